@@ -1,0 +1,41 @@
+# The way in. Every target first installs the Debian packages that it needs and lacks.
+
+PRESET ?= release
+PREFIX ?= /opt
+FUZZ_SECONDS ?= 60
+
+BUILD := build/$(PRESET)
+SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.[ch]' \) -print)
+
+.PHONY: all test install fuzz format check-format clean
+
+all:
+	@scripts/install-packages build
+	cmake --preset $(PRESET) $(if $(wildcard $(BUILD)/build.ninja),,-DBUILD_TESTING=OFF)
+	cmake --build $(BUILD) --target kit
+
+test:
+	@scripts/install-packages build test
+	cmake --preset $(PRESET) -DBUILD_TESTING=ON
+	cmake --build $(BUILD)
+	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error --parallel $$(nproc)
+
+install: all
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+fuzz:
+	@scripts/install-packages build test
+	cmake --preset fuzz
+	cmake --build build/fuzz --target fuzzers
+	scripts/run-fuzzers $(FUZZ_SECONDS) $(FUZZERS)
+
+format:
+	@scripts/install-packages test
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@scripts/install-packages test
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build
