@@ -1,0 +1,34 @@
+/* Starting the runtime, its receive loop, and its dumps. */
+#ifndef USR_CA_CTRL_H
+#define USR_CA_CTRL_H
+
+#include "usr_caDefs.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Binds the session and encodes the identifiers of the NULL-terminated class list, which must
+ * outlive the context. Returns OM_SUCCESS, or the reason why the agent cannot run. */
+OM_return_code ca_init(ca_class_t** listOfClass, ca_context_t* context);
+
+/* Waits for one message, at most context->timeout seconds, and handles it. OM_FUNCTION_DECLINED
+ * when waiting or receiving failed; the loop may go on. */
+OM_return_code ca_callback(ca_context_t* context);
+
+/* Whether single replies name their class and instance, as linked replies always do. */
+OM_return_code ca_addMocAndMoi(ca_context_t* context, OM_boolean flag);
+
+/* Sets the error identifier of processing failures (BER contents). The caller keeps the octets. */
+OM_return_code ca_changeSpecificErrorId(ca_context_t* context, const OM_string* identifier);
+
+/* Print to context->traceFile: the open operations, the whole tree, one subtree. */
+OM_return_code ca_examinOperCtx(ca_context_t* context);
+OM_return_code ca_examinTree(ca_context_t* context);
+OM_return_code ca_examinTreeFrom(ca_context_t* context, void* caRef);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

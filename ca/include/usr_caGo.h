@@ -1,0 +1,88 @@
+/* The generic object methods: default methods that serve a class from its ca_gdmo_t, and the
+ * functions with which its callbacks answer them. */
+#ifndef USR_CA_GO_H
+#define USR_CA_GO_H
+
+#include "usr_caDefs.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* For the method slots of a ca_class_t that has CA_F_FILTER. */
+OM_return_code ca_gomGetMethod(ca_context_t* context, OM_private_object argument,
+                               OM_sint32 invokeId, void* usrRef);
+OM_return_code ca_gomSetMethod(ca_context_t* context, OM_uint mode, OM_private_object argument,
+                               OM_sint32 invokeId, void* usrRef);
+OM_return_code ca_gomActMethod(ca_context_t* context, OM_uint mode, OM_private_object argument,
+                               OM_sint32 invokeId, void* usrRef);
+OM_return_code ca_gomCreMethod(ca_context_t* context, OM_private_object argument,
+                               OM_sint32 invokeId);
+OM_return_code ca_gomDelMethod(ca_context_t* context, OM_private_object argument,
+                               OM_sint32 invokeId, void* usrRef);
+
+/* The action method from the point where the object has been read. */
+OM_return_code ca_gomInvokeAction(ca_context_t* context, OM_sint32 invokeId, void* usrRef,
+                                  void* accessRef);
+
+/* For freeEncoding: releases a value whose octets come from malloc. */
+OM_return_code ca_gomFreeEncodingMethod(OM_descriptor* value);
+
+/* The completions below may be called inside the hook that was given invokeId, or at any time
+ * afterwards. */
+
+/* A `read` hook has finished. OM_FUNCTION_DECLINED when no read is awaited for invokeId: the
+ * `free` hook is then not called for accessRef. */
+OM_return_code ca_gom_read_rsp(ca_context_t* context, OM_sint32 invokeId, void* usrRef,
+                               void* accessRef);
+
+/* A confirmed `write` hook has finished. `result` is the one that the hook was given, or another
+ * in its place; the runtime deletes both. OM_FUNCTION_DECLINED when no write is awaited. */
+OM_return_code ca_gom_write_rsp(ca_context_t* context, OM_sint32 invokeId, void* usrRef,
+                                void* accessRef, OM_private_object result);
+
+/* A reply of a confirmed action: a value, which goes to the action's freeEncoding afterwards, a
+ * descriptor of syntax 0 for none, or an MP_ERROR_STATUS. `more` announces further replies. */
+OM_return_code ca_gom_action_rsp(ca_context_t* context, OM_sint32 invokeId, void* usrRef,
+                                 void* accessRef, OM_descriptor* reply, OM_boolean more);
+
+/* The outcome of a `delete_` hook, given before or after it removes the instance: `error` has the
+ * type MP_ERROR_STATUS when the deletion was refused. */
+OM_return_code ca_gom_delete_rsp(ca_context_t* context, OM_sint32 invokeId, void* usrRef,
+                                 void* accessRef, OM_descriptor* error);
+
+/* Evaluate, for the instance caRef, the filter of an operation's argument, a filter, or one filter
+ * item. For an assertion that does not fit its attribute *errorObject is an invalidFilter service
+ * error, which the caller deletes; otherwise it is NULL. */
+OM_return_code ca_gomEvalFilter(ca_context_t* context, void* caRef, void* accessRef,
+                                OM_private_object argument, OM_boolean* result,
+                                OM_private_object* errorObject);
+OM_return_code ca_gomEvalFilterRec(ca_context_t* context, void* caRef, void* accessRef,
+                                   OM_private_object filter, OM_boolean* result,
+                                   OM_private_object* errorObject);
+OM_return_code ca_gomEvalFilterItem(ca_context_t* context, void* caRef, void* accessRef,
+                                    OM_private_object item, OM_boolean* result,
+                                    OM_private_object* errorObject);
+
+/* The comparison used for attributes without `eval`; *error tells that the syntaxes differ. */
+OM_return_code ca_gomEvalUniversal(ca_context_t* context, OM_type kind,
+                                   const OM_descriptor* asserted, const OM_descriptor* value,
+                                   OM_boolean* result, OM_boolean* error);
+
+/* Whether two plain values are equal. Never sets *error. */
+OM_return_code ca_gomEvalEquality(ca_context_t* context, const OM_descriptor* a,
+                                  const OM_descriptor* b, OM_boolean* result, OM_boolean* error);
+
+/* The class, attribute and action whose callback is running; stale outside a callback. */
+ca_class_t* ca_gomGetCurrentClass(void);
+ca_attribute_t* ca_gomGetCurrentAttr(void);
+ca_action_t* ca_gomGetCurrentAction(void);
+extern ca_class_t* __ca_gom_class_p;
+extern ca_attribute_t* __ca_gom_attr_p;
+extern ca_action_t* __ca_gom_action_p;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

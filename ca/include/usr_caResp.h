@@ -1,0 +1,34 @@
+/* Answering requests, for classes that have methods of their own. */
+#ifndef USR_CA_RESP_H
+#define USR_CA_RESP_H
+
+#include "usr_caDefs.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Each gives the answer of the one object that invokeId stands for: the operation's result, its
+ * list, action or delete error, an MP_C_PROCESSING_FAILURE or an MP_C_CMIS_SERVICE_ERROR; or NULL
+ * for nothing. The runtime sends it as the single reply or as a linked one, and closes the
+ * operation after its last object. The answer stays the caller's, but may gain the object's class
+ * and instance. An answer that cannot be used is replaced by a processing failure, and the reason
+ * is returned. */
+OM_return_code ca_get_rsp(ca_context_t* context, OM_private_object answer, OM_sint32 invokeId);
+OM_return_code ca_set_rsp(ca_context_t* context, OM_private_object answer, OM_sint32 invokeId);
+OM_return_code ca_delete_rsp(ca_context_t* context, OM_private_object answer, OM_sint32 invokeId);
+OM_return_code ca_create_rsp(ca_context_t* context, OM_private_object answer, OM_sint32 invokeId);
+
+/* As above. An MP_C_CMIS_LINKED_REPLY_ARGUMENT is sent as it is and leaves invokeId valid, so that
+ * one object can give several replies; a NULL answer ends them. */
+OM_return_code ca_action_rsp(ca_context_t* context, OM_private_object answer, OM_sint32 invokeId);
+
+/* Whether the invokeId given to a method, or to a create method, still awaits its answer. */
+OM_return_code ca_checkInvokeId(ca_context_t* context, OM_sint32 invokeId, OM_boolean* found);
+OM_return_code ca_checkCreateInvokeId(ca_context_t* context, OM_sint32 invokeId, OM_boolean* found);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
