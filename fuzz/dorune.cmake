@@ -1,0 +1,1 @@
+kit_fuzzer(dorune SOURCES dorune.cpp LINK dorune xmp)
