@@ -22,6 +22,8 @@ struct KdStringHash {
     std::size_t operator()(std::string_view text) const { return kdStringHash(text); }
 };
 
+inline constexpr std::string_view kSpaceCharacters = " \t\n\v\f\r";
+
 // Without the white space at both ends.
 std::string_view kdTrim(std::string_view text);
 
