@@ -1,0 +1,66 @@
+// A small program on the application object. Its first argument names what it does.
+
+#include "kordelix/application.h"
+#include "kordelix/framework_messages.h"
+#include "kordelix/oid.h"
+#include "kordelix/trace.h"
+
+#include <map>
+
+KD_TRACE_UNIT("probe");
+
+namespace {
+
+KdAppBaseC& app() {
+    return *KdAppBaseC::gblPtr;
+}
+
+void traceEarly() {
+    KD_TRACE(class_lev1, "early");
+}
+
+void printMessages() {
+    kdMsg().setAutoPrint(true);
+    kdMsg().err("a.mib", 12, cae::kDuplicateSet, 7);
+    kdMsg().wrn(cae::kParameterSyntax, "depth", "12x");
+    kdMsg().inf(cae::kStarting, "p");
+    kdMsg().msg(cae::kTerminating);
+}
+
+void writeTraces() {
+    traceEarly();
+    const KdOsiOidC::Arc arcs[] = {1, 2};
+    KD_TRACE(class_lev1, "oid " << KdOsiOidC(arcs).dotNotationForm());
+    KD_TRACE(class_err, "failure");
+    for (int entry = 1; entry <= 4; ++entry)
+        KD_TRACE(class_lev3, "entry " << entry << std::string(50, '.'));
+}
+
+void registerSet(int number) {
+    const KdMsgCatSetC set(KdMsgCatC::MAX_MSG_NUM, number, {});
+}
+
+const std::map<std::string, void (*)()> kActions = {
+    {"ok", [] { kdMsg().err(cae::kTerminating); }},
+    {"fail", [] { app().exitFail(); }},
+    {"exit0", [] { app().exit(0); }},
+    {"exit7", [] { app().exit(7); }},
+    {"assert", [] { KD_ASSERT(app().multiByte()); }},
+    {"softErr", [] { KD_SOFT_ERROR(); }},
+    {"memory", [] { std::get_new_handler()(); }},
+    {"twice", [] { KdAppCmdLineC second(0, nullptr); }},
+    {"set256", [] { registerSet(256); }},
+    {"set2", [] { registerSet(2); }},
+    {"fatal", [] { KdParamC::gblPtr->num("LC_ALL", 0, 0, true); }},
+    {"messages", printMessages},
+    {"traces", writeTraces},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    traceEarly();
+    KdAppBaseC::gblPtr = std::make_unique<KdAppCmdLineC>(argc, argv);
+    kActions.at(argv[1])();
+    app().exitOk();
+}
