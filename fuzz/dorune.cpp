@@ -4,6 +4,7 @@
 
 #include <cmip/xmp_cmis.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {

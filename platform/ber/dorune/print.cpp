@@ -4,6 +4,7 @@
 #include "platform/ber/oid.h"
 
 #include <cmath>
+#include <cstdio>
 
 using namespace dorune;
 
