@@ -1,0 +1,67 @@
+#include "platform/xmp/address.h"
+
+#include "platform/xmp/schema.h"
+#include "xmp.h"
+
+#include <charconv>
+
+namespace xmp {
+
+namespace {
+
+constexpr std::size_t kMaxSelectorSize = 64;
+
+std::optional<Bytes> part(const xom::Contents& address, OM_type type) {
+    const OM_descriptor* value = address.find(type);
+    if (!value)
+        return Bytes();
+    if (!xom::isString(xom::syntaxOf(*value)))
+        return {};
+    return xom::view(value->value.string);
+}
+
+bool readSelector(const xom::Contents& address, OM_type type, std::string& selector) {
+    const auto octets = part(address, type);
+    if (!octets || octets->size() > kMaxSelectorSize)
+        return false;
+    selector = *octets;
+    return true;
+}
+
+bool readNetwork(Bytes text, Address& address) {
+    if (text.empty())
+        return true;
+    const std::size_t colon = text.rfind(':');
+    if (colon == Bytes::npos || text.find('\0') != Bytes::npos)
+        return false;
+    Bytes host = text.substr(0, colon);
+    if (host.starts_with('[') && host.ends_with(']'))
+        host = host.substr(1, host.size() - 2);
+    std::uint16_t port = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + colon + 1, end, port);
+    address.host = host;
+    address.port = std::to_string(port);
+    return !host.empty() && error == std::errc() && stop == end;
+}
+
+} // namespace
+
+std::string Address::network() const {
+    return (host.find(':') == std::string::npos ? host : '[' + host + ']') + ':' + port;
+}
+
+std::optional<Address> readAddress(const OM_descriptor* object) {
+    const xom::Contents contents = xom::contentsOf(object);
+    const auto network = part(contents, MP_N_ADDRESSES);
+    Address address;
+    if (!isOfClass(contents, XMP_CLASS(MP_C_PRESENTATION_ADDRESS)) || !network ||
+        !readNetwork(*network, address) ||
+        !readSelector(contents, MP_P_SELECTOR, address.selectors.presentation) ||
+        !readSelector(contents, MP_S_SELECTOR, address.selectors.session) ||
+        !readSelector(contents, MP_T_SELECTOR, address.selectors.transport))
+        return {};
+    return address;
+}
+
+} // namespace xmp

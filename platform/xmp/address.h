@@ -1,0 +1,36 @@
+// Presentation addresses.
+#pragma once
+
+#include "xom.h"
+
+#include <compare>
+#include <optional>
+#include <string>
+
+namespace xmp {
+
+struct Selectors {
+    std::string presentation;
+    std::string session;
+    std::string transport;
+
+    auto operator<=>(const Selectors&) const = default;
+};
+
+struct Address {
+    std::string host; // Empty for this host only, without the network.
+    std::string port;
+    Selectors selectors;
+
+    auto operator<=>(const Address&) const = default;
+
+    bool isLocal() const { return host.empty(); }
+
+    // "host:port", an IPv6 address in brackets.
+    std::string network() const;
+};
+
+// Nothing unless the object is an MP_C_PRESENTATION_ADDRESS that we can use.
+std::optional<Address> readAddress(const OM_descriptor* object);
+
+} // namespace xmp

@@ -1,0 +1,283 @@
+#include "platform/xmp/endpoint.h"
+
+#include "platform/xmp/status.h"
+
+#include <algorithm>
+
+namespace xmp {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// While input is left over from some peers, the others are looked at this often.
+constexpr auto kPollInterval = 200us;
+
+// The first linked replies leave one by one; after that they share their system calls.
+constexpr std::size_t kPromptReplies = 16;
+constexpr std::size_t kBatchSize = 32 * 1024;
+
+constexpr std::size_t kCallsInPeriod = 8;
+constexpr auto kCallPeriod = 10ms;
+
+constexpr auto kFlushTime = 1s;
+constexpr auto kReleaseTime = 50ms;
+
+constexpr int kAcceptsAtOnce = 32;
+
+} // namespace
+
+Endpoint::Endpoint(std::optional<Address> address) : address_(address.value_or(Address())) {
+    if (!address)
+        return;
+    listener_.emplace(address_);
+    if (!poller_.watch(listener_->number(), {.input = true}, *this))
+        throw Failure{MP_INSUFFICIENT_RESOURCES};
+}
+
+bool Endpoint::wait(int milliseconds) {
+    flushDeferred();
+    burst_ = 0;
+    if (!exchange_.messages().empty())
+        return true;
+    const Clock::time_point now = Clock::now();
+    if (!scheduled_.empty() && now - lastPoll_ >= kPollInterval)
+        poll(0);
+    serveUntilMessage();
+
+    const Clock::time_point deadline = now + std::chrono::milliseconds(milliseconds);
+    for (int left = milliseconds; exchange_.messages().empty();) {
+        poller_.setWorkLeft(false);
+        const bool undisturbed = poll(left);
+        serveUntilMessage();
+        if (milliseconds > 0)
+            left = millisecondsUntil(deadline);
+        if (left == 0 || !undisturbed)
+            break;
+    }
+    return !exchange_.messages().empty();
+}
+
+std::optional<Message> Endpoint::receive() {
+    std::optional<Message> message;
+    if (wait(0)) {
+        message = std::move(exchange_.messages().front());
+        exchange_.messages().pop_front();
+    }
+    announceWork();
+    return message;
+}
+
+MP_status Endpoint::request(const Address& destination, const cmip::Operation& operation,
+                            const OM_descriptor* argument, OM_sint32& invokeId) {
+    MP_status status = MP_E_COMMUNICATIONS_PROBLEM;
+    if (Link* link = linkTo(destination)) {
+        status = link->isFull() ? MP_INSUFFICIENT_RESOURCES
+                                : exchange_.request(*link, operation, argument, invokeId);
+        link->flush();
+        link->limitBacklog();
+        settle(*link);
+    }
+    announceWork();
+    return status;
+}
+
+MP_status Endpoint::respond(OM_sint indication, const OM_descriptor* response, OM_sint32 invokeId) {
+    auto* const link = static_cast<Link*>(exchange_.callerOf(invokeId, indication));
+    if (!link)
+        return MP_E_NO_SUCH_OPERATION;
+    if (deferred_ != link)
+        flushDeferred();
+    deferred_ = nullptr;
+    MP_status status = exchange_.respond(invokeId, response);
+    const bool wasLinkedReply = exchange_.isOpen(invokeId);
+    if (wasLinkedReply && ++burst_ > kPromptReplies && link->unflushed() < kBatchSize) {
+        deferred_ = link;
+    } else {
+        link->flush();
+        link->limitBacklog();
+        if (!settle(*link))
+            status = MP_E_COMMUNICATIONS_PROBLEM;
+    }
+    announceWork();
+    return status;
+}
+
+void Endpoint::close() {
+    if (listener_)
+        poller_.ignore(listener_->number());
+    listener_.reset();
+    flushDeferred();
+    lingerWhile([](const Link& link) { return link.association.backlog() != 0; }, kFlushTime);
+    for (auto next = links_.begin(); next != links_.end();) {
+        Link& link = *next++;
+        link.association.release();
+        link.flush();
+        settle(link);
+    }
+    lingerWhile([](const Link&) { return true; }, kReleaseTime);
+}
+
+void Endpoint::lingerWhile(bool (*busy)(const Link&), Clock::duration limit) {
+    const Clock::time_point deadline = Clock::now() + limit;
+    poller_.setWorkLeft(false);
+    while (std::any_of(links_.begin(), links_.end(), busy) && Clock::now() < deadline) {
+        poll(scheduled_.empty() ? millisecondsUntil(deadline) : 0);
+        exchange_.messages().clear();
+        serveUntilMessage();
+    }
+}
+
+// False when a signal came.
+bool Endpoint::poll(int milliseconds) {
+    const Poller::Outcome outcome = poller_.wait(milliseconds);
+    lastPoll_ = Clock::now();
+    for (Poller::Subject* subject : outcome.ready) {
+        if (subject == this) {
+            acceptCallers();
+        } else {
+            Link& link = *static_cast<Link*>(subject);
+            link.transfer();
+            settle(link);
+        }
+    }
+    if (outcome.ticked)
+        onTick();
+    return !outcome.interrupted;
+}
+
+void Endpoint::acceptCallers() {
+    for (int i = 0; i < kAcceptsAtOnce; ++i) {
+        auto socket = listener_->accept();
+        if (!socket) { // The caller would wake us again and again.
+            poller_.change(listener_->number(), {}, *this);
+            listenerPaused_ = true;
+            return poller_.setTicking(true);
+        }
+        if (!*socket)
+            return;
+        if (links_.size() - outgoing_.size() < kMaxLinks) {
+            Link& link = links_.emplace_back(Association(address_.selectors),
+                                             Connection{std::move(*socket)}, poller_);
+            link.transfer();
+            settle(link);
+        }
+    }
+}
+
+void Endpoint::onTick() {
+    if (std::exchange(listenerPaused_, false) && listener_)
+        poller_.change(listener_->number(), {.input = true}, *this);
+    bool watching = false;
+    for (auto next = links_.begin(); next != links_.end();) {
+        Link& link = *next++;
+        const auto deadline = link.deadline();
+        // When input has come, the delay was ours.
+        if (deadline && *deadline <= lastPoll_ &&
+            !(link.association.isEstablishing() && link.scheduled))
+            drop(link);
+        else
+            watching = watching || deadline;
+    }
+    poller_.setTicking(watching);
+}
+
+// One APDU from each link in turn.
+void Endpoint::serveUntilMessage() {
+    while (exchange_.messages().empty() && !scheduled_.empty()) {
+        Link& link = *scheduled_.front();
+        scheduled_.pop_front();
+        link.scheduled = false;
+        serve(link);
+        settle(link);
+    }
+}
+
+void Endpoint::serve(Link& link) {
+    if (const auto apdu = link.association.nextApdu())
+        exchange_.receive(link, *apdu);
+    if (link.unflushed() != 0)
+        link.flush();
+    link.limitBacklog();
+}
+
+void Endpoint::flushDeferred() {
+    if (Link* link = std::exchange(deferred_, nullptr)) {
+        link->flush();
+        settle(*link);
+    }
+}
+
+void Endpoint::announceWork() {
+    poller_.setWorkLeft(!exchange_.messages().empty() || !scheduled_.empty() || deferred_);
+}
+
+Link* Endpoint::linkTo(const Address& destination) {
+    if (const auto found = outgoing_.find(destination); found != outgoing_.end()) {
+        Link& link = *found->second;
+        // An application may report any number of events before it waits again.
+        if (link.association.isEstablishing()) {
+            link.transfer();
+            serve(link);
+        }
+        if (settle(link)) {
+            if (link.takesRequests())
+                return &link;
+            outgoing_.erase(found);
+        }
+    }
+    return destination.isLocal() || mayCall(destination) ? call(destination) : nullptr;
+}
+
+// Trying a TCP address is dear, and an agent may have a flood of events for an absent manager.
+bool Endpoint::mayCall(const Address& destination) {
+    const Clock::time_point now = Clock::now();
+    std::erase_if(attempts_, [&](const auto& entry) { return entry.second.until <= now; });
+    Attempts& attempts =
+        attempts_.try_emplace(destination, Attempts{now + kCallPeriod}).first->second;
+    return ++attempts.count <= kCallsInPeriod;
+}
+
+Link* Endpoint::call(const Address& destination) {
+    if (outgoing_.size() >= kMaxDestinations)
+        throw Failure{MP_INSUFFICIENT_RESOURCES};
+    Connection connection = connectTo(destination);
+    if (!connection.socket)
+        return nullptr;
+    Link& link = links_.emplace_back(Association(address_.selectors, destination.selectors),
+                                     std::move(connection), poller_);
+    link.destination = destination;
+    outgoing_[destination] = &link;
+    link.flush();
+    return settle(link) ? &link : nullptr;
+}
+
+bool Endpoint::settle(Link& link) {
+    if (link.isFinished()) {
+        drop(link);
+        return false;
+    }
+    if (!link.scheduled && link.hasWork()) {
+        scheduled_.push_back(&link);
+        link.scheduled = true;
+    }
+    link.updateInterest();
+    if (link.deadline())
+        poller_.setTicking(true);
+    return true;
+}
+
+void Endpoint::drop(Link& link) {
+    exchange_.forget(link);
+    if (link.destination) {
+        const auto found = outgoing_.find(*link.destination);
+        if (found != outgoing_.end() && found->second == &link)
+            outgoing_.erase(found);
+    }
+    if (deferred_ == &link)
+        deferred_ = nullptr;
+    std::erase(scheduled_, &link);
+    links_.remove_if([&](const Link& each) { return &each == &link; });
+}
+
+} // namespace xmp

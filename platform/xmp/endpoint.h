@@ -1,0 +1,72 @@
+// A bound session: its listening socket and its links, served in turn.
+#pragma once
+
+#include "platform/xmp/link.h"
+
+#include <list>
+#include <map>
+
+namespace xmp {
+
+// How many associations others may have with us, and we with others.
+inline constexpr std::size_t kMaxLinks = 512;
+inline constexpr std::size_t kMaxDestinations = 256;
+
+class Endpoint : private Poller::Subject {
+public:
+    // Listens at the address, if there is one. Throws Failure.
+    explicit Endpoint(std::optional<Address> address);
+
+    const Address& address() const { return address_; }
+    int fileDescriptor() const { return poller_.number(); }
+
+    // Whether a message has come within the time; a negative time is no limit.
+    bool wait(int milliseconds);
+    std::optional<Message> receive();
+
+    MP_status request(const Address& destination, const cmip::Operation& operation,
+                      const OM_descriptor* argument, OM_sint32& invokeId);
+    MP_status respond(OM_sint indication, const OM_descriptor* response, OM_sint32 invokeId);
+
+    // Sends what is queued and releases the associations, waiting only a short time for either.
+    void close();
+
+private:
+    // The calls to one destination in the current period.
+    struct Attempts {
+        Clock::time_point until;
+        std::size_t count = 0;
+    };
+
+    bool poll(int milliseconds);
+    void acceptCallers();
+    void onTick();
+    void serveUntilMessage();
+    void serve(Link& link);
+    void flushDeferred();
+    void announceWork();
+    void lingerWhile(bool (*busy)(const Link&), Clock::duration limit);
+
+    Link* linkTo(const Address& destination);
+    bool mayCall(const Address& destination);
+    Link* call(const Address& destination);
+
+    // Follows up whatever was done to the link; false when that has ended it.
+    bool settle(Link& link);
+    void drop(Link& link);
+
+    Address address_;
+    Poller poller_;
+    std::optional<Listener> listener_;
+    bool listenerPaused_ = false;
+    Exchange exchange_;
+    std::list<Link> links_;
+    std::map<Address, Link*> outgoing_;
+    std::map<Address, Attempts> attempts_;
+    std::deque<Link*> scheduled_;
+    Link* deferred_ = nullptr; // It has linked replies that wait for more to join them.
+    std::size_t burst_ = 0;    // Linked replies since the last wait.
+    Clock::time_point lastPoll_;
+};
+
+} // namespace xmp

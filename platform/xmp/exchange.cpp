@@ -1,0 +1,271 @@
+#include "platform/xmp/exchange.h"
+
+#include "xmp_cmis.h"
+
+#include <algorithm>
+
+namespace xmp {
+
+namespace {
+
+constexpr ClassArc kLinkedReplyClass = XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT);
+
+// A cancelled get may still be closed, or not. This many of the latest are kept for that.
+constexpr std::size_t kMaxCancelled = 1024;
+
+bool isCancelGet(const cmip::Operation& operation) {
+    return operation.indication == MP_CANCEL_GET_IND;
+}
+
+// The argument is a sound one of a cancel-get.
+OM_sint32 getToCancel(const OM_descriptor* argument) {
+    return xom::contentsOf(argument).values.front().value.integer;
+}
+
+} // namespace
+
+MP_status Exchange::request(Peer& peer, const cmip::Operation& operation,
+                            const OM_descriptor* argument, OM_sint32& invokeId) {
+    ber::Writer writer;
+    if (!encodeObject(operation.argument, argument, writer) || writer.size() > kMaxApduSize)
+        return MP_E_BAD_ARGUMENT;
+    invokeId = newId();
+    rose::wrapInvoke(writer, invokeId, operation.code);
+    peer.association.send(writer);
+    if (operation.mode == MP_T_CONFIRMED) {
+        const OM_sint32 target = isCancelGet(operation) ? getToCancel(argument) : 0;
+        open_.emplace(invokeId, Invocation{&peer, &operation, true, invokeId, target, target});
+    }
+    return MP_SUCCESS;
+}
+
+Peer* Exchange::callerOf(OM_sint32 invokeId, OM_sint indication) const {
+    const auto found = open_.find(invokeId);
+    if (found == open_.end() || found->second.ours ||
+        found->second.operation->indication != indication)
+        return nullptr;
+    return found->second.peer;
+}
+
+MP_status Exchange::respond(OM_sint32 invokeId, const OM_descriptor* response) {
+    const Invocation invocation = open_.at(invokeId);
+    if (invocation.operation->takesLinkedReplies &&
+        isOfClass(xom::contentsOf(response), kLinkedReplyClass))
+        return sendLinkedReply(invocation, response);
+
+    ber::Writer writer;
+    const bool sound = putAnswer(invocation, response, writer);
+    if (!sound) {
+        writer.rewind();
+        rose::wrapError(writer, invocation.wireId, MP_E_PROCESSING_FAILURE);
+    }
+    invocation.peer->association.send(writer);
+    close(invokeId);
+    if (!response && isCancelGet(*invocation.operation))
+        noteCancelled(invocation);
+    return sound ? MP_SUCCESS : MP_E_BAD_RESPONSE;
+}
+
+bool Exchange::putAnswer(const Invocation& invocation, const OM_descriptor* response,
+                         ber::Writer& writer) {
+    const cmip::Operation& operation = *invocation.operation;
+    if (!response || (operation.result != ClassArc::None &&
+                      isOfClass(xom::contentsOf(response), operation.result))) {
+        if ((response && !encodeObject(operation.result, response, writer)) ||
+            writer.size() > kMaxApduSize)
+            return false;
+        rose::wrapResult(writer, invocation.wireId, operation.code);
+        return true;
+    }
+    const auto error = cmip::encodeError(response, writer);
+    if (!error || writer.size() > kMaxApduSize)
+        return false;
+    if (error == MP_E_NO_SUCH_INVOKE_ID && isCancelGet(operation)) {
+        writer.rewind();
+        writer.integer(invocation.wireTarget);
+    }
+    rose::wrapError(writer, invocation.wireId, *error);
+    return true;
+}
+
+MP_status Exchange::sendLinkedReply(const Invocation& invocation, const OM_descriptor* reply) {
+    ber::Writer writer;
+    if (!encodeObject(kLinkedReplyClass, reply, writer) || writer.size() > kMaxApduSize)
+        return MP_E_BAD_RESPONSE;
+    rose::wrapInvoke(writer, newId(), cmip::kLinkedReply, invocation.wireId);
+    invocation.peer->association.send(writer);
+    return MP_SUCCESS;
+}
+
+void Exchange::receive(Peer& peer, Bytes octets) {
+    const rose::Apdu apdu = rose::parse(octets);
+    if (apdu.kind == rose::Kind::Reject) { // Never rejected in turn, however bad it is.
+        if (!apdu.rejectsAnswer && findOurs(peer, apdu.invokeId))
+            complete(*apdu.invokeId, MP_E_REJECTED);
+        return;
+    }
+
+    Rejection problem = apdu.fault;
+    if (problem) {
+        if (apdu.kind != rose::Kind::Invoke && findOurs(peer, apdu.invokeId))
+            complete(*apdu.invokeId, MP_E_BAD_RESPONSE);
+    } else if (apdu.kind == rose::Kind::Invoke) {
+        const bool linked = apdu.linkedId || apdu.code == cmip::kLinkedReply;
+        problem = linked ? onLinkedReply(peer, apdu) : onInvoke(peer, apdu);
+    } else {
+        problem = apdu.kind == rose::Kind::Result ? onResult(peer, apdu) : onError(peer, apdu);
+    }
+    if (problem) {
+        ber::Writer writer;
+        rose::putReject(writer, apdu.invokeId, *problem);
+        peer.association.send(writer);
+    }
+}
+
+Exchange::Rejection Exchange::onInvoke(Peer& peer, const rose::Apdu& apdu) {
+    const cmip::Operation* operation = apdu.code ? cmip::findOperation(*apdu.code) : nullptr;
+    if (!operation)
+        return rose::kUnrecognisedOperation;
+    if (peer.invoked.contains(*apdu.invokeId))
+        return rose::kDuplicateInvocation;
+    if (peer.invoked.size() >= kMaxOpenOperations)
+        return rose::kResourceLimitation;
+    xom::ObjectPtr argument = decodeObject(operation->argument, apdu.value);
+    if (!argument)
+        return rose::kMistypedArgument;
+
+    const OM_sint32 invokeId = newId();
+    Invocation invocation{&peer, operation, false, *apdu.invokeId};
+    if (isCancelGet(*operation)) {
+        // A manager reaches only its own operations: any other identifier becomes an unused one.
+        invocation.wireTarget = getToCancel(argument.get());
+        const auto target = peer.invoked.find(invocation.wireTarget);
+        invocation.target = target == peer.invoked.end() ? newId() : target->second;
+        argument->remove(MP_GET_INVOKE_ID);
+        argument->add(xom::integer(MP_GET_INVOKE_ID, invocation.target));
+    }
+    if (operation->mode == MP_T_CONFIRMED) {
+        open_.emplace(invokeId, invocation);
+        peer.invoked.emplace(invocation.wireId, invokeId);
+    }
+    messages_.push_back({MP_INCOMING, operation->indication, operation->mode, MP_SUCCESS, invokeId,
+                         std::move(argument)});
+    return {};
+}
+
+Exchange::Rejection Exchange::onLinkedReply(const Peer& peer, const rose::Apdu& apdu) {
+    const Invocation* parent = findOurs(peer, apdu.linkedId);
+    if (!parent)
+        return rose::kUnrecognisedLinkedId;
+    if (!parent->operation->takesLinkedReplies)
+        return rose::kLinkedResponseUnexpected;
+    if (apdu.code != cmip::kLinkedReply)
+        return rose::kUnexpectedChildOperation;
+    xom::ObjectPtr reply = decodeObject(kLinkedReplyClass, apdu.value);
+    if (!reply) { // The series has a gap, so it must not end as a success.
+        complete(*apdu.linkedId, MP_E_BAD_RESPONSE);
+        return rose::kMistypedArgument;
+    }
+    messages_.push_back({MP_PARTIAL, parent->operation->confirmation, MP_T_CONFIRMED, MP_SUCCESS,
+                         *apdu.linkedId, std::move(reply)});
+    return {};
+}
+
+Exchange::Rejection Exchange::onResult(const Peer& peer, const rose::Apdu& apdu) {
+    const Invocation* found = findOurs(peer, apdu.invokeId);
+    if (!found)
+        return rose::kResultOfUnknownInvocation;
+    const Invocation invocation = *found;
+    const cmip::Operation& operation = *invocation.operation;
+    xom::ObjectPtr result;
+    if (!apdu.value.empty()) {
+        if (apdu.code == operation.code && operation.result != ClassArc::None)
+            result = decodeObject(operation.result, apdu.value);
+        if (!result) {
+            complete(*apdu.invokeId, MP_E_BAD_RESPONSE);
+            return rose::kMistypedResult;
+        }
+    }
+    complete(*apdu.invokeId, MP_SUCCESS, std::move(result));
+    if (isCancelGet(operation))
+        noteCancelled(invocation);
+    return {};
+}
+
+Exchange::Rejection Exchange::onError(const Peer& peer, const rose::Apdu& apdu) {
+    if (!findOurs(peer, apdu.invokeId))
+        return rose::kErrorOfUnknownInvocation;
+    xom::ObjectPtr error = apdu.code ? cmip::decodeError(*apdu.code, apdu.value) : nullptr;
+    if (!error) {
+        complete(*apdu.invokeId, MP_E_BAD_RESPONSE);
+        return rose::kMistypedParameter;
+    }
+    complete(*apdu.invokeId, MP_E_SERVICE_ERROR, std::move(error));
+    return {};
+}
+
+void Exchange::forget(const Peer& peer) {
+    std::vector<OM_sint32> failed;
+    std::erase_if(open_, [&](const auto& entry) {
+        const auto& [invokeId, invocation] = entry;
+        if (invocation.peer == &peer && invocation.ours)
+            failed.push_back(invokeId);
+        return invocation.peer == &peer && !invocation.ours;
+    });
+    std::sort(failed.begin(), failed.end());
+    for (const OM_sint32 invokeId : failed)
+        complete(invokeId, MP_E_COMMUNICATIONS_PROBLEM);
+}
+
+OM_sint32 Exchange::newId() {
+    do
+        lastId_ = lastId_ == INT32_MAX ? 1 : lastId_ + 1;
+    while (isOpen(lastId_));
+    return lastId_;
+}
+
+// On the wire, our own operations go by the session's identifiers.
+const Exchange::Invocation* Exchange::findOurs(const Peer& peer,
+                                               std::optional<std::int32_t> invokeId) const {
+    const auto found = invokeId ? open_.find(*invokeId) : open_.end();
+    if (found == open_.end() || !found->second.ours || found->second.peer != &peer)
+        return nullptr;
+    return &found->second;
+}
+
+void Exchange::close(OM_sint32 invokeId) {
+    if (const auto found = open_.find(invokeId); found != open_.end()) {
+        freeWireId(invokeId, found->second);
+        open_.erase(found);
+    }
+}
+
+// After a cancel-get, the peer may already have used the identifier again.
+void Exchange::freeWireId(OM_sint32 invokeId, const Invocation& invocation) {
+    auto& invoked = invocation.peer->invoked;
+    const auto found = invoked.find(invocation.wireId);
+    if (found != invoked.end() && found->second == invokeId)
+        invoked.erase(found);
+}
+
+void Exchange::noteCancelled(const Invocation& cancel) {
+    const auto get = open_.find(cancel.target);
+    if (get == open_.end() || get->second.peer != cancel.peer || get->second.ours != cancel.ours)
+        return;
+    freeWireId(cancel.target, get->second);
+    auto& cancelled = cancel.peer->cancelled;
+    std::erase_if(cancelled, [&](OM_sint32 earlier) { return !isOpen(earlier); });
+    cancelled.push_back(cancel.target);
+    if (cancelled.size() > kMaxCancelled) {
+        close(cancelled.front());
+        cancelled.pop_front();
+    }
+}
+
+void Exchange::complete(OM_sint32 invokeId, MP_status status, xom::ObjectPtr object) {
+    messages_.push_back({MP_COMPLETED, open_.at(invokeId).operation->confirmation, MP_T_CONFIRMED,
+                         status, invokeId, std::move(object)});
+    close(invokeId);
+}
+
+} // namespace xmp

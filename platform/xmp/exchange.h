@@ -1,0 +1,91 @@
+// The operations that are open in one session, over all its associations. It turns requests and
+// responses into APDUs and APDUs into messages, and has no socket.
+#pragma once
+
+#include "platform/xmp/association.h"
+#include "platform/xmp/cmip.h"
+#include "platform/xmp/rose.h"
+#include "xmp.h"
+
+#include <deque>
+#include <unordered_map>
+
+namespace xmp {
+
+// What mp_receive gives out.
+struct Message {
+    OM_sint kind;
+    OM_sint primitive;
+    OM_sint mode;
+    MP_status status;
+    OM_sint32 invokeId;
+    xom::ObjectPtr object;
+};
+
+// How many of its operations one peer may leave unanswered.
+inline constexpr std::size_t kMaxOpenOperations = 65536;
+
+struct Peer {
+    explicit Peer(Association made) : association(std::move(made)) {}
+
+    Association association;
+    std::unordered_map<std::int32_t, OM_sint32> invoked; // Its invoke identifiers, to ours.
+    std::deque<OM_sint32> cancelled;                     // Gets that may never be closed.
+};
+
+class Exchange {
+public:
+    std::deque<Message>& messages() { return messages_; }
+
+    MP_status request(Peer& peer, const cmip::Operation& operation, const OM_descriptor* argument,
+                      OM_sint32& invokeId);
+
+    // Null unless such an indication awaits its response.
+    Peer* callerOf(OM_sint32 invokeId, OM_sint indication) const;
+
+    bool isOpen(OM_sint32 invokeId) const { return open_.contains(invokeId); }
+
+    // The identifier must have a caller.
+    MP_status respond(OM_sint32 invokeId, const OM_descriptor* response);
+
+    // Adds at most one message, and rejects the APDU if it has to.
+    void receive(Peer& peer, Bytes octets);
+
+    // The peer has gone: its operations end, and ours fail.
+    void forget(const Peer& peer);
+
+private:
+    struct Invocation {
+        Peer* peer;
+        const cmip::Operation* operation;
+        bool ours;
+        std::int32_t wireId;
+        // For a cancel-get: the get, as the session and as the wire know it.
+        OM_sint32 target = 0;
+        std::int32_t wireTarget = 0;
+    };
+
+    using Rejection = std::optional<rose::Problem>;
+
+    OM_sint32 newId();
+    const Invocation* findOurs(const Peer& peer, std::optional<std::int32_t> invokeId) const;
+    void close(OM_sint32 invokeId);
+    void freeWireId(OM_sint32 invokeId, const Invocation& invocation);
+    void noteCancelled(const Invocation& cancel);
+    void complete(OM_sint32 invokeId, MP_status status, xom::ObjectPtr object = nullptr);
+
+    bool putAnswer(const Invocation& invocation, const OM_descriptor* response,
+                   ber::Writer& writer);
+    MP_status sendLinkedReply(const Invocation& invocation, const OM_descriptor* reply);
+
+    Rejection onInvoke(Peer& peer, const rose::Apdu& apdu);
+    Rejection onLinkedReply(const Peer& peer, const rose::Apdu& apdu);
+    Rejection onResult(const Peer& peer, const rose::Apdu& apdu);
+    Rejection onError(const Peer& peer, const rose::Apdu& apdu);
+
+    std::unordered_map<OM_sint32, Invocation> open_;
+    std::deque<Message> messages_;
+    OM_sint32 lastId_ = 0;
+};
+
+} // namespace xmp

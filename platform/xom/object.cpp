@@ -1,0 +1,187 @@
+#include "platform/xom/object.h"
+
+#include "platform/xom/package.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace xom {
+
+namespace {
+
+bool byType(const OM_descriptor& left, const OM_descriptor& right) {
+    return left.type < right.type;
+}
+
+} // namespace
+
+Contents contentsOf(const OM_descriptor* object) {
+    if (!object)
+        return {};
+    if (isPrivate(object)) {
+        const auto& own = *static_cast<const Object*>(object);
+        return {&own.objectClass(), own.values()};
+    }
+    const Class* objectClass = nullptr;
+    if (object->type == OM_CLASS) {
+        if (syntaxOf(*object) == OM_S_OBJECT_IDENTIFIER_STRING)
+            objectClass = findClass(view(object->value.string));
+        ++object;
+    }
+    const OM_descriptor* end = object;
+    while (end->type != OM_NO_MORE_TYPES)
+        ++end;
+    return {objectClass, {object, end}};
+}
+
+Object::Object(const Class& objectClass)
+    : OM_descriptor(string(OM_PRIVATE_OBJECT,
+                           OM_S_OBJECT_IDENTIFIER_STRING | OM_S_PRIVATE | OM_S_SERVICE_GENERATED,
+                           objectClass.id)),
+      class_(&objectClass) {}
+
+Object::~Object() {
+    for (const OM_descriptor& owned : values())
+        release(owned);
+}
+
+ObjectPtr Object::copyOf(const OM_descriptor* source, int depth) {
+    if (!source)
+        throw Refusal{OM_NO_SUCH_OBJECT};
+    if (depth > kMaxDepth)
+        throw Refusal{OM_WRONG_VALUE_MAKEUP};
+    const Contents contents = contentsOf(source);
+    if (!contents.objectClass)
+        throw Refusal{OM_NO_SUCH_CLASS};
+    auto copy = std::make_unique<Object>(*contents.objectClass);
+    copy->reserve(contents.values.size());
+    for (const OM_descriptor& original : contents.values)
+        copy->add(original, depth);
+    return copy;
+}
+
+Descriptors Object::values(OM_type attribute) const {
+    const OM_descriptor key{attribute, OM_S_NO_MORE_SYNTAXES, {}};
+    const auto [first, last] = std::equal_range(values_, values_ + size_, key, byType);
+    return {first, last};
+}
+
+void Object::add(const OM_descriptor& source, int depth) {
+    reserve(size_ + 1);
+    place(own(source, depth));
+}
+
+void Object::adopt(OM_type attribute, ObjectPtr subobject) {
+    reserve(size_ + 1);
+    subobject->isSubobject_ = true;
+    place(object(attribute, subobject.release()));
+}
+
+void Object::remove(OM_type attribute, std::size_t first, std::size_t limit) {
+    const Descriptors present = values(attribute);
+    limit = std::min(limit, present.size());
+    if (first >= limit)
+        return;
+    OM_descriptor* const start = values_ + (present.data() - values_);
+    std::for_each(start + first, start + limit, [&](const auto& owned) { release(owned); });
+    std::copy(start + limit, values_ + size_, start + first);
+    size_ -= limit - first;
+}
+
+void Object::put(Descriptors source, OM_modification modification) {
+    // The copies wait behind the last value until all are made. The source may be these very
+    // values or lie within them.
+    const bool fromSelf = source.data() == values_;
+    reserve(size_ + source.size());
+    if (fromSelf)
+        source = values();
+    OM_descriptor* const copies = values_ + size_;
+    std::size_t count = 0;
+    try {
+        for (; count < source.size(); ++count)
+            copies[count] = own(source[count], 0);
+    } catch (...) {
+        std::for_each_n(copies, count, [&](const auto& owned) { release(owned); });
+        throw;
+    }
+
+    if (modification == OM_REPLACE_ALL) {
+        const Descriptors replacing(copies, count);
+        const auto isReplaced = [&](const OM_descriptor& old) {
+            const bool replaced = Contents{class_, replacing}.find(old.type) != nullptr;
+            if (replaced)
+                release(old);
+            return replaced;
+        };
+        OM_descriptor* const keptEnd = std::remove_if(values_, copies, isReplaced);
+        std::memmove(keptEnd, copies, count * sizeof *copies);
+        size_ = static_cast<std::uint32_t>(keptEnd - values_);
+    } else if (modification == OM_INSERT_AT_BEGINNING) {
+        std::reverse(copies, copies + count);
+    }
+    while (count-- > 0)
+        place(values_[size_], modification != OM_INSERT_AT_BEGINNING);
+}
+
+void Object::reserve(std::size_t count) {
+    if (count <= capacity_)
+        return;
+    const std::size_t capacity = std::max<std::size_t>(count, std::size_t{2} * capacity_);
+    auto larger = std::make_unique_for_overwrite<OM_descriptor[]>(capacity);
+    std::copy_n(values_, size_, larger.get());
+    heapValues_ = std::move(larger);
+    values_ = heapValues_.get();
+    capacity_ = static_cast<std::uint32_t>(capacity);
+}
+
+// A copy of the value that is this object's to release.
+OM_descriptor Object::own(const OM_descriptor& source, int depth) {
+    OM_descriptor copy{source.type, syntaxOf(source), {}};
+    if (copy.syntax == OM_S_OBJECT) {
+        ObjectPtr subobject = copyOf(source.value.object, depth + 1);
+        subobject->isSubobject_ = true;
+        copy.value.object = subobject.release();
+    } else if (isWord(copy.syntax)) {
+        copy.value.integer = source.value.integer;
+    } else if (isString(copy.syntax)) {
+        if (source.value.string.length != 0 && !source.value.string.elements)
+            throw Refusal{OM_POINTER_INVALID};
+        copy.value.string = keep(view(source.value.string));
+    } else if (copy.syntax != OM_S_NULL && copy.syntax != OM_S_NO_MORE_SYNTAXES) {
+        throw Refusal{OM_NO_SUCH_SYNTAX};
+    }
+    return copy;
+}
+
+// There must be room for it.
+void Object::place(OM_descriptor owned, bool atEnd) {
+    OM_descriptor* slot = values_ + size_++;
+    for (; slot != values_ && (atEnd ? byType(owned, slot[-1]) : !byType(slot[-1], owned)); --slot)
+        *slot = slot[-1];
+    *slot = owned;
+}
+
+bool Object::isLocal(const OM_string& text) const {
+    const std::less_equal<const void*> notAfter;
+    return notAfter(localText_, text.elements) && notAfter(text.elements, localText_ + kLocalText);
+}
+
+OM_string Object::keep(std::string_view text) {
+    char* copy = localText_ + textUsed_;
+    if (text.size() <= kLocalText - textUsed_)
+        textUsed_ += text.size();
+    else
+        copy = std::make_unique_for_overwrite<char[]>(text.size()).release();
+    std::copy(text.begin(), text.end(), copy);
+    return asString({copy, text.size()});
+}
+
+void Object::release(const OM_descriptor& owned) {
+    if (owned.syntax == OM_S_OBJECT)
+        std::default_delete<Object>()(&from(owned.value.object));
+    else if (isString(owned.syntax) && !isLocal(owned.value.string))
+        std::default_delete<char[]>()(static_cast<char*>(owned.value.string.elements));
+}
+
+} // namespace xom

@@ -1,0 +1,116 @@
+// A private object, as libxom and libxmp see it.
+#pragma once
+
+#include "platform/xom/handle.h"
+
+#include <span>
+
+// An identifier as a string_view, zero octets included.
+#define XOM_OCTETS(name) std::string_view(OMP_O_##name, sizeof(OMP_O_##name) - 1)
+
+namespace xom {
+
+struct Class {
+    std::string_view id;
+    const char* name;
+};
+
+// State that a service keeps with an object. It ends with the object and is not copied.
+class Attachment {
+public:
+    virtual ~Attachment() = default;
+};
+
+using Descriptors = std::span<const OM_descriptor>;
+
+// The limit of every walk through subobjects; a public object may even contain itself.
+inline constexpr int kMaxDepth = 2048;
+
+// Thrown when a value cannot be copied.
+struct Refusal {
+    OM_return_code code;
+};
+
+class Object;
+using ObjectPtr = std::unique_ptr<Object>;
+
+// The base is the descriptor that callers hold. The values are descriptors too, ordered by type,
+// whose strings and subobjects the object owns. Most objects are one allocation.
+class Object : public OM_descriptor {
+public:
+    explicit Object(const Class& objectClass);
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object();
+
+    static Object& from(OM_private_object handle) { return *static_cast<Object*>(handle); }
+
+    // A deep copy of a private object, or of a public one that names its class. Throws Refusal.
+    static ObjectPtr copyOf(const OM_descriptor* source, int depth = 0);
+
+    const Class& objectClass() const { return *class_; }
+    bool isSubobject() const { return isSubobject_; }
+    std::unique_ptr<Attachment>& attachment() { return attachment_; }
+
+    Descriptors values() const { return {values_, size_}; }
+    Descriptors values(OM_type attribute) const;
+
+    // These add at the end of the attribute. `add` copies deeply, and throws Refusal.
+    void add(const OM_descriptor& source, int depth = 0);
+    void adopt(OM_type attribute, ObjectPtr subobject);
+
+    // The values from `first` up to `limit`, as far as there are any.
+    void remove(OM_type attribute, std::size_t first = 0, std::size_t limit = OM_ALL_VALUES);
+
+    // Copies all the values, or throws and changes nothing.
+    void put(Descriptors source, OM_modification modification);
+
+private:
+    static constexpr std::size_t kLocalValues = 3;
+    static constexpr std::size_t kLocalText = 35;
+
+    void reserve(std::size_t count);
+    OM_descriptor own(const OM_descriptor& source, int depth);
+    void place(OM_descriptor owned, bool atEnd = true);
+    bool isLocal(const OM_string& text) const;
+    OM_string keep(std::string_view text);
+    void release(const OM_descriptor& owned);
+
+    const Class* class_;
+    std::unique_ptr<Attachment> attachment_;
+    std::unique_ptr<OM_descriptor[]> heapValues_;
+    OM_descriptor* values_ = localValues_;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = kLocalValues;
+    OM_descriptor localValues_[kLocalValues];
+    std::uint32_t textUsed_ = 0;
+    char localText_[kLocalText];
+    bool isSubobject_ = false;
+};
+
+// What a private or a public object holds. The syntax word of a public object's first value may
+// carry flags.
+struct Contents {
+    const Class* objectClass; // Null when a public object names none, or an unknown one.
+    Descriptors values;
+
+    // The attribute's first value, or null.
+    const OM_descriptor* find(OM_type attribute) const {
+        for (const OM_descriptor& value : values) {
+            if (value.type == attribute)
+                return &value;
+        }
+        return nullptr;
+    }
+
+    // The same, if it is an object.
+    const OM_descriptor* subobject(OM_type attribute) const {
+        const OM_descriptor* value = find(attribute);
+        return value && syntaxOf(*value) == OM_S_OBJECT ? value->value.object : nullptr;
+    }
+};
+
+// A null object has neither class nor values.
+Contents contentsOf(const OM_descriptor* object);
+
+} // namespace xom
