@@ -1,0 +1,105 @@
+#include "backend/gen_file.h"
+
+#include "backend/file_error.h"
+#include "backend/messages.h"
+#include "backend/options.h"
+#include "kordelix/user_messages.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+std::string backupDirectory() {
+    return Options::OutputDir() + "/old";
+}
+
+// Whether a system call succeeded. A failure other than the harmless one is thrown.
+bool succeeded(int result, const std::string& path, int harmless = 0) {
+    if (result != 0 && errno != harmless)
+        throw xfile(path, errno);
+    return result == 0;
+}
+
+} // namespace
+
+GenFile::GenFile(std::string_view baseName, std::string_view extension)
+    : fileName_(std::string(baseName).append(extension)),
+      finalPath_(Options::OutputDir() + "/" + fileName_),
+      temporaryPath_(Options::OutputDir() + "/," + fileName_),
+      backupPath_(backupDirectory() + "/" + fileName_),
+      stream_(std::fopen(temporaryPath_.c_str(), "w")) {
+    if (!stream_)
+        throw xfile(temporaryPath_, errno);
+    std::setvbuf(stream_.get(), nullptr, _IONBF, 0); // pending_ is the buffer.
+}
+
+void GenFile::addIndented(std::string_view lines) {
+    while (!lines.empty()) {
+        const std::size_t length = std::min(lines.find('\n'), lines.size() - 1) + 1;
+        if (lines.front() != '\n')
+            Indent();
+        pending_ += lines.substr(0, length);
+        lines.remove_prefix(length);
+    }
+    flushWhenFull();
+}
+
+void GenFile::flush() {
+    if (std::fwrite(pending_.data(), 1, pending_.size(), stream_.get()) != pending_.size())
+        writeError_ = errno;
+    pending_.clear();
+}
+
+void GenFile::Close() {
+    closeStream();
+    struct stat status {};
+    if (succeeded(stat(finalPath_.c_str(), &status), finalPath_, ENOENT))
+        moveEarlierVersion();
+    succeeded(std::rename(temporaryPath_.c_str(), finalPath_.c_str()), finalPath_);
+}
+
+void GenFile::closeStream() {
+    flush();
+    // A run keeps thousands of closed writers.
+    pending_.shrink_to_fit();
+    std::string().swap(lines_);
+    succeeded(std::fclose(stream_.release()), temporaryPath_);
+    if (writeError_ != 0)
+        throw xfile(temporaryPath_, writeError_);
+}
+
+void GenFile::moveEarlierVersion() {
+    const std::string directory = backupDirectory();
+    succeeded(mkdir(directory.c_str(), S_IRWXU), directory, EEXIST);
+    replaced_ = succeeded(std::rename(finalPath_.c_str(), backupPath_.c_str()), finalPath_, ENOENT);
+}
+
+void GenFile::Validate() {
+    if (!Options::BackupRequired)
+        unlink(backupPath_.c_str());
+}
+
+void GenFile::Invalidate() {
+    stream_.reset();
+    unlink(temporaryPath_.c_str());
+    if (!replaced_)
+        return;
+    replaced_ = std::rename(backupPath_.c_str(), finalPath_.c_str()) != 0;
+    if (replaced_)
+        kdMsg().err(bkmsg::kRestoreFailed, finalPath_);
+    else
+        kdMsg().wrn(bkmsg::kFileRestored, finalPath_);
+}
+
+void GenFile::ValidateAll() {
+    for (; !writers_.empty(); writers_.pop_back())
+        writers_.back()->Validate();
+}
+
+void GenFile::InvalidateAll() {
+    for (; !writers_.empty(); writers_.pop_back())
+        writers_.back()->Invalidate();
+}

@@ -1,0 +1,96 @@
+// A generated file. It is written under a temporary name and takes its own on Close, when an
+// earlier version moves into the directory "old". Until the run ends, all of that can be undone.
+#pragma once
+
+#include "backend/code_text.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+class GenFile {
+public:
+    // Opens a writer of this class in the output directory. It lives until ValidateAll or
+    // InvalidateAll. Throws xfile.
+    template <class Writer = GenFile>
+    static Writer& Open(std::string_view baseName, std::string_view extension) {
+        writers_.push_back(std::make_unique<Writer>(baseName, extension));
+        return static_cast<Writer&>(*writers_.back());
+    }
+
+    // Ends a run that succeeded. Under -b the earlier versions are deleted.
+    static void ValidateAll();
+
+    // Ends a run that failed: the earlier versions come back. New files stay.
+    static void InvalidateAll();
+
+    // For Open.
+    GenFile(std::string_view baseName, std::string_view extension);
+    GenFile(const GenFile&) = delete;
+    GenFile& operator=(const GenFile&) = delete;
+    virtual ~GenFile() = default;
+
+    // Gives the file its name. Throws xfile, also for any earlier write that failed.
+    void Close();
+
+    // The base name and the extension.
+    const std::string& FileName() const { return fileName_; }
+
+    template <class... Args>
+    void Write(CodeText<sizeof...(Args)> text, const Args&... args) {
+        text.appendTo(pending_, {CodeArgument(args)...});
+        flushWhenFull();
+    }
+
+    // Like Write, with the indentation before each line that is not empty.
+    template <class... Args>
+    void WriteLines(CodeText<sizeof...(Args)> text, const Args&... args) {
+        lines_.clear();
+        text.appendTo(lines_, {CodeArgument(args)...});
+        addIndented(lines_);
+    }
+
+    // One tab for each level.
+    void Indent() { pending_.append(std::max(indentLevel, 0), '\t'); }
+    int indentLevel = 0;
+
+    void AddString(std::string_view text) { Write("${text}", text); }
+    void AddEmptyLine(int count) { pending_.append(std::max(count, 0), '\n'); }
+    void AddComment(std::string_view text) { Write("/*\n** ${text}\n*/\n\n", text); }
+    void AddQuoteInclude(std::string_view name) { Write("#include \"${name}.h\"\n", name); }
+    void AddBracketInclude(std::string_view name) { Write("#include <${name}.h>\n", name); }
+    void AddIfDefWin32() { Write("#ifdef WIN32\n"); }
+    void AddElseWin32() { Write("#else /* WIN32 */\n"); }
+    void AddEndIfWin32() { Write("#endif /* WIN32 */\n"); }
+
+private:
+    static constexpr std::size_t kFlushSize = 64 * 1024;
+
+    struct CloseStream {
+        void operator()(std::FILE* stream) const { std::fclose(stream); }
+    };
+
+    void Validate();
+    void Invalidate();
+
+    void addIndented(std::string_view lines);
+    void flush();
+    void flushWhenFull() {
+        if (pending_.size() >= kFlushSize)
+            flush();
+    }
+    void closeStream();
+    void moveEarlierVersion();
+
+    static inline std::vector<std::unique_ptr<GenFile>> writers_; // Oldest first.
+
+    std::string fileName_;
+    std::string finalPath_;
+    std::string temporaryPath_;
+    std::string backupPath_;
+    std::unique_ptr<std::FILE, CloseStream> stream_;
+    std::string pending_;
+    std::string lines_;
+    int writeError_ = 0;
+    bool replaced_ = false; // The earlier version is in "old".
+};
