@@ -10,6 +10,44 @@
 extern "C" {
 #endif
 
+/* The syntax word of an eventInfo descriptor whose value.string.elements points to a
+ * ca_dmi_event_info_t. It is also the bit OM_S_PRIVATE: compare the whole word, unmasked. */
+#define CA_DMI_S_EVENT_INFO 2048
+
+/* What an emitter of libsemtra lends to the discriminators and logs. */
+typedef struct ca_dmi_event_info {
+    void* information; /* a ca_dmi_objectInfo_t, ca_dmi_changeInfo_t or ca_dmi_alarm_t */
+    OM_sint32 length;
+    char* encoding; /* the information in BER */
+    struct ca_gdmo_notif* definition;
+} ca_dmi_event_info_t;
+
+/* An attribute that a discriminator's filter may name for any notification. */
+typedef struct ca_generic_attribute {
+    ca_ident_t* id;
+    /* Turns an asserted value into what the evaluators compare; NULL to have it copied. */
+    OM_return_code (*decode)(ca_context_t* context, OM_descriptor* asserted, OM_descriptor* value);
+    /* OM_FUNCTION_DECLINED for a type of filter item that does not suit the attribute. */
+    OM_return_code (*validate)(ca_context_t* context, OM_type itemType);
+    OM_return_code (*free)(OM_descriptor* value); /* releases what `decode` made; may be NULL */
+} ca_generic_attribute_t;
+
+/* Stores 1 when the filter item holds for the notification, else 0. */
+typedef OM_return_code ca_notif_eval_t(ca_context_t* context, ca_dmi_event_info_t* event,
+                                       OM_descriptor* asserted, OM_type itemType, int* result);
+
+typedef struct ca_notif_attribute {
+    ca_ident_t* id;
+    ca_notif_eval_t* eval;
+} ca_notif_attribute_t;
+
+/* A notification, with the attributes that a filter can test on it. */
+typedef struct ca_gdmo_notif {
+    const char* oid;
+    OM_descriptor eventType;           /* filled by ca_dmi_object_init */
+    ca_notif_attribute_t** attributes; /* up to NULL */
+} ca_gdmo_notif_t;
+
 /* Offer a notification of an instance to every discriminator and log, through their `potential`
  * hooks. The descriptors are only lent. OM_FUNCTION_DECLINED for an unknown instance. */
 OM_return_code ca_notifyUsrRef(ca_context_t* context, OM_descriptor* eventType,
@@ -39,9 +77,8 @@ ca_class_t* const* ca_getClasses(const ca_context_t* context);
 ca_class_t* const* ca_getEfdLogClasses(const ca_context_t* context);
 
 /* The agent's list of generic notification attributes, which the runtime only keeps. */
-struct ca_generic_attribute;
-void ca_setGenericAttributes(ca_context_t* context, struct ca_generic_attribute** attributes);
-struct ca_generic_attribute** ca_getGenericAttributes(const ca_context_t* context);
+void ca_setGenericAttributes(ca_context_t* context, ca_generic_attribute_t** attributes);
+ca_generic_attribute_t** ca_getGenericAttributes(const ca_context_t* context);
 
 #ifdef __cplusplus
 }

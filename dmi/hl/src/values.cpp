@@ -1,0 +1,177 @@
+// XOM values, packages, classes and instance names in BER.
+#include "dmi/hl/src/record.h"
+#include "dmi/hl/src/support.h"
+#include "dmi/libasn1/src/octets.h"
+#include "usr_caDmi.h"
+#include "usr_caTree.h"
+
+using namespace semtra;
+
+namespace {
+
+constexpr int kOctetsPerLine = 8;
+
+// 0 for a syntax that is no string, or has no type in the tables.
+int32_t stringTypeOf(OM_syntax syntax) {
+    switch (syntax) {
+    case OM_S_BIT_STRING: return CA_DMI_TYPE_BIT_STRING;
+    case OM_S_OCTET_STRING: return CA_DMI_TYPE_OCTET_STRING;
+    case OM_S_OBJECT_IDENTIFIER_STRING: return CA_DMI_TYPE_OBJECT_IDENTIFIER;
+    case OM_S_NUMERIC_STRING: return CA_DMI_TYPE_NUMERIC_STRING;
+    case OM_S_PRINTABLE_STRING: return CA_DMI_TYPE_PRINTABLE_STRING;
+    case OM_S_TELETEX_STRING: return CA_DMI_TYPE_TELETEX_STRING;
+    case OM_S_VIDEOTEX_STRING: return CA_DMI_TYPE_VIDEOTEX_STRING;
+    case OM_S_IA5_STRING: return CA_DMI_TYPE_IA5_STRING;
+    case OM_S_UTC_TIME_STRING: return CA_DMI_TYPE_UTC_TIME;
+    case OM_S_GENERALISED_TIME_STRING: return CA_DMI_TYPE_GENERALIZED_TIME;
+    case OM_S_GRAPHIC_STRING: return CA_DMI_TYPE_GRAPHIC_STRING;
+    case OM_S_VISIBLE_STRING: return CA_DMI_TYPE_VISIBLE_STRING;
+    case OM_S_GENERAL_STRING: return CA_DMI_TYPE_GENERAL_STRING;
+    default: return 0;
+    }
+}
+
+// These give an empty buffer on failure.
+
+Buffer encoded(int32_t type, void* record) {
+    Buffer out;
+    asn_encode(dmi_encode_matrix, dmi_decode_matrix, type, record, out.address());
+    return out;
+}
+
+Buffer encodedWord(int32_t type, int32_t word) {
+    return encoded(type, &word);
+}
+
+Buffer encodedEnumeration(int32_t word) {
+    constexpr uint8_t tag = EnumeratedTag;
+    Buffer out = encodedWord(CA_DMI_TYPE_INTEGER, word);
+    asn_wrb(out.get(), &tag, sizeof tag);
+    asn_vbm_srd(out.get(), nullptr, 0);
+    return out;
+}
+
+Buffer encodedString(int32_t type, std::string_view octets) {
+    uint8_t unusedBits = 0;
+    if (type == CA_DMI_TYPE_BIT_STRING && !octets.empty()) {
+        unusedBits = octets.front();
+        octets.remove_prefix(1);
+    }
+    Buffer contents;
+    if (unusedBits > (octets.empty() ? 0 : kMaxUnusedBits) || !contents.assign(octets))
+        return {};
+    asn_vbm_pri(contents.get(), unusedBits);
+    return encoded(type, contents.address());
+}
+
+Buffer encodedValue(const OM_descriptor& value) {
+    const OM_syntax syntax = xom::syntaxOf(value);
+    if (const int32_t type = stringTypeOf(syntax))
+        return encodedString(type, xom::view(value.value.string));
+    switch (syntax) {
+    case OM_S_BOOLEAN: return encodedWord(CA_DMI_TYPE_BOOLEAN, value.value.integer);
+    case OM_S_INTEGER: return encodedWord(CA_DMI_TYPE_INTEGER, value.value.integer);
+    case OM_S_ENUMERATION: return encodedEnumeration(value.value.enumeration);
+    case OM_S_NULL: return encodedWord(CA_DMI_TYPE_NULL, 0);
+    case OM_S_ENCODING_STRING: {
+        Buffer copy;
+        return copy.assign(xom::view(value.value.string)) ? std::move(copy) : Buffer();
+    }
+    default:
+        std::printf("SYNTAX NOT SUPPORTED YET. Default integer !\n");
+        return encodedWord(CA_DMI_TYPE_INTEGER, 0);
+    }
+}
+
+// Replaces nothing unless it succeeds.
+OM_return_code store(const std::optional<std::string>& encoding, OM_string& result) {
+    OM_string copy{};
+    const OM_return_code code = encoding ? handOver(*encoding, copy) : OM_FUNCTION_DECLINED;
+    if (code == OM_SUCCESS)
+        result = copy;
+    return code;
+}
+
+} // namespace
+
+OM_return_code ca_dmi_init(ca_context_t*) {
+    return dmi_fill_matrix();
+}
+
+OM_return_code ca_dmi_encode_val(ca_context_t*, const OM_descriptor* value, Asn_buf_cb** buffer) {
+    *buffer = value ? encodedValue(*value).release() : nullptr;
+    return *buffer ? OM_SUCCESS : OM_FUNCTION_DECLINED;
+}
+
+const OM_descriptor* ca_dmi_encode_string(const OM_descriptor* value, int32_t type,
+                                          Asn_buf_cb** buffer) {
+    *buffer = encodedString(type, xom::view(value->value.string)).release();
+    return value;
+}
+
+OM_return_code ca_dmi_add_package(ca_ident_t* package, OM_string* packages) {
+    return guarded([&]() -> OM_return_code {
+        if (!package || !packages)
+            return OM_FUNCTION_DECLINED;
+        if (const OM_return_code code = encodeOnce(*package))
+            return code;
+        Packages list;
+        if (package->priv.type != MP_GLOBAL_FORM ||
+            (packages->length != 0 && !list.decode(xom::view(*packages))))
+            return OM_FUNCTION_DECLINED;
+        if (!makeBuffer(insertNode(*list).value, xom::view(package->priv.value.string)))
+            return OM_MEMORY_INSUFFICIENT;
+
+        OM_string previous = *packages;
+        const OM_return_code code = store(list.encode(), *packages);
+        if (code == OM_SUCCESS)
+            ca_xom_strfree(&previous);
+        return code;
+    });
+}
+
+OM_return_code ca_dmi_encode_objectClass(const OM_descriptor* classId, OM_descriptor* encoding) {
+    return guarded([&]() -> OM_return_code {
+        ca_ident_t identifier{nullptr, nullptr, *classId};
+        ObjectClass objectClass;
+        if (const OM_return_code code = ca_buildAttributeId(nullptr, &identifier, &*objectClass))
+            return code;
+        return store(objectClass.encode(), encoding->value.string);
+    });
+}
+
+OM_return_code ca_dmi_encode_moi_usrRef(ca_context_t* context, void* usrRef,
+                                        OM_descriptor* encoding) {
+    return guarded([&]() -> OM_return_code {
+        xom::Handle instance;
+        if (const OM_return_code code =
+                ca_findRefOfInst(context, nullptr, xom::Out(instance), &usrRef, nullptr))
+            return code;
+        if (!instance)
+            return OM_NO_SUCH_OBJECT;
+        if (!xom::isPrivate(instance.get()))
+            return OM_NOT_PRIVATE;
+
+        const ObjectEncoding name(instance.get());
+        if (name.extractCode != OM_SUCCESS)
+            return failure(context, "ALARM INFO: fails to extract object instance");
+        if (!name.octets)
+            return failure(context, "ALARM INFO: fails to encode object instance");
+        return store(name.octets, encoding->value.string);
+    });
+}
+
+Asn_buf_cb* ca_dmi_printbuf(Asn_buf_cb* buffer) {
+    if (buffer) {
+        std::printf("BUFFER IS %d OCTETS LONG\n\n", buffer->size);
+        asn_vbm_srd(buffer, nullptr, 0);
+        for (int32_t count = 1; count <= buffer->size; ++count) {
+            uint8_t octet = 0;
+            asn_rdb(buffer, &octet, 1);
+            std::printf("0x%02x\t%s", octet, count % kOctetsPerLine == 0 ? "\n" : "");
+        }
+        asn_vbm_srd(buffer, nullptr, 0);
+    }
+    std::printf("%s\n\n\n", buffer ? "" : "NULL");
+    return buffer;
+}
