@@ -18,7 +18,7 @@ public:
     virtual ~KdAsn1MdDefBySyntaxC() = default;
 
     // The information syntax, or else the reply syntax, of the template with that local or object
-    // identifier. A template of a kind that has no syntax is Found, and leaves `syntax` alone.
+    // identifier. Unless the result is Found, `syntax` is left alone.
     virtual Result getSyntax(int localId, bool infoSyntax, KdAsn1MdTypeC*& syntax,
                              const KdOsiOidC*& templateOid) const = 0;
     virtual Result getSyntax(const KdOsiOidC& oid, bool infoSyntax,
