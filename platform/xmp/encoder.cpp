@@ -52,7 +52,8 @@ private:
             return false;
         const std::size_t mark = writer_.size();
         std::size_t written = 0;
-        for (auto each = std::rbegin(layout.fields); each != std::rend(layout.fields); ++each) {
+        for (const Field* each = layout.fields.end(); each != layout.fields.begin();) {
+            --each;
             std::size_t count = 0;
             if (!attribute(*each, contents.values, count, depth))
                 return false;

@@ -9,7 +9,7 @@
 namespace xmp {
 
 // How many associations others may have with us, and we with others.
-inline constexpr std::size_t kMaxLinks = 512;
+inline constexpr std::size_t kMaxLinks = 256;
 inline constexpr std::size_t kMaxDestinations = 256;
 
 class Endpoint : private Poller::Subject {

@@ -4,6 +4,8 @@
 #include "platform/ber/tag.h"
 #include "platform/xom/object.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 
 // A class by the last arc of its identifier: XMP_CLASS(MP_C_AVA).
@@ -62,9 +64,25 @@ enum class Shape : std::uint8_t {
     Set,        // Likewise; no field of it is required.
 };
 
+class Fields {
+public:
+    constexpr Fields(std::initializer_list<Field> fields) : size_(fields.size()) {
+        std::copy(fields.begin(), fields.end(), fields_.begin());
+    }
+
+    const Field* begin() const { return fields_.data(); }
+    const Field* end() const { return begin() + size_; }
+
+private:
+    static constexpr std::size_t kCapacity = 9;
+
+    std::size_t size_;
+    std::array<Field, kCapacity> fields_{};
+};
+
 struct Layout : xom::Class {
     Shape shape;
-    std::initializer_list<Field> fields;
+    Fields fields;
 
     constexpr ber::Tag tag() const { return shape == Shape::Set ? ber::kSet : ber::kSequence; }
 };
