@@ -1,0 +1,1 @@
+kit_fuzzer(wire SOURCES wire.cpp LINK xmp_core)

@@ -1,0 +1,178 @@
+// The expected octets were worked out by hand from the ASN.1 of X.711.
+#include "platform/xmp/cmip.h"
+#include "tests/support/hex.h"
+#include "tests/support/manager/cmis.h"
+
+#include <gtest/gtest.h>
+
+using namespace test;
+
+namespace {
+
+class Codec : public testing::Test {
+protected:
+    ~Codec() override { mp_shutdown(workspace); }
+
+    OM_workspace workspace = mp_initialize();
+};
+
+std::string encode(const Value& value) {
+    ber::Writer writer;
+    const bool sound =
+        xmp::encodeObject(xmp::lastArc(value.octets), Public(value).object(), writer);
+    return sound ? toHex(writer.bytes()) : "refused";
+}
+
+Value decode(OM_object_identifier objectClass, const std::string& hex) {
+    return valueOf(xmp::decodeObject(xmp::lastArc(xom::view(objectClass)), fromHex(hex)).get());
+}
+
+const Value kName = name({{"1.2", integer(5)}});
+
+TEST_F(Codec, ObjectsAndTheirOctets) {
+    const std::pair<Value, const char*> cases[] = {
+        {getArgument({"7", kName, baseToLevel(2), present("1.3")}, {"9"}),
+         "30 20 81 01 07 A2 0A 31 08 30 06 06 01 2A 02 01 05 A7 03 82 01 02 "
+         "A8 05 A4 03 80 01 2B AC 03 81 01 09"},
+        {setArgument({"7", localName({})}, {modification(MP_T_SET_TO_DEFAULT, "9")}),
+         "30 0F 81 01 07 A4 00 AC 08 30 06 82 01 03 81 01 09"},
+        {actionArgument({"7", name({})}, "4", null()),
+         "30 0E 81 01 07 A2 00 AC 07 83 01 04 A4 02 05 00"},
+        {createArgument({.objectClass = "7", .superior = name({}), .reference = name({})}),
+         "30 0B 81 01 07 A8 02 A2 00 A6 02 A2 00"},
+        {eventReportArgument({"7", name({})}, "1.2", boolean(true)),
+         "30 0D 81 01 07 A2 00 86 01 2A A8 03 01 01 FF"},
+        {substrings("9", {{MP_FINAL_SUBSTRING, graphic("z")},
+                          {MP_ANY_SUBSTRING, graphic("m")},
+                          {MP_INITIAL_SUBSTRING, graphic("a")}}),
+         "A8 1A A1 18 A0 06 81 01 09 19 01 61 A1 06 81 01 09 19 01 6D A2 06 81 01 09 19 01 7A"},
+        {anyOf({equality("9", enumerated(1)), allOf({})}),
+         "AA 0C A8 08 A0 06 81 01 09 0A 01 01 A9 00"},
+        {object(XOM_ID(MP_C_PROCESSING_FAILURE),
+                {{MP_MANAGED_OBJECT_CLASS, classId("7")},
+                 {MP_SPECIFIC_ERROR_INFO,
+                  object(XOM_ID(MP_C_SPECIFIC_ERROR_INFO),
+                         {{MP_ERROR_ID, oid("1.2")}, {MP_ERROR_INFO, null()}})}}),
+         "30 0C 81 01 07 A5 07 30 05 06 01 2A 05 00"},
+    };
+    for (const auto& [value, hex] : cases) {
+        EXPECT_EQ(encode(value), hex);
+        EXPECT_EQ(decode(xom::asString(value.octets), hex), value);
+    }
+}
+
+TEST_F(Codec, OnlyUntaggedPrimitiveValuesArriveInTheirOwnSyntax) {
+    const std::pair<const char*, Value> cases[] = {
+        {"01 01 05", boolean(true)},
+        {"02 02 FF 7F", integer(-129)},
+        {"03 02 01 FE", text(OM_S_BIT_STRING, "\x01\xfe")},
+        {"06 01 2A", oid("1.2")},
+        {"18 00", text(OM_S_GENERALISED_TIME_STRING, "")},
+        {"02 05 01 00 00 00 00", encoded("02 05 01 00 00 00 00")},
+        {"09 00", encoded("09 00")},
+        {"08 01 00", encoded("08 01 00")},
+        {"82 01 05", encoded("82 01 05")},
+        {"05 01 00", encoded("05 01 00")},
+        {"30 80 A0 80 05 00 00 00 00 00", encoded("30 04 A0 02 05 00")},
+    };
+    for (const auto& [hex, value] : cases) {
+        EXPECT_EQ(decode(XOM_ID(MP_C_ATTRIBUTE), std::string("30 80 81 01 09") + hex + "00 00"),
+                  attribute("9", value));
+    }
+}
+
+TEST_F(Codec, ValuesThatWereNeverSetStillGiveSoundBer) {
+    for (const Value& blank : {Value(), encoded("")}) {
+        Value required = attribute("9", {});
+        required.members.emplace_back(MP_ATTRIBUTE_VALUE, blank);
+        EXPECT_EQ(encode(required), "30 05 81 01 09 05 00");
+        Value optional = replace("9", {});
+        optional.members.emplace_back(MP_ATTRIBUTE_VALUE, blank);
+        EXPECT_EQ(encode(optional), "30 03 81 01 09");
+    }
+    EXPECT_EQ(encode(attribute("9", text(OM_S_BIT_STRING, ""))), "30 06 81 01 09 03 01 00");
+}
+
+TEST_F(Codec, ObjectsThatDoNotSuitTheirClassAreRefused) {
+    const Value cases[] = {
+        attribute("9", {}),
+        attribute("9", null()).add(MP_ATTRIBUTE_VALUE, null()),
+        attribute("9", null()).add(MP_SCOPE, wholeSubtree()),
+        attribute("9", encoded("30 03 05 00")),
+        attribute("9", encoded("05 00 05 00")),
+        classId("7").add(MP_GLOBAL_FORM, oid("1.2")),
+        object(XOM_ID(MP_C_OBJECT_CLASS)),
+        object(XOM_ID(MP_C_OBJECT_CLASS), {{MP_GLOBAL_FORM, integer(1)}}),
+        negation(classId("7")),
+        serviceError(MP_E_ACCESS_DENIED),
+    };
+    for (const Value& value : cases)
+        EXPECT_EQ(encode(value), "refused") << value;
+}
+
+TEST_F(Codec, BadOctetsAreRefused) {
+    for (const char* hex : {
+             "30 03 81 01 07",                   // no instance
+             "30 05 A2 00 81 01 07",             // out of order
+             "30 07 81 01 07 A2 00 8F 00",       // unknown component
+             "30 09 81 01 07 A2 00 A9 00 A9 00", // two filters
+             "30 09 81 01 07 A2 00 A7 02 05 00", // wrong type under an explicit tag
+             "30 07 81 01 07 A2 02 30 00",       // wrong member
+             "30 05 80 01 81 A2 00",             // unfinished identifier
+             "30 09 81 05 01 00 00 00 00 A2 00", // over 32 bits
+             "30 05 81 01 07 A2 00 05 00",       // something behind it
+         })
+        EXPECT_FALSE(decode(XOM_ID(MP_C_CMIS_DELETE_ARGUMENT), hex)) << hex;
+}
+
+TEST_F(Codec, DepthAndNumberOfObjectsAreBounded) {
+    const auto decodes = [](const std::string& opening, std::size_t count, std::size_t closings) {
+        std::string octets = fromHex("AA 80");
+        for (const std::string once = fromHex(opening); count > 0; --count)
+            octets += once;
+        octets += fromHex("A9 00") + std::string(2 * closings + 2, '\0');
+        return xmp::decodeObject(XMP_CLASS(MP_C_CMIS_FILTER), octets) != nullptr;
+    };
+    EXPECT_TRUE(decodes("AB 80", 200, 200));
+    EXPECT_FALSE(decodes("AB 80", 300, 300));
+    EXPECT_FALSE(decodes("AB 80", 100'000, 100'000));
+    EXPECT_TRUE(decodes("A9 00", 1000, 0));
+    EXPECT_FALSE(decodes("A9 00", xmp::kMaxObjects / 2, 0));
+}
+
+TEST_F(Codec, ErrorsThatAreGivenInOtherFormsBecomeCmisErrors) {
+    const auto actionError = [](OM_enumeration status, OM_type about, const Value& what) {
+        const Value info =
+            object(XOM_ID(MP_C_ACTION_ERROR_INFO),
+                   {{MP_ERROR_STATUS, enumerated(status)},
+                    {MP_ERROR_INFO, object(XOM_ID(MP_C_ERROR_INFO), {{about, what}})}});
+        return object(XOM_ID(MP_C_ACTION_ERROR),
+                      {{MP_MANAGED_OBJECT_CLASS, classId("7")}, {MP_ACTION_ERROR_INFO, info}});
+    };
+    const Value invalid =
+        object(XOM_ID(MP_C_INVALID_ARGUMENT_VALUE),
+               {{MP_ACTION_VALUE, actionArgument({"7", kName}, "4")[MP_ACTION_INFO]}});
+    const std::pair<Value, const char*> cases[] = {
+        {serviceError(MP_E_MISSING_ATTRIBUTE_VALUE, attributeId("9")), "18: 31 03 81 01 09"},
+        {serviceError(MP_E_MISTYPED_OPERATION, integer(3)), "21: "},
+        {actionError(MP_E_NO_SUCH_ACTION, MP_ACTION_TYPE, actionTypeId("4")),
+         "9: 30 06 81 01 07 83 01 04"},
+        {actionError(MP_E_ACCESS_DENIED, MP_ACTION_TYPE, actionTypeId("4")), "2: "},
+        {actionError(MP_E_INVALID_ARGUMENT_VALUE, MP_ARGUMENT_VALUE, invalid),
+         "15: A0 03 83 01 04"},
+        {object(XOM_ID(MP_C_DELETE_ERROR), {{MP_DELETE_ERROR_INFO, enumerated(2)}}), "2: "},
+        {object(XOM_ID(MP_C_CMIS_GET_LIST_ERROR),
+                {{MP_GET_INFO_LIST, object(XOM_ID(MP_C_SETOF_GET_INFO_STATUS))}}),
+         "7: 30 02 A6 00"},
+        {serviceError(MP_E_INVALID_OPERATOR), "refused"},
+        {serviceError(MP_E_NO_SUCH_ATTRIBUTE, kName), "refused"},
+    };
+    for (const auto& [response, expected] : cases) {
+        ber::Writer writer;
+        const auto code = xmp::cmip::encodeError(Public(response).object(), writer);
+        EXPECT_EQ(code ? std::to_string(*code) + ": " + toHex(writer.bytes()) : "refused",
+                  expected);
+    }
+}
+
+} // namespace
