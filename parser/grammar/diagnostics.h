@@ -1,0 +1,48 @@
+// Messages about the file that is being scanned, and the status flags that they clear.
+#pragma once
+
+#include "gdmomd/front_end_messages.h"
+#include "kordelix/user_messages.h"
+#include "parser/grammar/messages.h"
+#include "parser/grammar/scanner.h"
+#include "parser/parse_driver.h"
+
+inline int currentLine() {
+    return ga_is().lineNum();
+}
+
+// For an object of the model. The file is the parse context's, which may be named otherwise.
+inline KdGdmoMdLocationC* locationAt(int line) {
+    return kdLocation(KdAsn1MdRelookCtxtC::CurrentFileName(), line);
+}
+
+// A fault in a GDMO template.
+void grammarError(int line, const auto& message, const auto&... args) {
+    kdMsg().err(ga_is().fileName(), line, message, args...);
+    KdCbGdmoParserC::MdRepos_p()->grammarStatus = false;
+}
+
+// A syntax error, or a fault in ASN.1 text.
+void parseError(int line, const auto& message, const auto&... args) {
+    kdMsg().err(ga_is().fileName(), line, message, args...);
+    KdCbGdmoParserC::MdRepos_p()->parseStatus = false;
+}
+
+void parseWarning(int line, const auto& message, const auto&... args) {
+    kdMsg().wrn(ga_is().fileName(), line, message, args...);
+}
+
+void verboseNote(int line, const auto& message, const auto&... args) {
+    if (KdCbGdmoParserC::VerbMode())
+        kdMsg().inf(ga_is().fileName(), line, message, args...);
+}
+
+inline void lexicalError(int line, const std::string& character) {
+    kdMsg().err(ga_is().fileName(), line, cbmsg::kCharacterIgnored, character);
+    KdCbGdmoParserC::MdRepos_p()->lexicalStatus = false;
+}
+
+// "^I" for a tab.
+inline std::string caretForm(char c) {
+    return {'^', static_cast<char>(c + '@')};
+}

@@ -1,0 +1,26 @@
+// Syntax errors, and the search for a place from which the parse can go on.
+#pragma once
+
+#include "kordelix/message_catalogue.h"
+
+// How far an error rule skips. The start of a template or a module always stops it.
+enum class Skip { Nothing, ToDefinition, ToSemicolon, PastSemicolon };
+
+// Called by the parser: reports the last token that was scanned.
+void ga_error(const char* message);
+
+// From the lookahead token on, in GDMO text. The parser then reads a new one.
+void SkipToNext(Skip skip);
+
+// To the next line that starts with a name and has "::=" on it.
+void ga_recover();
+
+namespace grammar {
+
+// The action of a GDMO rule that ends in `error`. The parser enters such a rule again after each
+// token that it discards; only the first time counts.
+void recover(int line, const KdMessageOf<>& message, Skip skip);
+
+void commaMissing(int line);
+
+} // namespace grammar
