@@ -118,7 +118,8 @@ typedef struct ca_action {
 } ca_action_t;
 
 typedef struct ca_instance {
-    /* Makes the instance and adds it to the tree. localName has syntax 0 for automatic naming. */
+    /* Makes the instance and adds it to the tree. For automatic naming localName has syntax 0;
+     * a value that the hook puts there is released like one of ca_copy_xom_value. */
     OM_return_code (*create)(ca_context_t* context, void* caSupRef, ca_binding_t* binding,
                              OM_descriptor* localName, void** caRef, void** accessRef,
                              OM_descriptor* error);

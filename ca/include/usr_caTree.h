@@ -49,8 +49,8 @@ OM_return_code ca_delFinalNodeInTree(ca_context_t* context, OM_private_object cl
 OM_return_code ca_delAllSubNodesInTree(ca_context_t* context, OM_private_object classObj,
                                        OM_private_object instanceObj, void* usrRef, void* caRef);
 
-/* Resolves a name; classObj may be NULL for any class. `position`, which may be NULL, receives the
- * number of the name's RDNs that led to an instance. */
+/* Resolves a name; classObj may be NULL for any class. `position`, which may be NULL, receives -1:
+ * subordinates are found by hashing and have no place in a table. */
 OM_return_code ca_findBaseOfScope(ca_context_t* context, OM_private_object classObj,
                                   OM_private_object instanceObj, OM_boolean* found, void** node,
                                   OM_sint* position);

@@ -1,0 +1,171 @@
+#include "ca/src/dispatch.h"
+
+#include "ca/src/builder.h"
+#include "ca/src/mit/locate.h"
+#include "ca/src/send.h"
+#include "usr_caGo.h"
+
+#include <algorithm>
+
+namespace quaro {
+
+namespace {
+
+// Opens an operation and lets `work` call its methods. A failure abandons it, and is the answer
+// unless the manager already has one.
+template <class Work>
+void perform(const Request& request, xom::Handle& argument, Work&& work) {
+    Operations& operations = runtimeOf(request.context).operations;
+    const auto operation = operations.ca_createOperCtx(request, std::move(argument));
+    if (guarded([&] { return work(operation); }) == OM_SUCCESS)
+        return operations.ca_checkStatusOfOperation(*operation);
+    operation->internalError = true;
+    if (!operation->answered)
+        ca_ServiceError(request, MP_E_PROCESSING_FAILURE);
+    operations.ca_freeOperCtx(*operation);
+}
+
+Verdict findBase(ca_context_t* context, OM_private_object argument, Node*& base) {
+    OM_private_object classObj = xom::subobject(argument, MP_BASE_MANAGED_OBJECT_CLASS);
+    if (!classObj)
+        return Refusal{};
+    const ca_class_t* moClass = runtimeOf(context).dictionary.ca_metaFindDescForClass(classObj);
+    if (!moClass && context->checkClass)
+        return refuse(context, MP_E_NO_SUCH_OBJECT_CLASS, classObj);
+
+    OM_private_object instance = xom::subobject(argument, MP_BASE_MANAGED_OBJECT_INSTANCE);
+    if (!instance)
+        return Refusal{};
+    if (moClass &&
+        resolve(context, moClass->flags & CA_F_ACTUAL ? nullptr : moClass, instance, base))
+        return Refusal{};
+    if (!base || base->inTransition)
+        return refuse(context, MP_E_NO_SUCH_OBJECT_INSTANCE, instance);
+    return {};
+}
+
+Verdict ca_processGetSetActionDeleteInd(const Request& request, xom::Handle& argument) {
+    Node* base = nullptr;
+    if (Verdict verdict = findBase(request.context, argument.get(), base))
+        return verdict;
+    perform(request, argument, [&](const std::shared_ptr<Operation>& operation) {
+        operation->filter = xom::count(operation->argument.get(), MP_FILTER) != 0;
+        return ca_applyScoping(operation, *base);
+    });
+    return {};
+}
+
+Verdict ca_processCreateInd(const Request& request, xom::Handle& argument) {
+    ca_context_t* context = request.context;
+    Runtime& runtime = runtimeOf(context);
+    OM_private_object classObj = xom::subobject(argument.get(), MP_MANAGED_OBJECT_CLASS);
+    if (!classObj)
+        return Refusal{};
+    ca_class_t* moClass = runtime.dictionary.ca_metaFindDescForClass(classObj);
+    if (!moClass)
+        return refuse(context, MP_E_NO_SUCH_OBJECT_CLASS, classObj);
+    if (!moClass->create)
+        return Refusal{};
+    if (context->checkClass && moClass->create != ca_gomCreMethod)
+        if (Verdict verdict = ca_validateCreate(context, argument.get(), *moClass))
+            return verdict;
+
+    perform(request, argument, [&](const std::shared_ptr<Operation>& operation) {
+        operation->moClass = moClass;
+        operation->linked = false;
+        const auto atom = runtime.operations.ca_createAtomCtx(operation, nullptr);
+        const OM_return_code code = moClass->create(context, atom->argument(), atom->handle);
+        if (code != OM_SUCCESS)
+            runtime.operations.ca_updateOperationCtx(*atom);
+        endIfUnconfirmed(*atom);
+        return code;
+    });
+    return {};
+}
+
+Verdict ca_processCancelInd(const Request& request, OM_private_object argument) {
+    ca_context_t* context = request.context;
+    const xom::Values ids(argument, MP_GET_INVOKE_ID);
+    if (ids.empty())
+        return Refusal{};
+    const OM_sint32 id = ids[0].value.integer;
+    const auto& open = runtimeOf(context).operations.open();
+    const auto target = std::find_if(open.begin(), open.end(),
+                                     [id](const auto& other) { return other->invokeId == id; });
+
+    const OM_descriptor error[] = {xom::ofClass(XOM_ID(MP_C_CMIS_SERVICE_ERROR)),
+                                   xom::integer(MP_PROBLEM, target == open.end()
+                                                                ? MP_E_NO_SUCH_INVOKE_ID
+                                                                : MP_E_MISTYPED_OPERATION),
+                                   xom::integer(MP_PARAMETER, id), xom::kEnd};
+    if (target == open.end()) {
+        ca_sendRsp(request, error);
+        return {};
+    }
+    Operation& operation = **target;
+    operation.cancelled = operation.primitive == MP_GET_IND;
+    if (const auto status =
+            mp_cancel_get_rsp(context->session, context->mpContext,
+                              operation.cancelled ? nullptr : error, request.invokeId)) {
+        trace(context, "CA CANCEL: mp_cancel_get_rsp failed with error:");
+        traceStatus(context, status);
+    }
+    return {};
+}
+
+void ca_processEventReportInd() {
+    std::printf("Function ca_processEventReportInd: NOT IMPLEMENTED YET\n");
+}
+
+Verdict route(const Request& request, xom::Handle& argument) {
+    try {
+        switch (request.primitive) {
+        case MP_CANCEL_GET_IND: return ca_processCancelInd(request, argument.get());
+        case MP_CREATE_IND: return ca_processCreateInd(request, argument);
+        default: return ca_processGetSetActionDeleteInd(request, argument);
+        }
+    } catch (const std::bad_alloc&) {
+        return Refusal{};
+    }
+}
+
+void traceArrival(ca_context_t* context, const char* label, OM_private_object message) {
+    traceMessage(context, CA_L_INDICATION, label, "incoming indication received", message);
+}
+
+} // namespace
+
+OM_return_code ca_processIndication(const Request& request, xom::Handle argument) {
+    ca_context_t* context = request.context;
+    if (runtimeOf(context).operations.open().size() >= context->maxOutstanding) {
+        ca_ServiceError(request, MP_E_PROCESSING_FAILURE);
+        return OM_SUCCESS;
+    }
+    if (!argument)
+        return OM_FUNCTION_DECLINED;
+    if (request.primitive == MP_EVENT_REPORT_IND) {
+        traceArrival(context, "CA EVENT IND", argument.get());
+        ca_processEventReportInd();
+        return OM_SUCCESS;
+    }
+    const Service* service = serviceOf(request.primitive);
+    if (!service)
+        return OM_FUNCTION_DECLINED;
+    traceArrival(context, service->label, argument.get());
+    if (const Verdict refusal = route(request, argument))
+        ca_ServiceError(request, refusal->problem, refusal->parameter.get());
+    return OM_SUCCESS;
+}
+
+void ca_processConfirmation(const Request& request, MP_status status, OM_private_object result) {
+    if (result)
+        traceArrival(request.context, "CA EVENT CONF", result);
+    ca_processEventReportCnf(request.context, request.invokeId, status, result);
+}
+
+void endIfUnconfirmed(Atom& atom) {
+    if (!atom.confirmed() && atom.accessState == AccessState::Idle)
+        runtimeOf(atom.context()).operations.ca_updateOperationCtx(atom);
+}
+
+} // namespace quaro

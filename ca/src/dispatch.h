@@ -1,0 +1,24 @@
+// From a received message to the methods of the objects that it concerns.
+#pragma once
+
+#include "ca/src/operation.h"
+#include "ca/src/refusal.h"
+
+namespace quaro {
+
+// Afterwards the request is answered, or waits among the open operations.
+OM_return_code ca_processIndication(const Request& request, xom::Handle argument);
+
+void ca_processConfirmation(const Request& request, MP_status status, OM_private_object result);
+
+// Calls the method of each object that the operation's scope selects, until one fails.
+OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node& base);
+
+// Ends the atom of an unconfirmed operation, unless a hook is still to complete it.
+void endIfUnconfirmed(Atom& atom);
+
+// The checks made for a class with a create method of its own.
+Verdict ca_validateCreate(ca_context_t* context, OM_private_object argument,
+                          const ca_class_t& moClass);
+
+} // namespace quaro

@@ -1,0 +1,23 @@
+// Confirmed event reports that wait for their manager.
+#pragma once
+
+#include "ca/src/mit/node.h"
+#include "xmp.h"
+
+#include <unordered_map>
+
+namespace quaro {
+
+// Its address tells an eventConfirm hook which report is meant.
+struct EventContext {
+    NodeRef node; // The instance that asked for the report; may be null.
+};
+
+// By invoke identifier.
+using EventList = std::unordered_map<OM_sint32, EventContext>;
+
+// Hands a confirmation to the class that asked for the report, and frees the event context.
+void ca_processEventReportCnf(ca_context_t* context, OM_sint32 invokeId, MP_status status,
+                              OM_private_object result);
+
+} // namespace quaro

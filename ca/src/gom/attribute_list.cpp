@@ -1,0 +1,48 @@
+#include "ca/src/gom/attribute_list.h"
+
+namespace quaro {
+
+AttributeList::AttributeList(ca_context_t* context, const Form& form)
+    : form_(form), builder_(context) {
+    start(form.result, MP_ATTRIBUTE_LIST, XOM_ID(MP_C_SETOF_ATTRIBUTE), form.noAttributeList);
+}
+
+void AttributeList::start(OM_object_identifier answerClass, OM_type listType,
+                          OM_object_identifier listClass, const char* line) {
+    const OM_descriptor emptyList[] = {xom::ofClass(listClass), xom::kEnd};
+    answer_ = builder_.make(answerClass, {xom::object(listType, emptyList)}, line);
+    list_ = builder_.part(answer_.get(), listType, line);
+}
+
+void AttributeList::addStatus(const OM_descriptor& content, const char* line) {
+    builder_.add(list_, xom::object(form_.statusType, Wrapper(form_.status, content).get()), line);
+}
+
+void AttributeList::addValue(const ca_attribute_t& attribute, OM_descriptor& value) {
+    const Attribute object(attribute, value);
+    if (hasErrors_)
+        addStatus(xom::object(MP_ATTRIBUTE, object.get()));
+    else
+        builder_.add(list_, xom::object(MP_ATTRIBUTE, object.get()));
+    releaseValue(attribute, value);
+}
+
+void AttributeList::addError(const OM_descriptor* error) {
+    if (!std::exchange(hasErrors_, true)) {
+        const xom::Handle result = std::move(answer_);
+        const xom::Values gathered(list_, MP_ATTRIBUTE);
+        builder_.check(gathered.code());
+        start(form_.listError, form_.statusesType, form_.statuses, form_.noStatusList);
+        for (const OM_descriptor& attribute : gathered)
+            addStatus(attribute);
+    }
+    addStatus(xom::object(form_.errorType, error), form_.noError);
+}
+
+OM_return_code AttributeList::finish(xom::Handle& answer) {
+    if (ok())
+        answer = std::move(answer_);
+    return builder_.code();
+}
+
+} // namespace quaro

@@ -1,0 +1,74 @@
+// The answer to a get or a set, gathered attribute by attribute.
+#pragma once
+
+#include "ca/src/builder.h"
+#include "ca/src/gom/subject.h"
+
+namespace quaro {
+
+// An MP_C_ATTRIBUTE as a public object. It refers to the identifier and the value.
+class Attribute {
+public:
+    Attribute(const ca_attribute_t& attribute, const OM_descriptor& value)
+        : id_(XOM_ID(MP_C_ATTRIBUTE_ID), attribute.id->priv),
+          descriptors_{xom::ofClass(XOM_ID(MP_C_ATTRIBUTE)),
+                       xom::object(MP_ATTRIBUTE_ID, id_.get()),
+                       xom::retyped(MP_ATTRIBUTE_VALUE, value), xom::kEnd} {}
+    Attribute(const Attribute&) = delete;
+    Attribute& operator=(const Attribute&) = delete;
+
+    const OM_descriptor* get() const { return descriptors_; }
+
+private:
+    Wrapper id_;
+    OM_descriptor descriptors_[4];
+};
+
+// Starts as a result, and turns into a list error with the first error. After a failure it takes
+// nothing more.
+class AttributeList {
+public:
+    // The classes and types that tell a get's list from a set's.
+    struct Form {
+        OM_object_identifier result;
+        OM_object_identifier listError;
+        OM_object_identifier statuses;
+        OM_object_identifier status;
+        OM_type statusesType;
+        OM_type statusType;
+        OM_type errorType;
+        const char* noAttributeList; // Trace lines; the last may be null.
+        const char* noStatusList;
+        const char* noError;
+    };
+
+    AttributeList(ca_context_t* context, const Form& form);
+
+    bool ok() const { return builder_.ok(); }
+    void check(OM_return_code code) { builder_.check(code); }
+
+    // Adds a value that a callback wrote, and releases it.
+    void addValue(const ca_attribute_t& attribute, OM_descriptor& value);
+
+    void addError(const OM_descriptor* error);
+
+    // Gives the answer, unless something has failed.
+    OM_return_code finish(xom::Handle& answer);
+
+private:
+    void start(OM_object_identifier answerClass, OM_type listType, OM_object_identifier listClass,
+               const char* line);
+    void addStatus(const OM_descriptor& content, const char* line = nullptr);
+
+    const Form& form_;
+    Builder builder_;
+    xom::Handle answer_;
+    OM_private_object list_ = nullptr; // Inside answer_, and filled in place.
+    bool hasErrors_ = false;
+};
+
+// Reads every attribute that has a `get`, into a get result or list error. No answer for a class
+// without tables.
+OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer);
+
+} // namespace quaro

@@ -1,0 +1,247 @@
+// The default create method.
+#include "ca/src/create_check.h"
+#include "ca/src/gom/attribute_list.h"
+#include "ca/src/gom/method.h"
+#include "ca/src/gom/naming.h"
+#include "ca/src/response.h"
+#include "ca/src/value.h"
+#include "usr_caGo.h"
+
+using namespace quaro;
+
+namespace {
+
+// The naming value as the create hook gets it: a copy, which the hook may also fill.
+struct LocalName {
+    LocalName() = default;
+    LocalName(const LocalName&) = delete;
+    LocalName& operator=(const LocalName&) = delete;
+    ~LocalName() { ca_free_copied_xom_value(&value); }
+
+    OM_descriptor value = xom::kEnd;
+};
+
+// What the steps of one create pass on.
+struct Creation {
+    Atom& atom;
+    CreateRequest request;
+    Placement placement = {};
+    NodeRef reference = {};
+    void* accessRef = nullptr;
+};
+
+OM_return_code ca_gomCreServErr(Atom& atom, const Refusal& refusal) {
+    Builder builder(atom.context());
+    const xom::Handle error =
+        builder.serviceError(refusal.problem, refusal.parameter.get(),
+                             "GOM CREATE: fails to create MP_C_CMIS_SERVICE_ERROR");
+    if (error)
+        return giveAnswer(atom, error.get());
+    respondWithFailure(atom);
+    return builder.code();
+}
+
+void removeFromTree(const Subject& subject) {
+    Node& node = subject.node;
+    if (!node.deleted && node.tree->ca_deleteSubTree(subject.context, node) == OM_SUCCESS &&
+        !node.deleted)
+        node.tree->ca_deleteTreeNode(subject.context, node);
+}
+
+// Undoes the create, whatever the delete hook thinks of that, and tells the manager.
+OM_return_code ca_gomCreCleanUp(Atom& atom, const Subject& subject, const Refusal& refusal = {}) {
+    const auto hook = instanceHooks(subject.moClass()).delete_;
+    subject.makeCurrent();
+    if (hook && !subject.node.deleted)
+        hook(subject.context, 0, OM_FALSE, subject.usrRef, &subject.node, subject.accessRef);
+    removeFromTree(subject);
+    subject.freeAccess();
+    return ca_gomCreServErr(atom, refusal);
+}
+
+Verdict checkClass(ca_context_t* context, const ca_class_t& moClass) {
+    if (!moClass.gdmo || !moClass.gdmo->bindings)
+        trace(context, "GOM CREATE: No name binding method for %s", moClass.name);
+    else if (!moClass.gdmo->instance)
+        trace(context, "GOM CREATE: No instance callback for %s", moClass.name);
+    else if (!moClass.gdmo->instance->create)
+        trace(context, "GOM CREATE: No create callback for %s", moClass.name);
+    else
+        return {};
+    return Refusal{};
+}
+
+Verdict checkBinding(const Creation& creation) {
+    ca_context_t* context = creation.request.context;
+    const OM_uint32 allowed = creation.placement.binding->oper;
+    if (!(allowed & CA_N_CREATE))
+        trace(context, "GOM CREATE: binding to use does not support create");
+    else if (creation.reference && !(allowed & CA_N_REFERENCE))
+        trace(context, "GOM CREATE: binding to use does not allow reference");
+    else if (creation.placement.value.syntax == OM_S_NO_MORE_SYNTAXES &&
+             !(allowed & CA_N_AUTOMATIC))
+        trace(context, "GOM CREATE: binding to use does not allow automatic mode");
+    else
+        return {};
+    return Refusal{};
+}
+
+Refusal refusalOfHook(ca_context_t* context, OM_enumeration status, const ca_binding_t& binding,
+                      const OM_descriptor& namingValue) {
+    if (status == MP_E_INVALID_ATTRIBUTE_VALUE)
+        return refuseNamingValue(context, binding, namingValue);
+    Builder builder(context);
+    Refusal refusal{status};
+    if (status == MP_E_MISSING_ATTRIBUTE_VALUE)
+        refusal.parameter = builder.make(XOM_ID(MP_C_ATTRIBUTE_ID), {binding.namedBy->id->priv});
+    return builder.ok() ? std::move(refusal) : Refusal{};
+}
+
+Verdict callCreateHook(Creation& creation) {
+    ca_context_t* context = creation.request.context;
+    ca_class_t& moClass = creation.request.moClass;
+    const Placement& placement = creation.placement;
+    LocalName name;
+    name.value.type = placement.value.type;
+    if (ca_copy_xom_value(&name.value, &placement.value) != OM_SUCCESS)
+        return Refusal{};
+
+    void* caRef = nullptr;
+    OM_descriptor error = kEmptyValue;
+    __ca_gom_class_p = &moClass;
+    if (moClass.gdmo->instance->create(context, placement.superior, placement.binding, &name.value,
+                                       &caRef, &creation.accessRef, &error) != OM_SUCCESS)
+        return Refusal{};
+    if (isErrorStatus(error))
+        return refusalOfHook(context, error.value.enumeration, *placement.binding, name.value);
+
+    Node* node = runtimeOf(context).tree.findByAddress(caRef);
+    if (!node || node->isRoot()) {
+        trace(context, "GOM CREATE: ca ref provided for %s is NULL", moClass.name);
+        return Refusal{};
+    }
+    creation.atom.node = NodeRef(node);
+    return {};
+}
+
+Verdict ca_gomCreateWithBind(Creation& creation) {
+    const CreateRequest& request = creation.request;
+    if (Verdict verdict = checkClass(request.context, request.moClass))
+        return verdict;
+    if (Verdict verdict = ca_gomGiveNameInfo(request, creation.placement))
+        return verdict;
+    Node* reference = nullptr;
+    if (Verdict verdict =
+            ca_gomCreValidReference(request.context, request.argument, request.moClass, reference))
+        return verdict;
+    creation.reference = NodeRef(reference);
+    if (Verdict verdict = checkBinding(creation))
+        return verdict;
+    return callCreateHook(creation);
+}
+
+Verdict ca_gomCreSetAttribute(const Subject& subject, const ca_binding_t& binding,
+                              const GivenAttribute& given) {
+    if (given.identifier.empty())
+        return Refusal{};
+    ca_attribute_t* attribute = findAttribute(subject.moClass(), given.identifier[0]).attribute;
+    if (!attribute)
+        return refuse(subject.context, MP_E_NO_SUCH_ATTRIBUTE, given.id);
+    if (attribute == binding.namedBy || !attribute->set || given.value.empty())
+        return {};
+
+    OM_descriptor result;
+    if (subject.set(*attribute, MP_T_REPLACE, given.value.begin(), result) != OM_SUCCESS)
+        return Refusal{};
+    if (isErrorStatus(result))
+        return refuse(subject.context, MP_E_INVALID_ATTRIBUTE_VALUE, given.object);
+    releaseValue(*attribute, result);
+    return {};
+}
+
+Verdict setAll(const Subject& subject, const ca_binding_t& binding,
+               const std::vector<GivenAttribute>& attributes) {
+    for (const GivenAttribute& given : attributes)
+        if (Verdict verdict = ca_gomCreSetAttribute(subject, binding, given))
+            return verdict;
+    return {};
+}
+
+Verdict ca_gomInitAttWithRefObj(const Creation& creation, const Subject& subject) {
+    Node& reference = *creation.reference;
+    xom::Handle values;
+    if (ca_gomGetAllAtt({subject.context, reference, reference.usrRef, subject.accessRef},
+                        values)) {
+        trace(subject.context, "GOM CREATE: Fails to access reference instance");
+        return Refusal{};
+    }
+    return setAll(subject, *creation.placement.binding, attributesIn(values.get()));
+}
+
+OM_return_code ca_gomCreateInitAtt(const Creation& creation) {
+    Atom& atom = creation.atom;
+    const Subject subject{atom.context(), *atom.node, atom.node->usrRef, creation.accessRef};
+    Verdict verdict = creation.reference ? ca_gomInitAttWithRefObj(creation, subject) : Verdict();
+    if (!verdict)
+        verdict = setAll(subject, *creation.placement.binding, creation.request.attributes);
+    if (verdict)
+        return ca_gomCreCleanUp(atom, subject, *verdict);
+
+    const auto write = accessHooks(subject.moClass()).write;
+    if (!write || subject.node.deleted)
+        return ca_gomCreSummUp(atom, subject);
+    atom.setInTransition(true);
+    atom.accessState = AccessState::Write;
+    subject.makeCurrent();
+    const OM_return_code code = write(subject.context, MP_CREATE_IND, MP_T_CONFIRMED, atom.handle,
+                                      subject.usrRef, subject.accessRef, nullptr);
+    if (code == OM_SUCCESS || !atom.awaits(AccessState::Write))
+        return OM_SUCCESS;
+    atom.accessState = AccessState::Idle;
+    return ca_gomCreCleanUp(atom, subject);
+}
+
+// Attributes that cannot be read are left out.
+OM_return_code ca_gomCreBuildResult(const Subject& subject, xom::Handle& result) {
+    constexpr const char* kNoList = "GOM CREATE: fails to add MP_ATTRIBUTE_LIST";
+    xom::Handle values;
+    Builder builder(subject.context);
+    builder.check(ca_gomGetAllAtt(subject, values));
+    result = builder.make(XOM_ID(MP_C_CMIS_CREATE_RESULT), {});
+    builder.check(addClassAndInstance(result.get(), subject.node));
+
+    OM_private_object list = xom::subobject(values.get(), MP_ATTRIBUTE_LIST);
+    xom::Handle readable;
+    if (!list) {
+        readable = builder.make(XOM_ID(MP_C_SETOF_ATTRIBUTE), {});
+        list = readable.get();
+        for (const GivenAttribute& attribute : attributesIn(values.get()))
+            builder.add(list, xom::object(MP_ATTRIBUTE, attribute.object));
+    }
+    builder.add(result.get(), xom::object(MP_ATTRIBUTE_LIST, list), kNoList);
+    return builder.code();
+}
+
+} // namespace
+
+OM_return_code quaro::ca_gomCreSummUp(Atom& atom, const Subject& subject) {
+    atom.setInTransition(false);
+    if ((!atom.result && ca_gomCreBuildResult(subject, atom.result) != OM_SUCCESS) ||
+        subject.check(MP_CREATE_IND) != OM_SUCCESS)
+        return ca_gomCreCleanUp(atom, subject);
+    if (subject.freeAccess() == OM_SUCCESS)
+        return giveAnswer(atom, atom.result.get());
+    removeFromTree(subject); // Without the delete hook, which would need the accessRef.
+    return ca_gomCreServErr(atom, {});
+}
+
+OM_return_code ca_gomCreMethod(ca_context_t* context, OM_private_object argument,
+                               OM_sint32 invokeId) {
+    return withAtom(context, invokeId, MP_CREATE_IND, [&](Atom& atom) {
+        traceReceived(atom);
+        Creation creation{atom, {context, atom.moClass(), argument, attributesIn(argument)}};
+        if (const Verdict refusal = ca_gomCreateWithBind(creation))
+            return ca_gomCreServErr(atom, *refusal);
+        return ca_gomCreateInitAtt(creation);
+    });
+}

@@ -1,0 +1,127 @@
+#include "ca/src/gom/create_request.h"
+
+#include "ca/src/gom/attribute_list.h"
+#include "ca/src/value.h"
+
+namespace quaro {
+
+namespace {
+
+// 2.9.3.2.7.63, the nameBinding attribute of X.721
+const OM_descriptor caGomNBAtt =
+    xom::string(MP_GLOBAL_FORM, OM_S_OBJECT_IDENTIFIER_STRING, "\x59\x03\x02\x07\x3f");
+
+Verdict ca_gomValidateNb(const CreateRequest& request, const ca_binding_t& binding) {
+    const GivenAttribute* entry = nullptr;
+    return request.ca_gomSelectUniqueAtt(binding.namedBy->id->priv, entry);
+}
+
+} // namespace
+
+GivenAttribute::GivenAttribute(OM_private_object attribute)
+    : object(attribute), id(xom::subobject(attribute, MP_ATTRIBUTE_ID)),
+      identifier(identifierIn(id)), value(attribute, MP_ATTRIBUTE_VALUE) {}
+
+std::vector<GivenAttribute> attributesIn(OM_private_object holder) {
+    std::vector<GivenAttribute> attributes;
+    const xom::Values listed(xom::subobject(holder, MP_ATTRIBUTE_LIST), MP_ATTRIBUTE);
+    attributes.reserve(listed.size());
+    for (const OM_descriptor& attribute : listed)
+        attributes.emplace_back(attribute.value.object);
+    for (const OM_descriptor& status :
+         xom::Values(xom::subobject(holder, MP_GET_INFO_LIST), MP_GET_INFO_STATUS))
+        if (OM_private_object attribute = xom::subobject(status.value.object, MP_ATTRIBUTE))
+            attributes.emplace_back(attribute);
+    return attributes;
+}
+
+std::vector<const GivenAttribute*>
+CreateRequest::entriesFor(const OM_descriptor& identifier) const {
+    std::vector<const GivenAttribute*> entries;
+    for (const GivenAttribute& attribute : attributes)
+        if (!attribute.identifier.empty() && equalValues(attribute.identifier[0], identifier))
+            entries.push_back(&attribute);
+    return entries;
+}
+
+Verdict CreateRequest::ca_gomCreValidAva(const OM_descriptor& identifier,
+                                         const OM_descriptor& expected) const {
+    for (const GivenAttribute* entry : entriesFor(identifier))
+        if (!equalValues(entry->valueOrNone(), expected))
+            return refuse(context, MP_E_INVALID_ATTRIBUTE_VALUE, entry->object);
+    return {};
+}
+
+Verdict CreateRequest::ca_gomSelectUniqueAtt(const OM_descriptor& identifier,
+                                             const GivenAttribute*& entry) const {
+    const auto entries = entriesFor(identifier);
+    entry = entries.empty() ? nullptr : entries.back();
+    return entry ? ca_gomCreValidAva(identifier, entries.front()->valueOrNone()) : Verdict();
+}
+
+std::vector<ca_binding_t*> bindingsUnder(const ca_class_t& moClass, const ca_class_t* superior,
+                                         const ca_attribute_t* namedBy) {
+    std::vector<ca_binding_t*> bindings;
+    for (ca_binding_t* binding = moClass.gdmo->bindings; binding->id; ++binding)
+        if (binding->superior == superior && (!namedBy || binding->namedBy == namedBy))
+            bindings.push_back(binding);
+    return bindings;
+}
+
+Verdict ca_gomSelectNbWithNbAtt(const CreateRequest& request,
+                                const std::vector<ca_binding_t*>& candidates,
+                                ca_binding_t*& binding) {
+    binding = nullptr;
+    const GivenAttribute* entry = nullptr;
+    if (Verdict verdict = request.ca_gomSelectUniqueAtt(caGomNBAtt, entry); verdict || !entry)
+        return verdict;
+    for (ca_binding_t* candidate : candidates)
+        if (equalValues(candidate->id->priv, entry->valueOrNone())) {
+            binding = candidate;
+            return {};
+        }
+    return refuse(request.context, MP_E_INVALID_ATTRIBUTE_VALUE, entry->object);
+}
+
+Verdict ca_gomSelectNameBinding(const CreateRequest& request,
+                                const std::vector<ca_binding_t*>& candidates, bool nameIsKnown,
+                                ca_binding_t*& binding) {
+    if (candidates.size() == 1) {
+        binding = candidates.front();
+        return {};
+    }
+    if (Verdict verdict = ca_gomSelectNbWithNbAtt(request, candidates, binding); verdict || binding)
+        return verdict;
+    for (ca_binding_t* candidate : candidates) {
+        if (Verdict verdict = nameIsKnown ? Verdict() : ca_gomValidateNb(request, *candidate))
+            return verdict;
+        binding = ca_gomGetBetterNameB(binding, candidate);
+    }
+    return {};
+}
+
+ca_binding_t* ca_gomGetBetterNameB(ca_binding_t* a, ca_binding_t* b) {
+    if (!a || !b)
+        return a ? a : b;
+    if (a->oper == b->oper)
+        return a;
+    for (const OM_uint32 bit :
+         {CA_N_CREATE, CA_N_AUTOMATIC, CA_N_REFERENCE, CA_N_DELETE, CA_N_DELETE_ALL}) {
+        if (!(a->oper & bit))
+            return b;
+        if (!(b->oper & bit))
+            return a;
+    }
+    return a->oper & CA_N_DELETE_NO ? a : b;
+}
+
+Refusal refuseNamingValue(ca_context_t* context, const ca_binding_t& binding,
+                          const OM_descriptor& value) {
+    Refusal refusal{MP_E_INVALID_ATTRIBUTE_VALUE};
+    if (ca_createXomObj(context->wks, XOM_ID(MP_C_ATTRIBUTE), xom::Out(refusal.parameter),
+                        Attribute(*binding.namedBy, value).get()) != OM_SUCCESS)
+        return {};
+    return refusal;
+}
+
+} // namespace quaro

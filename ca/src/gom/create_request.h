@@ -1,0 +1,64 @@
+// The argument of a create, and the choice of a name binding for it.
+#pragma once
+
+#include "ca/src/refusal.h"
+
+#include <vector>
+
+namespace quaro {
+
+// An MP_C_ATTRIBUTE of an attribute list.
+struct GivenAttribute {
+    explicit GivenAttribute(OM_private_object attribute);
+
+    // The value, or a descriptor of syntax 0.
+    const OM_descriptor& valueOrNone() const { return value.empty() ? xom::kEnd : value[0]; }
+
+    OM_private_object object;
+    OM_private_object id;
+    xom::Values identifier; // The global or local form in `id`.
+    xom::Values value;
+};
+
+// The attributes in a create's argument or a get result, or those of a get list error's entries.
+std::vector<GivenAttribute> attributesIn(OM_private_object holder);
+
+struct CreateRequest {
+    ca_context_t* context;
+    ca_class_t& moClass;
+    OM_private_object argument;
+    std::vector<GivenAttribute> attributes;
+
+    // The entries of the attribute list that have the identifier, in order.
+    std::vector<const GivenAttribute*> entriesFor(const OM_descriptor& identifier) const;
+
+    // Refuses the first entry for the identifier whose value differs from the expected one.
+    Verdict ca_gomCreValidAva(const OM_descriptor& identifier, const OM_descriptor& expected) const;
+
+    // The last entry for the identifier, or null. Entries that disagree are refused.
+    Verdict ca_gomSelectUniqueAtt(const OM_descriptor& identifier,
+                                  const GivenAttribute*& entry) const;
+};
+
+// The class's bindings below a class (null: the root), with that naming attribute if one is given.
+std::vector<ca_binding_t*> bindingsUnder(const ca_class_t& moClass, const ca_class_t* superior,
+                                         const ca_attribute_t* namedBy);
+
+// The candidate that the request's nameBinding attribute names; null if it has no such attribute.
+Verdict ca_gomSelectNbWithNbAtt(const CreateRequest& request,
+                                const std::vector<ca_binding_t*>& candidates,
+                                ca_binding_t*& binding);
+
+// The only candidate, or the one that the request names, or else the one that allows most.
+Verdict ca_gomSelectNameBinding(const CreateRequest& request,
+                                const std::vector<ca_binding_t*>& candidates, bool nameIsKnown,
+                                ca_binding_t*& binding);
+
+// The one that allows more; either may be null.
+ca_binding_t* ca_gomGetBetterNameB(ca_binding_t* a, ca_binding_t* b);
+
+// invalidAttributeValue for the value of a binding's naming attribute.
+Refusal refuseNamingValue(ca_context_t* context, const ca_binding_t& binding,
+                          const OM_descriptor& value);
+
+} // namespace quaro

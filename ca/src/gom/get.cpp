@@ -1,0 +1,87 @@
+// The default get method.
+#include "ca/src/gom/attribute_list.h"
+#include "ca/src/gom/method.h"
+#include "ca/src/value.h"
+
+namespace quaro {
+
+namespace {
+
+AttributeList::Form getForm(const char* noAttributeList) {
+    return {XOM_ID(MP_C_CMIS_GET_RESULT),
+            XOM_ID(MP_C_CMIS_GET_LIST_ERROR),
+            XOM_ID(MP_C_SETOF_GET_INFO_STATUS),
+            XOM_ID(MP_C_GET_INFO_STATUS),
+            MP_GET_INFO_LIST,
+            MP_GET_INFO_STATUS,
+            MP_ATTRIBUTE_ID_ERROR,
+            noAttributeList,
+            "GOM GET: Failed add MP_GET_INFO_LIST",
+            nullptr};
+}
+
+void ca_gomAddErrorInGetListError(AttributeList& list, OM_enumeration status,
+                                  const OM_descriptor* attributeId) {
+    const OM_descriptor error[] = {xom::ofClass(XOM_ID(MP_C_ATTRIBUTE_ID_ERROR)),
+                                   xom::enumeration(MP_ERROR_STATUS, status),
+                                   xom::object(MP_ATTRIBUTE_ID, attributeId), xom::kEnd};
+    list.addError(error);
+}
+
+// An attribute that cannot be read, or that this instance lacks, is left out.
+void readInto(AttributeList& list, const Subject& subject, ca_attribute_t& attribute) {
+    if (!attribute.get)
+        return;
+    OM_descriptor value;
+    if (const OM_return_code code = subject.get(attribute, value))
+        list.check(code);
+    else if (!isErrorStatus(value))
+        list.addValue(attribute, value);
+    else if (value.value.enumeration != MP_E_NO_SUCH_ATTRIBUTE)
+        ca_gomAddErrorInGetListError(list, MP_E_ACCESS_DENIED,
+                                     Wrapper(XOM_ID(MP_C_ATTRIBUTE_ID), attribute.id->priv).get());
+}
+
+OM_return_code ca_gomGetSomeAtt(const Subject& subject, OM_private_object idList,
+                                xom::Handle& answer) {
+    const auto form = getForm("GOM GET: Failed add MP_ATTRIBUTE_LIST");
+    AttributeList list(subject.context, form);
+    const xom::Values ids(idList, MP_ATTRIBUTE_ID);
+    list.check(ids.code());
+    for (const OM_descriptor* id = ids.begin(); id != ids.end() && list.ok(); ++id) {
+        const AttributeLookup found = ca_gomFindAttId(subject.moClass(), id->value.object);
+        list.check(found.code);
+        if (found.attribute)
+            readInto(list, subject, *found.attribute);
+        else
+            ca_gomAddErrorInGetListError(list, MP_E_NO_SUCH_ATTRIBUTE, id->value.object);
+    }
+    return list.finish(answer);
+}
+
+} // namespace
+
+OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer) {
+    if (!subject.moClass().gdmo)
+        return OM_SUCCESS;
+    const auto form = getForm("GOM GET: Failed to add MP_ATTRIBUTE_LIST");
+    AttributeList list(subject.context, form);
+    forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
+        readInto(list, subject, attribute);
+        return list.ok();
+    });
+    return list.finish(answer);
+}
+
+OM_return_code ca_gomGetMethodRsp(Atom& atom, const Subject& subject) {
+    traceReceived(atom);
+    if (const auto ended = applyFilter(atom, subject))
+        return *ended;
+    xom::Handle answer;
+    OM_private_object idList = xom::subobject(atom.argument(), MP_ATTRIBUTE_ID_LIST);
+    const OM_return_code code =
+        idList ? ca_gomGetSomeAtt(subject, idList, answer) : ca_gomGetAllAtt(subject, answer);
+    return code == OM_SUCCESS ? finish(atom, subject, answer.get()) : fail(atom, subject);
+}
+
+} // namespace quaro

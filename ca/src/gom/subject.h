@@ -1,0 +1,67 @@
+// The instance that a default method works on, with the records and callbacks of its class.
+#pragma once
+
+#include "ca/src/dictionary.h"
+#include "ca/src/mit/node.h"
+
+namespace quaro {
+
+// Any callback may delete the instance. After that only the `free` hook is still called, and the
+// other calls below fail.
+struct Subject {
+    ca_context_t* context;
+    Node& node;
+    void* usrRef;
+    void* accessRef;
+
+    ca_class_t& moClass() const { return *node.moClass; }
+
+    // Publishes the class and the attribute for the callback that is about to run.
+    void makeCurrent() const;
+    void makeCurrent(ca_attribute_t& attribute) const;
+
+    OM_return_code get(ca_attribute_t& attribute, OM_descriptor& value) const;
+
+    // `definingClass` is published in place of the instance's own, if given.
+    OM_return_code set(ca_attribute_t& attribute, OM_enumeration modifyOperator,
+                       OM_descriptor* operand, OM_descriptor& result,
+                       ca_class_t* definingClass = nullptr) const;
+
+    // The `check` and `free` hooks; OM_SUCCESS for a class without.
+    OM_return_code check(OM_sint primitive) const;
+    OM_return_code freeAccess() const;
+};
+
+// The hooks of a class. Those that it lacks are null.
+const ca_instance_t& instanceHooks(const ca_class_t& moClass);
+const ca_access_t& accessHooks(const ca_class_t& moClass);
+
+// Hands a value that `get` or `set` wrote back to the attribute's freeEncoding.
+void releaseValue(const ca_attribute_t& attribute, OM_descriptor& value);
+
+// Calls `visit` with each attribute of the class and then of its superclasses, and with the class
+// that lists it, until it returns false.
+template <class Visit>
+void forEachAttribute(ca_class_t& moClass, Visit&& visit) {
+    for (ca_class_t* owner = &moClass; owner && owner->gdmo; owner = superclassOf(*owner))
+        for (ca_attribute_t** entry = owner->gdmo->attributes; entry && *entry; ++entry)
+            if (!visit(**entry, *owner))
+                return;
+}
+
+// `attribute` is null when the class has no such attribute, which is no failure.
+struct AttributeLookup {
+    OM_return_code code = OM_SUCCESS;
+    ca_attribute_t* attribute = nullptr;
+    ca_class_t* definingClass = nullptr;
+};
+
+// By a global or local form, or by the MP_C_ATTRIBUTE_ID that holds it.
+AttributeLookup findAttribute(ca_class_t& moClass, const OM_descriptor& identifier);
+AttributeLookup ca_gomFindAttId(ca_class_t& moClass, OM_private_object attributeId);
+
+// Superclasses are not searched for actions.
+OM_return_code ca_gomFindActId(const ca_class_t& moClass, OM_private_object actionType,
+                               ca_action_t*& action);
+
+} // namespace quaro

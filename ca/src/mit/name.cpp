@@ -1,0 +1,154 @@
+#include "ca/src/mit/name.h"
+
+#include "xmp.h"
+#include "xmp_cmis.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quaro {
+
+namespace {
+
+constexpr std::size_t kUsualRdnSize = 48;
+
+// What precedes the identifier and the value of a packed RDN.
+struct Header {
+    std::uint32_t valueLength;
+    std::uint16_t typeLength;
+    std::uint16_t syntax;
+
+    std::size_t rdnSize() const { return sizeof(Header) + typeLength + valueLength; }
+};
+
+Header headerOf(std::string_view rdn) {
+    Header header;
+    std::memcpy(&header, rdn.data(), sizeof header);
+    return header;
+}
+
+template <class Plain>
+std::string_view octetsOf(const Plain& plain) {
+    return {reinterpret_cast<const char*>(&plain), sizeof plain};
+}
+
+} // namespace
+
+Name::Name(const Node& node) {
+    std::size_t size = 0;
+    for (const Node* above = &node; above; above = above->parent)
+        size += above->rdn.size();
+    octets_.resize(size);
+    for (const Node* above = &node; above; above = above->parent) {
+        size -= above->rdn.size();
+        above->rdn.copy(octets_.data() + size, above->rdn.size());
+    }
+    ends_.reserve(node.level + 1);
+    for (std::size_t end = 0; end < octets_.size(); ends_.push_back(end))
+        end += headerOf(std::string_view(octets_).substr(end)).rdnSize();
+}
+
+Name::Name(OM_private_object dn) : dn_(dn) {
+    const xom::Values rdns(dn, MP_RDNS);
+    defect_ = rdns.code();
+    octets_.reserve(rdns.size() * kUsualRdnSize);
+    ends_.reserve(rdns.size());
+    for (std::size_t position = 0; position < rdns.size() && defect_ == OM_SUCCESS; ++position)
+        defect_ = appendRdn(rdns[position]);
+}
+
+OM_return_code Name::appendRdn(const OM_descriptor& rdn) {
+    static constexpr OM_type kParts[] = {MP_NAMING_ATTRIBUTE_ID, MP_NAMING_ATTRIBUTE_VALUE,
+                                         OM_NO_MORE_TYPES};
+    const xom::Values avas(rdn.syntax == OM_S_OBJECT ? rdn.value.object : nullptr, MP_AVAS);
+    const xom::Values parts(avas.object(), kParts);
+    if (parts.code() != OM_SUCCESS)
+        return parts.code();
+    if (parts.size() != 2 || parts[0].type == parts[1].type)
+        return OM_WRONG_VALUE_NUMBER;
+    hasFurtherAvas_ |= avas.size() > 1;
+    return append(parts[0], parts[1]) ? OM_SUCCESS : OM_WRONG_VALUE_MAKEUP;
+}
+
+bool Name::append(const OM_descriptor& type, const OM_descriptor& value) {
+    if (xom::syntaxOf(type) != OM_S_OBJECT_IDENTIFIER_STRING ||
+        type.value.string.length > UINT16_MAX)
+        return false;
+    const OM_syntax syntax = xom::syntaxOf(value);
+    std::string_view contents;
+    if (xom::isWord(syntax))
+        contents = octetsOf(value.value.integer);
+    else if (xom::isString(syntax))
+        contents = xom::view(value.value.string);
+    else if (syntax != OM_S_NULL)
+        return false;
+
+    const Header header{static_cast<std::uint32_t>(contents.size()),
+                        static_cast<std::uint16_t>(type.value.string.length),
+                        static_cast<std::uint16_t>(syntax)};
+    octets_.resize(start(size()));
+    octets_.append(octetsOf(header)).append(xom::view(type.value.string)).append(contents);
+    ends_.push_back(octets_.size());
+    return true;
+}
+
+std::string_view Name::packed(std::size_t first, std::size_t limit) const {
+    return std::string_view(octets_).substr(start(first), start(limit) - start(first));
+}
+
+std::pair<OM_descriptor, OM_descriptor> Name::ava(std::size_t position) const {
+    const std::string_view rdn = packed(position, position + 1);
+    const Header header = headerOf(rdn);
+    const std::string_view contents = rdn.substr(sizeof header + header.typeLength);
+    OM_descriptor value = xom::string(MP_NAMING_ATTRIBUTE_VALUE, header.syntax, contents);
+    if (xom::isWord(header.syntax)) {
+        OM_integer number;
+        std::memcpy(&number, contents.data(), sizeof number);
+        value = xom::word(MP_NAMING_ATTRIBUTE_VALUE, header.syntax, number);
+    }
+    return {xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING,
+                        rdn.substr(sizeof header, header.typeLength)),
+            value};
+}
+
+// One array holds the instance, its DN, and then each RDN followed by its AVA.
+InstanceName::InstanceName(const Node& node) : name_(node) {
+    constexpr std::size_t kInstanceSize = 3, kRdnSize = 3, kAvaSize = 4;
+    const std::size_t dnSize = name_.size() + 2;
+    descriptors_.resize(kInstanceSize + dnSize + name_.size() * (kRdnSize + kAvaSize), xom::kEnd);
+
+    OM_descriptor* dn = descriptors_.data() + kInstanceSize;
+    descriptors_[0] = xom::ofClass(XOM_ID(MP_C_OBJECT_INSTANCE));
+    descriptors_[1] = xom::object(MP_DISTINGUISHED_NAME, dn);
+    dn[0] = xom::ofClass(XOM_ID(MP_C_DS_DN));
+    for (std::size_t position = 0; position < name_.size(); ++position) {
+        OM_descriptor* rdn = dn + dnSize + position * (kRdnSize + kAvaSize);
+        OM_descriptor* ava = rdn + kRdnSize;
+        dn[1 + position] = xom::object(MP_RDNS, rdn);
+        rdn[0] = xom::ofClass(XOM_ID(MP_C_DS_RDN));
+        rdn[1] = xom::object(MP_AVAS, ava);
+        ava[0] = xom::ofClass(XOM_ID(MP_C_AVA));
+        std::tie(ava[1], ava[2]) = name_.ava(position);
+    }
+
+    const Node* top = &node;
+    while (top->depth > 1)
+        top = top->parent;
+    if (top->instanceObj) {
+        const xom::Values rdns(xom::subobject(top->instanceObj.get(), MP_DISTINGUISHED_NAME),
+                               MP_RDNS);
+        std::copy(rdns.begin(), rdns.end(), dn + 1);
+    }
+}
+
+OM_return_code addClassAndInstance(OM_private_object reply, const Node& node) {
+    OM_return_code code = OM_SUCCESS;
+    if (xom::count(reply, MP_MANAGED_OBJECT_CLASS) == 0)
+        code = xom::append(reply, xom::object(MP_MANAGED_OBJECT_CLASS, node.classObj()));
+    if (code == OM_SUCCESS && xom::count(reply, MP_MANAGED_OBJECT_INSTANCE) == 0)
+        code =
+            xom::append(reply, xom::object(MP_MANAGED_OBJECT_INSTANCE, InstanceName(node).get()));
+    return code;
+}
+
+} // namespace quaro

@@ -1,0 +1,72 @@
+// Distinguished names in the compact form that the tree stores and compares.
+#pragma once
+
+#include "ca/src/mit/node.h"
+
+#include <string_view>
+#include <vector>
+
+namespace quaro {
+
+// A sequence of RDNs, each reduced to its first AVA and packed into octets: the attribute's
+// identifier, the value's syntax, the value. Equal RDNs have equal octets.
+class Name {
+public:
+    Name() = default;
+
+    // The name of a node.
+    explicit Name(const Node& node);
+
+    // The name in an MP_C_DS_DN, which must outlive it; see `defect`.
+    explicit Name(OM_private_object dn);
+
+    // False for a type that is no object identifier or a value that is no number, string or NULL.
+    [[nodiscard]] bool append(const OM_descriptor& type, const OM_descriptor& value);
+
+    void removeLast() { ends_.pop_back(); }
+
+    std::size_t size() const { return ends_.size(); }
+
+    // The packed RDNs from `first` up to, but not including, `limit`.
+    std::string_view packed(std::size_t first, std::size_t limit) const;
+
+    // One RDN as the two values of an MP_C_AVA, which refer to this name.
+    std::pair<OM_descriptor, OM_descriptor> ava(std::size_t position) const;
+
+    // Why the name stops short of the object's: OM_WRONG_VALUE_MAKEUP for an AVA that `append`
+    // refuses, another code for an RDN that cannot be read. OM_SUCCESS for a whole name.
+    OM_return_code defect() const { return defect_; }
+
+    // The object that the name was read from, or null; and whether that has further AVAs.
+    OM_private_object dn() const { return dn_; }
+    bool hasFurtherAvas() const { return hasFurtherAvas_; }
+
+private:
+    OM_return_code appendRdn(const OM_descriptor& rdn);
+    std::size_t start(std::size_t position) const { return position ? ends_[position - 1] : 0; }
+
+    std::string octets_;
+    std::vector<std::size_t> ends_;
+    OM_private_object dn_ = nullptr;
+    OM_return_code defect_ = OM_SUCCESS;
+    bool hasFurtherAvas_ = false;
+};
+
+// A node's name as a public MP_C_OBJECT_INSTANCE. The node must outlive it.
+class InstanceName {
+public:
+    explicit InstanceName(const Node& node);
+    InstanceName(const InstanceName&) = delete;
+    InstanceName& operator=(const InstanceName&) = delete;
+
+    const OM_descriptor* get() const { return descriptors_.data(); }
+
+private:
+    Name name_;
+    std::vector<OM_descriptor> descriptors_;
+};
+
+// Adds the node's class and instance to a reply, each unless the reply has it.
+OM_return_code addClassAndInstance(OM_private_object reply, const Node& node);
+
+} // namespace quaro

@@ -1,0 +1,241 @@
+#include "ca/src/mit/tree.h"
+
+#include "ca/src/builder.h"
+#include "usr_caXom.h"
+
+#include <algorithm>
+
+namespace quaro {
+
+namespace {
+
+std::size_t hashOf(const void* address) {
+    return reinterpret_cast<std::uintptr_t>(address);
+}
+
+std::size_t hashOf(const Node& parent, std::string_view rdn) {
+    return hashOf(&parent) ^ std::hash<std::string_view>()(rdn);
+}
+
+// The node itself when it lies no deeper.
+const Node* ancestorAt(const Node& node, std::uint32_t depth) {
+    const Node* ancestor = &node;
+    while (ancestor->depth > depth)
+        ancestor = ancestor->parent;
+    return ancestor;
+}
+
+// Packed names hold only the first AVA of each RDN. The others must match too.
+bool lacksFurtherAvas(const Node& node, const Name& name) {
+    return node.instanceObj && name.dn() &&
+           !ca_compareOmObject(xom::subobject(node.instanceObj.get(), MP_DISTINGUISHED_NAME),
+                               name.dn());
+}
+
+void sortOldestFirst(std::vector<Node*>& nodes, std::size_t from) {
+    std::sort(nodes.begin() + from, nodes.end(),
+              [](const Node* a, const Node* b) { return a->serial < b->serial; });
+}
+
+} // namespace
+
+NodeRef::~NodeRef() {
+    if (node_ && --node_->refCount == 0)
+        node_->tree->ca_chkNodeInDeletionList(*node_);
+}
+
+bool comesFirstInWalk(const Node& a, const Node& b) {
+    const Node* aboveA = ancestorAt(a, b.depth);
+    const Node* aboveB = ancestorAt(b, a.depth);
+    while (aboveA->parent != aboveB->parent) {
+        aboveA = aboveA->parent;
+        aboveB = aboveB->parent;
+    }
+    // The paths part at these two siblings.
+    if (aboveA == &a)
+        return aboveB != &b || a.serial > b.serial;
+    return aboveB != &b && aboveA->serial < aboveB->serial;
+}
+
+bool isReachedFrom(const Node& start, const Node& node) {
+    const Node* ancestor = ancestorAt(node, start.depth);
+    return ancestor->parent == start.parent && ancestor->serial <= start.serial;
+}
+
+std::size_t Tree::nameHash(const Node& node) {
+    return hashOf(*node.parent, node.rdn);
+}
+
+std::size_t Tree::usrRefHash(const Node& node) {
+    return hashOf(node.usrRef);
+}
+
+OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const Name& name,
+                                      ca_class_t& moClass, void* usrRef, void** caRef) {
+    if (parent.deleted || parent.freeing)
+        return failure(context, "ADD TREE: can not find superior instance");
+    const std::size_t first = parent.isRoot() ? 0 : name.size() - 1;
+    auto node = std::make_unique<Node>();
+    node->parent = &parent;
+    node->tree = this;
+    node->moClass = &moClass;
+    node->usrRef = usrRef;
+    node->rdn = std::string(name.packed(first, name.size()));
+    node->serial = ++lastSerial_;
+    node->level = parent.level + (name.size() - first);
+    node->depth = parent.depth + 1;
+
+    if (parent.isRoot()) {
+        longestTopName_ = std::max(longestTopName_, name.size());
+        Builder builder(context);
+        if (name.hasFurtherAvas())
+            node->instanceObj = builder.make(XOM_ID(MP_C_OBJECT_INSTANCE),
+                                             {xom::object(MP_DISTINGUISHED_NAME, name.dn())});
+        if (!builder.ok())
+            return builder.code();
+    }
+
+    try {
+        Node& added = ca_treeTab_add(std::move(node));
+        if (caRef)
+            *caRef = &added;
+        return OM_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        return failure(context, "Failed to allocate table");
+    }
+}
+
+// All that can run out of memory comes before the first link is made.
+Node& Tree::ca_treeTab_add(std::unique_ptr<Node> owned) {
+    Node& node = *owned;
+    byName_.reserve();
+    byUsrRef_.reserve();
+    ClassIndex& index = byClass_[node.moClass];
+    Instances entry;
+    if (index.sorted)
+        entry.insert(&node);
+    nodes_.emplace(&node, std::move(owned));
+
+    if (index.sorted)
+        index.sorted->merge(entry);
+    index.all.pushFront(node);
+    byName_.add(node);
+    if (node.usrRef)
+        byUsrRef_.add(node);
+    node.parent->children.pushFront(node);
+    return node;
+}
+
+void Tree::ca_treeTab_rm(Node& node) {
+    ClassIndex& index = byClass_.at(node.moClass);
+    if (index.sorted)
+        index.sorted->erase(&node);
+    index.all.remove(node);
+    byName_.remove(node);
+    if (node.usrRef)
+        byUsrRef_.remove(node);
+    node.parent->children.remove(node);
+}
+
+OM_return_code Tree::ca_deleteTreeNode(ca_context_t* context, Node& node) {
+    if (node.deleted || node.freeing)
+        return failure(context, "DEL TREE: invalid node to delete");
+    if (node.freeFunction) {
+        node.freeing = true;
+        const OM_return_code code = node.freeFunction(context, &node, node.usrRef);
+        node.freeing = false;
+        if (code != OM_SUCCESS)
+            return code;
+    }
+    ca_treeTab_rm(node);
+    node.deleted = true;
+    ++node.parent->deletedBelow;
+    ca_chkNodeInDeletionList(node);
+    return OM_SUCCESS;
+}
+
+// Free functions may delete other nodes, so each step starts afresh from the node that is held.
+OM_return_code Tree::ca_deleteSubTree(ca_context_t* context, Node& node) {
+    const NodeRef top(&node);
+    NodeRef current(&node);
+    while (!top->children.empty()) {
+        while (Node* oldest = current->children.last())
+            current = NodeRef(oldest);
+        if (!current->deleted)
+            if (const OM_return_code code = ca_deleteTreeNode(context, *current))
+                return code;
+        current = NodeRef(current->parent);
+    }
+    return OM_SUCCESS;
+}
+
+void Tree::ca_chkNodeInDeletionList(Node& node) {
+    Node* current = &node;
+    while (current->deleted && current->refCount == 0 && current->deletedBelow == 0) {
+        nodes_.erase(std::exchange(current, current->parent));
+        --current->deletedBelow;
+    }
+}
+
+void Tree::ca_treeTab_find(const Node& parent, std::string_view rdn,
+                           std::vector<Node*>& found) const {
+    for (Node& node : byName_.candidates(hashOf(parent, rdn)))
+        if (node.parent == &parent && node.rdn == rdn)
+            found.push_back(&node);
+}
+
+// Names need not be unique, and a node below the root may be named by several RDNs: every node
+// whose name starts the wanted one is a lead to follow.
+OM_return_code Tree::findByName(const Name& name, const ca_class_t* moClass, Node*& found) const {
+    found = nullptr;
+    std::vector<Node*> leads;
+    for (std::size_t length = 1; length <= std::min(name.size(), longestTopName_); ++length)
+        ca_treeTab_find(root_, name.packed(0, length), leads);
+    std::erase_if(leads, [&](const Node* node) { return lacksFurtherAvas(*node, name); });
+    sortOldestFirst(leads, 0);
+
+    while (!leads.empty()) {
+        Node* node = leads.back();
+        leads.pop_back();
+        if (node->level < name.size()) {
+            const std::size_t others = leads.size();
+            ca_treeTab_find(*node, name.packed(node->level, node->level + 1), leads);
+            sortOldestFirst(leads, others);
+        } else if (name.defect() != OM_SUCCESS) {
+            return name.defect() == OM_WRONG_VALUE_MAKEUP ? OM_SUCCESS : name.defect();
+        } else if (!moClass || node->moClass == moClass) {
+            found = node;
+            break;
+        }
+    }
+    return OM_SUCCESS;
+}
+
+Node* Tree::findByUsrRef(const void* usrRef, const Node& start) const {
+    Node* first = nullptr;
+    for (Node& node : byUsrRef_.candidates(hashOf(usrRef)))
+        if (node.usrRef == usrRef && (start.isRoot() || isReachedFrom(start, node)) &&
+            (!first || comesFirstInWalk(node, *first)))
+            first = &node;
+    return first;
+}
+
+Node* Tree::findByAddress(const void* caRef) {
+    if (caRef == &root_)
+        return &root_;
+    const auto found = nodes_.find(caRef);
+    return found == nodes_.end() || found->second->deleted ? nullptr : found->second.get();
+}
+
+const Tree::Instances& Tree::instancesOf(const ca_class_t* moClass) {
+    ClassIndex& index = byClass_[moClass];
+    if (!index.sorted) {
+        Instances sorted;
+        for (Node& node : index.all)
+            sorted.insert(sorted.begin(), &node);
+        index.sorted = std::move(sorted);
+    }
+    return *index.sorted;
+}
+
+} // namespace quaro

@@ -1,0 +1,86 @@
+// The management information tree, indexed by name, user reference, address and class.
+#pragma once
+
+#include "ca/src/mit/name.h"
+#include "ca/src/mit/node_index.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+namespace quaro {
+
+// Scopes and searches walk the tree in one order: a node's children, newest first, and then what
+// lies below each of them, the oldest's first.
+bool comesFirstInWalk(const Node& a, const Node& b);
+
+// Lists of instances run against the walk.
+struct ListOrder {
+    bool operator()(const Node* a, const Node* b) const { return comesFirstInWalk(*b, *a); }
+};
+
+class Tree {
+public:
+    using Instances = std::set<Node*, ListOrder>;
+
+    Tree() { root_.tree = this; }
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+
+    Node& root() { return root_; }
+
+    // Adds a node that is named by the last RDN of `name`, or below the root by all of it. The
+    // class must be the one that the dictionary finds. On failure the tree is unchanged.
+    OM_return_code ca_addNodeInTree(ca_context_t* context, Node& parent, const Name& name,
+                                    ca_class_t& moClass, void* usrRef, void** caRef);
+
+    // Removes a leaf, unless its free function refuses.
+    OM_return_code ca_deleteTreeNode(ca_context_t* context, Node& node);
+
+    // Removes all that lies below the node: bottom up, oldest first, until the first refusal.
+    OM_return_code ca_deleteSubTree(ca_context_t* context, Node& node);
+
+    // Frees a deleted node that nothing refers to, and the deleted superiors that it kept.
+    void ca_chkNodeInDeletionList(Node& node);
+
+    // The instance of that name and class (null: any class); of several, the newest. Or null.
+    // OM_SUCCESS unless the search runs into a defect of the name.
+    OM_return_code findByName(const Name& name, const ca_class_t* moClass, Node*& found) const;
+
+    // The first node in the walk from `start` that has the user reference; or null.
+    Node* findByUsrRef(const void* usrRef, const Node& start) const;
+    Node* findByUsrRef(const void* usrRef) const { return findByUsrRef(usrRef, root_); }
+
+    // The root or a node in the tree at that address, which need not be readable; or null.
+    Node* findByAddress(const void* caRef);
+
+    // The first call for a class sorts its instances; from then on they are kept in order.
+    const Instances& instancesOf(const ca_class_t* moClass);
+
+private:
+    struct ClassIndex {
+        Chain<Node, &Node::sameClass> all;
+        std::optional<Instances> sorted;
+    };
+
+    static std::size_t nameHash(const Node& node);
+    static std::size_t usrRefHash(const Node& node);
+
+    Node& ca_treeTab_add(std::unique_ptr<Node> node);
+    void ca_treeTab_rm(Node& node);
+    void ca_treeTab_find(const Node& parent, std::string_view rdn, std::vector<Node*>& found) const;
+
+    Node root_;
+    std::unordered_map<const void*, std::unique_ptr<Node>> nodes_; // Deleted ones too, while held.
+    NodeIndex<&Node::sameName, nameHash> byName_;
+    NodeIndex<&Node::sameUsrRef, usrRefHash> byUsrRef_;
+    std::unordered_map<const ca_class_t*, ClassIndex> byClass_;
+    std::uint64_t lastSerial_ = 0;
+    std::size_t longestTopName_ = 0; // In RDNs, of all nodes that ever were below the root.
+};
+
+// Whether a walk that starts at `start` and goes on to its later siblings comes to the node.
+bool isReachedFrom(const Node& start, const Node& node);
+
+} // namespace quaro

@@ -1,0 +1,60 @@
+// Offers notifications to the discriminators and logs.
+#include "ca/src/mit/locate.h"
+#include "ca/src/trace.h"
+
+using namespace quaro;
+
+namespace {
+
+// A hook may add and delete instances, the source among them, and notify in its turn.
+void offerToClass(ca_context_t* context, const ca_class_t& moClass, OM_descriptor* eventType,
+                  OM_descriptor* eventInfo, Node& source) {
+    const Tree::Instances& instances = source.tree->instancesOf(&moClass);
+    const std::vector<NodeRef> receivers(instances.begin(), instances.end());
+    for (const NodeRef& receiver : receivers)
+        if (!receiver->deleted)
+            moClass.potential(context, eventType, eventInfo, receiver.get(), &source,
+                              source.deleted ? nullptr : source.usrRef);
+}
+
+OM_return_code ca_efdLogMechanism(ca_context_t* context, OM_descriptor* eventType,
+                                  OM_descriptor* eventInfo, Node& source) {
+    const NodeRef held(&source);
+    try {
+        for (auto* moClass = runtimeOf(context).dictionary.efdLogClasses(); *moClass; ++moClass)
+            if ((*moClass)->potential)
+                offerToClass(context, **moClass, eventType, eventInfo, source);
+        return OM_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        return failure(context, "ca_notify: error when trying to find EFD or LOG");
+    }
+}
+
+OM_return_code notify(ca_context_t* context, OM_descriptor* eventType, OM_descriptor* eventInfo,
+                      const Naming& naming, const char* kind) {
+    if (!context)
+        return OM_FUNCTION_DECLINED;
+    Node* source = nullptr;
+    if (const auto code = withRuntime(
+            context, [&](Runtime&) { return locate(context, "FIND TREE", naming, source); })) {
+        trace(context, "ca_notify: error when checking %s reference", kind);
+        return code;
+    }
+    if (!source || source->isRoot()) {
+        trace(context, "ca_notify: unknown %s reference", kind);
+        return OM_FUNCTION_DECLINED;
+    }
+    return ca_efdLogMechanism(context, eventType, eventInfo, *source);
+}
+
+} // namespace
+
+OM_return_code ca_notifyUsrRef(ca_context_t* context, OM_descriptor* eventType,
+                               OM_descriptor* eventInfo, void* usrRef) {
+    return notify(context, eventType, eventInfo, {nullptr, nullptr, usrRef, nullptr}, "user");
+}
+
+OM_return_code ca_notifyCaRef(ca_context_t* context, OM_descriptor* eventType,
+                              OM_descriptor* eventInfo, void* caRef) {
+    return notify(context, eventType, eventInfo, {nullptr, nullptr, nullptr, caRef}, "core agent");
+}

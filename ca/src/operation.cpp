@@ -1,0 +1,108 @@
+#include "ca/src/operation.h"
+
+#include "ca/src/send.h"
+
+#include <cstdio>
+
+namespace quaro {
+
+ca_context_t* Atom::context() const {
+    return operation->context;
+}
+
+ca_class_t& Atom::moClass() const {
+    return node ? *node->moClass : *operation->moClass;
+}
+
+OM_private_object Atom::argument() const {
+    return ownArgument ? ownArgument.get() : operation->argument.get();
+}
+
+bool Atom::confirmed() const {
+    return operation->confirmed();
+}
+
+void Atom::setInTransition(bool on) {
+    if (on ? live : holdsTransition)
+        node->inTransition = holdsTransition = on;
+}
+
+std::shared_ptr<Operation> Operations::ca_createOperCtx(const Request& request,
+                                                        xom::Handle argument) {
+    auto operation = std::make_shared<Operation>(request);
+    operation->argument = std::move(argument);
+    operation->place = opList_.insert(opList_.end(), operation);
+    return operation;
+}
+
+std::shared_ptr<Atom> Operations::ca_createAtomCtx(const std::shared_ptr<Operation>& operation,
+                                                   Node* node) {
+    auto atom = std::make_shared<Atom>();
+    atom->operation = operation;
+    atom->node = NodeRef(node);
+    do {
+        lastHandle_ = lastHandle_ % INT32_MAX + 1;
+    } while (!atoms_.try_emplace(lastHandle_, atom).second);
+    atom->handle = lastHandle_;
+    operation->atoms.pushBack(*atom);
+    ++operation->atomCount;
+    return atom;
+}
+
+std::shared_ptr<Atom> Operations::find(OM_sint32 handle) const {
+    const auto found = atoms_.find(handle);
+    return found == atoms_.end() ? nullptr : found->second;
+}
+
+void Operations::ca_freeAtom(Operation& operation, Atom& atom) {
+    if (!atom.live || atom.operation.get() != &operation) {
+        std::printf("PB: deletion of an atom no longer in the list !!\n");
+        return;
+    }
+    atom.setInTransition(false);
+    atom.live = false;
+    operation.atoms.remove(atom);
+    --operation.atomCount;
+    atoms_.erase(OM_sint32{atom.handle});
+}
+
+void Operations::ca_updateOperationCtx(Atom& atom) {
+    if (!atom.live)
+        return;
+    const std::shared_ptr<Operation> operation = atom.operation;
+    ca_freeAtom(*operation, atom);
+    closeIfComplete(*operation);
+}
+
+void Operations::ca_checkStatusOfOperation(Operation& operation) {
+    operation.dispatchDone = true;
+    closeIfComplete(operation);
+}
+
+// An unconfirmed operation gives up its place at once; atoms that wait for a read keep its data.
+void Operations::closeIfComplete(Operation& operation) {
+    if (!operation.place || !operation.dispatchDone ||
+        (operation.confirmed() && operation.atomCount != 0))
+        return;
+    if (operation.confirmed() && !operation.answered && (operation.linked || !operation.cancelled))
+        ca_sendRsp(operation, nullptr);
+    unlist(operation);
+}
+
+void Operations::ca_freeOperCtx(Operation& operation) {
+    if (operation.atomCount != 0)
+        std::printf("PB: is about to delete atomic context\n");
+    while (Atom* atom = operation.atoms.first())
+        ca_freeAtom(operation, *atom);
+    unlist(operation);
+}
+
+void Operations::unlist(Operation& operation) {
+    operation.answered = true;
+    if (operation.place)
+        opList_.erase(*std::exchange(operation.place, std::nullopt));
+    else
+        std::printf("PB: deletion of an operation no longer in the list !!\n");
+}
+
+} // namespace quaro

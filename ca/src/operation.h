@@ -1,0 +1,105 @@
+// Requests in progress: an operation for each indication, an atom for each object that it reaches.
+//
+// A callback may answer, and so end its atom or the whole operation, while the runtime is still
+// working on them. Whoever calls out therefore holds a shared pointer, and afterwards asks `live`.
+#pragma once
+
+#include "ca/src/mit/node.h"
+#include "xmp.h"
+
+#include <list>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+namespace quaro {
+
+// What a response needs to know of its indication.
+struct Request {
+    ca_context_t* context;
+    OM_sint32 invokeId; // The stack's. Callbacks see an atom's handle in its place.
+    OM_sint primitive;
+    OM_sint mode;
+
+    bool confirmed() const { return mode != MP_T_NON_CONFIRMED; }
+};
+
+// The completion that a default method is waiting for.
+enum class AccessState { Idle, Read, Write, Action, Delete };
+
+struct Operation;
+
+struct Atom {
+    Link<Atom> link;
+    std::shared_ptr<Operation> operation;
+    OM_sint32 handle = 0;
+    NodeRef node;            // In a create, null until the instance has been made.
+    xom::Handle ownArgument; // A copy that names this object, for methods that may look.
+    xom::Handle result;      // The answer that waits for a write or delete hook.
+    ca_action_t* action = nullptr;
+    AccessState accessState = AccessState::Idle;
+    bool live = true;
+    bool coreFilter = false;  // There is a filter, and the class cannot evaluate it.
+    bool moreReplies = false; // Its action has begun to answer with linked replies.
+    bool holdsTransition = false;
+
+    ca_context_t* context() const;
+    ca_class_t& moClass() const;
+    OM_private_object argument() const;
+    bool confirmed() const;
+    bool awaits(AccessState state) const { return live && accessState == state; }
+
+    // Hides the node from other requests, at most until the atom ends.
+    void setInTransition(bool on);
+};
+
+struct Operation : Request {
+    explicit Operation(const Request& request) : Request(request) {}
+
+    xom::Handle argument;
+    ca_class_t* moClass = nullptr;  // Of a create.
+    Chain<Atom, &Atom::link> atoms; // The live ones, oldest first.
+    OM_uint32 atomCount = 0;
+    OM_uint32 repliesSent = 0;
+    bool filter = false;
+    bool linked = true;
+    bool cancelled = false;
+    bool internalError = false;
+    bool dispatchDone = false;
+    bool answered = false; // The response that ends it for the manager has been sent.
+
+    // While it counts against maxOutstanding.
+    std::optional<std::list<std::shared_ptr<Operation>>::iterator> place;
+};
+
+class Operations {
+public:
+    const std::list<std::shared_ptr<Operation>>& open() const { return opList_; }
+
+    std::shared_ptr<Operation> ca_createOperCtx(const Request& request, xom::Handle argument);
+    std::shared_ptr<Atom> ca_createAtomCtx(const std::shared_ptr<Operation>& operation, Node* node);
+
+    // The live atom with that handle, or null.
+    std::shared_ptr<Atom> find(OM_sint32 handle) const;
+
+    // Ends an atom, unless it has ended, and its operation with the last one.
+    void ca_updateOperationCtx(Atom& atom);
+
+    // Notes the end of the dispatch, and closes the operation unless answers are due.
+    void ca_checkStatusOfOperation(Operation& operation);
+
+    // Ends the operation and its atoms without an answer.
+    void ca_freeOperCtx(Operation& operation);
+
+    void ca_freeAtom(Operation& operation, Atom& atom);
+
+private:
+    void closeIfComplete(Operation& operation);
+    void unlist(Operation& operation);
+
+    std::list<std::shared_ptr<Operation>> opList_; // Oldest first.
+    std::unordered_map<OM_sint32, std::shared_ptr<Atom>> atoms_;
+    OM_sint32 lastHandle_ = 0;
+};
+
+} // namespace quaro

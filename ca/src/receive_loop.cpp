@@ -1,0 +1,106 @@
+// One pass of the agent's loop, and recovery from errors of the stack.
+#include "ca/src/dispatch.h"
+#include "ca/src/runtime.h"
+#include "ca/src/trace.h"
+#include "usr_caCtrl.h"
+
+#include <algorithm>
+
+using namespace quaro;
+
+namespace {
+
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+
+OM_sint32 millisecondsToWait(OM_sint32 seconds) {
+    if (seconds == MP_WAIT_FOREVER)
+        return MP_WAIT_FOREVER;
+    return std::clamp<std::int64_t>(seconds * kMillisecondsPerSecond, 0, INT32_MAX);
+}
+
+// Invoke identifiers belong to a session. In the next one they would stand for other requests.
+void forgetRequests(Runtime& runtime) {
+    while (!runtime.operations.open().empty()) {
+        const std::shared_ptr<Operation> operation = runtime.operations.open().front();
+        runtime.operations.ca_freeOperCtx(*operation);
+    }
+    runtime.eventList.clear();
+}
+
+void rebind(ca_context_t* context) {
+    mp_unbind(context->session);
+    forgetRequests(runtimeOf(context));
+    OM_private_object bound = nullptr;
+    if (const MP_status status = mp_bind(context->session, context->wks, &bound))
+        return traceStatus(context, status);
+    om_delete(std::exchange(context->session, bound));
+}
+
+void ca_ReceivedError(ca_context_t* context, MP_status status) {
+    trace(context, "ca_ReceivedError: the error to process is:");
+    OMPexaminStatus(status);
+    switch (status) {
+    case MP_NO_WORKSPACE:
+        return trace(context, "ca_ReceivedError: No workspace ! What should we do ??");
+    case MP_INSUFFICIENT_RESOURCES:
+        return trace(context, "ca_ReceivedError: Insufficient resources");
+    case MP_INVALID_SESSION:
+        trace(context, "ca_ReceivedError: Invalid session: Try to open new session");
+        return rebind(context);
+    case MP_E_SESSION_TERMINATED:
+        trace(context, "ca_ReceivedError: session terminated: open a new session");
+        return rebind(context);
+    default: return;
+    }
+}
+
+OM_return_code stackFailure(ca_context_t* context, MP_status status) {
+    traceStatus(context, status);
+    ca_ReceivedError(context, status);
+    return OM_FUNCTION_DECLINED;
+}
+
+OM_return_code receive(ca_context_t* context) {
+    Request request{context, 0, 0, 0};
+    OM_sint kind = MP_NOTHING;
+    MP_status outcome = MP_SUCCESS;
+    xom::Handle object;
+    const MP_status status = mp_receive(context->session, &request.mode, &request.primitive, &kind,
+                                        &outcome, xom::Out(object), &request.invokeId);
+    if (status != MP_SUCCESS) {
+        trace(context, "CA: mp_receive failed with error message:");
+        return stackFailure(context, status);
+    }
+
+    OM_return_code code = OM_SUCCESS;
+    if (kind == MP_INCOMING)
+        code = ca_processIndication(request, std::move(object));
+    else if (kind == MP_COMPLETED || kind == MP_PARTIAL)
+        ca_processConfirmation(request, outcome, object.get());
+    else
+        return OM_SUCCESS;
+
+    if (!(context->trace & CA_L_OPERATIONS))
+        return code;
+    trace(context, "CA: Examin internal operations");
+    return ca_examinOperCtx(context);
+}
+
+} // namespace
+
+OM_return_code ca_callback(ca_context_t* context) {
+    return withRuntime(context, [&](Runtime&) -> OM_return_code {
+        MP_waiting_sessions sessions[] = {{context->session, OM_FALSE}, {}};
+        if (const auto status =
+                mp_wait(sessions, context->wks, millisecondsToWait(context->timeout))) {
+            trace(context, "CA: mp_wait failed with error message:");
+            OMPexaminStatus(status);
+            return stackFailure(context, status);
+        }
+        if (sessions[0].activated)
+            return receive(context);
+        trace(context, "CA: No message received for %lu sec",
+              static_cast<unsigned long>(static_cast<OM_uint32>(context->timeout)));
+        return OM_SUCCESS;
+    });
+}

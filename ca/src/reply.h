@@ -1,0 +1,38 @@
+// The forms that an object's answer can take, and the errors that are derived from it.
+#pragma once
+
+#include "ca/src/builder.h"
+#include "ca/src/operation.h"
+
+namespace quaro {
+
+// An answer with its type in a linked reply; a service error, which has none, has MP_ERROR_STATUS.
+struct Answer {
+    OM_type type = OM_NO_MORE_TYPES;
+    OM_private_object object = nullptr;
+    xom::Handle owned = nullptr; // The object, when it was built here.
+};
+
+// OM_FUNCTION_DECLINED for an object that is no answer to that primitive.
+OM_return_code classify(OM_sint primitive, OM_private_object object, Answer& answer);
+
+// Changes an answer into what is sent as the only reply, or inside a linked one.
+OM_return_code makeSingle(const Atom& atom, Answer& answer);
+OM_return_code makeLinkable(const Atom& atom, Answer& answer);
+
+// The MP_C_PROCESSING_FAILURE of the atom's object.
+xom::Handle ca_buildDefaultProcFail(Builder& builder, const Atom& atom);
+
+// The trace lines for the steps of buildActionError.
+struct ActionErrorLines {
+    const char* error;
+    const char* info;
+    const char* errorInfo;
+    const char* addition;
+};
+
+// The MP_C_ACTION_ERROR of an object, with `detail` as the one value of its MP_C_ERROR_INFO.
+xom::Handle buildActionError(Builder& builder, const Node& node, OM_enumeration status,
+                             const OM_descriptor& detail, const ActionErrorLines& lines);
+
+} // namespace quaro

@@ -1,0 +1,202 @@
+#include "ca/src/response.h"
+
+#include "ca/src/reply.h"
+#include "ca/src/runtime.h"
+#include "ca/src/send.h"
+#include "usr_caImp.h"
+#include "usr_caResp.h"
+
+namespace quaro {
+
+namespace {
+
+void ca_dealWithXmpError(ca_context_t* context, const Service& service, MP_status status) {
+    trace(context, "%s: %s failed with error message:", service.responder, service.callName);
+    traceStatus(context, status);
+    trace(context, "ca_dealWithXmpError: the error to process is:");
+    OMPexaminStatus(status);
+}
+
+MP_status send(Atom& atom, const OM_descriptor* reply) {
+    Operation& operation = *atom.operation;
+    ca_context_t* context = operation.context;
+    const Service& service = *serviceOf(operation.primitive);
+    ++operation.repliesSent;
+    traceMessage(context, CA_L_RESPONSE, service.label, "message to send out for class", reply,
+                 &atom.moClass());
+    const MP_status status =
+        service.call(context->session, context->mpContext, reply, operation.invokeId);
+    if (status != MP_SUCCESS) {
+        if (operation.primitive == MP_SET_IND && context->trace != CA_L_NO_TRACE)
+            examine(reply);
+        ca_dealWithXmpError(context, service, status);
+    }
+    return status;
+}
+
+// One that cannot be encoded reaches the manager as processingFailure: the stack sees to that.
+void sendClosing(Atom& atom, const OM_descriptor* response) {
+    atom.operation->answered = true;
+    send(atom, response);
+}
+
+MP_status sendLinked(Atom& atom, OM_type type, OM_private_object content) {
+    const Wrapper reply(XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT), xom::object(type, content));
+    const MP_status status = send(atom, reply.get());
+    if (status != MP_E_BAD_RESPONSE)
+        return status;
+    if (atom.operation->primitive == MP_DELETE_IND)
+        trace(atom.context(), "CA DELETE: Fails to build LINKED_REPLY");
+    else if (atom.operation->primitive == MP_ACTION_IND)
+        trace(atom.context(), "CA ACTION: Fails to build LINKED_REPLY with %s",
+              type == MP_PROCESSING_FAILURE ? "PROC FAIL" : "ACTION ERROR");
+    return status;
+}
+
+OM_return_code sendDefaultFailure(Atom& atom) {
+    Builder builder(atom.context());
+    const xom::Handle details = ca_buildDefaultProcFail(builder, atom);
+    if (!atom.operation->linked && !atom.moreReplies) {
+        if (const xom::Handle error = builder.serviceError(MP_E_PROCESSING_FAILURE, details.get()))
+            sendClosing(atom, error.get());
+    } else if (details &&
+               sendLinked(atom, MP_PROCESSING_FAILURE, details.get()) == MP_E_BAD_RESPONSE) {
+        return OM_WRONG_VALUE_MAKEUP;
+    }
+    return builder.code();
+}
+
+// A create has no object to name in its failure.
+OM_return_code sendFailure(Atom& atom) {
+    const bool ofCreate = atom.operation->primitive == MP_CREATE_IND;
+    const OM_return_code code =
+        ofCreate ? OM_SUCCESS : guarded([&] { return sendDefaultFailure(atom); });
+    if (ofCreate || code != OM_SUCCESS)
+        sendClosing(atom, ca_staticProcessingFailure);
+    return code;
+}
+
+// Whether anyone still waits for the atom's answer.
+bool isExpected(const Atom& atom) {
+    const Operation& operation = *atom.operation;
+    const char* responder = serviceOf(operation.primitive)->responder;
+    if (operation.cancelled)
+        trace(operation.context, "%s: operation has been cancelled", responder);
+    else if (!operation.confirmed())
+        trace(operation.context, "%s: operation is not confirmed", responder);
+    else
+        return !operation.answered;
+    return false;
+}
+
+// A failure means that nothing was sent.
+OM_return_code sendAnswer(Atom& atom, OM_private_object object) {
+    const Operation& operation = *atom.operation;
+    Answer answer;
+    if (object)
+        if (const OM_return_code code = classify(operation.primitive, object, answer))
+            return code;
+
+    if (!operation.linked) {
+        const OM_return_code code = object ? makeSingle(atom, answer) : OM_SUCCESS;
+        if (code == OM_SUCCESS)
+            sendClosing(atom, answer.object);
+        return code;
+    }
+    if (!object) {
+        trace(operation.context, "%s: no response to be sent",
+              serviceOf(operation.primitive)->responder);
+        return OM_SUCCESS;
+    }
+    if (const OM_return_code code = makeLinkable(atom, answer))
+        return code;
+    if (sendLinked(atom, answer.type, answer.object) == MP_E_BAD_RESPONSE)
+        sendFailure(atom);
+    return OM_SUCCESS;
+}
+
+bool isReadyLinkedReply(const Atom& atom, OM_private_object answer) {
+    return atom.operation->primitive == MP_ACTION_IND &&
+           xom::isInstance(answer, XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT));
+}
+
+OM_return_code respondTo(ca_context_t* context, OM_sint primitive, OM_private_object answer,
+                         OM_sint32 handle) {
+    return withRuntime(context, [&](Runtime& runtime) -> OM_return_code {
+        const auto atom = runtime.operations.find(handle);
+        if (atom && atom->operation->primitive == primitive)
+            return respond(*atom, answer);
+        trace(context, "%s: invalid invoke identifier provided", serviceOf(primitive)->responder);
+        return OM_SUCCESS;
+    });
+}
+
+OM_return_code checkHandle(ca_context_t* context, OM_sint32 handle, bool ofCreate,
+                           OM_boolean* found) {
+    return withRuntime(context, [&](Runtime& runtime) {
+        const auto atom = runtime.operations.find(handle);
+        store(found, atom && (atom->operation->primitive == MP_CREATE_IND) == ofCreate);
+        return OM_SUCCESS;
+    });
+}
+
+} // namespace
+
+OM_return_code respond(Atom& atom, OM_private_object answer) {
+    OM_return_code code = OM_SUCCESS;
+    if (atom.live && isExpected(atom)) {
+        if (isReadyLinkedReply(atom, answer)) {
+            const MP_status status = send(atom, answer);
+            if (status == MP_SUCCESS)
+                return OM_SUCCESS;
+            if (status == MP_E_BAD_RESPONSE)
+                sendFailure(atom);
+        } else {
+            code = guarded([&] { return sendAnswer(atom, answer); });
+            if (code != OM_SUCCESS)
+                sendFailure(atom);
+        }
+    }
+    runtimeOf(atom.context()).operations.ca_updateOperationCtx(atom);
+    return code;
+}
+
+OM_return_code respondWithFailure(Atom& atom, Then then) {
+    const OM_return_code code = atom.live && isExpected(atom) ? sendFailure(atom) : OM_SUCCESS;
+    if (then == Then::End)
+        runtimeOf(atom.context()).operations.ca_updateOperationCtx(atom);
+    return code;
+}
+
+} // namespace quaro
+
+using namespace quaro;
+
+OM_return_code ca_get_rsp(ca_context_t* context, OM_private_object answer, OM_sint32 invokeId) {
+    return respondTo(context, MP_GET_IND, answer, invokeId);
+}
+
+OM_return_code ca_set_rsp(ca_context_t* context, OM_private_object answer, OM_sint32 invokeId) {
+    return respondTo(context, MP_SET_IND, answer, invokeId);
+}
+
+OM_return_code ca_action_rsp(ca_context_t* context, OM_private_object answer, OM_sint32 invokeId) {
+    return respondTo(context, MP_ACTION_IND, answer, invokeId);
+}
+
+OM_return_code ca_delete_rsp(ca_context_t* context, OM_private_object answer, OM_sint32 invokeId) {
+    return respondTo(context, MP_DELETE_IND, answer, invokeId);
+}
+
+OM_return_code ca_create_rsp(ca_context_t* context, OM_private_object answer, OM_sint32 invokeId) {
+    return respondTo(context, MP_CREATE_IND, answer, invokeId);
+}
+
+OM_return_code ca_checkInvokeId(ca_context_t* context, OM_sint32 invokeId, OM_boolean* found) {
+    return checkHandle(context, invokeId, false, found);
+}
+
+OM_return_code ca_checkCreateInvokeId(ca_context_t* context, OM_sint32 invokeId,
+                                      OM_boolean* found) {
+    return checkHandle(context, invokeId, true, found);
+}

@@ -1,0 +1,18 @@
+// Turns the answer of one object into a single or a linked reply, and sends it.
+#pragma once
+
+#include "ca/src/operation.h"
+
+namespace quaro {
+
+// What ca_get_rsp and its siblings do once they have the atom. Nothing happens if it has ended.
+OM_return_code respond(Atom& atom, OM_private_object answer);
+
+// Whether an object's action may go on replying after a failure.
+enum class Then { End, AwaitMore };
+
+// Answers with the default processing failure; or, if it returns the reason why that could not be
+// built, with a bare one that ends the operation for the manager.
+OM_return_code respondWithFailure(Atom& atom, Then then = Then::End);
+
+} // namespace quaro

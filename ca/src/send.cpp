@@ -1,0 +1,57 @@
+#include "ca/src/send.h"
+
+#include "ca/src/builder.h"
+#include "usr_caImp.h"
+
+namespace quaro {
+
+const Service* serviceOf(OM_sint primitive) {
+    static constexpr Service kServices[] = {
+        {MP_GET_IND, "CA GET", "ca_get_rsp", "mp_get_rsp", mp_get_rsp},
+        {MP_SET_IND, "CA SET", "ca_set_rsp", "mp_set_rsp", mp_set_rsp},
+        {MP_ACTION_IND, "CA ACTION", "CA ACTION", "mp_action_rsp", mp_action_rsp},
+        {MP_CREATE_IND, "CA CREATE", "ca_create_rsp", "mp_create_rsp", mp_create_rsp},
+        {MP_DELETE_IND, "CA DELETE", "ca_delete_rsp", "mp_delete_rsp", mp_delete_rsp},
+        {MP_CANCEL_GET_IND, "CA CANCEL GET", "CA CANCEL", "mp_cancel_get_rsp", mp_cancel_get_rsp},
+    };
+    for (const Service& service : kServices)
+        if (service.primitive == primitive)
+            return &service;
+    return nullptr;
+}
+
+void ca_sendRsp(const Request& request, const OM_descriptor* response) {
+    ca_context_t* context = request.context;
+    const Service* service = serviceOf(request.primitive);
+    if (!service) {
+        if (request.primitive == MP_EVENT_REPORT_CNF || request.primitive == MP_EVENT_REPORT_IND)
+            trace(context, "CA SEND OUT: Strange as should send an event");
+        else
+            trace(context, "CA SEND OUT: Not recognised primitive !!");
+        return;
+    }
+    traceMessage(context, CA_L_RESPONSE, service->label, "message to send out", response);
+    const MP_status status =
+        service->call(context->session, context->mpContext, response, request.invokeId);
+    if (status != MP_SUCCESS) {
+        trace(context, "CA SEND OUT: error message when sending response:");
+        traceStatus(context, status);
+    }
+}
+
+void ca_ServiceError(const Request& request, OM_integer problem, const OM_descriptor* parameter) {
+    ca_context_t* context = request.context;
+    if (!request.confirmed())
+        return trace(context, "CA SEND OUT: Service error for non confirmed oper");
+    Builder builder(context);
+    const xom::Handle error = builder.serviceError(problem, parameter);
+    if (error)
+        return ca_sendRsp(request, error.get());
+
+    trace(context, "CA SEND OUT: failed to build Service-Error (%u)", builder.code());
+    if (context->trace != CA_L_NO_TRACE)
+        examine(parameter);
+    ca_sendRsp(request, ca_staticProcessingFailure);
+}
+
+} // namespace quaro
