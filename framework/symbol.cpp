@@ -118,14 +118,15 @@ KdGdmoMdUSymbC::Locations::iterator KdGdmoMdUSymbC::removeRefLocation(Locations:
     return refLocations_.erase(at);
 }
 
-bool KdGdmoMdUSymbC::removeRefLocationOf(const KdStreamableC* owner) {
+KdGdmoMdLocationC* KdGdmoMdUSymbC::removeRefLocationOf(const KdStreamableC* owner) {
     for (auto cell = refLocations_.end(); cell != refLocations_.begin();) {
-        if ((*--cell)->owner() == owner) {
+        KdGdmoMdLocationC* location = *--cell;
+        if (location->owner() == owner) {
             removeRefLocation(cell);
-            return true;
+            return location;
         }
     }
-    return false;
+    return nullptr;
 }
 
 KdGdmoMdUSymbC* KdGdmoMdUSymbC::updateLocation(KdStreamableC* owner) {

@@ -96,7 +96,7 @@ protected:
     void setKind(Kind kind) { kind_ = kind; }
 
 private:
-    bool sameNameAndModule(const KdAsn1MdSymbC& other) const;
+    bool matches(const KdAsn1MdSymbC& other, bool anyOrigin) const;
     void reportUnresolved(const KdAsn1MdSymbC* entry, const KdAsn1MdSymbC* context) const;
 
     KdAsn1MdModIdC* modId_ = nullptr;

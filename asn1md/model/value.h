@@ -84,8 +84,6 @@ protected:
     explicit KdAsn1MdValueC(Kind kind, KdAsn1MdTypeC* type = nullptr,
                             KdAsn1MdValueRefBaseC* owner = nullptr, std::string_view name = {});
 
-    KdPStreamC& streamType(KdPStreamC& stream) const;
-
 private:
     Kind kind_;
     std::string name_;

@@ -49,8 +49,8 @@ public:
     void addRefLocation(KdGdmoMdLocationC* location);
     Locations::iterator removeRefLocation(Locations::iterator at);
 
-    // Removes the newest reference that stands in the owner; false when there is none.
-    bool removeRefLocationOf(const KdStreamableC* owner);
+    // Removes and returns the newest reference that stands in the owner; null when there is none.
+    KdGdmoMdLocationC* removeRefLocationOf(const KdStreamableC* owner);
 
     // Gives the owner to the newest reference that has none.
     KdGdmoMdUSymbC* updateLocation(KdStreamableC* owner);

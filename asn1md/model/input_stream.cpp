@@ -1,0 +1,111 @@
+#include "asn1md/model/input_stream.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sys/stat.h>
+
+bool KdAsn1MdBaseIStreamC::open(const std::string& path) {
+    struct stat status {};
+    auto file = std::make_unique<std::ifstream>();
+    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        file->open(path, std::ios::binary);
+    open(*file);
+    readError_ = !file->is_open();
+    if (!readError_)
+        fileName_ = path;
+    file_ = std::move(file);
+    return !readError_;
+}
+
+void KdAsn1MdBaseIStreamC::open(std::istream& stream) {
+    close();
+    stream_ = &stream;
+    origin_ = stream.good() ? std::max<std::streamoff>(
+                                  stream.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in), 0)
+                            : 0;
+    position_ = 0;
+    readError_ = false;
+    ungot_.clear();
+}
+
+void KdAsn1MdBaseIStreamC::close() {
+    stream_ = nullptr;
+    file_.reset();
+    fileName_.reset();
+}
+
+void KdAsn1MdBaseIStreamC::setFileName(const char* name) {
+    fileName_ = name ? std::optional<std::string>(name) : std::nullopt;
+}
+
+// Straight from the buffer, which is several times faster than istream::get.
+int KdAsn1MdBaseIStreamC::readByte() {
+    if (!stream_)
+        return kEnd;
+    if (stream_->good()) {
+        try {
+            const int byte = stream_->rdbuf()->sbumpc();
+            if (byte != std::istream::traits_type::eof())
+                return byte;
+            stream_->setstate(std::ios::eofbit);
+        } catch (const std::ios::failure&) {
+            stream_->setstate(std::ios::badbit);
+        }
+    }
+    readError_ |= stream_->bad();
+    return kEnd;
+}
+
+char KdAsn1MdBaseIStreamC::get() {
+    const int byte = next();
+    readError_ |= byte == kEnd;
+    return byte == kEnd ? '\0' : static_cast<char>(byte);
+}
+
+int KdAsn1MdBaseIStreamC::gets(std::string& buffer, std::size_t count) {
+    buffer.clear();
+    while (!readError_ && buffer.size() < count)
+        buffer += get();
+    return static_cast<int>(buffer.size());
+}
+
+void KdAsn1MdBaseIStreamC::skip(std::size_t count) {
+    for (; count > 0; --count)
+        get();
+}
+
+void KdAsn1MdBaseIStreamC::ungets(std::string_view text) {
+    position_ -= static_cast<long>(text.size());
+    ungot_.append(text.rbegin(), text.rend());
+}
+
+void KdAsn1MdBaseIStreamC::moveMark(long mark) {
+    position_ = mark;
+    ungot_.clear();
+    if (stream_) {
+        stream_->clear();
+        stream_->seekg(origin_ + mark);
+    }
+}
+
+void KdAsn1MdBaseIStreamC::sync() {
+    if (hasUngot())
+        moveMark(position_);
+    else if (stream_)
+        stream_->clear();
+}
+
+bool KdAsn1MdIStreamC::open(const std::string& path) {
+    line_ = 1;
+    return KdAsn1MdBaseIStreamC::open(path);
+}
+
+void KdAsn1MdIStreamC::open(std::istream& stream) {
+    line_ = 1;
+    KdAsn1MdBaseIStreamC::open(stream);
+}
+
+void KdAsn1MdIStreamC::moveMark(const KdAsn1MdIStreamMarkT& mark) {
+    line_ = mark.line;
+    KdAsn1MdBaseIStreamC::moveMark(mark.position);
+}
