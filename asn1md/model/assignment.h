@@ -66,6 +66,10 @@ public:
 
     KdAsn1MdTypeRefBaseC* resolve(const KdAsn1MdSymbC* context);
 
+    // The relook has walked all that the type refers to, and found no recursion there.
+    bool isFreeOfRecursion() const { return freeOfRecursion_; }
+    void setFreeOfRecursion(bool on) { freeOfRecursion_ = on; }
+
     // Follows import aliases only, not A ::= B.
     KdAsn1MdTypeRefBaseC* originalTypeRef() const;
 
@@ -82,6 +86,7 @@ public:
 
 private:
     Code code_ = Code::Reference;
+    bool freeOfRecursion_ = false;
 };
 
 // name Type ::= value

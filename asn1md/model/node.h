@@ -8,6 +8,7 @@
 #include "kordelix/arena.h"
 #include "kordelix/model_object.h"
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ class KdAsn1MdSymbC;
 class KdAsn1MdTagC;
 class KdAsn1MdTypeC;
 class KdAsn1MdTypeRefBaseC;
+class KdAsn1MdVPLexC;
 class KdAsn1MdValueC;
 class KdAsn1MdValueRefBaseC;
 class KdGdmoMdLocationC;

@@ -73,7 +73,7 @@ public:
     static KdPtrSetC<KdAsn1MdSymbC>& Need2ndPassList() { return state().secondPass; }
     static void AddNeed2ndPass(KdAsn1MdSymbC* symbol) { Need2ndPassList().addLast(symbol); }
     static void ResetNeed2ndPass() { Need2ndPassList().removeAll(); }
-    static KdPMListC<KdAsn1MdValueC>& AnyValues() { return state().anyValues; }
+    static KdPtrSetC<KdAsn1MdValueC>& AnyValues() { return state().anyValues; }
     static void AddAnyValue(KdAsn1MdValueC* value) { AnyValues().addLast(value); }
     static KdPMListC<KdAsn1MdAnyTypeC>& AnyDefByList() { return state().anyDefinedBy; }
     static void AddAsn1AnyDefinedBy(KdAsn1MdAnyTypeC* type) { AnyDefByList().addLast(type); }
@@ -103,7 +103,7 @@ private:
         bool setFieldNames = false;
         bool generatingCode = false;
         KdPtrSetC<KdAsn1MdSymbC> secondPass;
-        KdPMListC<KdAsn1MdValueC> anyValues;
+        KdPtrSetC<KdAsn1MdValueC> anyValues;
         KdPMListC<KdAsn1MdAnyTypeC> anyDefinedBy;
         KdPMListC<KdAsn1MdValueC> danglingValues;
     };

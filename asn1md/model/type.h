@@ -108,6 +108,12 @@ public:
     // With derefFlag, references to values give way to copies of those values.
     KdAsn1MdTypeC* deepCopy(bool derefFlag) const;
 
+    // Reads value notation, at the relook context's position: a new value of this type, or a
+    // reference to one. The input is left right after it. Null on failure, with nothing consumed.
+    KdAsn1MdValueC* strToTextStreamIn(std::string_view text);
+    KdAsn1MdValueC* textStreamIn(std::istream& input);
+    KdAsn1MdValueC* textStreamIn(KdAsn1MdVPLexC& scanner);
+
     // Undoes the relook of the type and of all that it contains.
     KdAsn1MdTypeC* unReLook();
 

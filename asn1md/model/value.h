@@ -73,6 +73,10 @@ public:
     // references give way to copies of their values; without, to unresolved references.
     KdAsn1MdValueC* deepCopy(bool derefFlag, bool withoutType) const;
 
+    // Reads the notation of the value's own class into it. False on failure, with nothing changed.
+    [[nodiscard]] bool textStreamInUpdate(std::istream& input);
+    [[nodiscard]] bool textStreamInUpdate(KdAsn1MdVPLexC& scanner);
+
     // Undoes the relook of the value and of all that it contains.
     KdAsn1MdValueC* unReLook(bool keepType);
 

@@ -1,0 +1,181 @@
+#include "asn1md/resolve/assignment_relook.h"
+
+#include "asn1md/model/chain.h"
+#include "asn1md/resolve/type_chain.h"
+#include "asn1md/resolve/type_relook.h"
+
+#include <climits>
+
+namespace asn1 {
+namespace {
+
+bool clearStatus() {
+    Context::Asn1RelookStatus() = false;
+    return false;
+}
+
+bool reportSelfReference(const KdAsn1MdSymbC& assignment) {
+    kdMsg().err(assignment.location(), asn1msg::kIllegalSelfReference, assignment.label());
+    return clearStatus();
+}
+
+// A circle of mere references, A ::= B  B ::= A, defines nothing whatever the way to it.
+bool acceptRecursion(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool selfRefAllowed) {
+    if (!selfRefAllowed || !baseType(assignment.typeObj()))
+        return reportSelfReference(assignment) || fail(assignment);
+    assignment.typeObj()->setRecursive();
+    ++relook.recursionsMet;
+    return true;
+}
+
+bool walkDeclaredType(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool selfRefAllowed) {
+    KdAsn1MdTypeC& type = *assignment.typeObj();
+    if (assignment.isFreeOfRecursion() && type.state() == RelookState::Done)
+        return true;
+    if (relook.acceptedTypes.contains({&assignment, selfRefAllowed})) {
+        ++relook.recursionsMet;
+        return true;
+    }
+    const int recursionsBefore = relook.recursionsMet;
+    relook.typesInProgress.addLast(&assignment);
+    const bool accepted = reLook({relook, assignment}, type, nullptr, selfRefAllowed);
+    relook.typesInProgress.remove(&assignment);
+    assignment.setFreeOfRecursion(accepted && relook.recursionsMet == recursionsBefore);
+    if (accepted)
+        relook.acceptedTypes.emplace(&assignment, selfRefAllowed);
+    return accepted;
+}
+
+// A value that has been bound before stays so. A reference starts afresh, as what it names may
+// have been bound to its own type in the meantime.
+KdAsn1MdValueC& valueToBind(KdAsn1MdValueRefBaseC& assignment) {
+    if (valueRefValue(assignment.valueObj()))
+        assignment.setRelookedReference(nullptr);
+    return *assignment.boundValue();
+}
+
+void adopt(KdAsn1MdValueRefBaseC& assignment, KdAsn1MdValueC& bound) {
+    auto* twin =
+        kdNew<KdAsn1MdValueRefBaseC>(assignment.label(), assignment.modId(), assignment.location(),
+                                     assignment.originModId(), &bound, assignment.assignedType());
+    twin->setState(RelookState::Done);
+    assignment.setRelookedReference(twin);
+}
+
+bool bindOwnValue(const Scope& scope, KdAsn1MdValueRefBaseC& assignment, bool skipAny) {
+    KdAsn1MdValueC& value = valueToBind(assignment);
+    scope.relook.valuesInProgress.addLast(&assignment);
+    KdAsn1MdValueC* bound = reLook({.scope = scope, .ownType = true, .skipAny = skipAny}, &value,
+                                   assignment.assignedType());
+    scope.relook.valuesInProgress.remove(&assignment);
+    if (bound && bound != &value)
+        adopt(assignment, *bound);
+    return bound != nullptr;
+}
+
+// One step along imports and along references that are known to be sound.
+KdAsn1MdValueRefBaseC* standsFor(KdAsn1MdValueRefBaseC* assignment) {
+    const auto* value = valueRefValue(assignment->boundValue());
+    const bool isSettled = assignment->alias() || assignment->state() == RelookState::Done;
+    KdAsn1MdValueRefBaseC* named = value && isSettled ? value->reference() : nullptr;
+    return named && named->valueObj() ? named : assignment;
+}
+
+} // namespace
+
+bool reLook(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool selfRefAllowed) {
+    if (assignment.state() == RelookState::Failed || !assignment.typeObj())
+        return clearStatus();
+    const bool isOutermost = relook.typesInProgress.empty();
+    if (isOutermost && assignment.state() == RelookState::Done)
+        return true;
+    if (relook.typesInProgress.contains(&assignment))
+        return acceptRecursion(relook, assignment, selfRefAllowed);
+    const bool accepted = walkDeclaredType(relook, assignment, selfRefAllowed);
+    if (isOutermost)
+        conclude(assignment, accepted);
+    return accepted || clearStatus();
+}
+
+bool reLook(Relook& relook, KdAsn1MdValueRefBaseC& assignment, bool skipAny) {
+    KdAsn1MdTypeC* type = assignment.assignedType();
+    if (assignment.state() == RelookState::Failed || !type || !assignment.valueObj())
+        return clearStatus();
+    if (relook.valuesInProgress.contains(&assignment))
+        return reportSelfReference(assignment);
+
+    // From within a type's relook, this type could lead back there. It waits for the assignment's
+    // own turn, as does a failure whose messages a trial is about to drop.
+    const Scope scope{relook, assignment};
+    const bool typeAccepted =
+        !relook.typesInProgress.empty() || reLook(scope, *type, nullptr, false);
+    const bool bound = typeAccepted && bindOwnValue(scope, assignment, skipAny);
+    if (bound || !relook.isInTrial())
+        conclude(assignment, bound);
+    else
+        assignment.valueObj()->unReLook(false);
+    return bound || clearStatus();
+}
+
+bool checkAgainst(Relook& relook, KdAsn1MdValueRefBaseC& assignment, KdAsn1MdTypeC& type,
+                  KdAsn1MdSymbC& user) {
+    KdAsn1MdValueRefBaseC* source = endOfChain(&assignment, standsFor);
+    if (!source)
+        return reportSelfReference(assignment);
+    if (assignment.state() == RelookState::Failed || source->state() == RelookState::Failed)
+        return clearStatus();
+    if (relook.valuesInProgress.contains(source))
+        return reportSelfReference(*source);
+
+    // A value that is still as written may need the conversions that only its own type allows.
+    const bool isPending = source->state() == RelookState::Pending;
+    const bool ownType =
+        isPending && underlyingType(source->assignedType()) == underlyingType(&type);
+    if (isPending)
+        Context::AddNeed2ndPass(&user);
+    relook.valuesInProgress.addLast(source);
+    const bool fits = reLook({.scope = {relook, *source}, .ownType = ownType, .checkOnly = true},
+                             source->boundValue(), &type);
+    relook.valuesInProgress.remove(source);
+    return fits || clearStatus();
+}
+
+KdAsn1MdValueRefBaseC* resolveElement(const Scope& scope, KdGdmoMdNamedNbElemC& element) {
+    if (!element.reference()) {
+        scope.error(asn1msg::kReferenceNotSet, scope.name());
+        return nullptr;
+    }
+    KdAsn1MdValueRefBaseC* assignment = element.reference()->resolve(&scope.symbol);
+    if (assignment)
+        element.setRefType(assignment);
+    return assignment;
+}
+
+std::optional<int> referencedNumber(const Scope& scope, KdGdmoMdNamedNbElemC& element) {
+    KdAsn1MdValueRefBaseC* assignment = resolveElement(scope, element);
+    if (!assignment || !checkAgainst(scope.relook, *assignment, plainInteger(), scope.symbol))
+        return std::nullopt;
+    if (const KdAsn1MdIntValueC* value = intValue(assignment->boundValue()->deReference()))
+        return numberOf(scope, *value);
+    scope.error(asn1msg::kTypeInconsistency, scope.name());
+    return std::nullopt;
+}
+
+std::optional<int> numberOf(const Scope& scope, const KdAsn1MdIntValueC& value) {
+    if (value.holder() && value.holder()->hasNumber())
+        return value.holder()->number();
+    scope.error(asn1msg::kIntegerOverflow, INT_MAX);
+    return std::nullopt;
+}
+
+} // namespace asn1
+
+KdAsn1MdSymbC* KdAsn1MdSymbC::reLookSymbol(bool skipAny) {
+    asn1::Relook relook;
+    if (KdAsn1MdTypeRefBaseC* type = typeReference(this))
+        return asn1::reLook(relook, *type, false) ? this : nullptr;
+    KdAsn1MdValueRefBaseC* value = valueReference(this);
+    if (!value || !asn1::reLook(relook, *value, skipAny))
+        return nullptr;
+    return value->relookedReference() ? value->relookedReference() : value;
+}

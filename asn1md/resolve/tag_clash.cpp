@@ -1,0 +1,211 @@
+// Finds the tags with which each component's encoding can begin, and those that two share.
+#include "asn1md/resolve/tag_check.h"
+#include "kordelix/depth_guard.h"
+#include "kordelix/framework_messages.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace asn1 {
+namespace {
+
+// Where a type stands. Depth 0 is the top of another assignment, 1 a component, and more a type
+// within a component.
+struct Place {
+    Place below(int newPosition) const { return {depth + 1, newPosition}; }
+
+    int depth = 0;
+    int position = 0;
+};
+
+struct TypeInfoNodeT {
+    const KdAsn1MdTypeC* type;
+    TagValue tag;
+    Place place;
+    std::size_t component; // Counts those that COMPONENTS OF brings one by one.
+    std::string fieldPath;
+};
+
+std::string fieldName(const KdAsn1MdTypeC& type, Place place) {
+    return type.isNamed() ? type.name() : std::to_string(place.position);
+}
+
+class TagList {
+public:
+    explicit TagList(const KdAsn1MdStructuredTypeC& type) {
+        Assignments entered;
+        if (type.typeReference())
+            entered.addLast(type.typeReference());
+        int position = 0;
+        for (const KdAsn1MdTypeC* component : type.components()) {
+            const Place place = Place().below(++position);
+            fieldPath_ = fieldName(*component, place);
+            addComponent(*component, place, entered);
+        }
+    }
+
+    bool isComplete() const { return complete_; }
+    const std::vector<TypeInfoNodeT>& nodes() const { return nodes_; }
+
+    // How many mandatory components come before this one, and whether it is one itself.
+    int mandatoryBefore(std::size_t component) const { return mandatoryBefore_[component]; }
+    bool isMandatory(std::size_t component) const {
+        return mandatoryBefore(component + 1) > mandatoryBefore(component);
+    }
+
+private:
+    using Assignments = KdPtrSetC<const KdAsn1MdTypeRefBaseC>;
+
+    bool mayDescend(const KdDepthGuard& depth) {
+        complete_ = complete_ && !depth.exceeded();
+        return complete_;
+    }
+
+    void addComponent(const KdAsn1MdTypeC& component, Place place, Assignments& entered) {
+        if (const auto* inclusion = componentOfType(&component);
+            inclusion && inclusion->innerType()) {
+            addIncluded(*inclusion->innerType(), place.below(0), entered);
+            return;
+        }
+        Assignments visited = entered;
+        normaliseForCheckTag(component, place, visited);
+        mandatoryBefore_.push_back(mandatoryBefore_.back() + component.isMandatory());
+    }
+
+    void addIncluded(const KdAsn1MdTypeC& type, Place place, Assignments& entered) {
+        const KdDepthGuard depth;
+        if (!mayDescend(depth))
+            return;
+        const KdAsn1MdTypeRefTypeC* reference = typeRefType(&type);
+        if (const KdAsn1MdRecordTypeC* record = recordType(&type)) {
+            int position = 0;
+            for (const KdAsn1MdTypeC* component : record->components())
+                addComponent(*component, place.below(++position), entered);
+        } else if (reference && reference->referencedType() &&
+                   entered.addLast(reference->reference())) {
+            addIncluded(*reference->referencedType(), Place(), entered);
+            entered.remove(reference->reference());
+        }
+    }
+
+    // An assignment that one component reaches twice is a clash within it, which its own check
+    // reports. So each is visited once.
+    void normaliseForCheckTag(const KdAsn1MdTypeC& type, Place place, Assignments& visited) {
+        const KdDepthGuard depth;
+        if (!mayDescend(depth))
+            return;
+        const KdAsn1MdTypeRefTypeC* reference = typeRefType(&type);
+        const bool isPredefined = reference && reference->reference() &&
+                                  predefinedTagNumber(reference->reference()->label());
+        if (type.tag() || isPredefined) {
+            addNode(type, getTag(type, false), place);
+        } else if (reference) {
+            if (reference->referencedType() && visited.addLast(reference->reference()))
+                normaliseForCheckTag(*reference->referencedType(), Place(), visited);
+        } else if (const KdAsn1MdChoiceTypeC* choice = choiceType(&type)) {
+            int position = 0;
+            for (const KdAsn1MdTypeC* alternative : choice->alternatives())
+                normaliseForCheckTag(*alternative, place.below(++position), visited);
+        } else if (const KdAsn1MdSelectionTypeC* selection = selectionType(&type)) {
+            addSelected(*selection, place, visited);
+        } else {
+            addNode(type,
+                    anyType(&type) ? TagValue{KdAsn1MdTagC::ClassT::Context, 0}
+                                   : getTag(type, false),
+                    place);
+        }
+    }
+
+    void addSelected(const KdAsn1MdSelectionTypeC& selection, Place place, Assignments& visited) {
+        const KdAsn1MdTypeC* selected = selection.selectedType();
+        if (!selected || !selections_.emplace(&selection, currentComponent()).second)
+            return;
+        const std::size_t first = nodes_.size();
+        normaliseForCheckTag(*selected, place, visited);
+        if (nodes_.size() > first && nodes_[first].type == selected)
+            nodes_[first].type = &selection;
+    }
+
+    void addNode(const KdAsn1MdTypeC& type, std::optional<TagValue> tag, Place place) {
+        if (tag)
+            nodes_.push_back({&type, *tag, place, currentComponent(), fieldPath_});
+    }
+
+    std::size_t currentComponent() const { return mandatoryBefore_.size() - 1; }
+
+    std::vector<TypeInfoNodeT> nodes_;
+    std::vector<int> mandatoryBefore_{0};
+    std::set<std::pair<const KdAsn1MdSelectionTypeC*, std::size_t>> selections_;
+    std::string fieldPath_;
+    bool complete_ = true;
+};
+
+// In a SEQUENCE, an optional component competes with those that follow it, up to and including
+// the next mandatory one.
+bool competeInSequence(const TagList& list, const TypeInfoNodeT& earlier,
+                       const TypeInfoNodeT& later) {
+    return !list.isMandatory(earlier.component) &&
+           list.mandatoryBefore(earlier.component) == list.mandatoryBefore(later.component);
+}
+
+bool reportClash(const Scope& scope, const TypeInfoNodeT& earlier, const TypeInfoNodeT& later) {
+    using namespace asn1msg;
+    const auto report = [&](const auto& universal, const auto& other, const auto&... arguments) {
+        const bool isUniversal = earlier.tag.tagClass == KdAsn1MdTagC::ClassT::Universal;
+        return scope.error(isUniversal ? universal : other, scope.name(), arguments...);
+    };
+    const auto field = [](const TypeInfoNodeT& node) { return fieldName(*node.type, node.place); };
+    const auto owner = [&](const TypeInfoNodeT& node) {
+        return node.type->relookSymbol() ? node.type->relookSymbol()->label() : scope.name();
+    };
+    const auto [shallow, deep] = std::minmax(
+        earlier, later, [](const auto& a, const auto& b) { return a.place.depth < b.place.depth; });
+
+    if (deep.place.depth == 0)
+        return report(kUniversalClashAssignments, kTagClashAssignments, owner(earlier),
+                      owner(later));
+    if (shallow.place.depth == 0)
+        return report(kUniversalClashFieldAssignment, kTagClashFieldAssignment, field(deep),
+                      owner(deep), owner(shallow));
+    if (deep.place.depth == 1)
+        return report(kUniversalClashFields, kTagClashFields, field(earlier), owner(earlier),
+                      field(later), owner(later));
+    if (shallow.place.depth == 1)
+        return report(kUniversalClashFieldNested, kTagClashFieldNested, field(shallow),
+                      owner(shallow), field(deep), deep.place.depth - 1, deep.fieldPath,
+                      owner(deep));
+    return report(kUniversalClashNested, kTagClashNested, field(earlier), earlier.place.depth - 1,
+                  earlier.fieldPath, owner(earlier), field(later), later.place.depth - 1,
+                  later.fieldPath, owner(later));
+}
+
+// For each node, the index of the next one with the same tag, or the number of nodes.
+std::vector<std::size_t> linkEqualTags(const std::vector<TypeInfoNodeT>& nodes) {
+    std::vector<std::size_t> next(nodes.size());
+    std::map<TagValue, std::size_t> following;
+    for (std::size_t at = nodes.size(); at-- > 0;)
+        next[at] =
+            std::exchange(following.try_emplace(nodes[at].tag, nodes.size()).first->second, at);
+    return next;
+}
+
+} // namespace
+
+bool checkDistinctTags(const Scope& scope, const KdAsn1MdStructuredTypeC& type) {
+    const TagList list(type);
+    if (!list.isComplete())
+        return scope.error(cae::kNestedTooDeeply);
+    const std::vector<TypeInfoNodeT>& nodes = list.nodes();
+    const std::vector<std::size_t> next = linkEqualTags(nodes);
+    bool distinct = true;
+    for (std::size_t earlier = 0; earlier < nodes.size(); ++earlier) {
+        for (std::size_t later = next[earlier]; later < nodes.size(); later = next[later]) {
+            if (seqType(&type) && !competeInSequence(list, nodes[earlier], nodes[later]))
+                break;
+            distinct = reportClash(scope, nodes[earlier], nodes[later]);
+        }
+    }
+    return distinct;
+}
+
+} // namespace asn1
