@@ -1,0 +1,163 @@
+#include "parser/file_loader.h"
+
+#include "asn1md/model/module.h"
+#include "gdmomd/reference_table.h"
+#include "kordelix/application.h"
+#include "kordelix/file_reference.h"
+#include "parser/file_names.h"
+#include "parser/grammar/parse.h"
+#include "parser/load_messages.h"
+#include "parser/parse_driver.h"
+
+namespace {
+
+std::string_view withoutColon(std::string_view name) {
+    if (name.ends_with(':'))
+        name.remove_suffix(1);
+    return name;
+}
+
+void announce(const std::string& file, const KdGdmoMdDocumentC& document) {
+    if (&document == KdCbGdmoParserC::defaultDocument()) {
+        kdMsg().inf(gavor::kLoading, file);
+        return;
+    }
+    const KdGdmoMdDocIdC& docId = *document.docId();
+    kdMsg().inf(gavor::kLoadingAs, file, withoutColon(docId.nickName()));
+    kdMsg().inf(gavor::kDocumentName, withoutColon(docId.label()));
+    for (const std::string& alias : docId.aliases())
+        kdMsg().inf(gavor::kDocumentAlias, withoutColon(alias));
+}
+
+} // namespace
+
+bool FileLoader::claim(const std::string& file) {
+    return claimed_.insert(realPathOf(file)).second;
+}
+
+void FileLoader::addPending(const std::string& file) {
+    if (claim(file))
+        pending_.push_back(file);
+}
+
+std::string FileLoader::takePending() {
+    std::string file = std::move(pending_.front());
+    pending_.pop_front();
+    return file;
+}
+
+void FileLoader::LoadFilesFromMasterFile() {
+    for (KdGdmoMdDocumentC* document : repository_.documents()) {
+        if (isUsefulDocument(*document))
+            continue;
+        for (KdGdmoMdFileRefC* file : document->fileRefs())
+            if (claim(file->fileName()))
+                ParseFile(*file, *document);
+    }
+}
+
+void FileLoader::LoadMissingGdmoFiles() {
+    for (const std::string& file : KdCbGdmoParserC::getFilesOnCmdLine())
+        addPending(file);
+    for (FindGdmoFilesToBeParsed(); !pending_.empty(); FindGdmoFilesToBeParsed()) {
+        const std::string file = takePending();
+        KdGdmoMdDocumentC* document = GetAssociatedDoc(file);
+        ParseFile(file, document ? *document : *KdCbGdmoParserC::defaultDocument());
+    }
+}
+
+void FileLoader::LoadMissingAsn1Files() {
+    for (FindAsn1FilesToBeParsed(); !pending_.empty(); FindAsn1FilesToBeParsed())
+        ParseFile(takePending(), *KdCbGdmoParserC::defaultDocument());
+}
+
+void FileLoader::FindGdmoFilesToBeParsed() {
+    for (const auto& bucket : KdGdmoMdTemplRefBaseC::RefTab().buckets()) {
+        for (const KdGdmoMdTemplRefBaseC* entry : bucket) {
+            if (!entry->undeclared() || entry->kind() == KdTemplateKind::Module)
+                continue;
+            const std::string& name = entry->docId()->label();
+            if (knownDocuments_.insert(name).second)
+                for (auto file = index_.GetGdmoFile(name); file; file = index_.GetGdmoFile())
+                    addPending(*file);
+        }
+    }
+}
+
+void FileLoader::FindAsn1FilesToBeParsed() {
+    for (const KdGdmoMdDocumentC* document : repository_.documents())
+        for (const KdAsn1MdModC* each : document->asn1Modules())
+            if (!searchedModules_.contains(each))
+                knownModules_.insert(each->modId()->label());
+
+    const auto seekOrigins = [&](const KdPMListC<KdAsn1MdSymbC>& symbols) {
+        for (const KdAsn1MdSymbC* symbol : symbols) {
+            const std::string& name = symbol->originModId()->label();
+            if (!name.empty() && knownModules_.insert(name).second)
+                if (const auto file = index_.GetAsn1File(name))
+                    addPending(*file);
+        }
+    };
+    for (const KdGdmoMdDocumentC* document : repository_.documents()) {
+        const auto& references = document->asn1Refs();
+        if (std::exchange(searchedReferences_[document], references.size()) != references.size())
+            seekOrigins(references);
+        for (const KdAsn1MdModC* each : document->asn1Modules())
+            if (searchedModules_.insert(each).second)
+                seekOrigins(each->imports());
+    }
+}
+
+KdGdmoMdDocumentC* FileLoader::GetAssociatedDoc(const std::string& file) {
+    for (auto name = index_.GetGdmoDoc(file); name; name = index_.GetGdmoDoc())
+        if (KdGdmoMdDocumentC* document = SearchNamedDoc(*name))
+            return document;
+    return CreateAssociatedDoc(file);
+}
+
+KdGdmoMdDocumentC* FileLoader::CreateAssociatedDoc(const std::string& file) {
+    const auto name = index_.GetGdmoDoc(file);
+    if (!name)
+        return nullptr;
+    std::vector<std::string> aliases;
+    while (auto alias = index_.GetGdmoDoc())
+        aliases.push_back(std::move(*alias));
+
+    auto* docId = kdNew<KdGdmoMdDocIdC>(*name, nullptr, std::move(aliases), kdLocation("", 0));
+    KdAsn1MdDocIdC::DocIdTab().addDocId(docId);
+    auto* document = kdNew<KdGdmoMdDocumentC>(docId);
+    docId->setObject(document);
+    docId->setNickName(index_.GetNickName(*name).value_or(""));
+    return document;
+}
+
+KdGdmoMdDocumentC* FileLoader::SearchNamedDoc(std::string_view name) const {
+    for (KdGdmoMdDocumentC* document : repository_.documents())
+        if (document->docId()->label() == name)
+            return document;
+    return nullptr;
+}
+
+void FileLoader::ParseFile(const std::string& file, KdGdmoMdDocumentC& document) {
+    auto* reference = kdNew<KdGdmoMdFileRefC>(file);
+    document.addFileRef(reference);
+    ParseFile(*reference, document);
+}
+
+void FileLoader::ParseFile(KdGdmoMdFileRefC& file, KdGdmoMdDocumentC& document) {
+    repository_.parseContext().setCurrentDocId(document.docId());
+    repository_.parseContext().setCurrentFile(&file);
+    if (!ga_open(file.fileName())) {
+        kdMsg().err(gavor::kCannotOpen, file.fileName());
+        KdAppBaseC::gblPtr->exitFail();
+    }
+    announce(file.fileName(), document);
+    ga_parse();
+    ga_close();
+    if (!repository_.syntaxIsGood()) {
+        kdMsg().err(gavor::kParsingFailed, file.fileName());
+        KdAppBaseC::gblPtr->exitFail();
+    }
+    if (!repository_.documents().contains(&document))
+        repository_.addDoc(&document);
+}
