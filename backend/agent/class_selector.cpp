@@ -1,0 +1,91 @@
+#include "backend/agent/class_selector.h"
+
+#include "gdmomd/document.h"
+#include "kordelix/user_messages.h"
+#include "parser/characters.h"
+#include "parser/load_messages.h"
+
+#include <fstream>
+
+namespace {
+
+// "name": gives name.
+std::string_view bareNameOf(const KdGdmoMdMocC* moc) {
+    std::string_view name = moc->document() ? moc->document()->name() : std::string_view();
+    if (name.ends_with(':'))
+        name.remove_suffix(1);
+    return name.size() < 2 ? name : name.substr(1, name.size() - 2);
+}
+
+} // namespace
+
+bool MocSelectorC::SelEntryC::MatchMoc(const KdGdmoMdMocC* moc) const {
+    return label == moc->label() && (!document || *document == bareNameOf(moc));
+}
+
+void MocSelectorC::InitFromFile(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        kdMsg().wrn(gavor::kCannotOpen, path);
+        return;
+    }
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (auto entry = ParseLine(line, path, number))
+            add(std::move(*entry));
+    }
+}
+
+std::optional<MocSelectorC::SelEntryC>
+MocSelectorC::ParseLine(std::string_view line, const std::string& path, int lineNumber) {
+    SelEntryC entry;
+    line = kdTrim(line);
+    if (!line.empty() && isDelimiter(line.front())) {
+        const std::size_t close = line.find(line.front(), 1);
+        if (close == std::string_view::npos) {
+            kdMsg().wrn(path, lineNumber, gavor::kMissingDelimiter);
+            return {};
+        }
+        entry.document = line.substr(1, close - 1);
+        line.remove_prefix(close + 1);
+        if (line.starts_with(':'))
+            line.remove_prefix(1);
+        else
+            kdMsg().wrn(path, lineNumber, gavor::kMissingColon);
+    }
+
+    entry.label = line.substr(0, line.find_first_of(kSpaceCharacters));
+    if (entry.label.empty())
+        return {};
+
+    const std::string_view rest = kdTrim(line.substr(entry.label.size()));
+    entry.async = rest.starts_with("async");
+    if (!entry.async && !rest.empty())
+        kdMsg().wrn(path, lineNumber, gavor::kAsyncExpected);
+    return entry;
+}
+
+void MocSelectorC::AddClassName(const KdGdmoMdMocC* moc) {
+    add({moc->label(), std::string(bareNameOf(moc))});
+}
+
+bool MocSelectorC::IsAsync(const KdGdmoMdMocC* moc) const {
+    const SelEntryC* entry = find(moc);
+    return entry && entry->async;
+}
+
+void MocSelectorC::add(SelEntryC entry) {
+    auto& sameLabel = entries_[entry.label];
+    sameLabel.push_back(std::move(entry));
+}
+
+const MocSelectorC::SelEntryC* MocSelectorC::find(const KdGdmoMdMocC* moc) const {
+    const auto sameLabel = entries_.find(moc->label());
+    if (sameLabel == entries_.end())
+        return nullptr;
+    for (const SelEntryC& entry : sameLabel->second) {
+        if (entry.MatchMoc(moc))
+            return &entry;
+    }
+    return nullptr;
+}
