@@ -31,7 +31,7 @@ KdGdmoMdLocationC* KdAsn1MdAssignmentC::releaseLocationOf(KdStreamableC* holder)
 }
 
 KdAsn1MdTypeRefBaseC::Code KdAsn1MdTypeRefBaseC::CodeOf(KdAsn1MdTypeC::Kind kind) {
-    using enum KdAsn1MdTypeC::Kind;
+    using enum KdAsn1MdTypeC::Asn1TypeT;
     switch (kind) {
     case Null: return Code::Null;
     case Bool: return Code::Bool;

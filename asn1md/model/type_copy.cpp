@@ -53,7 +53,7 @@ KdAsn1MdTypeC* copyReference(const KdAsn1MdTypeRefTypeC* source) {
 }
 
 KdAsn1MdTypeC* copyByKind(const KdAsn1MdTypeC* source, bool derefFlag) {
-    using enum KdAsn1MdTypeC::Kind;
+    using enum KdAsn1MdTypeC::Asn1TypeT;
     switch (source->kind()) {
     case Null: return kdNew<KdAsn1MdNullTypeC>();
     case Bool: return copyContents(boolType(source), derefFlag);

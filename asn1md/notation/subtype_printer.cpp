@@ -32,7 +32,7 @@ void print(Out& out, const KdAsn1MdNamedConstraintSubTypeC& named) {
         out << named.name() << ' ';
     if (named.constraint())
         out << '(' << *named.constraint() << ')';
-    using enum KdAsn1MdNamedConstraintSubTypeC::Presence;
+    using enum KdAsn1MdNamedConstraintSubTypeC::PresenceConstraintT;
     switch (named.presence()) {
     case Present: out << " PRESENT"; break;
     case Absent: out << " ABSENT"; break;
