@@ -43,6 +43,11 @@ using enum Skip;
 // The stacks have a fixed size, which bounds the nesting that later passes have to follow.
 #define YYINITDEPTH kMaxParseDepth
 #define YYMAXDEPTH kMaxParseDepth
+#define YYFREE(stack) static_cast<void>(stack)
+
+// ga_parse, below, has one result for every way of stopping early.
+#undef yyparse
+#define yyparse runParser
 
 // Called before each action, and when `error` is shifted.
 #define YYLLOC_DEFAULT(lines, symbols, count) \
@@ -1345,6 +1350,10 @@ NumberForm
     ;
 
 %%
+
+int ga_parse() {
+    return runParser() == 0 ? 0 : 1;
+}
 
 static const char* tokenName(int token) {
     return token == GA_EOF ? "end-of-file" : yytname[YYTRANSLATE(token)];

@@ -5,7 +5,7 @@
 #include "parser/grammar/scanner.h"
 
 // 0 when the end of the input was reached, even after errors: those clear the repository's status
-// flags. Otherwise the parse stopped early, and what it had built stays in the model.
+// flags. 1 when the parse stopped early; what it had built stays in the model.
 int ga_parse();
 
 // Unless 0, the parser shows its steps on standard output.
