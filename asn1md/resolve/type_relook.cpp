@@ -38,20 +38,6 @@ bool reLookSubTypeAndValue(const Scope& scope, KdAsn1MdTypeC& type) {
                               (!type.defaultValue() || bindDefault(scope, type)) && tagStands);
 }
 
-bool resolveNamedNumbers(const Scope& scope, const KdAsn1MdNamedNumberTypeC& type) {
-    for (KdAsn1MdSigNamedNbElemC* element : type.namedNumbers()) {
-        if (element->ident().empty())
-            return scope.error(asn1msg::kNamedElementWithoutIdentifier);
-        if (element->kind() != KdGdmoMdNamedNbElemC::Kind::Reference)
-            continue;
-        const std::optional<int> number = referencedNumber(scope, *element);
-        if (!number)
-            return false;
-        element->setNumType(*number);
-    }
-    return true;
-}
-
 // Each member of a group of duplicates is reported.
 bool checkDistinctNumbers(const Scope& scope, const KdAsn1MdNamedNumberTypeC& type) {
     NameCounts names;
@@ -239,6 +225,20 @@ bool reLookAny(const Scope& scope, KdAsn1MdAnyTypeC& any, const KdAsn1MdTypeC* p
 }
 
 } // namespace
+
+bool resolveNamedNumbers(const Scope& scope, const KdAsn1MdNamedNumberTypeC& type) {
+    for (KdAsn1MdSigNamedNbElemC* element : type.namedNumbers()) {
+        if (element->ident().empty())
+            return scope.error(asn1msg::kNamedElementWithoutIdentifier);
+        if (element->kind() != KdGdmoMdNamedNbElemC::Kind::Reference)
+            continue;
+        const std::optional<int> number = referencedNumber(scope, *element);
+        if (!number)
+            return false;
+        element->setNumType(*number);
+    }
+    return true;
+}
 
 bool reLook(const Scope& scope, KdAsn1MdTypeC& type, const KdAsn1MdTypeC* parent,
             bool selfRefAllowed) {

@@ -11,4 +11,7 @@ namespace asn1 {
 [[nodiscard]] bool reLook(const Scope& scope, KdAsn1MdTypeC& type, const KdAsn1MdTypeC* parent,
                           bool selfRefAllowed);
 
+// Gives its number to each named number that was written as a reference.
+[[nodiscard]] bool resolveNamedNumbers(const Scope& scope, const KdAsn1MdNamedNumberTypeC& type);
+
 } // namespace asn1

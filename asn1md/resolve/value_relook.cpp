@@ -3,6 +3,7 @@
 #include "asn1md/model/chain.h"
 #include "asn1md/resolve/assignment_relook.h"
 #include "asn1md/resolve/type_chain.h"
+#include "asn1md/resolve/type_relook.h"
 #include "kordelix/depth_guard.h"
 #include "kordelix/framework_messages.h"
 
@@ -53,12 +54,19 @@ KdAsn1MdValueC* bindKeptText(const Binding& binding, KdAsn1MdValueNotationValueC
     return bound;
 }
 
+// Within the relook of a type, a value can come to another whose own relook is still to come.
+bool hasItsNumbers(const Scope& scope, const KdAsn1MdNamedNumberTypeC* type) {
+    return !type || type->state() == RelookState::Done || resolveNamedNumbers(scope, *type);
+}
+
 KdAsn1MdValueC* bindToClass(const Binding& binding, KdAsn1MdValueC& value, KdAsn1MdTypeC& type) {
     const KdDepthGuard depth;
     if (depth.exceeded())
         return binding.reject(cae::kNestedTooDeeply);
     if (!binding.checkOnly)
         value.setRelookSymbol(&binding.scope.symbol);
+    if (!hasItsNumbers(binding.scope, namedNumberType(&type)))
+        return nullptr;
     if (KdAsn1MdAnyTypeC* any = anyType(&type))
         return bindAny(binding, value, *any);
     if (KdAsn1MdValueNotationValueC* kept = valueNotationValue(&value))
