@@ -1,17 +1,9 @@
-// The driver of a metadata compiler, which checks a model and exports it to a file.
+// The driver of a metadata compiler, which loads and checks a model for export.
 #include "asn1md/model/model.h"
 #include "gdmomd/front_end_messages.h"
 #include "gdmomd/local_id_directive.h"
-#include "kordelix/export_stream.h"
-#include "kordelix/trace.h"
+#include "kordelix/user_messages.h"
 #include "parser/parse_driver.h"
-#include "parser/selector.h"
-#include "parser/semantic_checks.h"
-
-#include <cerrno>
-#include <fstream>
-
-KD_TRACE_UNIT("gdmoparse");
 
 namespace {
 
@@ -152,32 +144,6 @@ bool KdCbGdmoParserC::ResolveTemplOids() {
         return true;
     kdMsg().err(cbmsg::kOidResolutionFailed);
     return false;
-}
-
-bool KdCbGdmoParserC::Generate() {
-    if (!MdRepos_p()->lexicalStatus) {
-        KD_TRACE(class_lev1, "generation aborted");
-        return false;
-    }
-    KD_TRACE(class_lev1, "start metadata generation");
-    KdCbSelectorC::Initialise(*MdRepos_p(), *CmRepos_p());
-    return GenerateMetadata();
-}
-
-bool KdCbGdmoParserC::GenerateMetadata() {
-    const std::string name = MetaDataFileName();
-    KD_TRACE(class_lev1, "meta-data streaming in: " << name);
-    std::ofstream file(name);
-    if (file) {
-        {
-            KdPStreamExportC stream(file);
-            MdRepos_p()->streamObject(stream);
-        }
-        file.close();
-    }
-    if (!file)
-        reportCannotOpen(name, errno);
-    return file.good();
 }
 
 void KdCbGdmoParserC::PrintStatus() {

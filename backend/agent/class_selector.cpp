@@ -40,7 +40,7 @@ std::optional<MocSelectorC::SelEntryC>
 MocSelectorC::ParseLine(std::string_view line, const std::string& path, int lineNumber) {
     SelEntryC entry;
     line = kdTrim(line);
-    if (!line.empty() && isDelimiter(line.front())) {
+    if (!line.empty() && chars::isDelimiter(line.front())) {
         const std::size_t close = line.find(line.front(), 1);
         if (close == std::string_view::npos) {
             kdMsg().wrn(path, lineNumber, gavor::kMissingDelimiter);
