@@ -1,0 +1,80 @@
+// The part that discriminators and logs have in common. The tree owns each instance.
+#pragma once
+
+#include "dmi/discriminator/src/filter.h"
+#include "dmi/hl/src/change_list.h"
+#include "dmi/scheduler/src/schedule.h"
+#include "usr_caDiscr.h"
+
+namespace vendral {
+
+struct Packages {
+    bool mode = false;
+    bool backUpDestinationList = false;
+    bool finiteLogSize = false;
+    bool logAlarm = false;
+    bool duration = false;
+    bool daily = false;
+    bool weekly = false;
+    bool availabilityStatus = false;
+    bool externalScheduler = false;
+};
+
+} // namespace vendral
+
+struct ca_dmi_discr {
+    virtual ~ca_dmi_discr() = default;
+
+    vendral::StoredValue id;
+    OM_enumeration operationalState = CA_DMI_ENABLED;
+    OM_enumeration administrativeState = CA_DMI_UNLOCKED;
+    vendral::StoredValue construct;
+    std::unique_ptr<vendral::ca_dmi_filter_t> filter; // Null lets everything through.
+    // What the class's check hook will emit.
+    semtra::ChangeList attrChanges;
+    semtra::ChangeList stateChanges;
+    vendral::ca_dmi_sched_t sched;
+    vendral::Packages packages;
+    vendral::StoredValue packagesValue;
+    bool logFull = false; // While it is set, no schedule enables the instance.
+};
+
+namespace vendral {
+
+// A usrRef always points to the common part, whichever kind of instance its holder expects.
+struct UsrRef {
+    void* pointer;
+
+    template <typename Instance>
+    operator Instance&() const {
+        return static_cast<Instance&>(*static_cast<ca_dmi_discr_t*>(pointer));
+    }
+};
+
+inline void* usrRefOf(ca_dmi_discr_t& instance) {
+    return &instance;
+}
+
+// Stores a state, and notes the change if it is one.
+inline void changeState(ca_context_t* context, ca_dmi_discr_t& instance, ca_ident_t& attribute,
+                        OM_enumeration& state, OM_enumeration next) {
+    const OM_descriptor before = xom::enumeration(MP_ATTRIBUTE_VALUE, state);
+    const OM_descriptor after = xom::enumeration(MP_ATTRIBUTE_VALUE, next);
+    if (std::exchange(state, next) != next)
+        instance.stateChanges.add(context, &attribute, &before, &after);
+}
+
+// Stores an attribute's new value, and notes the change.
+inline void changeValue(ca_context_t* context, ca_dmi_discr_t& instance, ca_ident_t& attribute,
+                        StoredValue& stored, StoredValue next) {
+    const OM_descriptor before = stored.descriptor();
+    const OM_descriptor after = next.descriptor();
+    instance.attrChanges.add(context, &attribute, stored.empty() ? nullptr : &before, &after);
+    stored = std::move(next);
+}
+
+// Whether the notification passes the instance's schedule, states and filter.
+OM_return_code ca_dmi_potentialDiscr(ca_context_t* context, ca_dmi_discr_t& instance,
+                                     const Notification& notification, bool& passes);
+
+} // namespace vendral

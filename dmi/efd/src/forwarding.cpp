@@ -1,0 +1,92 @@
+// From a notification to its event reports.
+#include "dmi/discriminator/src/trace.h"
+#include "dmi/efd/src/efd.h"
+#include "usr_caTree.h"
+
+#include <cmip/xmp.h>
+
+#include <array>
+
+namespace vendral {
+namespace {
+
+void traceObject(const ca_context_t* context, const char* text, const OM_descriptor* object) {
+    constexpr OM_uint kIndentation = 2;
+    trace(context, text);
+    if ((context->trace & CA_L_DMI_OBJECT) && (context->trace & CA_L_OBJECTS))
+        OMPexamin(object, kIndentation, 0);
+}
+
+auto ca_dmi_efd_get_address(const Recipient& recipient) {
+    return std::array{
+        xom::ofClass(XOM_ID(MP_C_PRESENTATION_ADDRESS)),
+        xom::string(MP_N_ADDRESSES, OM_S_OCTET_STRING, recipient.networkAddress),
+        xom::string(MP_T_SELECTOR, OM_S_OCTET_STRING, recipient.transportSelector),
+        xom::string(MP_S_SELECTOR, OM_S_OCTET_STRING, recipient.sessionSelector),
+        xom::string(MP_P_SELECTOR, OM_S_OCTET_STRING, recipient.presentationSelector),
+        xom::kEnd,
+    };
+}
+
+// A report that cannot be sent does not hold up the others; the runtime traces it.
+void sendToAll(ca_context_t* context, ca_dmi_efd_t& efd, void* caRef, OM_object argument) {
+    const auto send = efd.confirmedMode ? ca_processConfirmedEvent : ca_processUnConfirmedEvent;
+    xom::Handle request;
+    if (xom::create(
+            context->wks, XOM_ID(MP_C_CONTEXT),
+            {xom::enumeration(MP_MODE, efd.confirmedMode ? MP_T_CONFIRMED : MP_T_NON_CONFIRMED),
+             xom::enumeration(MP_PRIORITY, MP_T_MEDIUM),
+             xom::word(MP_ASYNCHRONOUS, OM_S_BOOLEAN, OM_TRUE)},
+            request) != OM_SUCCESS)
+        return;
+
+    for (Recipient& recipient : efd.resolved) {
+        if (recipient.entry.kind == CA_DMI_DEST_CHANGING &&
+            recipient.resolve(context) != OM_SUCCESS)
+            continue;
+        auto address = ca_dmi_efd_get_address(recipient);
+        if (ca_addXomSubObject(request.get(), MP_RESPONDER_ADDRESS, address.data()) != OM_SUCCESS)
+            continue;
+        traceObject(context, "context for notification", request.get());
+        send(context, request.get(), argument, caRef, nullptr);
+        om_remove(request.get(), MP_RESPONDER_ADDRESS, 0, OM_ALL_VALUES);
+    }
+}
+
+OM_return_code forward(ca_context_t* context, void* caRef, const Notification& notification) {
+    ca_dmi_efd_t& efd = UsrRef{ca_getUsrRef(caRef)};
+    bool passes = false;
+    OM_return_code code = ca_dmi_potentialDiscr(context, efd, notification, passes);
+    xom::Handle name;
+    if (passes)
+        code = ca_rebuildObjInst(context, notification.source, xom::Out(name));
+    if (!name)
+        return code;
+
+    const OM_descriptor type[] = {xom::ofClass(XOM_ID(MP_C_EVENT_TYPE_ID)),
+                                  xom::retyped(notification.type.type, notification.type),
+                                  xom::kEnd};
+    OM_descriptor argument[] = {
+        xom::ofClass(XOM_ID(MP_C_CMIS_EVENT_REPORT_ARGUMENT)),
+        xom::object(MP_MANAGED_OBJECT_CLASS, ca_getClassObj(notification.source)),
+        xom::object(MP_MANAGED_OBJECT_INSTANCE, name.get()),
+        xom::object(MP_EVENT_TYPE, type),
+        notification.eventInfo(),
+        xom::kEnd,
+    };
+    traceObject(context, "notification to send", argument);
+    sendToAll(context, efd, caRef, argument);
+    return OM_SUCCESS;
+}
+
+} // namespace
+
+OM_return_code ca_dmi_efd_potential(ca_context_t* context, OM_descriptor* eventType,
+                                    OM_descriptor* eventInfo, void* caRef, void* sourceCaRef,
+                                    void*) {
+    return semtra::guarded([&] {
+        return forward(context, caRef, {sourceCaRef, eventType, eventInfo});
+    });
+}
+
+} // namespace vendral

@@ -1,0 +1,193 @@
+#include "dmi/logRecord/src/flat_record.h"
+
+#include "dmi/hl/src/support.h"
+#include "dmi/scheduler/src/clock.h"
+#include "usr_caLog.h"
+#include "usr_caTree.h"
+
+#include <cmip/xmp.h>
+
+namespace vendral {
+namespace {
+
+// How a value starts. A string's octets follow at once.
+struct FlatDescriptor {
+    uint32_t type;
+    uint32_t syntax;
+    uint32_t lengthOrNumber;
+    uint32_t payloadOffset;
+};
+
+class FlatWriter {
+public:
+    FlatWriter(ca_context_t* context, std::string& flat) : context_(context), flat_(flat) {}
+
+    // The first failure.
+    OM_return_code code() const { return code_; }
+
+    template <typename Plain>
+    void put(const Plain& plain) {
+        flat_.append(reinterpret_cast<const char*>(&plain), sizeof plain);
+    }
+
+    void putValue(OM_type type, const OM_descriptor& value) {
+        const OM_syntax syntax = xom::syntaxOf(value);
+        if (syntax == OM_S_OBJECT)
+            return putObject(type, value);
+        if (!xom::isString(syntax)) {
+            const uint32_t number = xom::isWord(syntax) ? value.value.integer : 0;
+            return put(FlatDescriptor{type, syntax, number, 0});
+        }
+        const uint32_t payloadOffset = flat_.size() + sizeof(FlatDescriptor);
+        put(FlatDescriptor{type, syntax, value.value.string.length, payloadOffset});
+        flat_ += xom::view(value.value.string);
+    }
+
+    // Of each RDN, the first assertion.
+    void putName(OM_private_object instance) {
+        constexpr OM_type kNames[] = {MP_DISTINGUISHED_NAME, MP_LOCAL_DN, OM_NO_MORE_TYPES};
+        const xom::Values rdns(xom::Values(instance, kNames).object(), MP_RDNS);
+        note(rdns.code());
+        put(static_cast<uint32_t>(rdns.size()));
+        for (const OM_descriptor& rdn : rdns) {
+            OM_private_object ava = xom::subobject(rdn.value.object, MP_AVAS);
+            for (const OM_type type : {MP_NAMING_ATTRIBUTE_ID, MP_NAMING_ATTRIBUTE_VALUE}) {
+                const xom::Values value(ava, type);
+                note(value.code());
+                putValue(type, value.empty() ? xom::kEnd : value[0]);
+            }
+        }
+    }
+
+private:
+    void note(OM_return_code code) { code_ = code_ == OM_SUCCESS ? code : code_; }
+
+    // Only a private object can be encoded; as another's value, a public one becomes private.
+    void putObject(OM_type type, const OM_descriptor& value) {
+        xom::Handle holder;
+        note(xom::create(context_->wks, XOM_ID(MP_C_ATTRIBUTE),
+                         {xom::retyped(MP_ATTRIBUTE_VALUE, value)}, holder));
+        const semtra::ObjectEncoding ber(xom::subobject(holder.get(), MP_ATTRIBUTE_VALUE));
+        if (ber.octets)
+            putValue(type, xom::string(type, OM_S_ENCODING_STRING, *ber.octets));
+        else
+            note(ber.encodeCode != OM_SUCCESS ? ber.encodeCode : OM_FUNCTION_DECLINED);
+    }
+
+    ca_context_t* context_;
+    std::string& flat_;
+    OM_return_code code_ = OM_SUCCESS;
+};
+
+// Once something has been missing, all reads give zeros.
+class FlatReader {
+public:
+    explicit FlatReader(std::string_view flat) : rest_(flat) {}
+
+    bool good() const { return good_; }
+
+    template <typename Plain>
+    Plain take() {
+        Plain plain{};
+        takeBytes(sizeof plain).copy(reinterpret_cast<char*>(&plain), sizeof plain);
+        return plain;
+    }
+
+    OM_descriptor takeValue() {
+        const auto flat = take<FlatDescriptor>();
+        if (ca_dmi_is_string_syntax(flat.syntax))
+            return xom::string(flat.type, flat.syntax, takeBytes(flat.lengthOrNumber));
+        return xom::word(flat.type, flat.syntax, static_cast<OM_integer>(flat.lengthOrNumber));
+    }
+
+private:
+    std::string_view takeBytes(std::size_t count) {
+        good_ &= count <= rest_.size();
+        const std::string_view bytes = rest_.substr(0, good_ ? count : 0);
+        rest_.remove_prefix(bytes.size());
+        return bytes;
+    }
+
+    std::string_view rest_;
+    bool good_ = true;
+};
+
+std::string hexOf(unsigned char octet) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    return {kDigits[octet >> 4], kDigits[octet & 0xF]};
+}
+
+std::string textOf(const OM_descriptor& value) {
+    if (!ca_dmi_is_string_syntax(value.syntax))
+        return std::to_string(value.value.integer);
+    std::string text = "0x";
+    for (const char octet : xom::view(value.value.string))
+        text += hexOf(octet);
+    return text;
+}
+
+std::string dumpOf(const OM_descriptor& information) {
+    constexpr int kOctetsPerLine = 20;
+    if (!ca_dmi_is_string_syntax(information.syntax))
+        return textOf(information);
+    std::string text;
+    int count = 0;
+    for (const char octet : xom::view(information.value.string))
+        text += hexOf(octet) + (++count % kOctetsPerLine == 0 ? " \n\t" : " ");
+    return text;
+}
+
+std::string describe(FlatReader& in) {
+    std::string text = "Log record size\t\t" + std::to_string(in.take<int32_t>());
+    text += "\nLog record Id\t\t" + std::to_string(in.take<int32_t>());
+    const OM_descriptor time = in.takeValue();
+    text += "\nLogging time\t\t";
+    text += ca_dmi_is_string_syntax(time.syntax) ? xom::view(time.value.string) : "";
+    text += "\nMOC\t\t\t" + textOf(in.takeValue());
+    const auto rdns = in.take<uint32_t>();
+    text += "\nNumber of RDNs\t\t" + std::to_string(rdns) + "\nRDNs:";
+    for (uint32_t i = 0; i < rdns && in.good(); ++i) {
+        text += "\t\t\t" + textOf(in.takeValue());
+        text += " = " + textOf(in.takeValue()) + '\n';
+    }
+    text += "Event type\t\t" + textOf(in.takeValue());
+    return text + "\nInfo:\n\t" + dumpOf(in.takeValue()) + '\n';
+}
+
+} // namespace
+
+OM_return_code ca_dmi_logR_inlineRecord(ca_context_t* context, OM_uint32 recordId,
+                                        const Notification& notification, std::string& flat) {
+    const auto now = ca_dmi_getCurrentGeneralisedTime();
+    if (!now)
+        return OM_FUNCTION_DECLINED;
+    xom::Handle name;
+    if (const OM_return_code code = ca_rebuildObjInst(context, notification.source, xom::Out(name)))
+        return code;
+
+    flat.assign(sizeof(uint32_t), '\0'); // The size, once it is known.
+    FlatWriter out(context, flat);
+    out.put(recordId);
+    out.putValue(OM_NO_MORE_TYPES,
+                 xom::string(OM_NO_MORE_TYPES, OM_S_GENERALISED_TIME_STRING, *now));
+    out.putValue(OM_NO_MORE_TYPES, notification.sourceClassId(context));
+    out.putName(name.get());
+    out.putValue(OM_NO_MORE_TYPES, notification.type);
+    out.putValue(MP_EVENT_INFO, notification.eventInfo());
+    const uint32_t size = flat.size();
+    std::memcpy(flat.data(), &size, sizeof size);
+    return out.code();
+}
+
+} // namespace vendral
+
+OM_return_code ca_dmi_logR_printInline(const OM_string* record) {
+    return semtra::guarded([&]() -> OM_return_code {
+        vendral::FlatReader in(record ? xom::view(*record) : "");
+        const std::string text = vendral::describe(in);
+        if (!in.good())
+            return OM_FUNCTION_DECLINED;
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return OM_SUCCESS;
+    });
+}

@@ -1,0 +1,24 @@
+// The library's one source of time, and GeneralizedTime.
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vendral {
+
+// As std::time, which it is unless a test replaces it.
+extern std::time_t (*timeSource)(std::time_t*);
+
+std::optional<std::time_t> ca_dmi_sched_getCurrentTime();
+std::optional<std::string> ca_dmi_getCurrentGeneralisedTime();
+
+// YYYYMMDDHHMMSSZ; nothing for a year that does not have four digits.
+std::optional<std::string> ca_dmi_sched_encode_generalised_time(std::time_t instant);
+
+// YYYYMMDDHHMM, or YYYYMMDDHHMMSS followed by a fraction, which is ignored, and by Z, +hhmm or
+// -hhmm. Without a zone it is local time.
+std::optional<std::time_t> ca_dmi_sched_decode_generalised_time(std::string_view text);
+
+} // namespace vendral

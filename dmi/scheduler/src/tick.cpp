@@ -1,0 +1,68 @@
+#include "dmi/scheduler/src/tick.h"
+
+#include "dmi/discriminator/src/lifecycle.h"
+#include "dmi/scheduler/src/clock.h"
+#include "usr_caEfd.h"
+#include "usr_caLog.h"
+#include "usr_caTree.h"
+
+#include <cmip/xmp.h>
+
+namespace vendral {
+namespace {
+
+bool isOnDuty(const ca_dmi_discr_t& instance, std::time_t now) {
+    const ca_dmi_sched_t& sched = instance.sched;
+    const Packages& has = instance.packages;
+    std::tm time{};
+    gmtime_r(&now, &time);
+    return (!has.duration || (sched.start <= now && (!sched.stop || now < *sched.stop))) &&
+           (!has.daily || covers(sched.intervals, time)) &&
+           (!has.weekly || covers(sched.weekMask, time));
+}
+
+OM_return_code tickInstances(ca_context_t* context, const ca_class_t& moClass) {
+    const InstanceList instances(context, moClass);
+    // An agent may have discriminator classes of its own, with records that we do not know.
+    const bool ours = &moClass == efdClass || &moClass == logClass;
+    const ca_instance_t* hooks = moClass.gdmo ? moClass.gdmo->instance : nullptr;
+    for (const ca_list_t* entry = instances.first(); entry; entry = entry->next) {
+        void* usrRef = ca_getUsrRef(entry->caRef);
+        if (ours)
+            ca_dmi_sched_tick(context, UsrRef{usrRef});
+        if (hooks && hooks->check)
+            hooks->check(context, MP_SET_IND, nullptr, usrRef);
+    }
+    return instances.code();
+}
+
+} // namespace
+
+OM_return_code ca_dmi_sched_tick(ca_context_t* context, ca_dmi_discr_t& instance) {
+    const auto now = ca_dmi_sched_getCurrentTime();
+    if (!now)
+        return OM_FUNCTION_DECLINED;
+    const bool onDuty = isOnDuty(instance, *now);
+    changeState(context, instance, ca_id_dmi_operationalState, instance.operationalState,
+                onDuty && !instance.logFull ? CA_DMI_ENABLED : CA_DMI_DISABLED);
+    instance.sched.offDuty = instance.packages.availabilityStatus && !onDuty;
+    return OM_SUCCESS;
+}
+
+} // namespace vendral
+
+OM_return_code ca_dmi_tick(ca_context_t* context) {
+    for (auto* const* entry = ca_getEfdLogClasses(context); entry && *entry; ++entry) {
+        if (const OM_return_code code = vendral::tickInstances(context, **entry)) {
+            vendral::tracePlain(context, "ca_dmi_tick: error when trying to find EFD or LOG");
+            return code;
+        }
+    }
+    return OM_SUCCESS;
+}
+
+int ca_dmi_sched_packageCheck(const ca_dmi_discr_t* instance) {
+    const vendral::Packages& has = instance->packages;
+    const int schedulers = has.daily + has.weekly + has.externalScheduler;
+    return schedulers <= 1 && (!has.availabilityStatus || has.duration || schedulers != 0);
+}

@@ -1,0 +1,43 @@
+/* libparvex: the records of a log, kept in memory by identifier and saved to files on request.
+ * Results are 0 for success. docs/log-files.md describes the files. */
+#ifndef USR_CA_LOG_STORE_H
+#define USR_CA_LOG_STORE_H
+
+#include "usr_caDefs.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct logDB logDB_t;
+
+/* A new store, for logDB_delete to end; NULL on failure. The INTEGER or string logId names its
+ * files. It holds at most maxLogSize bytes (0: no limit), and never drops a record by itself. */
+logDB_t* logDB_create(ca_context_t* context, const OM_descriptor* logId, OM_boolean wrap,
+                      OM_uint32 maxLogSize);
+OM_return_code logDB_delete(ca_context_t* context, logDB_t* store);
+
+/* Refuses a limit below what the store holds. */
+OM_return_code logDB_param(ca_context_t* context, logDB_t* store, OM_boolean wrap,
+                           OM_uint32 maxLogSize);
+
+/* Writes the records to a new file in the working directory. With `clean` it then empties the
+ * store, but only once the file is safely on disk. */
+OM_return_code logDB_save(ca_context_t* context, logDB_t* store, OM_boolean clean);
+
+/* Keeps a copy. Refuses an empty record, one that does not fit, and an identifier in use. */
+OM_return_code logRecord_store(ca_context_t* context, logDB_t* store, OM_uint32 recordId,
+                               const OM_string* record);
+
+/* The size of a record; 0 when there is none. */
+OM_return_code logRecord_fetch(ca_context_t* context, logDB_t* store, OM_uint32 recordId,
+                               OM_uint32* size);
+
+/* Fails when there is no such record. */
+OM_return_code logRecord_delete(ca_context_t* context, logDB_t* store, OM_uint32 recordId);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

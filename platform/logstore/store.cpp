@@ -1,0 +1,135 @@
+#include "usr_caLogStore.h"
+
+#include "platform/logstore/new_file.h"
+#include "platform/xom/handle.h"
+
+#include <ctime>
+#include <map>
+#include <new>
+
+struct logDB {
+    std::string name; // Fit for a file name.
+    bool wrap;
+    OM_uint32 maxLogSize;
+    std::map<OM_uint32, std::string> records = {};
+    uint64_t bytes = 0;
+};
+
+namespace {
+
+constexpr std::string_view kMagic = "PARVEX01";
+constexpr uint32_t kByteOrderMark = 0x01020304;
+constexpr std::size_t kMaxNameOctets = 48;
+
+// A manager chooses the identifier.
+std::string nameOf(const OM_descriptor& logId) {
+    if (!xom::isString(xom::syntaxOf(logId)))
+        return std::to_string(logId.value.integer);
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string name;
+    for (const unsigned char c : xom::view(logId.value.string).substr(0, kMaxNameOctets)) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_')
+            name += static_cast<char>(c);
+        else
+            name += {'%', kHex[c >> 4], kHex[c & 0xF]};
+    }
+    return name;
+}
+
+std::string timeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm fields{};
+    gmtime_r(&now, &fields);
+    std::string text(sizeof "YYYYMMDDTHHMMSSZ", '\0');
+    text.resize(std::strftime(text.data(), text.size(), "%Y%m%dT%H%M%SZ", &fields));
+    return text;
+}
+
+bool save(const logDB& store) {
+    parvex::NewFile file;
+    const auto writeWord = [&](uint32_t word) {
+        file.write({reinterpret_cast<const char*>(&word), sizeof word});
+    };
+    file.write(kMagic);
+    writeWord(kByteOrderMark);
+    writeWord(store.wrap);
+    writeWord(store.maxLogSize);
+    writeWord(store.records.size());
+    for (const auto& [id, record] : store.records) {
+        writeWord(id);
+        writeWord(record.size());
+        file.write(record);
+    }
+    return file.publish("log-" + store.name + '-' + timeStamp() + '-', ".sav");
+}
+
+bool fits(uint64_t bytes, OM_uint32 maxLogSize) {
+    return maxLogSize == 0 || bytes <= maxLogSize;
+}
+
+} // namespace
+
+logDB_t* logDB_create(ca_context_t*, const OM_descriptor* logId, OM_boolean wrap,
+                      OM_uint32 maxLogSize) try {
+    if (!logId)
+        return nullptr;
+    return std::make_unique<logDB>(logDB{nameOf(*logId), wrap != OM_FALSE, maxLogSize}).release();
+} catch (const std::bad_alloc&) {
+    return nullptr;
+}
+
+OM_return_code logDB_delete(ca_context_t*, logDB_t* store) {
+    const std::unique_ptr<logDB> owned(store);
+    return OM_SUCCESS;
+}
+
+OM_return_code logDB_param(ca_context_t*, logDB_t* store, OM_boolean wrap, OM_uint32 maxLogSize) {
+    if (!store || !fits(store->bytes, maxLogSize))
+        return OM_FUNCTION_DECLINED;
+    store->wrap = wrap != OM_FALSE;
+    store->maxLogSize = maxLogSize;
+    return OM_SUCCESS;
+}
+
+OM_return_code logDB_save(ca_context_t*, logDB_t* store, OM_boolean clean) try {
+    if (!store || !save(*store))
+        return OM_FUNCTION_DECLINED;
+    if (clean) {
+        store->records.clear();
+        store->bytes = 0;
+    }
+    return OM_SUCCESS;
+} catch (const std::bad_alloc&) {
+    return OM_MEMORY_INSUFFICIENT;
+}
+
+OM_return_code logRecord_store(ca_context_t*, logDB_t* store, OM_uint32 recordId,
+                               const OM_string* record) try {
+    if (!store || !record || record->length == 0 ||
+        !fits(store->bytes + record->length, store->maxLogSize) ||
+        !store->records.try_emplace(recordId, xom::view(*record)).second)
+        return OM_FUNCTION_DECLINED;
+    store->bytes += record->length;
+    return OM_SUCCESS;
+} catch (const std::bad_alloc&) {
+    return OM_MEMORY_INSUFFICIENT;
+}
+
+OM_return_code logRecord_fetch(ca_context_t*, logDB_t* store, OM_uint32 recordId, OM_uint32* size) {
+    *size = 0;
+    if (!store)
+        return OM_FUNCTION_DECLINED;
+    if (const auto found = store->records.find(recordId); found != store->records.end())
+        *size = found->second.size();
+    return OM_SUCCESS;
+}
+
+OM_return_code logRecord_delete(ca_context_t*, logDB_t* store, OM_uint32 recordId) {
+    if (!store)
+        return OM_FUNCTION_DECLINED;
+    const auto removed = store->records.extract(recordId);
+    if (!removed)
+        return OM_FUNCTION_DECLINED;
+    store->bytes -= removed.mapped().size();
+    return OM_SUCCESS;
+}
