@@ -119,7 +119,7 @@ KdAsn1MdValueC* bindOid(const Binding& binding, KdAsn1MdValueC& value, KdAsn1MdT
 
 KdAsn1MdValueC* bindSimple(const Binding& binding, KdAsn1MdValueC& value, KdAsn1MdTypeC& type) {
     switch (type.kind()) {
-        using enum KdAsn1MdTypeC::Kind;
+        using enum KdAsn1MdTypeC::Asn1TypeT;
     case Null:
         return nullValue(&value) ? markBound(binding, value, type)
                                  : binding.reject(asn1msg::kNullValueExpected);

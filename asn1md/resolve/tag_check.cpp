@@ -36,7 +36,7 @@ std::optional<int> naturalNumber(const KdAsn1MdTypeC& type) {
     const std::optional<int> predefined =
         assignment ? predefinedTagNumber(assignment->label()) : std::nullopt;
     switch (type.kind()) {
-        using enum KdAsn1MdTypeC::Kind;
+        using enum KdAsn1MdTypeC::Asn1TypeT;
     case Bool: return kBooleanTag;
     case Int: return kIntegerTag;
     case BitString: return kBitStringTag;

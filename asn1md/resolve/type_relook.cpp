@@ -255,7 +255,7 @@ bool reLook(const Scope& scope, KdAsn1MdTypeC& type, const KdAsn1MdTypeC* parent
 
     selfRefAllowed = selfRefAllowed || type.isOptional();
     switch (type.kind()) {
-        using enum KdAsn1MdTypeC::Kind;
+        using enum KdAsn1MdTypeC::Asn1TypeT;
     case Seq:
     case Set: return reLookRecord(scope, *recordType(&type), selfRefAllowed);
     case SeqOf:

@@ -169,7 +169,7 @@ TEST_F(TypeRelook, BindsTheValuesInConstraints) {
 TEST_F(TypeRelook, MatchesWithComponentsToTheComponents) {
     using Inner = KdAsn1MdMultiInnerSubTypeC;
     using Entry = KdAsn1MdNamedConstraintSubTypeC;
-    using enum Entry::Presence;
+    using enum Entry::PresenceConstraintT;
     const auto entry = [](const char* name, Entry::Presence presence) {
         return kdNew<Entry>(presence, name, nullptr);
     };

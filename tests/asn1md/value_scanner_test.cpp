@@ -16,7 +16,7 @@ struct Scanned {
 };
 
 TEST(ValueScanner, TakesTheLongestTokenAndEchoesWhatStartsNone) {
-    using enum Token;
+    using enum KdAsn1MdVPLexC::Token;
     const struct {
         std::string text;
         std::vector<Token> tokens;
