@@ -21,7 +21,7 @@ bool KdGdmoMdDocIdC::resolveOidAndPrint() const {
 }
 
 void KdGdmoMdDocIdC::printQualifier(KdGdmoMdPrintStrmC& out) const {
-    if (kind() == Kind::ByOid && oid() && (label().empty() || label() == "default-document-name"))
+    if (kind() == Kind::ByOid && oid() && (label().empty() || label() == kDefaultName))
         out << *oid() << ':';
     else if (kind() != Kind::Unidentified)
         out << *this;

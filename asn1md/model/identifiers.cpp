@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::string_view kDefaultDocumentName = "default-document-name";
-
 void printDebugAddress(KdGdmoMdPrintStrmC& out, const void* object) {
     if (out.debug)
         out << "--" << object << "-- ";
@@ -52,7 +50,7 @@ KdAsn1MdDocIdC::KdAsn1MdDocIdC(std::string_view name, KdGdmoMdLocationC* locatio
 
 KdAsn1MdDocIdC::KdAsn1MdDocIdC(KdGdmoMdOidC* oid, KdGdmoMdLocationC* location,
                                KdStreamableC* document)
-    : KdAsn1MdDocIdC(kDefaultDocumentName, oid, location, document) {}
+    : KdAsn1MdDocIdC(kDefaultName, oid, location, document) {}
 
 KdAsn1MdDocIdC::KdAsn1MdDocIdC(std::string_view name, KdGdmoMdOidC* oid,
                                KdGdmoMdLocationC* location, KdStreamableC* document)

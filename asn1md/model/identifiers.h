@@ -56,6 +56,9 @@ public:
 
     enum class Kind { Unidentified = 0, ByOid = 1, ByName = 2 };
 
+    // The name of an identifier that is made from an object identifier alone.
+    static constexpr std::string_view kDefaultName = "default-document-name";
+
     // The model's one table, made at first use.
     static KdAsn1MdDocIdTabC& DocIdTab();
 
