@@ -13,31 +13,31 @@ namespace quaro {
 
 class Tree;
 
+// What a notification reads comes first, so that it mostly costs one line of the cache.
 struct Node {
-    Link<Node> sibling;
-    Link<Node> sameName;
     Link<Node> sameUsrRef;
-    Link<Node> sameClass;
-    Chain<Node, &Node::sibling> children; // Newest first.
+    void* usrRef = nullptr;
     Node* parent = nullptr;
     Tree* tree = nullptr;
+    std::uint32_t refCount = 0; // See NodeRef.
+    bool deleted = false;       // Out of the tree. Its usrRef may be gone.
+    bool inTransition = false;  // Being created or deleted: requests pass it over.
+    bool freeing = false;       // Its free function is running.
 
-    ca_class_t* moClass = nullptr; // Null for the root.
-    void* usrRef = nullptr;
-    ca_free_instance_t freeFunction = nullptr;
-
+    Link<Node> sameName;
     std::string rdn;         // Packed as in Name. Below the root: the whole name.
     xom::Handle instanceObj; // Only where that whole name has AVAs which `rdn` leaves out.
 
-    std::uint64_t serial = 0;       // Rises with each node added.
-    std::uint32_t level = 0;        // The number of RDNs in its name.
-    std::uint32_t depth = 0;        // The number of nodes above it.
-    std::uint32_t refCount = 0;     // See NodeRef.
-    std::uint32_t deletedBelow = 0; // Deleted children that still need it for their names.
+    Link<Node> sameClass;
+    ca_class_t* moClass = nullptr; // Null for the root.
+    ca_free_instance_t freeFunction = nullptr;
 
-    bool inTransition = false; // Being created or deleted: requests pass it over.
-    bool freeing = false;      // Its free function is running.
-    bool deleted = false;      // Out of the tree. Its usrRef may be gone.
+    Link<Node> sibling;
+    Chain<Node, &Node::sibling> children; // Newest first.
+    std::uint64_t serial = 0;             // Rises with each node added.
+    std::uint32_t level = 0;              // The number of RDNs in its name.
+    std::uint32_t depth = 0;              // The number of nodes above it.
+    std::uint32_t deletedBelow = 0;       // Deleted children that still need it for their names.
 
     bool isRoot() const { return !parent; }
     OM_private_object classObj() const { return moClass ? *moClass->classObject : nullptr; }

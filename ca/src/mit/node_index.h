@@ -18,7 +18,7 @@ public:
 
     // Makes room for one more node, so that adding it cannot fail.
     void reserve() {
-        if (size_ < buckets_.size())
+        if (2 * size_ < buckets_.size())
             return;
         std::vector<Bucket> old(2 * buckets_.size());
         old.swap(buckets_);

@@ -1,0 +1,96 @@
+#include "tests/ca/agent.h"
+
+namespace test {
+namespace {
+
+class Filter : public Agent {
+public:
+    Filter() { add("b").values[kLabel] = graphic("abc"); }
+
+    Answer get(const Value& filter) { return manager.get({kBox, path("b"), {}, filter}, {kId}); }
+};
+
+Value parts(const std::string& initial, const std::string& any, const std::string& final) {
+    return substrings(kLabel, {{MP_INITIAL_SUBSTRING, graphic(initial)},
+                               {MP_ANY_SUBSTRING, graphic(any)},
+                               {MP_FINAL_SUBSTRING, graphic(final)}});
+}
+
+TEST_F(Filter, SelectsTheObjectOrGivesAnEmptyResponse) {
+    const Value yes = equality(kLabel, graphic("abc"));
+    const Value no = equality(kLabel, graphic("abd"));
+    const std::pair<Value, bool> cases[] = {
+        {allOf({}), true},
+        {anyOf({}), false},
+        {negation(anyOf({})), true},
+        {allOf({yes, no}), false},
+        {allOf({yes, negation(no)}), true},
+        {anyOf({no, yes}), true},
+        {equality(kUndefined, integer(1)), false},
+        {equality(kCount, enumerated(1)), true},
+        {equality(kOption, enumerated(MP_E_NO_SUCH_ATTRIBUTE)), false},
+        {item(MP_GREATER_OR_EQUAL, kLabel, graphic("zz")), true},
+        {item(MP_GREATER_OR_EQUAL, kLabel, graphic("ab\xe9")), false},
+        {item(MP_LESS_OR_EQUAL, kLabel, graphic("abc")), true},
+        {item(MP_LESS_OR_EQUAL, kCount, enumerated(-1)), false},
+        {item(MP_SUBSET_OF, kLabel, graphic("abc")), false},
+        {present(kLabel), true},
+        {present(kNameBinding), true},
+        {present(kOption), false},
+        {present(kUndefined), false},
+        {parts("a", "b", "c"), true},
+        {parts("a", "x", "c"), false},
+        {parts("a", "b", "b"), false},
+        {substrings(kLabel, {{MP_ANY_SUBSTRING, integer(1)}}), false},
+        {substrings(kCount, {{MP_ANY_SUBSTRING, enumerated(1)}}), false},
+    };
+    for (const auto& [filter, selected] : cases) {
+        const Answer answer = get(filter);
+        EXPECT_TRUE(answer.ok()) << filter << answer;
+        EXPECT_EQ(bool(answer.result), selected) << filter;
+    }
+}
+
+TEST_F(Filter, StopsAtTheFirstOperandThatDecides) {
+    onGet = [](const Call&) { return OM_FUNCTION_DECLINED; };
+    EXPECT_TRUE(get(allOf({anyOf({}), present(kLabel)})).ok());
+    EXPECT_EQ(get(allOf({allOf({}), present(kLabel)})).error, MP_E_PROCESSING_FAILURE);
+}
+
+TEST_F(Filter, MisfitItemIsInvalidAtAnyDepth) {
+    const Value misfit = equality(kCount, integer(1));
+    for (const Value& filter : {misfit, negation(misfit), anyOf({misfit, allOf({})})}) {
+        const Answer answer = get(filter);
+        EXPECT_EQ(answer.error, MP_E_INVALID_FILTER);
+        EXPECT_EQ(answer.result, misfit);
+    }
+    const Answer scoped = manager.remove({kBox, path("b"), wholeSubtree(), misfit});
+    EXPECT_TRUE(scoped.linked.at(0).is(XOM_ID(MP_C_PROCESSING_FAILURE)));
+    EXPECT_TRUE(exists("b"));
+}
+
+TEST_F(Filter, AnAttributesOwnEvalDecides) {
+    label.eval = [](ca_context_t*, void*, void*, OM_descriptor* asserted, OM_descriptor* value,
+                    OM_type kind, OM_boolean* result, OM_boolean* error) -> OM_return_code {
+        *error = kind == MP_SUBSET_OF;
+        *result = kind == MP_EQUALITY && asserted->syntax == OM_S_INTEGER &&
+                  asserted->value.integer == OM_integer(value->value.string.length);
+        return OM_SUCCESS;
+    };
+    EXPECT_TRUE(get(equality(kLabel, integer(3))).result);
+    EXPECT_FALSE(get(equality(kLabel, graphic("abc"))).result);
+    EXPECT_FALSE(get(present(kLabel)).result);
+    EXPECT_EQ(get(item(MP_SUBSET_OF, kLabel, null())).error, MP_E_INVALID_FILTER);
+}
+
+TEST_F(Filter, ProtectsObjectsFromSetActionAndDelete) {
+    add("x", "b");
+    const Selection onlyX{kBox, path("b"), wholeSubtree(), equality(kId, graphic("x"))};
+    EXPECT_THAT(idsOf(manager.set(onlyX, {replace(kLabel, graphic("new"))})), ElementsAre("x"));
+    EXPECT_THAT(idsOf(manager.action(onlyX, kPing)), ElementsAre("x"));
+    EXPECT_THAT(idsOf(manager.remove(onlyX)), ElementsAre("x"));
+    EXPECT_THAT(takeCalls(), ElementsAre("set label", "check 15", "ping", "delete"));
+}
+
+} // namespace
+} // namespace test

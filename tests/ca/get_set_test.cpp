@@ -1,0 +1,121 @@
+#include "tests/ca/agent.h"
+
+namespace test {
+namespace {
+
+class Attributes : public Agent {
+public:
+    Attributes() { add("b"); }
+
+    const Selection b{kBox, path("b")};
+};
+
+Words attributeIdsOf(const Value& reply) {
+    Words ids;
+    for (const Ava& attribute : attributesOf(reply))
+        ids.push_back(attribute.first);
+    return ids;
+}
+
+TEST_F(Attributes, GetLeavesOutWhatIsAbsentOrUnreadable) {
+    EXPECT_THAT(attributeIdsOf(manager.get(b).result), ElementsAre(kId, kLabel, kCount));
+    const Answer some = manager.get(b, {kCount, kOption, kNameBinding, kId});
+    EXPECT_TRUE(some.ok());
+    EXPECT_EQ(attributesOf(some.result), (Avas{{kCount, enumerated(1)}, {kId, graphic("b")}}));
+}
+
+TEST_F(Attributes, GetReportsErrorsInRequestOrder) {
+    thing("b").statuses[kLabel] = MP_E_PROCESSING_FAILURE;
+    const Words ids{kId, kUndefined, kLabel, kCount};
+    const Answer single = manager.get(b, ids);
+    EXPECT_EQ(single.error, MP_E_GET_LIST_ERROR);
+    const Answer scoped = manager.get({kBox, path("b"), wholeSubtree()}, ids);
+    for (const Value& list : {single.result, scoped.linked.at(0)}) {
+        EXPECT_THAT(attributeIdsOf(list), ElementsAre(kId, kCount));
+        EXPECT_THAT(errorsOf(list), ElementsAre(Pair(kUndefined, MP_E_NO_SUCH_ATTRIBUTE),
+                                                Pair(kLabel, MP_E_ACCESS_DENIED)));
+        EXPECT_TRUE(list[MP_GET_INFO_LIST].members.at(0).second[MP_ATTRIBUTE]);
+    }
+}
+
+TEST_F(Attributes, FailingGetNamesTheObjectAndTheErrorIdentifier) {
+    onGet = [](const Call&) { return OM_FUNCTION_DECLINED; };
+    const Answer answer = manager.get(b);
+    EXPECT_EQ(answer.error, MP_E_PROCESSING_FAILURE);
+    EXPECT_EQ(answer.result[MP_MANAGED_OBJECT_INSTANCE], path("b"));
+    EXPECT_EQ(answer.result[MP_SPECIFIC_ERROR_INFO][MP_ERROR_ID], oid("2.9.3.2.5.1"));
+
+    const OM_string other = OM_STRING("\x2b\x05");
+    ca_changeSpecificErrorId(&context, &other);
+    EXPECT_EQ(manager.get(b).result[MP_SPECIFIC_ERROR_INFO][MP_ERROR_ID], oid("1.3.5"));
+}
+
+TEST_F(Attributes, ValueThatCannotBeEncodedFailsOnlyItsObject) {
+    add("x", "b");
+    thing("b").values[kLabel] = encoded("30 05 02");
+    const Answer answer = manager.get({kBox, path("b"), wholeSubtree()});
+    ASSERT_THAT(idsOf(answer), ElementsAre("b", "x"));
+    EXPECT_TRUE(answer.linked[0].is(XOM_ID(MP_C_PROCESSING_FAILURE)));
+    EXPECT_EQ(manager.get(b).error, MP_E_PROCESSING_FAILURE);
+}
+
+TEST_F(Attributes, AreInheritedEvenWithoutATableOfOnesOwn) {
+    add("s", "b", &slow);
+    slowTables.superclass = &box;
+    slowTables.attributes = nullptr;
+    const Selection s{kSlow, path("b/s")};
+    EXPECT_THAT(attributeIdsOf(manager.get(s).result), ElementsAre(kId, kLabel, kCount));
+    EXPECT_EQ(attributeOf(manager.get(s, {kLabel}).result, kLabel), graphic("aaa"));
+}
+
+TEST_F(Attributes, SetAnswersWithTheResultingValues) {
+    const Answer answer =
+        manager.set(b, {replace(kOption, integer(5)), modification(MP_T_SET_TO_DEFAULT, kLabel),
+                        modification(MP_T_ADD_VALUES, kCount, enumerated(2))});
+    EXPECT_TRUE(answer.ok());
+    EXPECT_EQ(attributesOf(answer.result),
+              (Avas{{kOption, integer(5)}, {kLabel, graphic("default")}, {kCount, enumerated(2)}}));
+    EXPECT_THAT(takeCalls(), ElementsAre("set option", "set label", "set count", "check 15"));
+}
+
+TEST_F(Attributes, SetAccountsForEveryModificationThatFails) {
+    thing("b").statuses[kOption] = MP_E_NO_SUCH_ATTRIBUTE;
+    nameBinding.operations = CA_O_REP;
+    const std::vector<Value> modifications{
+        replace(kLabel, graphic("new")), replace(kCount, integer(1)),
+        replace(kId, graphic("c")),      replace(kUndefined, null()),
+        replace(kNameBinding, null()),   modification(MP_T_REPLACE, kLabel),
+        modification(9, kLabel, null()), replace(kOption, null())};
+
+    const Answer answer = manager.set(b, modifications);
+    EXPECT_EQ(answer.error, MP_E_SET_LIST_ERROR);
+    EXPECT_EQ(attributesOf(answer.result), (Avas{{kLabel, graphic("new")}}));
+    EXPECT_THAT(errorsOf(answer.result),
+                ElementsAre(Pair(kCount, 25), Pair(kId, 24), Pair(kUndefined, 5),
+                            Pair(kNameBinding, 24), Pair(kLabel, 6), Pair(kLabel, 25),
+                            Pair(kOption, 5)));
+    std::vector<Value> operators;
+    for (const Value& status : answer.result[MP_SET_INFO_LIST].all(MP_SET_INFO_STATUS))
+        operators.push_back(status[MP_ATTRIBUTE_ERROR][MP_MODIFY_OPERATOR]);
+    EXPECT_THAT(operators, ElementsAre(Value(), integer(0), integer(0), Value(), integer(0),
+                                       Value(), integer(9), Value()));
+    EXPECT_THAT(takeCalls(), ElementsAre("set label", "set option", "check 15"));
+
+    context.trace = CA_L_RESPONSE;
+    start(setArgument(b, modifications), MP_T_NON_CONFIRMED);
+    EXPECT_THAT(takeCalls(), ElementsAre("set label", "set option", "check 15"));
+    EXPECT_THAT(takeTrace(), ::testing::Not(HasSubstr("message to send out")));
+}
+
+TEST_F(Attributes, FailingSetStopsButStillChecks) {
+    const Answer answer =
+        manager.set(b, {replace(kLabel, graphic("fail")), replace(kOption, null())});
+    EXPECT_EQ(answer.error, MP_E_PROCESSING_FAILURE);
+    EXPECT_THAT(takeCalls(), ElementsAre("set label", "check 15"));
+
+    onCheck = [](const Call&) { return OM_FUNCTION_DECLINED; };
+    EXPECT_EQ(manager.set(b, {replace(kOption, null())}).error, MP_E_PROCESSING_FAILURE);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,147 @@
+// Classes that answer through the response functions themselves.
+#include "tests/ca/agent.h"
+
+namespace test {
+namespace {
+
+class OwnMethod : public Agent {
+public:
+    using Responder = OM_return_code (*)(ca_context_t*, OM_private_object, OM_sint32);
+
+    OwnMethod() {
+        add("b");
+        add("o", "b", &own);
+        own.get = own.delete_ = [](ca_context_t*, OM_private_object argument, OM_sint32 invokeId,
+                                   void*) { return enter(argument, invokeId); };
+        own.set = own.action = [](ca_context_t*, OM_uint, OM_private_object argument,
+                                  OM_sint32 invokeId, void*) { return enter(argument, invokeId); };
+        own.create = [](ca_context_t*, OM_private_object argument, OM_sint32 invokeId) {
+            return enter(argument, invokeId);
+        };
+    }
+
+    void answerWith(Responder responder, const Value& answer) {
+        method = [=, this](const Call& call) {
+            code = responder(&context, answer ? make(answer).get() : nullptr, call.invokeId);
+            return OM_SUCCESS;
+        };
+    }
+
+    Hook method;
+    Value received;
+    OM_return_code code = OM_SUCCESS;
+    const Selection single{kOwn, path("b/o")};
+    const Selection scoped{kBox, path("b"), firstLevelOnly()};
+
+private:
+    static OM_return_code enter(OM_private_object argument, OM_sint32 invokeId) {
+        auto& self = static_cast<OwnMethod&>(*current);
+        self.received = valueOf(argument);
+        return self.method({invokeId, nullptr});
+    }
+};
+
+TEST_F(OwnMethod, IsGivenAnArgumentForItsObjectAndAHandleUntilItAnswers) {
+    method = deferred();
+    const OM_sint32 request = start(getArgument(scoped));
+    EXPECT_EQ(received[MP_BASE_MANAGED_OBJECT_CLASS], classId(kOwn));
+    EXPECT_EQ(received.all(MP_BASE_MANAGED_OBJECT_INSTANCE), std::vector{path("b/o")});
+
+    const OM_sint32 handle = pending.at(0).invokeId;
+    OM_boolean found = OM_FALSE;
+    ca_set_rsp(&context, nullptr, handle);
+    EXPECT_EQ(ca_gom_read_rsp(&context, handle, nullptr, nullptr), 2u);
+    ca_checkInvokeId(&context, handle, &found);
+    EXPECT_TRUE(found);
+    ca_get_rsp(&context, nullptr, handle);
+    ca_checkInvokeId(&context, handle, &found);
+    EXPECT_FALSE(found);
+    EXPECT_THAT(manager.await(request).linked, IsEmpty());
+}
+
+TEST_F(OwnMethod, ServiceErrorsBecomeWhatALinkedReplyCanCarry) {
+    const Value getList = object(XOM_ID(MP_C_CMIS_GET_LIST_ERROR),
+                                 {{MP_GET_INFO_LIST, object(XOM_ID(MP_C_SETOF_GET_INFO_STATUS))}});
+    const Value setList = object(XOM_ID(MP_C_CMIS_SET_LIST_ERROR),
+                                 {{MP_SET_INFO_LIST, object(XOM_ID(MP_C_SETOF_SET_INFO_STATUS))}});
+    const OM_object_identifier failure = XOM_ID(MP_C_PROCESSING_FAILURE);
+    const struct {
+        Value argument;
+        Responder responder;
+        Value error;
+        OM_object_identifier sent;
+    } cases[] = {
+        {getArgument(scoped), ca_get_rsp, serviceError(7, getList),
+         XOM_ID(MP_C_CMIS_GET_LIST_ERROR)},
+        {getArgument(scoped), ca_get_rsp, serviceError(7), failure},
+        {getArgument(scoped), ca_get_rsp, serviceError(2), failure},
+        {getArgument(scoped), ca_get_rsp, serviceError(10, getList), failure},
+        {setArgument(scoped, {}), ca_set_rsp, serviceError(8, setList),
+         XOM_ID(MP_C_CMIS_SET_LIST_ERROR)},
+        {actionArgument(scoped, kPing), ca_action_rsp, serviceError(15), failure},
+        {deleteArgument(scoped), ca_delete_rsp, serviceError(2), XOM_ID(MP_C_DELETE_ERROR)},
+        {deleteArgument(scoped), ca_delete_rsp, serviceError(10), failure},
+    };
+    for (const auto& [argument, responder, error, sent] : cases) {
+        answerWith(responder, error);
+        const Answer answer = manager.call(argument);
+        EXPECT_TRUE(answer.ok());
+        ASSERT_THAT(idsOf(answer), ElementsAre("o")) << error;
+        EXPECT_TRUE(answer.linked[0].is(sent)) << error << answer.linked[0];
+    }
+}
+
+TEST_F(OwnMethod, AnswerOfTheWrongClassIsAProcessingFailure) {
+    const Value wrong = object(XOM_ID(MP_C_CMIS_SET_RESULT));
+    answerWith(ca_get_rsp, wrong);
+    EXPECT_EQ(manager.get(single).error, MP_E_PROCESSING_FAILURE);
+    EXPECT_EQ(code, 2u);
+    EXPECT_TRUE(manager.get(scoped).linked.at(0).is(XOM_ID(MP_C_PROCESSING_FAILURE)));
+    answerWith(ca_create_rsp, wrong);
+    EXPECT_EQ(manager.create({kOwn}).error, MP_E_PROCESSING_FAILURE);
+}
+
+TEST_F(OwnMethod, FailureAfterTheAnswerIsNotAnsweredAgain) {
+    context.trace = CA_L_RESPONSE;
+    method = [&](const Call& call) {
+        ca_get_rsp(&context, nullptr, call.invokeId);
+        ca_create_rsp(&context, nullptr, call.invokeId);
+        return OM_FUNCTION_DECLINED;
+    };
+    EXPECT_TRUE(manager.get(single).ok());
+    EXPECT_TRUE(manager.create({kOwn}).ok());
+    EXPECT_THAT(takeTrace(), ::testing::Not(HasSubstr("message to send out\n")));
+    EXPECT_EQ(manager.get(scoped).error, MP_E_PROCESSING_FAILURE);
+    EXPECT_EQ(manager.remove(single).error, MP_E_PROCESSING_FAILURE);
+}
+
+TEST_F(OwnMethod, FilterThatTheClassCannotEvaluateFailsTheObject) {
+    EXPECT_EQ(manager.get({kOwn, path("b/o"), {}, allOf({})}).error, MP_E_PROCESSING_FAILURE);
+    own.get = nullptr;
+    EXPECT_TRUE(manager.remove({kOwn, path("b/o"), {}, allOf({})}).ok());
+    EXPECT_TRUE(manager.get(single).ok());
+    EXPECT_FALSE(received);
+}
+
+TEST_F(OwnMethod, CreateIsCheckedFirstAndMayAnswerLater) {
+    const std::pair<Creation, OM_integer> cases[] = {
+        {{kOwn, path("b/n"), {}, path("b")}, MP_E_NO_SUCH_REFERENCE_OBJECT},
+        {{kOwn, {}, path("c")}, MP_E_NO_SUCH_OBJECT_INSTANCE},
+        {{kOwn, path("b/o")}, MP_E_DUPLICATE_MANAGED_OBJECT_INSTANCE},
+        {{kOwn, path("c/n")}, MP_E_NO_SUCH_OBJECT_INSTANCE},
+        {{kOwn, path("n")}, MP_E_NO_SUCH_OBJECT_INSTANCE},
+    };
+    for (const auto& [creation, error] : cases)
+        EXPECT_EQ(manager.create(creation).error, error) << createArgument(creation);
+
+    method = deferred();
+    const OM_sint32 request = start(createArgument({kOwn, path("b/n")}));
+    OM_boolean found = OM_FALSE;
+    ca_checkCreateInvokeId(&context, pending.at(0).invokeId, &found);
+    EXPECT_TRUE(found);
+    ca_create_rsp(&context, make(serviceError(MP_E_ACCESS_DENIED)).get(), pending[0].invokeId);
+    EXPECT_EQ(manager.await(request).error, MP_E_ACCESS_DENIED);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,115 @@
+// Start-up, the receive loop, and what they trace.
+#include "tests/ca/agent.h"
+
+#include <poll.h>
+
+namespace test {
+namespace {
+
+using Session = Agent;
+using ::testing::MatchesRegex;
+
+TEST_F(Session, StartUpEncodesIdentifiersAndListsTheReceivers) {
+    EXPECT_EQ(valueOf(id.id->priv), oid(kId));
+    EXPECT_EQ(count.id->priv.type, OM_type{MP_LOCAL_FORM});
+    EXPECT_EQ(valueOf(*own.classObject), classId(kOwn));
+    ca_class_t* const* receivers = ca_getEfdLogClasses(&context);
+    EXPECT_THAT(std::vector(receivers, receivers + 3), ElementsAre(&efd, &log, nullptr));
+}
+
+TEST_F(Session, StartUpFailsOnATakenAddressOrABadIdentifier) {
+    static ca_class_t broken{};
+    static ca_class_t* list[] = {&broken, nullptr};
+    broken.oid = "1.x";
+    for (const Value& where : {agentAddress(), address("free")}) {
+        Public session(sessionAt(where));
+        ca_context_t second{};
+        second.wks = context.wks;
+        second.session = session.object();
+        EXPECT_EQ(ca_init(list, &second), 2u);
+        EXPECT_EQ(second.session == session.object(), where == agentAddress());
+        om_delete(second.session);
+        om_delete(second.mpContext);
+    }
+}
+
+TEST_F(Session, LostSessionIsBoundAgainWithoutItsRequests) {
+    add("s", "", &slow);
+    const Hook read = std::exchange(onRead, deferred());
+    const OM_sint32 lost = start(getArgument({kSlow, path("s")}));
+    mp_unbind(context.session);
+    EXPECT_EQ(ca_callback(&context), 2u);
+    EXPECT_EQ(manager.await(lost).status, MP_E_COMMUNICATIONS_PROBLEM);
+    EXPECT_EQ(read(pending.at(0)), 2u);
+    onRead = read;
+    EXPECT_TRUE(manager.get({kSlow, path("s")}).ok());
+}
+
+TEST_F(Session, DescriptorTellsWhenThereIsWork) {
+    pollfd waiting{-1, POLLIN, 0};
+    EXPECT_EQ(ca_xom_getSessionFd(context.session, &waiting.fd), 0u);
+    EXPECT_EQ(poll(&waiting, 1, 0), 0);
+    manager.send(getArgument({kBox, path("b")}));
+    EXPECT_EQ(poll(&waiting, 1, 10'000), 1);
+}
+
+TEST_F(Session, TracesFollowTheirBits) {
+    add("b");
+    const auto traceOfAGet = [&](OM_uint32 bits) {
+        manager.settle();
+        context.trace = bits;
+        manager.get({kBox, path("b"), wholeSubtree()});
+        context.trace = CA_L_NO_TRACE;
+        std::string trace = takeTrace();
+        const std::string idle = "CA: No message received for 0 sec\n";
+        while (trace.find(idle) != std::string::npos)
+            trace.erase(trace.find(idle), idle.size());
+        return trace;
+    };
+    EXPECT_EQ(traceOfAGet(CA_L_NO_TRACE), "");
+    EXPECT_EQ(traceOfAGet(CA_L_INDICATION | CA_L_RESPONSE),
+              "CA GET: incoming indication received\n"
+              "CA GET: message to send out for class box\n"
+              "CA GET: message to send out\n");
+    EXPECT_EQ(traceOfAGet(CA_L_GOM_IN | CA_L_GOM_OUT),
+              "GOM GET: message received for class box\n"
+              "GOM GET: message received for class box\n"
+              "GOM GET: message to send out for class box\n");
+    EXPECT_EQ(traceOfAGet(CA_L_OPERATIONS),
+              "CA: Examin internal operations\n"
+              "===============LIST OF OPERATION CONTEXTS==============\n\n"
+              "No more operation to be processed\n\n"
+              "===========END LIST OF OPERATION CONTEXTS==============\n");
+}
+
+TEST_F(Session, DumpsShowWaitingOperationsAndTheTree) {
+    add("b");
+    add("s", "b", &slow);
+    add("t", "b");
+    const Hook read = std::exchange(onRead, deferred());
+    start(getArgument({kSlow, path("b/s")}));
+    ca_examinOperCtx(&context);
+    EXPECT_THAT(takeTrace(),
+                MatchesRegex(".*\nMAIN OPERATION CONTEXT: [0-9a-f]+ TYPE: Get  NO LINKED REPLY \n"
+                             "INVOKE ID: [0-9]+  WITH NO FILTER \n"
+                             "INVOKE ID: [0-9]+  NOT CANCELLED  NO INTERNAL ERROR \n"
+                             "RSPs SENT: 0 CONTEXT: [0-9a-f]+ NB SUB OP: 1 \n"
+                             "\tATOM: [0-9a-f]+  PREV: 0  NEXT: 0  OPER: [0-9a-f]+  "
+                             "WITH NO FILTER\n \nNo more.*"));
+    ca_examinTree(&context);
+    EXPECT_THAT(takeTrace(),
+                MatchesRegex("NODE [0-9a-f]+  PARENT: 0  NBRDN: 0  NBREF: 0\n"
+                             "CLASS: ROOT     RDN: ROOT\n\n"
+                             "NODE.*NBRDN: 1  NBREF: 0\nCLASS:\n.*1\\.3\\.9\\.1.*\n\nDN:\n.*"
+                             "NBRDN: 2  NBREF: 0\n.*NBRDN: 2  NBREF: 1\n.*1\\.3\\.9\\.2.*"));
+    ca_examinTreeFrom(&context, thing("t").caRef);
+    EXPECT_THAT(takeTrace(), ::testing::Not(HasSubstr("NBREF: 1")));
+    ca_examinTreeFrom(&context, this);
+    EXPECT_THAT(takeTrace(), MatchesRegex("Element [0-9a-f]+ not in MIT\n"));
+    OMPexamin(context.session, 2, 0);
+    EXPECT_EQ(takeTrace(), "");
+    read(pending.at(0));
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,225 @@
+#include "tests/ca/agent.h"
+
+#include <random>
+
+namespace test {
+namespace {
+
+class Tree : public Agent {
+public:
+    OM_return_code addByName(const Value& instance, const char* moClass = kBox) {
+        Thing& made =
+            newThing(stepsOf(instance).empty() ? "" : stepsOf(instance).back().second.octets);
+        return ca_addWithInstInTree(&context, make(classId(moClass)).get(), make(instance).get(),
+                                    &made, &made.caRef);
+    }
+
+    void* find(const Value& instance, const char* moClass = kBox) {
+        void* node = nullptr;
+        EXPECT_EQ(ca_findLocateBase(&context, make(classId(moClass)).get(), make(instance).get(),
+                                    nullptr, nullptr, nullptr, &node),
+                  0u);
+        return node;
+    }
+
+    Value nameOf(void* caRef) {
+        xom::Handle instance;
+        EXPECT_EQ(ca_rebuildObjInst(&context, caRef, xom::Out(instance)), 0u);
+        return valueOf(instance.get());
+    }
+
+    static std::vector<void*> take(ca_list_t* list) {
+        std::vector<void*> nodes;
+        for (const ca_list_t* element = list; element; element = element->next)
+            nodes.push_back(element->caRef);
+        ca_freeListOfInst(list);
+        return nodes;
+    }
+
+    std::vector<void*> childrenOf(void* caRef) {
+        ca_list_t* list = nullptr;
+        OM_uint size = 0;
+        EXPECT_EQ(ca_findChildOfInst(&context, nullptr, nullptr, nullptr, caRef, &list, &size), 0u);
+        return take(list);
+    }
+
+    void* parentOf(void* caRef) {
+        void* parent = nullptr;
+        ca_findParentOfInst(&context, nullptr, nullptr, nullptr, caRef, &parent);
+        return parent;
+    }
+
+    // The plain recursive walk that the indexes stand in for.
+    void walk(void* caRef, std::vector<void*>& order) {
+        const std::vector<void*> oldestFirst = childrenOf(caRef);
+        order.insert(order.end(), oldestFirst.rbegin(), oldestFirst.rend());
+        for (void* child : oldestFirst)
+            walk(child, order);
+    }
+};
+
+TEST_F(Tree, NamesAreUniqueWithinAClassUnlessAddedFast) {
+    void* b = add("b").caRef;
+    void* first = add("x", "b").caRef;
+    EXPECT_EQ(addByName(path("b/x")), 23u);
+    EXPECT_EQ(ca_addInstWithSupInTree(&context, &box, id.id, Public(graphic("x")).descriptor(),
+                                      nullptr, b, nullptr, nullptr),
+              23u);
+    void* ofOtherClass = add("x", "b", &slow).caRef;
+    EXPECT_EQ(addFast("x", b, box), 0u);
+    void* twin = thing("x").caRef;
+
+    EXPECT_EQ(find(path("b/x")), twin);
+    EXPECT_EQ(find(path("b/x"), kSlow), ofOtherClass);
+    EXPECT_EQ(removeWithSubordinates(twin), 0u);
+    EXPECT_EQ(find(path("b/x")), first);
+}
+
+TEST_F(Tree, NameWithoutAKnownSuperiorHangsBelowTheRoot) {
+    ASSERT_EQ(addByName(path("a/b/c")), 0u);
+    ASSERT_EQ(addByName(path("a/b/c/d")), 0u);
+    ASSERT_EQ(addByName(path("a")), 0u);
+    EXPECT_EQ(parentOf(thing("c").caRef), parentOf(thing("a").caRef));
+    EXPECT_EQ(parentOf(thing("d").caRef), thing("c").caRef);
+    EXPECT_EQ(find(path("a/b/c/d")), thing("d").caRef);
+    EXPECT_EQ(find(path("a/b")), nullptr);
+    EXPECT_EQ(nameOf(thing("d").caRef), path("a/b/c/d"));
+
+    void* caRef = nullptr;
+    EXPECT_EQ(ca_addWithInstInTreeFast(&context, &box, make(path("p/q")).release(), nullptr,
+                                       nullptr, 2, nullptr, &caRef),
+              0u);
+    EXPECT_EQ(ca_addWithInstInTreeFast(&context, &box, nullptr, &id.id->priv,
+                                       Public(graphic("r")).descriptor(), 3, nullptr, &caRef),
+              0u);
+    EXPECT_EQ(find(path("p/q/r")), caRef);
+}
+
+TEST_F(Tree, KeepsNamingValuesOfEverySyntaxApart) {
+    const Value values[] = {integer(-1),
+                            enumerated(-1),
+                            boolean(true),
+                            null(),
+                            oid("1.3"),
+                            graphic(""),
+                            text(OM_S_OCTET_STRING, {'\0', 'x'}),
+                            encoded("30 00")};
+    for (const Value& value : values)
+        ASSERT_EQ(addByName(name({{kId, value}})), 0u) << value;
+    for (const Value& value : values)
+        EXPECT_EQ(nameOf(find(name({{kId, value}}))), name({{kId, value}}));
+
+    const auto twoAvas = [](const Value& second) {
+        Value instance = path("m");
+        instance.members[0].second.members[0].second.add(
+            MP_AVAS, name({{kLabel, second}})[MP_DISTINGUISHED_NAME][MP_RDNS][MP_AVAS]);
+        return instance;
+    };
+    ASSERT_EQ(addByName(twoAvas(integer(1))), 0u);
+    EXPECT_EQ(nameOf(find(twoAvas(integer(1)))), twoAvas(integer(1)));
+    EXPECT_EQ(find(twoAvas(integer(2))), nullptr);
+}
+
+TEST_F(Tree, RefusesInvalidCalls) {
+    Thing& b = add("b");
+    add("x", "b");
+    OM_descriptor value = xom::integer(0, 1), unordered = xom::object(0, *box.classObject);
+    int stranger = 0;
+    for (const auto addWith : {ca_addInstWithSupInTree, ca_addInstWithSupInTreeFast}) {
+        EXPECT_EQ(addWith(&context, &box, count.id, &value, &b, nullptr, nullptr, nullptr), 2u);
+        EXPECT_EQ(addWith(&context, &box, id.id, &unordered, &b, nullptr, nullptr, nullptr), 2u);
+        EXPECT_EQ(addWith(&context, &box, id.id, &value, &stranger, nullptr, nullptr, nullptr), 2u);
+        EXPECT_EQ(addWith(nullptr, &box, id.id, &value, &b, nullptr, nullptr, nullptr), 2u);
+    }
+    EXPECT_EQ(addByName(name({})), 27u);
+    EXPECT_EQ(addByName(localName({{kId, null()}})), 2u);
+    EXPECT_EQ(addByName(path("n"), "1.3.9.77"), 6u);
+    EXPECT_EQ(ca_addWithInstInTree(&context, *box.classObject, *box.classObject, &b, nullptr), 6u);
+
+    EXPECT_EQ(ca_delFinalNodeInTree(&context, nullptr, nullptr, &b, nullptr), 2u);
+    EXPECT_EQ(ca_delAllSubNodesInTree(&context, nullptr, nullptr, &b, b.caRef), 2u);
+    EXPECT_EQ(ca_delFinalNodeInTree(&context, nullptr, nullptr, nullptr, &stranger), 23u);
+    EXPECT_EQ(ca_delFinalNodeInTree(&context, nullptr, nullptr, nullptr, parentOf(b.caRef)), 23u);
+    EXPECT_EQ(childrenOf(b.caRef).size(), 1u);
+}
+
+TEST_F(Tree, CompletesReferencesFromAnyOne) {
+    add("b");
+    Thing& x = add("x", "b");
+    xom::Handle classObj, instance;
+    void *usrRef = &x, *caRef = nullptr;
+    ca_findRefOfInst(&context, xom::Out(classObj), xom::Out(instance), &usrRef, &caRef);
+    EXPECT_EQ(valueOf(classObj.get()), classId(kBox));
+    EXPECT_EQ(valueOf(instance.get()), path("b/x"));
+    EXPECT_EQ(caRef, x.caRef);
+
+    OM_private_object given = instance.get();
+    usrRef = nullptr;
+    ca_findRefOfInst(&context, nullptr, &given, &usrRef, nullptr);
+    EXPECT_EQ(usrRef, &x);
+
+    EXPECT_EQ(ca_delFinalNodeInTree(&context, classObj.get(), given, nullptr, nullptr), 0u);
+    usrRef = nullptr;
+    EXPECT_EQ(ca_findRefOfInst(&context, nullptr, nullptr, &usrRef, &caRef), 0u);
+    EXPECT_EQ(usrRef, nullptr);
+}
+
+TEST_F(Tree, SubtreeGoesBottomUpOldestFirstUntilARefusal) {
+    add("b");
+    for (const char* child : {"1", "2", "3"})
+        add(child, "b");
+    add("1a", "1");
+    onFreeInstance = [&](const Call& call) {
+        calls.push_back(call.thing->id);
+        return call.thing->id == "2" ? OM_TEMPORARY_ERROR : OM_SUCCESS;
+    };
+    EXPECT_EQ(removeWithSubordinates(thing("b").caRef), OM_return_code{OM_TEMPORARY_ERROR});
+    EXPECT_THAT(takeCalls(), ElementsAre("1a", "1", "2"));
+    EXPECT_THAT(childrenOf(thing("b").caRef), ElementsAre(find(path("b/2")), find(path("b/3"))));
+
+    // A free function may delete others, but not its own instance again.
+    onFreeInstance = [&](const Call& call) {
+        EXPECT_EQ(removeWithSubordinates(call.thing->caRef), 2u);
+        return call.thing->id == "2" ? removeWithSubordinates(thing("3").caRef) : OM_SUCCESS;
+    };
+    EXPECT_EQ(removeWithSubordinates(thing("b").caRef), 0u);
+    EXPECT_THAT(byId, IsEmpty());
+}
+
+TEST_F(Tree, IndexesAgreeWithTheWalkAsTheTreeChanges) {
+    void* root = parentOf(add("b").caRef);
+    std::mt19937 random(1);
+    int shared = 0;
+    std::vector<void*> order;
+    for (OM_integer step = 0; step < 400; ++step) {
+        void* picked = order.empty() || step % 9 == 0 ? root : order[random() % order.size()];
+        OM_descriptor value = xom::integer(0, step);
+        if (picked != root && random() % 6 == 0)
+            ASSERT_EQ(removeWithSubordinates(picked), 0u);
+        else
+            ASSERT_EQ(ca_addInstWithSupInTree(&context, random() % 2 ? &efd : &box, id.id, &value,
+                                              nullptr, picked, step % 5 ? nullptr : &shared,
+                                              nullptr),
+                      0u);
+        order.clear();
+        walk(root, order);
+
+        std::vector<void*> expected;
+        std::copy_if(order.rbegin(), order.rend(), std::back_inserter(expected),
+                     [&](void* node) { return ca_getClassObj(node) == *efd.classObject; });
+        ca_list_t* list = nullptr;
+        OM_uint size = 0;
+        ca_findInstWithClass(&context, *efd.classObject, &list, &size);
+        ASSERT_EQ(take(list), expected);
+        ASSERT_EQ(size, expected.size());
+
+        const auto first = std::find_if(order.begin(), order.end(),
+                                        [&](void* node) { return ca_getUsrRef(node) == &shared; });
+        void* found = nullptr;
+        ca_findInstWithUsrRefInTree(root, &shared, nullptr, &found);
+        ASSERT_EQ(found, first == order.end() ? nullptr : *first);
+    }
+}
+
+} // namespace
+} // namespace test
