@@ -20,11 +20,6 @@ void trace(const ca_context_t* context, const char* format, ...) {
     std::fputc('\n', traceStream(context));
 }
 
-OM_return_code failure(const ca_context_t* context, const char* line, OM_return_code code) {
-    trace(context, "%s", line);
-    return code;
-}
-
 void traceStatus(const ca_context_t* context, MP_status status) {
     if (context->trace == CA_L_NO_TRACE)
         return;

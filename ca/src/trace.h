@@ -16,8 +16,11 @@ inline FILE* traceStream(const ca_context_t* context) {
 [[gnu::format(printf, 2, 3)]] void trace(const ca_context_t* context, const char* format, ...);
 
 // Traces the line and returns the code.
-OM_return_code failure(const ca_context_t* context, const char* line,
-                       OM_return_code code = OM_FUNCTION_DECLINED);
+inline OM_return_code failure(const ca_context_t* context, const char* line,
+                              OM_return_code code = OM_FUNCTION_DECLINED) {
+    trace(context, "%s", line);
+    return code;
+}
 
 // The text of a status of the stack, as a line of its own.
 void traceStatus(const ca_context_t* context, MP_status status);

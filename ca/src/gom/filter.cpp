@@ -221,9 +221,9 @@ OM_return_code ca_gomEvalUniversal(ca_context_t*, OM_type kind, const OM_descrip
     if (kind == MP_EQUALITY)
         *result = equalValues(*value, *asserted);
     else if (kind == MP_GREATER_OR_EQUAL)
-        *result = compareValues(*value, *asserted) >= 0;
+        *result = std::is_gteq(compareValues(*value, *asserted));
     else if (kind == MP_LESS_OR_EQUAL)
-        *result = compareValues(*value, *asserted) <= 0;
+        *result = std::is_lteq(compareValues(*value, *asserted));
     else if (isSubstringKind(kind) && xom::isString(value->syntax))
         *result = ca_ber_cmp_OctetString(&asserted->value.string, &value->value.string, kind);
     return OM_SUCCESS;

@@ -12,24 +12,24 @@ using Continuation = OM_return_code (*)(Atom& atom, const Subject& subject);
 
 struct Method {
     OM_sint primitive;
+    bool freesAfterFailedRead;
     const char* label;
     const char* entryLabel;
     const char* readFailureLabel;
-    bool freesAfterFailedRead;
     Continuation afterRead;
     Continuation afterWrite;
 };
 
 constexpr Method kMethods[] = {
-    {MP_GET_IND, "GOM GET", "GOM GET", "GOM GET", true, ca_gomGetMethodRsp, nullptr},
-    {MP_SET_IND, "GOM SET", "GOM SET", "GOM SET REQ", false, ca_gomSetMethodRsp, ca_gomSetRsp},
-    {MP_ACTION_IND, "GOM ACTION", "GOM ACTION REQ", "GOM ACTION", false, invokeAction, nullptr},
-    {MP_DELETE_IND, "GOM DELETE", "GOM DELETE", "GOM DELETE", true, ca_gomDelMethodRsp, nullptr},
-    {MP_CREATE_IND, "GOM CREATE", nullptr, nullptr, false, nullptr, ca_gomCreSummUp},
+    {MP_GET_IND, true, "GOM GET", "GOM GET", "GOM GET", ca_gomGetMethodRsp, nullptr},
+    {MP_SET_IND, false, "GOM SET", "GOM SET", "GOM SET REQ", ca_gomSetMethodRsp, ca_gomSetRsp},
+    {MP_ACTION_IND, false, "GOM ACTION", "GOM ACTION REQ", "GOM ACTION", invokeAction, nullptr},
+    {MP_DELETE_IND, true, "GOM DELETE", "GOM DELETE", "GOM DELETE", ca_gomDelMethodRsp, nullptr},
+    {MP_CREATE_IND, false, "GOM CREATE", nullptr, nullptr, nullptr, ca_gomCreSummUp},
 };
 
 const Method& methodOf(const Atom& atom) {
-    static constexpr Method kInvalid{0, "GOM invalid operation", {}, {}, false, {}, {}};
+    static constexpr Method kInvalid{0, false, "GOM invalid operation", {}, {}, {}, {}};
     for (const Method& method : kMethods)
         if (method.primitive == atom.operation->primitive)
             return method;
