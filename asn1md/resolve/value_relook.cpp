@@ -96,6 +96,18 @@ KdAsn1MdValueC* checkOnce(const Binding& binding, KdAsn1MdValueC& value, KdAsn1M
     return check.result;
 }
 
+// A value within a recursive definition can meet a fault in its type before the type's relook does.
+bool checkUsable(const Scope& scope, KdAsn1MdTypeC* underlying) {
+    if (!underlyingType(underlying))
+        return scope.error(asn1msg::kIllegalSelfReference, scope.name());
+    if (const KdAsn1MdSelectionTypeC* selection = selectionType(underlying))
+        return scope.error(asn1msg::kUnknownSelection, selection->identifier());
+    const KdAsn1MdTypeRefTypeC* unresolved = typeRefType(underlying);
+    if (unresolved && unresolved->reference())
+        unresolved->reference()->resolve(&scope.symbol); // For its message.
+    return !unresolved && !componentOfType(underlying);
+}
+
 // In INTEGER { high(9) }, "high" means the number even if an assignment has that name too.
 KdAsn1MdValueC* asNamedNumber(const KdAsn1MdValueRefValueC& value, KdAsn1MdTypeC& type) {
     if (!intType(&type) && !enumType(&type))
@@ -164,8 +176,7 @@ KdAsn1MdValueC* reLook(const Binding& binding, KdAsn1MdValueC* value, KdAsn1MdTy
             inner.selector = at->selector();
         return namedType(at);
     });
-    if (!value || !underlying || typeRefType(underlying) || selectionType(underlying) ||
-        componentOfType(underlying))
+    if (!value || !type || !checkUsable(binding.scope, underlying))
         return nullptr;
     if (binding.checkOnly)
         return checkOnce(inner, *value, *underlying);
