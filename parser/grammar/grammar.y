@@ -17,7 +17,7 @@
 
 // Every conflict comes from a rule that reports something missing, or from a constraint after a
 // type inside a type. Shifting takes the longer reading: in SET OF T (c), c constrains T.
-%expect 122
+%expect 109
 
 %code requires {
 #include "parser/grammar/semantic_values.h"
@@ -1013,8 +1013,9 @@ AssignmentList
 Assignment : TypeAssignment | ValueAssignment ;
 
 TypeAssignment
-    : TYPEREFERENCE_TOK getAssign Type { $$ = typeAssignment({$1, @1}, $3, @3.last); }
-    | identifier "::="                 { FAIL(@1, kLowerCaseTypeName, *$1); }
+    : TYPEREFERENCE_TOK "::=" Type { $$ = typeAssignment({$1, @1}, $3, @3.last); }
+    | TYPEREFERENCE_TOK            { FAIL(currentLine(), kAssignExpected, ga_token().text); }
+    | identifier "::="             { FAIL(@1, kLowerCaseTypeName, *$1); }
     ;
 
 ValueAssignment

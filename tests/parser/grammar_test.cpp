@@ -219,10 +219,12 @@ TEST_F(Grammar, ReadsOnAtTheNextAssignment) {
                     "    -- no assignment here\n"
                     "E ::= SET { a [2147483648] NULL,\n"
                     "    b NULL }\n"
+                    "F ::= NULL G = NULL\n"
                     "Last ::= NULL END"),
               0);
-    EXPECT_THAT(errorList(), ElementsAre("2 Type reference", "3 Incompatible type/value",
-                                         "4 Invalid real", "5 Syntax error", "7 Integer overflow"));
+    EXPECT_THAT(errorList(),
+                ElementsAre("2 Type reference", "3 Incompatible type/value", "4 Invalid real",
+                            "5 Syntax error", "7 Integer overflow", "9 '::=' expected,"));
     EXPECT_TRUE(lastModule().assignment("Last"));
     EXPECT_FALSE(repository().parseStatus);
 }
