@@ -1,0 +1,1 @@
+kit_fuzzer(front_end SOURCES front_end.cpp LINK parser test_support)
