@@ -36,6 +36,21 @@ GenFile::GenFile(std::string_view baseName, std::string_view extension)
     std::setvbuf(stream_.get(), nullptr, _IONBF, 0); // pending_ is the buffer.
 }
 
+void GenFile::AddInterfaceIncludes(const std::vector<std::string_view>& paths,
+                                   std::string_view onWin32, std::string_view elsewhere) {
+    AddIfDefWin32();
+    for (const std::string_view path : paths)
+        AddBracketInclude(path.substr(path.find('/') + 1));
+    if (!onWin32.empty())
+        AddBracketInclude(onWin32);
+    AddElseWin32();
+    for (const std::string_view path : paths)
+        AddBracketInclude(path);
+    if (!elsewhere.empty())
+        AddBracketInclude(elsewhere);
+    AddEndIfWin32();
+}
+
 void GenFile::addIndented(std::string_view lines) {
     while (!lines.empty()) {
         const std::size_t length = std::min(lines.find('\n'), lines.size() - 1) + 1;

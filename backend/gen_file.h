@@ -63,6 +63,11 @@ public:
     void AddElseWin32() { Write("#else /* WIN32 */\n"); }
     void AddEndIfWin32() { Write("#endif /* WIN32 */\n"); }
 
+    // The kit's headers, given as "cmip/xom". WIN32 has them all in one directory, and may need
+    // one system header where the others need another.
+    void AddInterfaceIncludes(const std::vector<std::string_view>& paths,
+                              std::string_view onWin32 = {}, std::string_view elsewhere = {});
+
 private:
     static constexpr std::size_t kFlushSize = 64 * 1024;
 

@@ -1,0 +1,156 @@
+// The function of an action: it decodes the information, and encodes and sends the reply.
+#include "backend/agent/class_writer.h"
+
+namespace {
+
+void addVariables(CFile& c, const ClassFacts& moc, const ActionFacts& action) {
+    if (action.info.hasValue())
+        c.Write("\t${type} actionInfo ;\n", action.info.name());
+    if (action.reply.hasValue())
+        c.Write("\t${type} actionReply ;\n", action.reply.name());
+    if (action.info)
+        c.Write("\tOM_return_code ret1 = OM_FUNCTION_DECLINED;\n");
+    if (action.reply)
+        c.Write("\tOM_return_code ret2 = OM_FUNCTION_DECLINED;\n");
+    c.Write("\n\tinstance = (${moc}_t *) ${instanceRef} ;\n", moc.name, moc.instanceRef());
+    if (action.info.hasValue())
+        c.Write("\tmemset(&actionInfo, 0, sizeof(actionInfo)) ;\n");
+    if (action.reply.hasValue())
+        c.Write("\tmemset(&actionReply, 0, sizeof(actionReply)) ;\n");
+    c.AddEmptyLine(1);
+}
+
+void addImplementation(CFile& c, const Syntax& info) {
+    if (!info) {
+        c.Write(R"(	/*
+	** ADD YOUR CODE HERE:
+	** Implement the action here.
+	*/
+
+
+)");
+        return;
+    }
+    c.Write(R"(	/*
+	** Decode the action information
+	*/
+	ret = ret1 = dec_${type}(infoArg${target}) ;
+	if (ret == OM_ENCODING_INVALID) {
+		replyArg.type = MP_ERROR_STATUS;
+		replyArg.syntax = OM_S_ENUMERATION;
+		replyArg.value.enumeration = MP_E_INVALID_ARGUMENT_VALUE;
+	}
+
+	/*
+	** ADD YOUR CODE HERE:
+	** Implement the action here.
+	*/
+	if (ret == OM_SUCCESS) {
+
+	}
+
+)",
+            info.name(), info.hasValue() ? ", &actionInfo" : "");
+}
+
+void addEncoding(CFile& c, const Syntax& reply) {
+    c.Write(R"(	/*
+	** Encode the reply
+	*/
+	if (ret == OM_SUCCESS) {
+		ret = ret2 = enc_${type}(${source}&replyArg) ;
+	}
+
+)",
+            reply.name(), reply.hasValue() ? "&actionReply, " : "");
+}
+
+// A confirmed action is always answered. The runtime releases the reply that it is given.
+void addResponse(CFile& c) {
+    c.Write(R"(	/*
+	** Call ca_gom_action_rsp()
+	*/
+	if ((ret != OM_SUCCESS) && (replyArg.type != MP_ERROR_STATUS)) {
+		replyArg.type = MP_ERROR_STATUS;
+		replyArg.syntax = OM_S_ENUMERATION;
+		replyArg.value.enumeration = MP_E_PROCESSING_FAILURE;
+	}
+	if (mode == MP_T_CONFIRMED) {
+		ret = ca_gom_action_rsp(
+			context,
+			invokeId,
+			usrRef,
+			accessRef,
+			&replyArg,
+			OM_FALSE
+		);
+	}
+	else {
+		ca_gomFreeEncodingMethod(&replyArg) ;
+	}
+
+)");
+}
+
+void addCleaning(CFile& c, const ActionFacts& action) {
+    c.Write("\t/*\n\t** Cleaning\n\t*/\n");
+    if (action.info.hasValue())
+        c.Write("\tif (ret1 == OM_SUCCESS)\n\t\tfree_${type}(&actionInfo) ;\n", action.info.name());
+    if (action.reply.hasValue())
+        c.Write("\tif (ret2 == OM_SUCCESS)\n\t\tfree_${type}(&actionReply) ;\n",
+                action.reply.name());
+    c.AddEmptyLine(1);
+}
+
+} // namespace
+
+void ClassWriter::GenerateActCallback(const ActionFacts& action) {
+    h.Write(R"(extern OM_return_code ${moc}_${action}(
+	ca_context_t	*context,
+	OM_sint32	invokeId,
+	OM_uint	mode,
+	OM_descriptor	*actionInfoArg,
+	void		*usrRef,
+	void		*accessRef
+) ;
+
+)",
+            moc.name, action.name);
+    c.Write(R"(/*
+** ${moc}_${action}
+*/
+
+OM_return_code ${moc}_${action}(
+	ca_context_t	*context,
+	OM_sint32	invokeId,
+	OM_uint		mode,
+	OM_descriptor	*infoArg,
+	void		*usrRef,
+	void		*accessRef
+)
+{
+	OM_return_code ret = OM_SUCCESS;
+	OM_descriptor replyArg = OM_NULL_DESCRIPTOR;
+	${moc}_t * instance ;
+)",
+            moc.name, action.name);
+    addVariables(c, moc, action);
+    addImplementation(c, action.info);
+    if (action.reply)
+        addEncoding(c, action.reply);
+    addResponse(c);
+    if (action.info.hasValue() || action.reply.hasValue())
+        addCleaning(c, action);
+    c.Write(R"(	/*
+	** When a CMIS error is reported, return code must be cleared.
+	*/
+	if (replyArg.type == MP_ERROR_STATUS) {
+		ret = OM_SUCCESS ;
+	}
+
+	return ret;
+}
+
+
+)");
+}

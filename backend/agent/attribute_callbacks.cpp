@@ -1,0 +1,251 @@
+// The functions that read an attribute and that evaluate a filter item on it.
+#include "backend/agent/class_writer.h"
+
+namespace {
+
+void addObjectClassGet(CFile& c, const ClassFacts& moc) {
+    c.Write(R"(	value->syntax = ${moc}_objectClass.syntax ;
+	value->value  = ${moc}_objectClass.value ;
+
+	return OM_SUCCESS;
+}
+
+
+)",
+            moc.name);
+}
+
+void addNameBindingGet(CFile& c, const ClassFacts& moc) {
+    c.Write(R"(	${moc}_t	*instance ;
+
+	instance = (${moc}_t *) ${instanceRef} ;
+	if (instance->nameBinding != NULL) {
+		value->syntax = instance->nameBinding->id->priv.syntax ;
+		value->value = instance->nameBinding->id->priv.value ;
+	}
+	else {
+		value->syntax = OM_S_NULL ;
+	}
+
+	return OM_SUCCESS;
+}
+
+
+)",
+            moc.name, moc.instanceRef());
+}
+
+void addNullGet(CFile& c, const AttributeFacts& attribute) {
+    c.Write(R"(	/*
+	** ${attribute} is an attribute of type NULL. 
+	** Thus the instance structure needs not to be consulted.
+	*/
+	return enc_${type}(
+		value
+	);
+}
+
+
+)",
+            attribute.name, attribute.syntax.name());
+}
+
+void addMemberGet(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
+    c.Write(R"(	OM_return_code ret = OM_SUCCESS;
+	${moc}_t	*instance ;
+
+	instance = (${moc}_t *) ${instanceRef} ;
+)",
+            moc.name, moc.instanceRef());
+    if (attribute.conditional)
+        c.Write(R"(	if (instance->${attribute}Present == OM_TRUE) {
+		ret = enc_${type}(
+			&(instance->${member}), 
+			value
+		) ;
+	}
+	else {
+		value->type = MP_ERROR_STATUS;
+		value->syntax = OM_S_ENUMERATION;
+		value->value.enumeration=MP_E_NO_SUCH_ATTRIBUTE;
+		ret = OM_SUCCESS ;
+	}
+)",
+                attribute.name, attribute.syntax.name(), attribute.member);
+    else
+        c.Write(R"(	ret = enc_${type}(
+		&(instance->${member}),
+		value
+	);
+
+)",
+                attribute.syntax.name(), attribute.member);
+    c.Write("\treturn ret ;\n}\n\n\n");
+}
+
+void addPresenceTests(CFile& c, const AttributeFacts& attribute) {
+    const std::string present =
+        attribute.conditional ? "instance->" + attribute.name + "Present" : "OM_TRUE";
+    c.Write(R"(	if (type == MP_PRESENT) {
+		*result = ${present} ;
+		*error = OM_FALSE ;
+	}
+)",
+            present);
+    if (attribute.conditional)
+        c.Write(R"(	else if (!${present}) {
+		*result = OM_FALSE ;
+		*error = OM_FALSE ;
+	}
+)",
+                present);
+}
+
+void addMatchingRules(CFile& c, const KdGdmoSeAttCloseElemC& element) {
+    const std::pair<bool, const char*> rules[] = {
+        {element.matchEqual, "MP_EQUALITY"},
+        {element.matchOrder, "MP_GREATER_OR_EQUAL"},
+        {element.matchOrder, "MP_LESS_OR_EQUAL"},
+        {element.matchSubStr, "MP_ANY_SUBSTRING"},
+        {element.matchSubStr, "MP_INITIAL_SUBSTRING"},
+        {element.matchSubStr, "MP_FINAL_SUBSTRING"},
+        {element.matchSetCmp, "MP_SUBSET_OF"},
+        {element.matchSetCmp, "MP_SUPERSET_OF"},
+        {element.matchSetInt, "MP_NON_NULL_SET_INTERSECTION"}};
+    for (const auto& [declared, rule] : rules)
+        if (declared)
+            c.Write("\t\t\tcase ${rule} :\n", rule);
+}
+
+// X.710 puts the asserted value on the left: greaterOrEqual means asserted >= attribute.
+void addComparison(CFile& c, const AttributeFacts& attribute) {
+    c.Write(R"(				*result = cmp_${type}(
+					&decodedValue,
+					&instance->${member},
+					type
+				) ;
+				*error = OM_FALSE ;
+				break ;
+
+			default :
+				*result = OM_FALSE ;
+				*error = OM_TRUE ;
+				break ;
+
+			}
+			free_${type}(&decodedValue) ;
+		}
+		else if (ret == OM_ENCODING_INVALID) {
+			*result = OM_FALSE ;
+			*error = OM_TRUE ;
+			ret = OM_SUCCESS ; 
+		}
+	}
+
+	return ret ;
+}
+
+
+)",
+            attribute.syntax.name(), attribute.member);
+}
+
+} // namespace
+
+void ClassWriter::GenerateAttCallback(const AttributeFacts& attribute) {
+    AddGetCallback(attribute);
+    if (attribute.hasSet)
+        AddSetCallback(attribute);
+    if (attribute.hasEval())
+        AddEvalCallback(attribute);
+}
+
+void ClassWriter::AddGetCallback(const AttributeFacts& attribute) {
+    h.Write(R"(extern OM_return_code ${moc}_${attribute}_get(
+	ca_context_t	*context,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*value
+) ;
+
+)",
+            moc.name, attribute.name);
+    c.Write(R"(/*
+** ${moc}_${attribute}_get
+*/
+
+OM_return_code ${moc}_${attribute}_get(
+	ca_context_t	*context,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*value
+)
+{
+)",
+            moc.name, attribute.name);
+    if (attribute.role == AttributeFacts::Role::ObjectClass)
+        addObjectClassGet(c, moc);
+    else if (attribute.role == AttributeFacts::Role::NameBinding)
+        addNameBindingGet(c, moc);
+    else if (attribute.syntax.isNull())
+        addNullGet(c, attribute);
+    else
+        addMemberGet(c, moc, attribute);
+}
+
+void ClassWriter::AddEvalCallback(const AttributeFacts& attribute) {
+    h.Write(R"(extern OM_return_code ${moc}_${attribute}_eval(
+	ca_context_t	*context,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*value1,
+	OM_descriptor	*value2,
+	OM_type		type,
+	OM_boolean	*result,
+	OM_boolean	*error
+) ;
+
+)",
+            moc.name, attribute.name);
+    c.Write(R"(/*
+** ${moc}_${attribute}_eval
+*/
+
+OM_return_code ${moc}_${attribute}_eval(
+	ca_context_t	*context,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*value1,
+	OM_descriptor	*value2,
+	OM_type		type,
+	OM_boolean	*result,
+	OM_boolean	*error
+)
+{
+	OM_return_code ret = OM_SUCCESS;
+	${moc}_t *instance;
+	${type} decodedValue;
+
+	instance = (${moc}_t *) ${instanceRef} ;
+
+)",
+            moc.name, attribute.name, attribute.syntax.name(), moc.instanceRef());
+    addPresenceTests(c, attribute);
+    c.Write(R"(	else {
+		/*
+		** Decode value1
+		*/
+		ret = dec_${type}(value1, &decodedValue) ;
+
+		/*
+		** Compare the decoded value to the value stored
+		** in the instance structure.
+		*/
+		if (ret == OM_SUCCESS) {
+			switch(type) {
+
+)",
+            attribute.syntax.name());
+    addMatchingRules(c, *attribute.element);
+    addComparison(c, attribute);
+}

@@ -1,0 +1,310 @@
+// metadata.h and metadata.c: the records through which the runtime knows the classes.
+#include "backend/agent/gdm_eval.h"
+#include "backend/agent/generator.h"
+#include "backend/c_file.h"
+#include "backend/h_file.h"
+#include "backend/messages.h"
+#include "kordelix/user_messages.h"
+#include "parser/parse_driver.h"
+
+namespace {
+
+// The names whose condition holds, or-ed together.
+std::string flagWord(std::initializer_list<std::pair<bool, const char*>> flags, const char* none) {
+    std::string word;
+    for (const auto& [set, name] : flags)
+        if (set)
+            word.append(word.empty() ? "" : " | ").append(name);
+    return word.empty() ? none : word;
+}
+
+std::string orNull(bool present, std::string field) {
+    return present ? std::move(field) : "NULL";
+}
+
+std::string FormatNameBindingProperties(const KdGdmoMdNbdC& binding) {
+    using Modifier = KdGdmoMdNbdC::DeleteModifierT;
+    const bool creates = binding.hasCreate();
+    const Modifier deletes = binding.hasDelete() ? binding.deleteModifier() : Modifier::None;
+    return flagWord({{creates, "CA_N_CREATE"},
+                     {creates && binding.withReferenceObject(), "CA_N_REFERENCE"},
+                     {creates && binding.withAutomaticInstanceNaming(), "CA_N_AUTOMATIC"},
+                     {binding.hasDelete(), "CA_N_DELETE"},
+                     {deletes == Modifier::DeletesContainedObjects, "CA_N_DELETE_ALL"},
+                     {deletes == Modifier::OnlyIfNoContainedObjects, "CA_N_DELETE_NO"}},
+                    "CA_N_NOTHING");
+}
+
+// The records of one class.
+struct ClassRecords {
+    void BuildMocMetadata();
+
+    void AddCaInstance();
+    void AddCaAccess();
+    void GenerateCaAttribute(const AttributeFacts& attribute);
+    void GenerateCaAttributeArray();
+    void GenerateCaActionArray();
+    void GenerateCaBindingArray();
+    void GenerateCaBinding(const KdGdmoMdNbdC& binding);
+    void AddCaBindingToArray(const KdGdmoMdNbdC& binding, const KdGdmoMdMocC* superior);
+    void AddCaGdmo();
+    void AddCaClass();
+
+    HFile& h;
+    CFile& c;
+    const ClassFacts& moc;
+};
+
+void ClassRecords::BuildMocMetadata() {
+    h.AddEmptyLine(1);
+    c.AddComment(moc.name);
+    AddCaInstance();
+    if (moc.async)
+        AddCaAccess();
+    for (const AttributeFacts& attribute : moc.attributes)
+        GenerateCaAttribute(attribute);
+    if (!moc.attributes.empty())
+        GenerateCaAttributeArray();
+    if (!moc.actions.empty())
+        GenerateCaActionArray();
+    if (moc.hasBindings)
+        GenerateCaBindingArray();
+    AddCaGdmo();
+    AddCaClass();
+    c.AddEmptyLine(2);
+}
+
+void ClassRecords::AddCaInstance() {
+    h.Write("extern ca_instance_t ${moc}__instance ;\n", moc.name);
+    c.Write(R"(ca_instance_t ${moc}__instance = {
+	${create},
+	${delete},
+	${moc}_check
+} ;
+
+)",
+            moc.name, orNull(moc.hasBindings, moc.name + "_create"),
+            orNull(moc.hasBindings, moc.name + "_delete"));
+}
+
+void ClassRecords::AddCaAccess() {
+    if (KdCbGdmoParserC::VerbMode())
+        kdMsg().inf(bkmsg::kAsynchronousClass, moc.name);
+    h.Write("extern ca_access_t ${moc}__access ;\n", moc.name);
+    c.Write(R"(ca_access_t ${moc}__access = {
+	${moc}_read,
+	${moc}_write,
+	${moc}_free
+} ;
+
+)",
+            moc.name);
+}
+
+void ClassRecords::GenerateCaAttribute(const AttributeFacts& attribute) {
+    const KdGdmoSeAttCloseElemC& element = *attribute.element;
+    const std::string stem = moc.name + '_' + attribute.name;
+    const std::string operations = flagWord({{element.allowAdd, "CA_O_ADD"},
+                                             {element.allowGet, "CA_O_GET"},
+                                             {element.allowRemove, "CA_O_REM"},
+                                             {element.allowReplace, "CA_O_REP"}},
+                                            "0");
+    h.Write("extern ca_attribute_t ${stem}__def ;\n", stem);
+    c.Write(R"(ca_attribute_t ${stem}__def = {
+	&${attribute}__id,
+	${operations},
+	${stem}_get,
+	${set},
+	${eval},
+	${freeEncoding}
+} ;
+
+)",
+            stem, attribute.name, operations, orNull(attribute.hasSet, stem + "_set"),
+            orNull(attribute.hasEval(), stem + "_eval"),
+            orNull(attribute.role == AttributeFacts::Role::Stored, "ca_gomFreeEncodingMethod"));
+}
+
+void ClassRecords::GenerateCaAttributeArray() {
+    h.Write("extern ca_attribute_t *${moc}__attr[] ;\n", moc.name);
+    c.StartArray("ca_attribute_t *", moc.name + "__attr");
+    for (const AttributeFacts& attribute : moc.attributes)
+        c.AddElement(codeText("&${moc}_${attribute}__def", moc.name, attribute.name));
+    c.TerminateArray();
+}
+
+void ClassRecords::GenerateCaActionArray() {
+    h.Write("extern ca_action_t ${moc}__action[] ;\n", moc.name);
+    c.StartArray("ca_action_t", moc.name + "__action");
+    for (const ActionFacts& action : moc.actions)
+        c.AddElement(codeText(R"({
+		&${action}__id,
+		${moc}_${action},
+		ca_gomFreeEncodingMethod
+	})",
+                              action.name, moc.name));
+    c.TerminateArray("{\n\t\tNULL,\n\t\tNULL,\n\t\tNULL\n\t}");
+}
+
+void ClassRecords::GenerateCaBindingArray() {
+    h.Write("extern ca_binding_t ${moc}__binding[] ;\n", moc.name);
+    c.StartArray("ca_binding_t", moc.name + "__binding");
+    for (const KdGdmoMdNbdC* binding : moc.map.nbdsAsSubordinate)
+        GenerateCaBinding(*binding);
+    c.TerminateArray("{\n\t\tNULL,\n\t\tCA_N_NOTHING,\n\t\tNULL,\n\t\tNULL\n\t}");
+}
+
+// One element for each superior class that is generated.
+void ClassRecords::GenerateCaBinding(const KdGdmoMdNbdC& binding) {
+    const KdGdmoMdMocC* superior = binding.superior()->templatePtr();
+    if (superior->label().empty()) {
+        AddCaBindingToArray(binding, nullptr);
+        return;
+    }
+    const KdMocSet alone{superior};
+    const KdMocSet* family = binding.superiorAndSubclasses()
+                                 ? BkGcMainC::familyTree().GetDescendance(superior)
+                                 : nullptr;
+    for (const KdGdmoMdMocC* each : family ? *family : alone)
+        if (!BkGcMainC::IsNotGeneratedClass(each))
+            AddCaBindingToArray(binding, each);
+}
+
+void ClassRecords::AddCaBindingToArray(const KdGdmoMdNbdC& binding, const KdGdmoMdMocC* superior) {
+    c.AddElement(codeText(R"({
+		&${binding}__id,
+		${operations},
+		${superior},
+		&${moc}_${namedBy}__def
+	})",
+                          BkGdmEval::MapGdmoToCSymbol(&binding),
+                          FormatNameBindingProperties(binding),
+                          superior ? '&' + BkGdmEval::MapGdmoToCSymbol(superior) + "__def" : "NULL",
+                          moc.name, moc.factsOf(binding.namingAttribute()->templatePtr()).name));
+}
+
+// There is no link to a superclass: the tables already hold what is inherited.
+void ClassRecords::AddCaGdmo() {
+    h.Write("extern ca_gdmo_t ${moc}_gdmo ;\n", moc.name);
+    c.Write(R"(ca_gdmo_t ${moc}_gdmo = {
+	NULL,
+	${bindings},
+	${attributes},
+	&${moc}__instance,
+	${access},
+	${actions}
+} ;
+
+
+)",
+            moc.name, orNull(moc.hasBindings, moc.name + "__binding"),
+            orNull(!moc.attributes.empty(), moc.name + "__attr"),
+            orNull(moc.async, '&' + moc.name + "__access"),
+            orNull(!moc.actions.empty(), moc.name + "__action"));
+}
+
+void ClassRecords::AddCaClass() {
+    h.Write("extern ca_class_t ${moc}__def ;\n", moc.name);
+    c.Write(R"(ca_class_t ${moc}__def = {
+	"${moc}",
+	"${oid}",
+	&${moc}_gdmo,
+	{ 0, 0, {0}},
+	ca_gomActMethod,
+	NULL,
+	NULL,
+	ca_gomCreMethod,
+	ca_gomDelMethod,
+	ca_gomGetMethod,
+	NULL,
+	NULL,
+	ca_gomSetMethod,
+	CA_T_BASIC,
+	CA_F_FILTER,
+	NULL
+} ;
+
+
+)",
+            moc.name, BkGdmEval::GetDottedOid(moc.moc));
+}
+
+void BuildActualClassMetadata(HFile& h, CFile& c) {
+    h.Write("\nextern ca_class_t actualClass__def ;\n");
+    c.AddComment("actualClass");
+    c.Write(R"(ca_class_t actualClass__def = {
+	"actualClass",
+	"2.9.3.4.3.42",
+	NULL,
+	{ 0, 0, {0}},
+	NULL,
+	NULL,
+	NULL,
+	NULL,
+	NULL,
+	NULL,
+	NULL,
+	NULL,
+	NULL,
+	CA_T_BASIC,
+	CA_F_ACTUAL,
+	NULL
+} ;
+
+
+)");
+}
+
+void addIncludes(CFile& c, const BkGcMainC::Plan& plan) {
+    std::vector<std::string_view> headers{"quaro/usr_caGo"};
+    if (plan.hasDmiObjects())
+        headers.push_back("quaro/usr_caNoti");
+    if (plan.hasEfd)
+        headers.insert(headers.end(), {"quaro/usr_caNs", "quaro/usr_caEfd"});
+    if (plan.hasLog)
+        headers.push_back("quaro/usr_caLog");
+
+    c.AddQuoteInclude("metadata");
+    c.AddInterfaceIncludes(headers);
+    c.AddEmptyLine(1);
+    for (const ClassFacts& moc : plan.classes)
+        c.AddQuoteInclude(moc.name);
+    c.AddEmptyLine(2);
+}
+
+void addListOfClass(HFile& h, CFile& c, const BkGcMainC::Plan& plan) {
+    h.Write("extern ca_class_t *listOfClass[] ;\n");
+    c.AddComment("List of classes");
+    c.StartArray("ca_class_t *", "listOfClass");
+    for (const ClassFacts& moc : plan.classes)
+        c.AddElement('&' + moc.name + "__def");
+    if (plan.hasEfd)
+        for (const char* supplied : {"efdClass", "nsClass", "nsEntryClass"})
+            c.AddElement(supplied);
+    if (plan.hasLog)
+        c.AddElement("logClass");
+    c.AddElement("&actualClass__def");
+    c.TerminateArray();
+    c.AddEmptyLine(2);
+}
+
+} // namespace
+
+void BkGcMainC::BuildMetadata(const Plan& plan) {
+    HFile& h = GenFile::Open<HFile>("metadata", ".h");
+    CFile& c = GenFile::Open<CFile>("metadata", ".c");
+    h.AddProtectStart();
+    h.AddQuoteInclude("ident");
+    h.AddEmptyLine(2);
+    addIncludes(c, plan);
+
+    addListOfClass(h, c, plan);
+    for (const ClassFacts& moc : plan.classes)
+        ClassRecords{h, c, moc}.BuildMocMetadata();
+    BuildActualClassMetadata(h, c);
+
+    h.AddEmptyLine(2);
+    h.AddProtectEnd();
+    h.Close();
+    c.Close();
+}

@@ -1,0 +1,322 @@
+// The function that sets an attribute. Whatever the operator, it first works out the whole new
+// value, and touches the instance only once that has succeeded.
+#include "backend/agent/class_writer.h"
+
+namespace {
+
+// Elements are compared and freed as lists of one node, which suits every type of element.
+void addModifyFunction(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
+    const std::string list = attribute.syntax.underlyingName();
+    c.Write(R"(/*
+** ${moc}_${attribute}_modify
+**
+** Replaces the operand of addValues or removeValues with the attribute's new
+** value. After a failure the operand is freed. current is NULL when absent.
+*/
+
+static OM_return_code ${moc}_${attribute}_modify(
+	OM_boolean add,
+	${type} *current,
+	${type} *operand
+)
+{
+	OM_return_code ret = OM_SUCCESS;
+	OM_descriptor encoding = OM_NULL_DESCRIPTOR;
+	${type} copy = { NULL, NULL }, result = { NULL, NULL }, single;
+	${list}Node *node, *next;
+
+	if ((current != NULL) && ((ret = enc_${type}(current, &encoding)) == OM_SUCCESS)) {
+		ret = dec_${type}(&encoding, add ? &result : &copy) ;
+		ca_free_copied_xom_value(&encoding) ;
+	}
+	if (ret != OM_SUCCESS) {
+		free_${type}(operand) ;
+		return OM_FUNCTION_DECLINED ;
+	}
+
+	for (node = add ? operand->head : copy.head ; node != NULL ; node = next) {
+		next = node->next ;
+		node->next = node->prev = NULL ;
+		single.head = single.tail = node ;
+		if (cmp_${type}(&single, add ? &result : operand, MP_SUBSET_OF)) {
+			free_${type}(&single) ;
+			continue ;
+		}
+		node->prev = result.tail ;
+		*(result.tail != NULL ? &result.tail->next : &result.head) = node ;
+		result.tail = node ;
+	}
+	if (!add)
+		free_${type}(operand) ;
+	*operand = result ;
+
+	return OM_SUCCESS ;
+}
+
+
+)",
+            moc.name, attribute.name, attribute.syntax.name(), list);
+}
+
+// The branches of a chain of tests that refuse what cannot be decoded. `keyword` opens the first.
+void addRefusals(CFile& c, const AttributeFacts& attribute, const char* keyword) {
+    const char* unsupported =
+        attribute.isModifiedInPlace() ? "== MP_T_SET_TO_DEFAULT" : "!= MP_T_REPLACE";
+    c.Write(R"(	${keyword}if (valueForOperation == NULL) {
+		ret = OM_ENCODING_INVALID ;
+	}
+	else if (modifyOperator ${unsupported}) {
+		resultingValue->type = MP_ERROR_STATUS;
+		resultingValue->syntax = OM_S_ENUMERATION;
+		resultingValue->value.enumeration = MP_E_INVALID_OPERATOR;
+		return OM_SUCCESS ;
+	}
+)",
+            keyword, unsupported);
+}
+
+void addNullBody(CFile& c, const AttributeFacts& attribute) {
+    c.Write(R"(	OM_return_code ret;
+
+	/*
+	** Decode the new value
+	*/
+)");
+    addRefusals(c, attribute, "");
+    c.Write(R"(	else {
+		ret = dec_${type}(valueForOperation) ;
+	}
+	if (ret == OM_SUCCESS) {
+		ret = ca_copy_xom_value(resultingValue, valueForOperation) ;
+	}
+	else if (ret == OM_ENCODING_INVALID) {
+		resultingValue->type = MP_ERROR_STATUS;
+		resultingValue->syntax = OM_S_ENUMERATION;
+		resultingValue->value.enumeration =
+					MP_E_INVALID_ATTRIBUTE_VALUE;
+		ret = OM_SUCCESS ;
+	}
+
+	/*
+	** ${attribute} is an attribute of type NULL.
+	** Thus the instance structure needs not to be modified. 
+	** No notification is emitted.
+	*/
+
+	return ret ;
+}
+
+
+)",
+            attribute.syntax.name(), attribute.name);
+}
+
+void addDecoding(CFile& c, const AttributeFacts& attribute) {
+    c.Write("\t/*\n\t** Decode the new value\n\t*/\n");
+    const bool hasDefault = attribute.element->replaceWithDflt;
+    if (hasDefault)
+        c.Write(R"(	if (modifyOperator == MP_T_SET_TO_DEFAULT) {
+		/*
+		** ADD YOUR CODE HERE:
+		** Value to be set is not specified. Add some code
+		** to set a default value in decodedValue.
+		** Then set ret to OM_SUCCESS, and add CA_O_DEF to the
+		** attribute's record in metadata.c.
+		*/
+		memset(&decodedValue, 0, sizeof(decodedValue)) ;
+		ret = OM_FUNCTION_DECLINED ;
+	}
+)");
+    addRefusals(c, attribute, hasDefault ? "else " : "");
+    c.Write(R"(	else {
+		ret = dec_${type}(valueForOperation, &decodedValue) ;
+)",
+            attribute.syntax.name());
+}
+
+void addModification(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
+    std::string current = "&(instance->" + attribute.member + ')';
+    if (attribute.conditional)
+        current = "instance->" + attribute.name + "Present ? " + current + " : NULL";
+    c.Write(R"(		if ((ret == OM_SUCCESS) && (modifyOperator != MP_T_REPLACE)) {
+			ret = ${moc}_${attribute}_modify(
+				modifyOperator == MP_T_ADD_VALUES,
+				${current},
+				&decodedValue
+			) ;
+		}
+)",
+            moc.name, attribute.name, current);
+}
+
+void addResult(CFile& c, const AttributeFacts& attribute) {
+    c.Write(R"(	}
+	if (ret == OM_SUCCESS) {
+		if (modifyOperator == MP_T_REPLACE)
+			ret = ca_copy_xom_value(resultingValue, valueForOperation) ;
+		else
+			ret = enc_${type}(&decodedValue, resultingValue) ;
+		if (ret != OM_SUCCESS) {
+			free_${type}(&decodedValue) ;
+		}
+	}
+	else if (ret == OM_ENCODING_INVALID) {
+		resultingValue->type = MP_ERROR_STATUS;
+		resultingValue->syntax = OM_S_ENUMERATION;
+		resultingValue->value.enumeration =
+					MP_E_INVALID_ATTRIBUTE_VALUE;
+	}
+)",
+            attribute.syntax.name());
+}
+
+void addStoring(CFile& c, const AttributeFacts& attribute) {
+    if (attribute.conditional)
+        c.Write(R"(	/*
+	** Copy the decoded value in the managed object
+	*/
+	if (ret == OM_SUCCESS) {
+		if (instance->${attribute}Present)
+			free_${type}(&(instance->${member})) ;
+		instance->${member} = decodedValue ;
+		instance->${attribute}Present = OM_TRUE ;
+	}
+
+)",
+                attribute.name, attribute.syntax.name(), attribute.member);
+    else
+        c.Write(R"(	/*
+	** Copy the decoded value in the managed object
+	*/
+	if (ret == OM_SUCCESS) {
+		free_${type}(&(instance->${member})) ;
+		instance->${member} = decodedValue ;
+	}
+
+)",
+                attribute.syntax.name(), attribute.member);
+}
+
+// The check function emits the lists. A state never counts as a value change.
+void addChangeRecord(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
+    if (attribute.isState && moc.emitsStateChange)
+        c.Write(R"(	/*
+	** Include the attribute in the state change notification
+	*/
+	if (ret == OM_SUCCESS) {
+		ca_dmi_bldAttrChngLst(
+			context, 
+			&(instance->statChngLst),
+			&${attribute}__id, 
+			NULL, 
+			resultingValue
+		) ;
+	}
+
+)",
+                attribute.name);
+    if (!attribute.isState && moc.emitsValueChange)
+        c.Write(R"(	/*
+	** Include the attribute in the attribute value change notification
+	*/
+	if (ret == OM_SUCCESS) {
+		ret = ca_dmi_bldAttrChngLst(
+			context, 
+			&(instance->attrValChngLst),
+			&${attribute}__id, 
+			NULL, 
+			resultingValue
+		) ;
+		if (ret != OM_SUCCESS)
+			ca_free_copied_xom_value(resultingValue) ;
+	}
+
+)",
+                attribute.name);
+}
+
+void addBody(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
+    c.Write(R"(	OM_return_code ret;
+	${moc}_t *instance;
+	${type} decodedValue;
+
+	instance = (${moc}_t *) ${instanceRef} ;
+
+)",
+            moc.name, attribute.syntax.name(), moc.instanceRef());
+    if (attribute.conditional)
+        c.Write(R"(	/*
+	** ADD YOUR CODE HERE:
+	** The attribute is conditional.
+	** By default the setting of the attribute is allowed.
+	** You can add your code below to disallow setting of
+	** the attribute for the current instance.
+	*/
+
+)");
+    addDecoding(c, attribute);
+    if (attribute.isModifiedInPlace())
+        addModification(c, moc, attribute);
+    addResult(c, attribute);
+    addStoring(c, attribute);
+    addChangeRecord(c, moc, attribute);
+    c.Write(R"(	/*
+	** ADD YOUR CODE HERE:
+	** Managed object is now updated.
+	** You can code here to update the managed resource.
+	*/
+	if (ret == OM_SUCCESS) {
+
+
+	}
+
+	/*
+	** When a CMIS error is reported, return code must be cleared.
+	*/
+	if (resultingValue->type == MP_ERROR_STATUS) {
+		ret = OM_SUCCESS ;
+	}
+
+	return ret ;
+}
+
+
+)");
+}
+
+} // namespace
+
+void ClassWriter::AddSetCallback(const AttributeFacts& attribute) {
+    if (attribute.isModifiedInPlace())
+        addModifyFunction(c, moc, attribute);
+    h.Write(R"(extern OM_return_code ${moc}_${attribute}_set(
+	ca_context_t	*context,
+	OM_enumeration	modifyOperator,
+	OM_descriptor	*valueForOperation,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*resultingValue
+) ;
+
+)",
+            moc.name, attribute.name);
+    c.Write(R"(/*
+** ${moc}_${attribute}_set
+*/
+
+OM_return_code ${moc}_${attribute}_set(
+	ca_context_t	*context,
+	OM_enumeration	modifyOperator,
+	OM_descriptor	*valueForOperation,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*resultingValue
+)
+{
+)",
+            moc.name, attribute.name);
+    if (attribute.syntax.isNull())
+        addNullBody(c, attribute);
+    else
+        addBody(c, moc, attribute);
+}
