@@ -147,7 +147,9 @@ Verdict ca_gomCreSetAttribute(const Subject& subject, const ca_binding_t& bindin
     ca_attribute_t* attribute = findAttribute(subject.moClass(), given.identifier[0]).attribute;
     if (!attribute)
         return refuse(subject.context, MP_E_NO_SUCH_ATTRIBUTE, given.id);
-    if (attribute == binding.namedBy || !attribute->set || given.value.empty())
+    // A reference object may have an attribute without a value, as a discriminator's destination.
+    const bool hasValue = !given.value.empty() && given.value[0].syntax != OM_S_NO_MORE_SYNTAXES;
+    if (attribute == binding.namedBy || !attribute->set || !hasValue)
         return {};
 
     OM_descriptor result;
