@@ -63,9 +63,10 @@ Decoder::Outcome Decoder::asn_dcline(Located value, int32_t limit) {
 // Decodes a value without components into a record of its own, and drops that.
 Decoder::Outcome Decoder::checkOnly(int32_t type, int32_t limit) {
     const Asn_dec_entry& entry = asn_dsm[type];
-    const std::size_t size = entry.record_offset + entry.value_offset + entry.capacity;
-    std::vector<uint8_t> record(size + sizeof(double));
-    const Located value{type, Place::record(record.data())};
+    // The offsets may be slot numbers, so the base is chosen to make the value aligned.
+    const std::size_t offset = entry.record_offset + entry.value_offset;
+    std::vector<double> record(offset + 1 + entry.capacity);
+    const Located value{type, Place::record(&record[offset]).advanced(-offset)};
     const Outcome outcome = asn_dcline(value, limit);
     releaseValue(asn_dsm, value);
     return outcome;

@@ -1,0 +1,1 @@
+kit_fuzzer(dmi_decoder SOURCES dmi_decoder.cpp LINK semtra_code)

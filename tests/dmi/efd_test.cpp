@@ -1,0 +1,194 @@
+#include "tests/dmi/managed_agent.h"
+#include "usr_caTree.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Discriminators : public ManagedAgentTest {
+protected:
+    Discriminators() { startInThisProcess(); }
+
+    OM_return_code createByAgent(const Value& id, const Value& destination,
+                                 const Value& filter = {}, void** caRef = nullptr) {
+        const auto object = filter ? makePrivate(agent->context.wks, filter) : xom::Handle();
+        return ca_dmi_efd_create(&agent->context, Public(id).descriptor(), OM_FALSE,
+                                 Public(destination).descriptor(), object.get(), caRef);
+    }
+
+    const Selection listener = efd(graphic("listener"));
+};
+
+TEST_F(Discriminators, NamelessOnesAreNumberedBelowTheSystem) {
+    create(efd(integer(1)));
+    const Answer first = manager->create({kEfd});
+    const Avas expected = {
+        {kAdministrativeState, enumerated(1)},
+        {kConstruct, encoded("A9 00")},
+        {kOperationalState, enumerated(1)},
+        {kDiscriminatorId, integer(0)},
+        {kConfirmedMode, boolean(true)},
+        {kDestination, null()},
+        {kNameBinding, oid("2.9.3.2.6.1")},
+        {kPackages, encoded("31 23 06 05 59 03 02 04 16 06 05 59 03 02 04 1D 06 05 59 03 02 04 19"
+                            " 06 05 59 03 02 04 1A 06 05 59 03 02 04 0A")},
+        {kObjectClass, encoded("80 05 59 03 02 03 04")},
+        {kAvailabilityStatus, encoded("31 00")},
+        {kStartTime, timeOf("20260302120000Z")},
+        {kStopTime, null()},
+        {kIntervalsOfDay, encoded("31 12 30 10 30 06 02 01 00 02 01 00 30 06 02 01 17 02 01 3B")},
+        {kWeekMask, encoded("31 1A 30 18 03 02 01 FE"
+                            " 31 12 30 10 30 06 02 01 00 02 01 00 30 06 02 01 17 02 01 3B")},
+    };
+    EXPECT_EQ(attributesOf(first.result), expected);
+    EXPECT_EQ(first.result[MP_MANAGED_OBJECT_INSTANCE], efd(integer(0)).instance);
+
+    const Answer copy =
+        manager->create({.objectClass = kEfd, .reference = efd(integer(0)).instance});
+    EXPECT_EQ(copy.result[MP_MANAGED_OBJECT_INSTANCE], efd(integer(2)).instance) << copy;
+    EXPECT_FALSE(
+        manager->create({.objectClass = kEfd, .attributes = {{kDiscriminatorId, integer(1)}}})
+            .ok());
+    EXPECT_FALSE(manager->create({kEfd, efd(graphic("")).instance}).ok());
+    EXPECT_FALSE(manager->create({kEfd, efd(boolean(true)).instance}).ok());
+}
+
+TEST_F(Discriminators, FiltersDecideWhatIsReported) {
+    createListener();
+    const Value no = equality(kNotificationId, integer(8));
+    const Value yes = equality(kNotificationId, integer(7));
+    const std::pair<Value, bool> cases[] = {
+        {allOf({}), true},
+        {anyOf({}), false},
+        {allOf({yes, no}), false},
+        {allOf({yes, anyOf({no, negation(no)})}), true},
+        {equality(kSourceIndicator, enumerated(1)), true},
+        {present(kSeverity), false},
+        {present("1.2.99"), false},
+        {substrings(x721(7), {{MP_ANY_SUBSTRING, graphic("create")}}), false},
+        {present(kEventTime), true},
+        {equality(kEventType, encoded("86 05 59 03 02 0A 06")), true},
+        {equality(kEventType, encoded("86 05 59 03 02 0A 07")), false},
+        {equality(kManagedObjectClass, encoded("80 05 59 03 02 03 0D")), true},
+        {equality(kManagedObjectClass, encoded("80 05 59 03 02 03 04")), false},
+        {equality(kManagedObjectInstance,
+                  encoded("A2 0E 31 0C 30 0A 06 05 59 03 02 07 04 19 01 73")),
+         true},
+        {equality(kManagedObjectInstance, encoded("A2 00")), false},
+        {equality(kEventTime, timeOf("20260302120000Z")), true},
+        {equality(kEventTime, timeOf("20260302120010Z")), false},
+        {item(MP_GREATER_OR_EQUAL, kEventTime, timeOf("20260302115959Z")), true},
+        {item(MP_GREATER_OR_EQUAL, kEventTime, timeOf("20260302130000Z")), false},
+        {item(MP_LESS_OR_EQUAL, kEventTime, timeOf("20260302130000Z")), true},
+    };
+    for (const auto& [filter, passes] : cases) {
+        ASSERT_EQ(modify(listener, replace(kConstruct, construct(filter))), kNoError) << filter;
+        events();
+        emit(7);
+        EXPECT_EQ(events().size(), passes) << filter;
+    }
+}
+
+TEST_F(Discriminators, RefusedValuesChangeNothing) {
+    createListener(present(kNotificationId));
+    const Avas before = attributesOf(manager->get(listener).result);
+    const Avas refused = {
+        {kConstruct, construct(item(MP_LESS_OR_EQUAL, kEventType, encoded("86 01 2A")))},
+        {kConstruct, construct(item(MP_GREATER_OR_EQUAL, kSourceIndicator, enumerated(1)))},
+        {kConstruct, construct(allOf({present(kEventType), equality(kEventType, integer(6))}))},
+        {kConstruct, construct(equality(kManagedObjectInstance, encoded("30 00")))},
+        {kConstruct, construct(equality(kEventTime, timeOf("202603021200")))},
+        {kConstruct, construct(equality(x721(40), encoded("A2 00")))},
+        {kConstruct, encoded("30 00")},
+        {kConstruct, integer(1)},
+        {kAdministrativeState, enumerated(3)},
+        {kAdministrativeState, {}},
+        {kDestination, encoded("31 03 02 01 00")},
+        {kDestination, graphic("x")},
+        {kDestination, {}},
+    };
+    for (const auto& [id, value] : refused)
+        EXPECT_EQ(modify(listener, replace(id, value)), MP_E_INVALID_ATTRIBUTE_VALUE) << value;
+    EXPECT_EQ(modify(listener, replace(kConfirmedMode, boolean(false))), MP_E_INVALID_OPERATION);
+    EXPECT_EQ(modify(listener, replace(kDestination, encoded("31 08 06 02 2A 02 06 02 2A 03"))),
+              MP_E_PROCESSING_FAILURE);
+
+    EXPECT_EQ(attributesOf(manager->get(listener).result), before);
+    emit(1);
+    emit();
+    EXPECT_THAT(eventTypes(), ElementsAre("creation"));
+    EXPECT_EQ(modify(listener, modification(MP_T_SET_TO_DEFAULT, kConstruct)), kNoError);
+    EXPECT_THAT(events(), ElementsAre("valueChange 30 12 0A 01 01 31 0D 30 0B 80 05 59 03 02 07 38"
+                                      " A2 02 A9 00"));
+}
+
+TEST_F(Discriminators, EachTitleGetsItsOwnReport) {
+    Station other(address("other"));
+    ASSERT_EQ(createByAgent(integer(5), encoded("31 0C 06 02 2A 01 06 02 2A 02 06 02 2A 01")), 0u);
+    emit();
+    std::optional<Received> report;
+    ASSERT_TRUE(manager->runUntil([&] { return report || (report = other.receive(0)); }));
+    EXPECT_EQ(report->mode, MP_T_NON_CONFIRMED);
+    EXPECT_THAT(eventTypes(), ElementsAre("creation", "creation"));
+    EXPECT_FALSE(other.receive(0));
+}
+
+TEST_F(Discriminators, OneSetGivesOneNotificationOfEachKind) {
+    createListener();
+    const Selection other = efd(integer(1));
+    create(other);
+    events();
+    manager->set(other,
+                 {replace(kDestination, oid(kOtherTitle)), replace(kWeekMask, encoded("31 00")),
+                  replace(kAdministrativeState, enumerated(0))});
+    EXPECT_THAT(events(),
+                ElementsAre(testing::AllOf(HasSubstr("80 05 59 03 02 07 37 A2 04 06 02 2A 02"),
+                                           HasSubstr("80 05 59 03 02 07 47 A1 1C 31 1A")),
+                            HasSubstr("80 05 59 03 02 07 1F A1 03 0A 01 01 A2 03 0A 01 00")));
+    manager->set(other,
+                 {replace(kDestination, oid(kOtherTitle)), replace(kWeekMask, encoded("31 00")),
+                  replace(kAdministrativeState, enumerated(0))});
+    EXPECT_THAT(events(), IsEmpty());
+
+    for (const auto& [state, reports] :
+         {std::pair{CA_DMI_LOCKED, 0u}, {CA_DMI_SHUTTING_DOWN, 2u}}) {
+        modify(listener, replace(kAdministrativeState, enumerated(state)));
+        emit();
+        EXPECT_EQ(events().size(), reports);
+    }
+}
+
+TEST_F(Discriminators, OtherNotificationsMatchOnlyOnTheirEnvelope) {
+    createListener(allOf({negation(present(kSourceIndicator)), present(kEventType)}));
+    Public type(oid("1.2.7"), MP_GLOBAL_FORM), information(graphic("hello"));
+    ca_notifyCaRef(&agent->context, type.descriptor(), information.descriptor(), agent->system);
+    EXPECT_THAT(events(), ElementsAre("1.2.7 " + toHex("hello")));
+}
+
+TEST_F(Discriminators, AgentCreatesAndDeletesThemSilently) {
+    createListener();
+    const Value filter = present(kSeverity);
+    void* caRef = nullptr;
+    ASSERT_EQ(createByAgent(graphic("own"), oid(kManagerTitle), filter, &caRef), 0u);
+    EXPECT_EQ(read(efd(graphic("own")), kConstruct), construct(filter));
+    EXPECT_EQ(createByAgent(graphic("own"), oid(kManagerTitle)), OM_TOO_MANY_VALUES);
+    EXPECT_EQ(createByAgent(integer(1), text(OM_S_OCTET_STRING, "x")), 2u);
+    EXPECT_EQ(createByAgent(integer(1), oid("1.2.99")), 2u);
+    EXPECT_EQ(manager->get(efd(integer(1))).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
+
+    void* subordinate = agent->add(Agent::systemClass, "below", caRef);
+    EXPECT_EQ(manager->remove(efd(graphic("own"))).error, MP_E_PROCESSING_FAILURE);
+    for (void* refused : {caRef, subordinate, static_cast<void*>(&caRef)})
+        EXPECT_EQ(ca_dmi_efd_delete(&agent->context, refused), 2u);
+    ca_delFinalNodeInTree(&agent->context, nullptr, nullptr, nullptr, subordinate);
+    EXPECT_EQ(ca_dmi_log_delete(&agent->context, caRef), 2u);
+    EXPECT_EQ(ca_dmi_efd_delete(&agent->context, caRef), 0u);
+    EXPECT_EQ(ca_dmi_efd_delete(&agent->context, caRef), 2u);
+    EXPECT_THAT(events(), IsEmpty());
+}
+
+} // namespace
+} // namespace test
