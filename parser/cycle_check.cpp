@@ -14,15 +14,18 @@ constexpr int kMaxReportsPerClass = 32;
 class CycleCheck {
 public:
     bool checkNonCyclicAtt(const KdGdmoMdAttC* start) {
-        std::unordered_set<const KdGdmoMdAttC*> path;
-        for (const auto* at = start; at && !soundAttributes_.contains(at); at = at->base()) {
-            if (!path.insert(at).second) {
-                kdMsg().err(at->fileName(), at->line(), mcmsgs::kCyclicAttribute, at->label());
-                return false;
-            }
-        }
-        soundAttributes_.merge(path);
-        return true;
+        // Each attribute on the way counts as part of a cycle until it proves not to be.
+        const KdGdmoMdAttC* end = start;
+        while (end && firstRepeated_.emplace(end, end).second)
+            end = end->base();
+        const KdGdmoMdAttC* repeated = end ? firstRepeated_[end] : nullptr;
+        for (const KdGdmoMdAttC* at = start; at != end; at = at->base())
+            firstRepeated_[at] = repeated;
+
+        if (repeated)
+            kdMsg().err(repeated->fileName(), repeated->line(), mcmsgs::kCyclicAttribute,
+                        repeated->label());
+        return !repeated;
     }
 
     bool checkNonCyclicMoc(const KdGdmoMdMocC* start) {
@@ -73,7 +76,9 @@ private:
         soundClasses_[step.moc] = top;
     }
 
-    std::unordered_set<const KdGdmoMdAttC*> soundAttributes_;
+    // Where the walk from each attribute enters a cycle; null when it comes to an end.
+    std::unordered_map<const KdGdmoMdAttC*, const KdGdmoMdAttC*> firstRepeated_;
+
     std::unordered_map<const KdGdmoMdMocC*, bool> soundClasses_; // Whether each reaches "top".
     std::vector<Step> path_;
     std::unordered_set<const KdGdmoMdMocC*> onPath_;

@@ -9,6 +9,7 @@
 #include "parser/parse_driver.h"
 
 #include <set>
+#include <unordered_set>
 
 namespace {
 
@@ -72,10 +73,14 @@ void importReferences(const KdGdmoMdDocumentC& document, KdAsn1MdModC& target) {
 
 void assignIdentifiers(const KdGdmoMdDocumentC& document, KdAsn1MdModC& target,
                        KdCbGdmoParseCntxtC& context) {
+    std::unordered_set<std::string_view> assigned;
+    for (const KdAsn1MdSymbC* earlier : target.assignments())
+        assigned.insert(earlier->label());
+
     for (const auto& each : document.templates()) {
         // The blank keeps the name apart from all that ASN.1 text can declare.
         const std::string name = ' ' + each->label();
-        if (!each->oid() || target.assignment(name))
+        if (!each->oid() || assigned.contains(name))
             continue;
         auto* assignment = kdNew<KdAsn1MdValueRefC<KdAsn1MdOidValueC>>(
             name, target.modId(), kdLocation(each->fileName(), each->line()), nullptr,

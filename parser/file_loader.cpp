@@ -17,6 +17,12 @@ std::string_view withoutColon(std::string_view name) {
     return name;
 }
 
+void AddIfNeeded(std::vector<std::string>& names, const std::string& name,
+                 std::unordered_set<std::string>& known) {
+    if (!name.empty() && known.insert(name).second)
+        names.push_back(name);
+}
+
 void announce(const std::string& file, const KdGdmoMdDocumentC& document) {
     if (&document == KdCbGdmoParserC::defaultDocument()) {
         kdMsg().inf(gavor::kLoading, file);
@@ -72,40 +78,46 @@ void FileLoader::LoadMissingAsn1Files() {
 }
 
 void FileLoader::FindGdmoFilesToBeParsed() {
-    for (const auto& bucket : KdGdmoMdTemplRefBaseC::RefTab().buckets()) {
-        for (const KdGdmoMdTemplRefBaseC* entry : bucket) {
-            if (!entry->undeclared() || entry->kind() == KdTemplateKind::Module)
-                continue;
-            const std::string& name = entry->docId()->label();
-            if (knownDocuments_.insert(name).second)
-                for (auto file = index_.GetGdmoFile(name); file; file = index_.GetGdmoFile())
-                    addPending(*file);
-        }
-    }
+    for (const std::string& name : SearchUndefinedDocs())
+        for (auto file = index_.GetGdmoFile(name); file; file = index_.GetGdmoFile())
+            addPending(*file);
 }
 
 void FileLoader::FindAsn1FilesToBeParsed() {
+    for (const std::string& name : SearchReferencedModules())
+        if (const auto file = index_.GetAsn1File(name))
+            addPending(*file);
+}
+
+std::vector<std::string> FileLoader::SearchUndefinedDocs() {
+    std::vector<std::string> names;
+    for (const auto& bucket : KdGdmoMdTemplRefBaseC::RefTab().buckets())
+        for (const KdGdmoMdTemplRefBaseC* entry : bucket)
+            if (entry->undeclared() && entry->kind() != KdTemplateKind::Module)
+                AddIfNeeded(names, entry->docId()->label(), knownDocuments_);
+    return names;
+}
+
+std::vector<std::string> FileLoader::SearchReferencedModules() {
     for (const KdGdmoMdDocumentC* document : repository_.documents())
         for (const KdAsn1MdModC* each : document->asn1Modules())
             if (!searchedModules_.contains(each))
                 knownModules_.insert(each->modId()->label());
 
-    const auto seekOrigins = [&](const KdPMListC<KdAsn1MdSymbC>& symbols) {
-        for (const KdAsn1MdSymbC* symbol : symbols) {
-            const std::string& name = symbol->originModId()->label();
-            if (!name.empty() && knownModules_.insert(name).second)
-                if (const auto file = index_.GetAsn1File(name))
-                    addPending(*file);
-        }
+    std::vector<std::string> names;
+    const auto addOrigins = [&](const KdPMListC<KdAsn1MdSymbC>& symbols) {
+        for (const KdAsn1MdSymbC* symbol : symbols)
+            AddIfNeeded(names, symbol->originModId()->label(), knownModules_);
     };
     for (const KdGdmoMdDocumentC* document : repository_.documents()) {
         const auto& references = document->asn1Refs();
         if (std::exchange(searchedReferences_[document], references.size()) != references.size())
-            seekOrigins(references);
+            addOrigins(references);
         for (const KdAsn1MdModC* each : document->asn1Modules())
             if (searchedModules_.insert(each).second)
-                seekOrigins(each->imports());
+                addOrigins(each->imports());
     }
+    return names;
 }
 
 KdGdmoMdDocumentC* FileLoader::GetAssociatedDoc(const std::string& file) {

@@ -31,6 +31,10 @@ private:
     void FindGdmoFilesToBeParsed();
     void FindAsn1FilesToBeParsed();
 
+    // The names of what is missing, except those that an earlier call has given.
+    std::vector<std::string> SearchUndefinedDocs();
+    std::vector<std::string> SearchReferencedModules();
+
     // Null when no INDEX lists the file.
     KdGdmoMdDocumentC* GetAssociatedDoc(const std::string& file);
     KdGdmoMdDocumentC* CreateAssociatedDoc(const std::string& file);

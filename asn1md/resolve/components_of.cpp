@@ -10,6 +10,9 @@ namespace {
 // Types that each include the next one twice double the work at every level.
 constexpr int kMaxInclusions = 4096;
 
+// An unnamed component's name grows with every inclusion, until it is this long.
+constexpr std::size_t kLongName = 1000;
+
 class Expansion {
 public:
     explicit Expansion(const Scope& scope) : scope_(scope) {}
@@ -49,8 +52,9 @@ private:
     }
 
     void append(KdAsn1MdTypeC& component, const std::string& suffix) {
-        if (!suffix.empty() && isInventedName(component.name()) && component.name() != "--")
-            component.setName(component.name() + suffix);
+        const std::string& name = component.name();
+        if (!suffix.empty() && isInventedName(name) && name != "--" && name.size() < kLongName)
+            component.setName(name + suffix);
         components_.addLast(&component);
     }
 

@@ -186,9 +186,10 @@ const Case kReferences[] = {
 
 const Case kInheritance[] = {
     {"attributes in a cycle",
-     "x ATTRIBUTE DERIVED FROM y;;\ny ATTRIBUTE DERIVED FROM x;;",
+     "w ATTRIBUTE DERIVED FROM y;; x ATTRIBUTE DERIVED FROM y;;\ny ATTRIBUTE DERIVED FROM x;;",
      1,
-     {"1:Error: Attribute `x' inherits from itself.",
+     {"2:Error: Attribute `y' inherits from itself.",
+      "1:Error: Attribute `x' inherits from itself.",
       "2:Error: Attribute `y' inherits from itself."}},
     {"classes in a cycle",
      classWith("", "j, top") + "j MANAGED OBJECT CLASS DERIVED FROM k; REGISTERED AS {1 1 2};",
