@@ -130,6 +130,7 @@ public:
 
     // Sorts the forms that a value can take into those that XOM has a syntax for, and the others.
     static void GetBasicSubTypes(const AsnType& type, AsnTypes& direct, AsnTypes& others);
+    static AsnTypes GetNativeForms(const AsnType& type);
 
     // The syntax constant, and the member of a descriptor's value. Empty when there is none.
     static std::string_view GetXomSyntax(const AsnType& type);

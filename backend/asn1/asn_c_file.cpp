@@ -1,0 +1,132 @@
+// The fragments that several generators use.
+#include "backend/asn1/asn_c_file.h"
+
+#include "backend/asn1/signatures.h"
+
+namespace {
+
+std::string_view digitOf(AsnCFile::Side side) {
+    constexpr std::string_view kDigits[] = {"", "1", "2"};
+    return kDigits[static_cast<int>(side)];
+}
+
+} // namespace
+
+std::string AsnCFile::Place(const AsnOperand& operand, Side side) const {
+    if (!operand.member)
+        return codeText("*value${side}", digitOf(side));
+    if (inList)
+        return codeText("item${side}->elt", digitOf(side));
+    return codeText("value${side}->${union}${member}", digitOf(side), inCase ? "value." : "",
+                    *operand.member);
+}
+
+std::string AsnCFile::Parameter(const AsnOperand& operand, Side side) const {
+    if (!operand.member)
+        return codeText("value${side}", digitOf(side));
+    return operand.isPointer ? Place(operand, side) : "&(" + Place(operand, side) + ')';
+}
+
+std::string AsnCFile::Argument(const AsnOperand& operand, Name separator, Side side) const {
+    return operand.isNull ? std::string() : Parameter(operand, side).append(separator);
+}
+
+void AsnCFile::AddCommentType(Name name) {
+    AddString(signature::banner(name));
+}
+
+void AsnCFile::AddMemberComment(Name member) {
+    AddComment(codeText("Member ${member}", member));
+}
+
+void AsnCFile::StartFunction(Name head) {
+    Write("${head}\n{\n", head);
+    ++indentLevel;
+}
+
+void AsnCFile::TerminateFunction() {
+    CloseBrace();
+    NewLine();
+}
+
+void AsnCFile::CloseBrace() {
+    --indentLevel;
+    WriteLines("}\n");
+}
+
+void AsnCFile::TestSuccessResult() {
+    WriteLines("\nif (result == OM_SUCCESS) {\n");
+    ++indentLevel;
+}
+
+void AsnCFile::StartSwitch() {
+    WriteLines("switch(value->choice) {\n\n");
+    ++indentLevel;
+}
+
+void AsnCFile::StartCase(Name label, bool openBlock) {
+    WriteLines("case ${label} :${brace}\n", label, openBlock ? " {" : "");
+    indentLevel += openBlock;
+    inCase = true;
+}
+
+void AsnCFile::TerminateCase(bool addBreak) {
+    if (addBreak)
+        WriteLines("break;\n");
+    inCase = false;
+    CloseBrace();
+    NewLine();
+}
+
+void AsnCFile::AddDefaultCase(Name statement) {
+    WriteLines("default : {\n\t${statement};\n}\n", statement);
+}
+
+void AsnCFile::StartOptional(Name member, Side side) {
+    WriteLines("if (value${side}->${member}IsPresent == OM_TRUE) {\n", digitOf(side), member);
+    ++indentLevel;
+}
+
+void AsnCFile::StartNonNull(const AsnOperand& operand) {
+    if (operand.isPointer) {
+        WriteLines("if (${pointer} != NULL) {\n", Place(operand));
+        ++indentLevel;
+    }
+}
+
+void AsnCFile::TerminateNonNull(const AsnOperand& operand) {
+    if (operand.isPointer)
+        CloseBrace();
+}
+
+void AsnCFile::DeclareListItem(Name listType, bool forTwoValues) {
+    if (forTwoValues)
+        WriteLines("${list}Node *item1 = NULL;\n${list}Node *item2 = NULL;\n\n", listType);
+    else
+        WriteLines("${list}Node *item = NULL;\n\n", listType);
+}
+
+void AsnCFile::CreateNewItem(Name listType) {
+    WriteLines(R"(if (result == OM_SUCCESS) {
+	if ((item = ca_ber_newItem(${list}Node)) == NULL)
+		result = OM_MEMORY_INSUFFICIENT;
+	else {
+		item->prev = value->tail;
+		item->next = NULL;
+		if (value->head == NULL)
+			value->head = item;
+		else
+			value->tail->next = item;
+		value->tail = item;
+	}
+}
+)",
+               listType);
+}
+
+void AsnCFile::allocate(const AsnOperand& operand) {
+    WriteLines(R"(if ((${pointer} = ca_ber_newItem(${type})) == NULL)
+	result = OM_MEMORY_INSUFFICIENT;
+)",
+               Place(operand), operand.typeName);
+}

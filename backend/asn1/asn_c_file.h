@@ -1,0 +1,171 @@
+// The writer of asn1.c: one operation for each fragment of generated text. The generators decide
+// which fragments a type needs; each one's fragments are in the file named beside its heading.
+//
+// A generated encoder or decoder keeps a `result`, and takes each step only while that is
+// OM_SUCCESS. A decoder's OM_TEMPORARY_ERROR says that the identifier at hand is another type's:
+// nothing more has been read, and nothing stored, so the caller may try the next candidate.
+#pragma once
+
+#include "backend/asn1/operand.h"
+#include "backend/gen_file.h"
+
+class AsnCFile : public GenFile {
+public:
+    using GenFile::GenFile;
+    using Name = std::string_view;
+
+    // A comparer has two values.
+    enum class Side { Only, First, Second };
+
+    // Which length the octets of an identifier are added to.
+    enum class Count { Nowhere, InMember, InWhole };
+
+    // Shared (asn_c_file.cpp).
+
+    // The operand's member, its address, and that followed by `separator` unless there is no value.
+    // Within a list's loop a member is the node's element; within a case, an alternative.
+    std::string Place(const AsnOperand& operand, Side side = Side::Only) const;
+    std::string Parameter(const AsnOperand& operand, Side side = Side::Only) const;
+    std::string Argument(const AsnOperand& operand, Name separator, Side side = Side::Only) const;
+
+    void NewLine() { AddEmptyLine(1); }
+    void AddCommentType(Name name);
+    void AddMemberComment(Name member);
+    void StartFunction(Name head);
+    void TerminateFunction();
+    void CloseBrace();
+    void TestSuccessResult();
+    void StartSwitch();
+    void TerminateSwitch() { CloseBrace(); }
+    void StartCase(Name label, bool openBlock);
+    void TerminateCase(bool addBreak);
+    void AddDefaultCase(Name statement);
+    void StartOptional(Name member, Side side = Side::Only);
+    void TerminateOptional() { CloseBrace(); }
+    void StartNonNull(const AsnOperand& operand); // Both write nothing unless it is a pointer.
+    void TerminateNonNull(const AsnOperand& operand);
+    void DeclareListItem(Name listType, bool forTwoValues);
+    void CreateNewItem(Name listType);
+
+    // Encoders (encoder_text.cpp).
+    void DeclareEncContent(const AsnOperand& type);
+    void DeclEncContentVars();
+    void StartEncContent();
+    void TerminateEncContent();
+    void DeclareEnc(const AsnOperand& type);
+    void StartEnc();
+    void TerminateEnc();
+    void InitTagBuffer();
+    void RefuseNullPointer(const AsnOperand& operand, Name verdict);
+    void AddEncContentCall(const AsnOperand& operand, bool passThrough);
+    void AddEncCall(const AsnOperand& operand);
+    void BasicEnc(const AsnType& type, const AsnOperand& operand);
+    void SumUpContentLen();
+    void AddLenEnc();
+    void AddContentLenEnc(AsnKind kind);
+    void UseSubTypeTag(Name name, Count count);
+    void IgnoreTag(Name name);
+    void AddTagEnc(const AsnTag& tag);
+    void AddBasicTagEnc(AsnKind kind);
+    void BuildConstructedTypeLeadingTag(AsnKind kind);
+    void BuildTypeLeadingTag(AsnKind kind, const AsnTag& tag, bool constructed, bool local);
+    void StartListFor();
+    void TerminateListFor();
+
+    // Decoders (decoder_text.cpp).
+    void DeclareDecContent(const AsnOperand& type);
+    void DeclDecContentVars();
+    void StartDecContent();
+    void TerminateDecContent();
+    void AddTagDec(bool conditional, bool accumulate);
+    void AddTagDec(const AsnTag& tag, bool conditional);
+    void AddTagDec(Name name, bool conditional, bool accumulate);
+    void AddBasicTagTest(AsnKind kind, bool insideExplicitTag);
+    void AddTagTest(const AsnTag& tag, bool wrongTagIsTemporary);
+    void AddLeadingBasicTagTest(AsnKind kind);
+    void AddLeadingTagTest(const AsnTag& tag);
+    void AddLenDec(Name name);
+    void SetContLenFromDecoded();
+    void SetSubContLenForDecoded();
+    void TestNullContentLen();
+    void TestTagIsFilled(Name innerLength, Name tagLength);
+    void AddDecContentCall(const AsnOperand& operand, bool explicitForm, bool accumulate);
+    void StartDecContentCase(Name type, Name member);
+    void TestWrongTagResult();
+    void SetSuccessResult();
+    void InvalidateWrongTagResult();
+    void KeepDecCase(Name selector);
+    void TerminateDecCase() { inCase = false; }
+    void DeclareDec(const AsnOperand& type);
+    void StartDecSwitch();
+    void SelectAlternative(Name selector);
+    void BasicDecProlog(const AsnType& type, const AsnOperand& operand);
+    void AddDecCall(const AsnOperand& operand);
+    void StartDec();
+    void TerminateDec();
+    void BasicDecEpilog(const AsnOperand& type);
+
+    // Decoders of members and elements (decoder_text.cpp). `absent` is a statement.
+    void DeclareNextTagDecoder();
+    void DeclareFound(Name member);
+    void DeclareMandatory();
+    void InitOptionalPresence(Name absent);
+    void DetectOptionalFromLength(Name member, Name absent);
+    void DetectOptionalFromTag(Name member, Name absent, bool hasFlag);
+    void UseUpTag();
+    void TestTagIsUsedUp();
+    void StartDecLoop(bool isList);
+    void TerminateDecLoop();
+    void SetWrongTagResult();
+    void TestAttributePresence(Name flag);
+    void MarkFound(Name flag, bool isMandatory);
+    void TestMandatory(int count);
+
+    // Printers (printer.cpp).
+    void DeclarePrinter(Name name);
+    void AddPrinterOpenBrace(bool isList);
+    void AddPrinterCloseBrace(bool isList);
+    void AddPrinterIndent();
+    void AddPrinterComma();
+    void AddPrinterNewLine();
+    void AddPrinterAttrName(Name member);
+    void AddPrinterName(const AsnOperand& operand);
+    void StartPrinterListFor();
+    void AddPrinterElementEnd();
+    void TerminatePrinterListFor();
+
+    // Free functions (freer.cpp).
+    void DeclareFreer(Name name);
+    void AddFreerName(const AsnOperand& operand);
+    void StartFreerListFor(Name listType);
+    void TerminateFreerListFor();
+
+    // Comparers (comparer.cpp).
+    void DeclareComparer(Name name);
+    void TerminateComparer();
+    void AddTypeComparer(const AsnOperand& operand, Name test);
+    void ComparePresence(const AsnOperand& operand);
+    void TestTrueResult();
+    void StartComparerSwitch();
+    void DefineElementComparer(Name listType, const AsnOperand& element);
+    void CompareLists(Name listType, bool isOrdered);
+
+    // Evaluators (evaluator.cpp).
+    void DeclareValueReference(Name typeName, Name valueName);
+    void DeclareEvaluator(Name typeName, Name evaluator);
+    void DeclareInitializer(Name name, Name typeName);
+    void TerminateEvaluator();
+    void AddBasicAssignment(const AsnOperand& operand, Name value);
+    void AddStringAssignment(const AsnOperand& operand, Name octets);
+    void AddEvaluatorCall(const AsnOperand& operand, Name function);
+    void ValueListInit(int count, Name listType);
+    void NextItem();
+    void ValueListFreeOnError(Name listType, int count);
+
+private:
+    // The statement that gives a pointer member a zeroed value to point to.
+    void allocate(const AsnOperand& operand);
+
+    bool inList = false;
+    bool inCase = false;
+};

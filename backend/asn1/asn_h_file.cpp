@@ -1,0 +1,166 @@
+#include "backend/asn1/asn_h_file.h"
+
+#include "backend/asn1/signatures.h"
+
+namespace {
+
+std::string_view keywordOf(AsnKind kind) {
+    if (kind == AsnKind::Choice)
+        return "CHOICE";
+    return kind == AsnKind::Set || kind == AsnKind::SetOf ? "SET" : "SEQUENCE";
+}
+
+} // namespace
+
+void AsnHFile::AddCommentType(Name name) {
+    AddString(signature::banner(name));
+}
+
+void AsnHFile::DeclareStruct(Name name) {
+    Write("struct ${name};\n", name);
+}
+
+void AsnHFile::DefineBasicType(Name name, AsnKind kind) {
+    DefineType(name, BkAsnAnalyzer::GetBasicTypeName(kind), false);
+}
+
+void AsnHFile::DefineType(Name name, Name typeName, bool isStructTag) {
+    WriteLines("typedef ${struct}${type:28}  ${name};\n\n", isStructTag ? "struct " : "", typeName,
+               name);
+}
+
+void AsnHFile::DefineConstant(Name name, CodeArgument value) {
+    Write("#define ${name} ${value}\n", name, value);
+}
+
+void AsnHFile::DefineStruct(Name name, AsnKind kind) {
+    WriteLines("typedef struct ${name} {\t\t/*  ${name} ::= ${kind} { */\n", name, keywordOf(kind));
+    ++indentLevel;
+}
+
+void AsnHFile::AddStructMember(Name type, Name name, bool isPointer) {
+    if (isPointer)
+        WriteLines("struct ${type:20} *${name};\n", type, name);
+    else
+        WriteLines("${type:28} ${name};\n", type, name);
+}
+
+void AsnHFile::AddMemberPresence(Name name) {
+    WriteLines("${type:28} ${name}IsPresent;\n", "OM_boolean", name);
+}
+
+void AsnHFile::TerminateStruct(Name name) {
+    --indentLevel;
+    WriteLines("} ${name};\n", name);
+}
+
+void AsnHFile::DefineEnum(Name name) {
+    WriteLines("typedef enum ${name} {\t\t/*  ${name} ::= ENUMERATED { */\n", name);
+    ++indentLevel;
+}
+
+void AsnHFile::StartEnum() {
+    WriteLines("enum {\n");
+    ++indentLevel;
+}
+
+void AsnHFile::AddEnumMember(Name name, bool isLast) {
+    WriteLines("${name}${comma}\n", name, isLast ? "" : ",");
+}
+
+void AsnHFile::AddEnumMember(Name name, int number, bool isLast) {
+    WriteLines("${name}=${number}${comma}\n", name, number, isLast ? "" : ",");
+}
+
+void AsnHFile::TerminateEnum(Name name) {
+    TerminateStruct(name);
+    NewLine(1);
+}
+
+void AsnHFile::StartUnion(Name name) {
+    WriteLines("union ${name}Union {\n", name);
+    ++indentLevel;
+}
+
+void AsnHFile::ListDeclare(Name name, Name elementType, AsnKind kind, Name declaration) {
+    WriteLines("typedef struct ${name}Node {\n", name);
+    if (!declaration.empty())
+        WriteLines("\t${element};\n", declaration);
+    WriteLines(R"(	struct ${name}Node *next;
+	struct ${name}Node *prev;
+} ${name}Node;
+
+typedef struct ${name} {	/* ${name} ::= ${kind} OF ${element} */
+	${name}Node *head;
+	${name}Node *tail;
+} ${name};
+)",
+               name, keywordOf(kind), elementType);
+}
+
+void AsnHFile::borrow(Name verb, Name name, const AsnOperand& other, Name ending) {
+    Write("#define ${verb}_${name}${ending} ${other}${ending}\n", verb, name, ending,
+          other.function(verb));
+}
+
+void AsnHFile::DefinePrinter(Name name, const AsnOperand& other) {
+    if (!other.isBasic)
+        borrow("print", name, other);
+    else if (other.isNull)
+        Write("#define print_${name}(f, i) ${other}(f)\n", name, other.function("print"));
+    else
+        Write("#define print_${name}(f, v, i) ${other}(f, v)\n", name, other.function("print"));
+}
+
+void AsnHFile::DefineFreer(Name name, const AsnOperand& other) {
+    if (other.isBasic && other.isNull)
+        Write("#define free_${name}(v) ${other}()\n", name, other.function("free"));
+    else
+        borrow("free", name, other);
+}
+
+void AsnHFile::DeclareEncContent(const AsnOperand& type) {
+    Write("extern ${head};\n\n", signature::encContent(type));
+}
+
+void AsnHFile::DeclareEnc(const AsnOperand& type) {
+    Write("extern ${head};\n\n", signature::enc(type));
+}
+
+void AsnHFile::DeclareDecContent(const AsnOperand& type) {
+    Write("\nextern ${head};\n", signature::decContent(type));
+}
+
+void AsnHFile::DeclareDec(const AsnOperand& type) {
+    Write("/* Decoding functions for type ${type} */\n\nextern ${head};\n\n", type.typeName,
+          signature::dec(type));
+}
+
+void AsnHFile::DeclarePrinter(Name name) {
+    Write("/* Printing function for type ${type} */\n\nextern ${head};\n\n", name,
+          signature::print(name));
+}
+
+void AsnHFile::DeclareFreer(Name name) {
+    Write("extern ${head};\n", signature::free(name));
+}
+
+void AsnHFile::DeclareComparer(Name name) {
+    Write("/* Comparing function for type ${type} */\n\nextern ${head};\n\n", name,
+          signature::compare(name));
+}
+
+void AsnHFile::DeclareEvaluator(Name typeName, Name evaluator) {
+    Write("/* Default value for type ${type} */\n\nextern ${head};\n\n", typeName,
+          signature::filler("set", evaluator, typeName));
+}
+
+void AsnHFile::DeclareInitializer(Name name, Name typeName) {
+    Write("/* Default initializer for type ${type} */\n\nextern ${head};\n\n", name,
+          signature::filler("init", name, typeName));
+}
+
+void AsnHFile::DeclareValueReference(Name typeName, Name valueName) {
+    Write("/* Value initializer for value ${value} */\n\n${head};\n\n", valueName,
+          signature::filler("put", valueName, typeName));
+}

@@ -1,0 +1,177 @@
+// The tags and lengths of the content decoders, and the top-level decoders.
+#include "backend/asn1/decoder.h"
+
+#include <algorithm>
+
+void BkAsnDecoder::Generate(const AsnTypes& contents, const Analyzer::TypeSet& syntaxes) {
+    for (const AsnType* type : contents)
+        GenAsnTypeDecContent(*type);
+    for (const AsnType* type : syntaxes)
+        GenAsnTypeDec(*type);
+}
+
+void BkAsnDecoder::GenAsnTypeDecContent(const AsnType& type) {
+    const AsnOperand own = AsnOperand::Own(type);
+    const std::vector<AsnTag> tags = Analyzer::GetTagList(type);
+    if (borrowsFunctions(type) && tags.empty())
+        return asnH.DefineDecContent(own.typeName, AsnOperand::Borrowed(type));
+
+    asnH.DeclareDecContent(own);
+    asnC.AddCommentType(own.typeName);
+    asnC.DeclareDecContent(own);
+    asnC.DeclDecContentVars();
+    GenAsnTypeDecLocVars(type);
+    asnC.StartDecContent();
+    GenAsnTypeDecContentBody(type, tags);
+    asnC.TerminateDecContent();
+}
+
+void BkAsnDecoder::GenAsnTypeDecLocVars(const AsnType& type) {
+    if (setType(&type)) {
+        for (const AsnType* member : Analyzer::Members(type))
+            if (!Analyzer::hasPresenceFlag(*member))
+                asnC.DeclareFound(Analyzer::GetAttributeName(*member));
+        asnC.DeclareMandatory();
+    } else if (seqType(&type)) {
+        if (!std::ranges::all_of(Analyzer::Members(type), &AsnType::isMandatory))
+            asnC.DeclareNextTagDecoder();
+    } else if (collectionType(&type)) {
+        asnC.DeclareListItem(Analyzer::GetDeclName(type), false);
+    }
+}
+
+void BkAsnDecoder::GenAsnTypeDecContentBody(const AsnType& type, const std::vector<AsnTag>& tags) {
+    if (!tags.empty())
+        GenAsnTagDecoders(type, tags.front());
+    if (Analyzer::isStructured(type.kind()))
+        return decodeStructure(type, tags);
+    if (!choiceType(&type))
+        return decodeBorrowed(type, tags);
+    asnC.SetSubContLenForDecoded();
+    if (tags.empty())
+        return decodeAlternatives(type);
+    asnC.TestSuccessResult();
+    decodeAlternatives(type);
+    asnC.InvalidateWrongTagResult();
+    asnC.CloseBrace();
+    asnC.TestNullContentLen();
+}
+
+// The type's own tag. An explicit one becomes the bound, and the identifier inside it is read.
+void BkAsnDecoder::GenAsnTagDecoders(const AsnType& type, const AsnTag& tag) {
+    asnC.AddLeadingTagTest(tag);
+    if (!tag.isExplicit)
+        return;
+    asnC.AddLenDec(Analyzer::GetTypeName(type));
+    asnC.SetContLenFromDecoded();
+    asnC.AddTagDec(Analyzer::GetTypeName(type), false, true);
+}
+
+void BkAsnDecoder::decodeBorrowed(const AsnType& type, const std::vector<AsnTag>& tags) {
+    const AsnOperand operand = AsnOperand::Borrowed(type);
+    asnC.SetSubContLenForDecoded();
+    if (tags.size() > 1)
+        GenAsnAttrTagDecs(operand, tags.back(), Identifier::AtHand, Mismatch::IsInvalid);
+    GenAsnTypeDecContentCall(operand, tags.back(), Mismatch::IsInvalid);
+    if (tags.size() > 1)
+        asnC.TestNullContentLen();
+}
+
+void BkAsnDecoder::decodeStructure(const AsnType& type, const std::vector<AsnTag>& tags) {
+    const bool isWrapped = !tags.empty() && tags.front().isExplicit;
+    if (tags.empty())
+        asnC.AddLeadingBasicTagTest(type.kind());
+    else
+        asnC.AddBasicTagTest(type.kind(), isWrapped);
+    asnC.AddLenDec(Analyzer::GetAsnTypeName(type.kind()));
+    if (isWrapped)
+        asnC.TestTagIsFilled("subContLen", "contLen");
+    asnC.SetContLenFromDecoded();
+    if (seqType(&type))
+        GenAsnSequenceComponentDecoders(type);
+    else if (setType(&type))
+        GenAsnSetComponentDecoders(type);
+    else
+        GenAsnTypeListDecoders(*collectionType(&type));
+    asnC.TestNullContentLen();
+}
+
+// A member's identifier and tag. Behind an explicit tag, subContLen is what the member must fill.
+void BkAsnDecoder::GenAsnAttrTagDecs(const AsnOperand& operand, const std::optional<AsnTag>& tag,
+                                     Identifier identifier, Mismatch mismatch) {
+    const bool conditional = identifier == Identifier::ToReadUnlessLeftOver;
+    if (identifier != Identifier::AtHand && tag)
+        asnC.AddTagDec(*tag, conditional);
+    else if (identifier != Identifier::AtHand)
+        asnC.AddTagDec(operand.typeName, conditional, true);
+    if (!tag)
+        return;
+    asnC.AddTagTest(*tag, mismatch == Mismatch::IsTemporary);
+    if (tag->isExplicit) {
+        asnC.AddLenDec(operand.typeName);
+        asnC.AddTagDec(operand.typeName, false, true);
+    }
+}
+
+// `tag` is the one that has just matched, after which no other candidate can be tried.
+void BkAsnDecoder::GenAsnTypeDecContentCall(const AsnOperand& operand,
+                                            const std::optional<AsnTag>& tag, Mismatch mismatch) {
+    asnC.TestSuccessResult();
+    asnC.AddDecContentCall(operand, !tag || tag->isExplicit, true);
+    if (tag || mismatch == Mismatch::IsInvalid)
+        asnC.InvalidateWrongTagResult();
+    if (tag && tag->isExplicit)
+        asnC.TestTagIsFilled("subDecLen", "subContLen");
+    asnC.CloseBrace();
+}
+
+void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {
+    const AsnOperand own = AsnOperand::Own(type);
+    asnH.DeclareDec(own);
+    asnC.AddCommentType(own.typeName);
+    asnC.DeclareDec(own);
+    asnC.StartDecSwitch();
+    const AsnType& mapped = Analyzer::TypeDirectlyMappedOnto(type);
+    if (choiceType(&mapped) && !mapped.tag()) {
+        decodeNativeAlternatives(mapped);
+    } else if (!Analyzer::GetXomSyntax(type).empty()) {
+        asnC.StartCase(Analyzer::GetXomSyntax(type), true);
+        asnC.BasicDecProlog(type, own);
+        asnC.TerminateCase(true);
+    }
+    decodeFromBer(own);
+    asnC.BasicDecEpilog(own);
+}
+
+// Of several alternatives with the same syntax, the first takes it.
+void BkAsnDecoder::decodeNativeAlternatives(const AsnType& choice) {
+    std::vector<std::string_view> syntaxes;
+    for (const AsnType* alternative : Analyzer::Members(choice)) {
+        const std::size_t first = syntaxes.size();
+        for (const AsnType* form : Analyzer::GetNativeForms(*alternative))
+            if (std::ranges::count(syntaxes, Analyzer::GetXomSyntax(*form)) == 0)
+                syntaxes.push_back(Analyzer::GetXomSyntax(*form));
+        if (syntaxes.size() == first)
+            continue;
+        for (std::size_t at = first; at < syntaxes.size(); ++at)
+            asnC.StartCase(syntaxes[at], at + 1 == syntaxes.size());
+        asnC.SelectAlternative(Analyzer::GetSelectorName(choice, *alternative));
+        if (Analyzer::BasicTypeMappedOnto(*alternative) == AsnKind::Choice)
+            asnC.AddDecCall(AsnOperand::Member(*alternative));
+        else
+            asnC.BasicDecProlog(*alternative, AsnOperand::Member(*alternative));
+        asnC.TerminateCase(true);
+    }
+}
+
+void BkAsnDecoder::decodeFromBer(const AsnOperand& own) {
+    asnC.StartCase("OM_S_ENCODING_STRING", true);
+    asnC.StartDec();
+    asnC.AddTagDec(own.typeName, false, false);
+    asnC.SetSubContLenForDecoded();
+    asnC.TestSuccessResult();
+    asnC.AddDecContentCall(own, true, false);
+    asnC.CloseBrace();
+    asnC.TerminateDec();
+    asnC.TerminateCase(true);
+}

@@ -1,0 +1,383 @@
+// The fragments of the generated decoders. contLen is what remains of the contents being read;
+// subContLen is the bound for the element at hand.
+#include "backend/asn1/asn_c_file.h"
+#include "backend/asn1/signatures.h"
+
+namespace {
+
+using Analyzer = BkAsnAnalyzer;
+
+std::string_view classOf(const AsnTag& tag) {
+    return Analyzer::GetTagClassType(tag.tagClass);
+}
+
+} // namespace
+
+void AsnCFile::DeclareDecContent(const AsnOperand& type) {
+    StartFunction(signature::decContent(type));
+}
+
+void AsnCFile::DeclDecContentVars() {
+    WriteLines(R"(OM_return_code result = OM_SUCCESS;
+int subContLen = 0;
+int lenLen = 0;
+int subDecLen = 0;
+int tagLen = 0;
+)");
+}
+
+void AsnCFile::StartDecContent() {
+    WriteLines("\n*decLen = 0;\n");
+}
+
+void AsnCFile::TerminateDecContent() {
+    WriteLines("return result;\n");
+    TerminateFunction();
+}
+
+void AsnCFile::AddTagDec(bool conditional, bool accumulate) {
+    WriteLines(R"(if (${condition}result == OM_SUCCESS) {
+	result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+${sum}
+	if (result == OM_SUCCESS) {
+		contLen -= tagLen;
+		subContLen -= tagLen;
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+}
+
+)",
+               conditional ? "decodeNextTag && " : "", accumulate ? "\t*decLen += tagLen;\n" : "");
+}
+
+void AsnCFile::AddTagDec(const AsnTag& tag, bool conditional) {
+    WriteLines("\n/* Extract tag [${class} ${number}] */\n", classOf(tag), tag.number);
+    AddTagDec(conditional, true);
+}
+
+void AsnCFile::AddTagDec(Name name, bool conditional, bool accumulate) {
+    WriteLines("\n/* Decode the leading tag of the ${name} subtype */\n", name);
+    AddTagDec(conditional, accumulate);
+}
+
+// Inside an explicit tag the whole identifier is tested; for an implicit one, its form.
+void AsnCFile::AddBasicTagTest(AsnKind kind, bool insideExplicitTag) {
+    const Name word = Analyzer::GetAsnTypeName(kind);
+    WriteLines(R"(
+/* Check tag for ${kind} */
+if (result == OM_SUCCESS) {
+	if (${mismatch})
+		result = OM_ENCODING_INVALID;
+}
+
+)",
+               word,
+               insideExplicitTag ? codeText("tagValue >= CA_BER_LONG_TAG || "
+                                            "(tagValue | tagClass | tagForm) != TAG_${kind}",
+                                            word)
+                                 : "tagForm != TAG_CONS_FORM");
+}
+
+void AsnCFile::AddTagTest(const AsnTag& tag, bool wrongTagIsTemporary) {
+    WriteLines(R"(
+/* Check tag [${class} ${number}] */
+if (result == OM_SUCCESS) {
+	if (tagValue != ${number}
+		|| tagClass != TAG_${class}_CLASS${form})
+		result = ${failure};
+}
+)",
+               classOf(tag), tag.number, tag.isExplicit ? "\n\t\t|| tagForm != TAG_CONS_FORM" : "",
+               wrongTagIsTemporary ? "OM_TEMPORARY_ERROR" : "OM_ENCODING_INVALID");
+}
+
+void AsnCFile::AddLeadingBasicTagTest(AsnKind kind) {
+    WriteLines(R"(
+/* Check leading tag for ${kind} */
+if (tagIsExplicit) {
+	if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_${kind})
+		result = OM_TEMPORARY_ERROR;
+}
+else if (tagForm != TAG_CONS_FORM)
+	result = OM_ENCODING_INVALID;
+
+)",
+               Analyzer::GetAsnTypeName(kind));
+}
+
+void AsnCFile::AddLeadingTagTest(const AsnTag& tag) {
+    WriteLines(R"(
+/* Check leading tag [${class} ${number}] */
+if (tagIsExplicit) {
+	if (tagValue != ${number}
+		|| tagClass != TAG_${class}_CLASS${form})
+		result = OM_TEMPORARY_ERROR;
+}
+)",
+               classOf(tag), tag.number, tag.isExplicit ? "\n\t\t|| tagForm != TAG_CONS_FORM" : "");
+    if (tag.isExplicit)
+        WriteLines("else if (tagForm != TAG_CONS_FORM)\n\tresult = OM_ENCODING_INVALID;\n\n");
+}
+
+void AsnCFile::AddLenDec(Name name) {
+    WriteLines(R"(
+/* Decode the length of the ${name} contents */
+if (result == OM_SUCCESS) {
+	result = ca_ber_decLength(contBuffer, &subContLen, &lenLen);
+	*decLen += lenLen;
+}
+
+if (result == OM_SUCCESS) {
+	contLen -= lenLen;
+	if (contLen < 0 || subContLen > contLen)
+		result = OM_ENCODING_INVALID;
+}
+
+)",
+               name);
+}
+
+void AsnCFile::SetContLenFromDecoded() {
+    WriteLines("\nif (result == OM_SUCCESS) {\n\tcontLen = subContLen;\n}\n");
+}
+
+void AsnCFile::SetSubContLenForDecoded() {
+    WriteLines("\nif (result == OM_SUCCESS) {\n\tsubContLen = contLen;\n}\n");
+}
+
+void AsnCFile::TestNullContentLen() {
+    WriteLines(R"(
+if (result == OM_SUCCESS) {
+	if (contLen != 0)
+		result = OM_ENCODING_INVALID;
+}
+
+)");
+}
+
+void AsnCFile::TestTagIsFilled(Name innerLength, Name tagLength) {
+    WriteLines(R"(
+/* The value must fill its explicit tag */
+if (result == OM_SUCCESS && ${inner} != ${tag})
+	result = OM_ENCODING_INVALID;
+)",
+               innerLength, tagLength);
+}
+
+// Every cycle of types has a pointer in it, so that is where the depth is counted.
+void AsnCFile::AddDecContentCall(const AsnOperand& operand, bool explicitForm, bool accumulate) {
+    if (operand.isPointer) {
+        WriteLines("result = ca_buff_enter(contBuffer);\n");
+        allocate(operand);
+        TestSuccessResult();
+    }
+    WriteLines(R"(result = ${dec}_content(contBuffer, subContLen,
+		${form}, tagValue, tagClass, tagForm,
+		${value}&subDecLen);
+${sum}
+if (result == OM_SUCCESS) {
+	contLen -= subDecLen;
+}
+)",
+               operand.function("dec"),
+               explicitForm ? "1 /* explicit form */" : "0 /* implicit form */",
+               Argument(operand, ", "), accumulate ? "*decLen += subDecLen;\n" : "");
+    if (operand.isPointer) {
+        CloseBrace();
+        WriteLines("ca_buff_leave(contBuffer);\n\nif (result != OM_SUCCESS) {\n");
+        ++indentLevel;
+        AddFreerName(operand);
+        CloseBrace();
+    }
+}
+
+void AsnCFile::StartDecContentCase(Name type, Name member) {
+    WriteLines("\n/* Try to detect presence of attribute ${member} in ${type} */\n", member, type);
+    inCase = true;
+}
+
+void AsnCFile::TestWrongTagResult() {
+    WriteLines("\nif (result == OM_TEMPORARY_ERROR) {\n");
+    ++indentLevel;
+}
+
+void AsnCFile::SetSuccessResult() {
+    WriteLines("result = OM_SUCCESS;\n");
+}
+
+void AsnCFile::InvalidateWrongTagResult() {
+    WriteLines("\nif (result == OM_TEMPORARY_ERROR) {\n\tresult = OM_ENCODING_INVALID;\n}\n");
+}
+
+void AsnCFile::KeepDecCase(Name selector) {
+    WriteLines("\nif (result != OM_TEMPORARY_ERROR)\n\tvalue->choice = ${selector};\n", selector);
+}
+
+void AsnCFile::DeclareDec(const AsnOperand& type) {
+    StartFunction(signature::dec(type));
+    WriteLines("OM_return_code result = OM_SUCCESS;\n\n");
+    if (!type.isNull)
+        WriteLines("memset(value, 0, sizeof(*value));\n\n");
+}
+
+void AsnCFile::StartDecSwitch() {
+    WriteLines("switch(encoding->syntax & OM_S_SYNTAX) {\n\n");
+    ++indentLevel;
+}
+
+void AsnCFile::SelectAlternative(Name selector) {
+    WriteLines("value->choice = ${selector};\n", selector);
+}
+
+void AsnCFile::BasicDecProlog(const AsnType& type, const AsnOperand& operand) {
+    const Name member = Analyzer::GetXomAttrName(type);
+    if (member == "string")
+        WriteLines("result = ca_xom_strcpy(${value}, &(encoding->value.string));\n",
+                   Parameter(operand));
+    else if (!operand.isNull)
+        WriteLines("${value} = encoding->value.${member};\n", Place(operand), member);
+}
+
+void AsnCFile::AddDecCall(const AsnOperand& operand) {
+    if (operand.isPointer) {
+        allocate(operand);
+        WriteLines("else\n");
+    }
+    WriteLines("${tab}result = ${dec}(encoding, ${value});\n", operand.isPointer ? "\t" : "",
+               operand.function("dec"), Parameter(operand));
+}
+
+void AsnCFile::StartDec() {
+    WriteLines(R"(ca_buff_t cb, *contBuffer = &cb;
+int subDecLen = 0;
+int contLen = 0;
+int subContLen = 0;
+int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
+
+
+/* Initialize content buffer */
+contLen = ca_buff_fom(contBuffer, encoding);
+)");
+}
+
+void AsnCFile::TerminateDec() {
+    WriteLines(R"(
+/* Release buffers */
+ca_buff_release(contBuffer);
+
+if (contLen != 0 || result == OM_TEMPORARY_ERROR)
+	result = OM_ENCODING_INVALID;
+)");
+}
+
+void AsnCFile::BasicDecEpilog(const AsnOperand& type) {
+    AddDefaultCase("result = OM_ENCODING_INVALID");
+    TerminateSwitch();
+    if (!type.isNull)
+        WriteLines(R"(
+if (result != OM_SUCCESS) {
+	free_${type}(value);
+	memset(value, 0, sizeof(*value));
+}
+)",
+                   type.typeName);
+    WriteLines("\nreturn result;\n");
+    CloseBrace();
+}
+
+void AsnCFile::DeclareNextTagDecoder() {
+    WriteLines("int decodeNextTag = OM_TRUE;\n");
+}
+
+void AsnCFile::DeclareFound(Name member) {
+    WriteLines("unsigned char foundAttr_${member} = OM_FALSE;\n", member);
+}
+
+void AsnCFile::DeclareMandatory() {
+    WriteLines("int mandatoryItems = 0;\n");
+}
+
+void AsnCFile::InitOptionalPresence(Name absent) {
+    WriteLines("${absent}\n", absent);
+}
+
+void AsnCFile::DetectOptionalFromLength(Name member, Name absent) {
+    WriteLines(R"(
+/* Test if optional attribute ${member} is present (end of encoding reached) */
+if (contLen == 0) {
+	${absent}
+}
+else {
+)",
+               member, absent);
+    ++indentLevel;
+}
+
+void AsnCFile::DetectOptionalFromTag(Name member, Name absent, bool hasFlag) {
+    WriteLines(R"(
+/* Test if optional attribute ${member} is present (from tag presence) */
+if (result == OM_TEMPORARY_ERROR) {
+	decodeNextTag = OM_FALSE;
+	${absent}
+	result = OM_SUCCESS;
+}
+else {
+	decodeNextTag = OM_TRUE;
+)",
+               member, absent);
+    if (hasFlag)
+        WriteLines("\tvalue->${member}IsPresent = OM_TRUE;\n", member);
+    WriteLines("}\n");
+}
+
+void AsnCFile::UseUpTag() {
+    WriteLines("decodeNextTag = OM_TRUE;\n");
+}
+
+void AsnCFile::TestTagIsUsedUp() {
+    WriteLines(R"(
+/* An identifier that no member has taken */
+if (result == OM_SUCCESS && !decodeNextTag)
+	result = OM_ENCODING_INVALID;
+)");
+}
+
+void AsnCFile::StartDecLoop(bool isList) {
+    inList = isList;
+    if (isList)
+        WriteLines("value->head = value->tail = NULL;\n");
+    WriteLines("while (result == OM_SUCCESS) {\n\n\tif (contLen == 0)\n\t\tbreak;\n\n");
+    ++indentLevel;
+}
+
+void AsnCFile::TerminateDecLoop() {
+    inList = false;
+    CloseBrace();
+}
+
+void AsnCFile::SetWrongTagResult() {
+    WriteLines("\nif (result == OM_SUCCESS) {\n\tresult = OM_TEMPORARY_ERROR;\n}\n");
+}
+
+void AsnCFile::TestAttributePresence(Name flag) {
+    WriteLines("\nif (result == OM_TEMPORARY_ERROR\n\t\t&& ${flag} == OM_FALSE) {\n", flag);
+    ++indentLevel;
+    SetSuccessResult();
+}
+
+void AsnCFile::MarkFound(Name flag, bool isMandatory) {
+    WriteLines("\nif (result != OM_TEMPORARY_ERROR) {\n\t${flag} = OM_TRUE;\n${count}}\n", flag,
+               isMandatory ? "\t++mandatoryItems;\n" : "");
+}
+
+void AsnCFile::TestMandatory(int count) {
+    WriteLines(R"(
+/* Test if all mandatory items of the SET have been decoded */
+if (result == OM_SUCCESS) {
+	if (mandatoryItems != ${count})
+		result = OM_ENCODING_INVALID;
+}
+)",
+               count);
+}

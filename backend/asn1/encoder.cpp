@@ -1,0 +1,192 @@
+#include "backend/asn1/encoder.h"
+
+using Count = AsnCFile::Count;
+
+void BkAsnEncoder::Generate(const AsnTypes& contents, const Analyzer::TypeSet& syntaxes) {
+    for (const AsnType* type : contents)
+        GenAsnTypeEncContent(*type);
+    for (const AsnType* type : syntaxes)
+        GenAsnTypeEnc(*type);
+}
+
+void BkAsnEncoder::GenAsnTypeEncContent(const AsnType& type) {
+    const AsnOperand own = AsnOperand::Own(type);
+    const std::vector<AsnTag> tags = Analyzer::GetTagList(type);
+    if (borrowsFunctions(type) && tags.empty())
+        return asnH.DefineEncContent(own.typeName, AsnOperand::Borrowed(type));
+
+    asnH.DeclareEncContent(own);
+    asnC.AddCommentType(own.typeName);
+    asnC.DeclareEncContent(own);
+    asnC.DeclEncContentVars();
+    if (collectionType(&type))
+        asnC.DeclareListItem(own.typeName, false);
+    asnC.StartEncContent();
+    GenAsnTypeEncContentBody(type, tags);
+    asnC.TerminateEncContent();
+}
+
+void BkAsnEncoder::GenAsnTypeEncContentBody(const AsnType& type, const std::vector<AsnTag>& tags) {
+    if (recordType(&type)) {
+        GenAsnTypeComponentEncoders(type);
+        return encodeStructureTag(type, tags);
+    }
+    if (const KdAsn1MdCollectionTypeC* list = collectionType(&type)) {
+        GenAsnTypeListEncoders(*list->elementType());
+        return encodeStructureTag(type, tags);
+    }
+    if (choiceType(&type)) {
+        encodeAlternatives(type, !tags.empty());
+    } else {
+        asnC.TestSuccessResult();
+        GenAsnTypeEncContentCall(AsnOperand::Borrowed(type), false);
+        asnC.SumUpContentLen();
+        asnC.CloseBrace();
+    }
+    for (std::size_t left = tags.size(); left > 0; --left)
+        GenAsnTagEncoders(type, tags[left - 1], left > 1);
+}
+
+void BkAsnEncoder::GenAsnTypeComponentEncoders(const AsnType& record) {
+    const auto& members = Analyzer::Members(record);
+    for (auto at = members.end(); at != members.begin();) {
+        const AsnType& member = **--at;
+        const AsnOperand operand = AsnOperand::Member(member);
+        const bool hasFlag = Analyzer::hasPresenceFlag(member);
+        asnC.AddMemberComment(*operand.member);
+        asnC.TestSuccessResult();
+        if (hasFlag)
+            asnC.StartOptional(*operand.member);
+        GenAsnTypeEncContentCall(operand, false);
+        GenAsnAttrTagEncs(member);
+        asnC.SumUpContentLen();
+        if (hasFlag)
+            asnC.TerminateOptional();
+        asnC.CloseBrace();
+    }
+}
+
+void BkAsnEncoder::GenAsnTypeListEncoders(const AsnType& element) {
+    asnC.NewLine();
+    asnC.StartListFor();
+    GenAsnTypeEncContentCall(AsnOperand::Member(element), false);
+    GenAsnAttrTagEncs(element);
+    asnC.TerminateListFor();
+}
+
+// The identifier of a CHOICE without a tag is that of its alternative.
+void BkAsnEncoder::encodeAlternatives(const AsnType& choice, bool isTagged) {
+    asnC.StartSwitch();
+    for (const AsnType* alternative : Analyzer::Members(choice)) {
+        const std::optional<AsnTag> tag = Analyzer::GetTag(*alternative);
+        asnC.StartCase(Analyzer::GetSelectorName(choice, *alternative), true);
+        GenAsnTypeEncContentCall(AsnOperand::Member(*alternative), !isTagged && !tag);
+        asnC.SumUpContentLen();
+        if (tag)
+            GenAsnTagEncoders(*alternative, *tag, isTagged);
+        asnC.TerminateCase(true);
+    }
+    asnC.AddDefaultCase("result = OM_ENCODING_INVALID");
+    asnC.TerminateSwitch();
+}
+
+void BkAsnEncoder::GenAsnTypeEncContentCall(const AsnOperand& operand, bool passThrough) {
+    asnC.InitTagBuffer();
+    asnC.RefuseNullPointer(operand, "result =");
+    asnC.TestSuccessResult();
+    asnC.AddEncContentCall(operand, passThrough);
+    asnC.CloseBrace();
+}
+
+// After a member's content call: completes the member in the content buffer.
+void BkAsnEncoder::GenAsnAttrTagEncs(const AsnType& member) {
+    const std::optional<AsnTag> tag = Analyzer::GetTag(member);
+    const std::string_view name = Analyzer::GetTypeName(member);
+    if (tag && !tag->isExplicit)
+        asnC.IgnoreTag(name);
+    else
+        asnC.UseSubTypeTag(name, Count::InMember);
+    if (tag && tag->isExplicit)
+        asnC.AddLenEnc();
+    if (tag)
+        asnC.AddTagEnc(*tag);
+}
+
+// After a content call for the whole value: wraps or replaces the identifier that it left. The new
+// one is the caller's, or stays local when another tag goes around it.
+void BkAsnEncoder::GenAsnTagEncoders(const AsnType& type, const AsnTag& tag, bool local) {
+    const std::string_view name = Analyzer::GetTypeName(type);
+    if (tag.isExplicit) {
+        asnC.UseSubTypeTag(name, Count::InWhole);
+        asnC.AddContentLenEnc(type.kind());
+    } else {
+        asnC.IgnoreTag(name);
+    }
+    asnC.BuildTypeLeadingTag(type.kind(), tag, tag.isExplicit, local);
+}
+
+// After the members or elements: their length, and the identifier.
+void BkAsnEncoder::encodeStructureTag(const AsnType& type, const std::vector<AsnTag>& tags) {
+    asnC.AddContentLenEnc(type.kind());
+    if (tags.empty())
+        return asnC.BuildConstructedTypeLeadingTag(type.kind());
+    if (tags.front().isExplicit) {
+        asnC.AddBasicTagEnc(type.kind());
+        asnC.AddContentLenEnc(type.kind());
+    } else {
+        asnC.IgnoreTag(Analyzer::GetTypeName(type));
+    }
+    asnC.BuildTypeLeadingTag(type.kind(), tags.front(), true, false);
+}
+
+void BkAsnEncoder::GenAsnTypeEnc(const AsnType& type) {
+    const AsnOperand own = AsnOperand::Own(type);
+    asnH.DeclareEnc(own);
+    asnC.AddCommentType(own.typeName);
+    asnC.DeclareEnc(own);
+    const AsnType& mapped = Analyzer::TypeDirectlyMappedOnto(type);
+    if (Analyzer::GetNativeForms(mapped).empty())
+        encodeAsBer(type);
+    else if (choiceType(&mapped))
+        encodeNativeChoice(type, mapped);
+    else
+        asnC.BasicEnc(type, own);
+    asnC.CloseBrace();
+}
+
+void BkAsnEncoder::encodeNativeChoice(const AsnType& type, const AsnType& choice) {
+    AsnTypes others;
+    asnC.StartSwitch();
+    for (const AsnType* alternative : Analyzer::Members(choice)) {
+        if (Analyzer::GetNativeForms(*alternative).empty()) {
+            others.push_back(alternative);
+            continue;
+        }
+        const AsnOperand operand = AsnOperand::Member(*alternative);
+        asnC.StartCase(Analyzer::GetSelectorName(choice, *alternative), true);
+        if (Analyzer::BasicTypeMappedOnto(*alternative) == AsnKind::Choice)
+            asnC.AddEncCall(operand);
+        else
+            asnC.BasicEnc(*alternative, operand);
+        asnC.TerminateCase(false);
+    }
+    for (const AsnType* alternative : others)
+        asnC.StartCase(Analyzer::GetSelectorName(choice, *alternative),
+                       alternative == others.back());
+    if (!others.empty()) {
+        encodeAsBer(type);
+        asnC.TerminateCase(false);
+    }
+    asnC.AddDefaultCase("return OM_ENCODING_INVALID");
+    asnC.TerminateSwitch();
+}
+
+void BkAsnEncoder::encodeAsBer(const AsnType& type) {
+    const AsnOperand own = AsnOperand::Own(type);
+    asnC.StartEnc();
+    asnC.TestSuccessResult();
+    GenAsnTypeEncContentCall(own, false);
+    asnC.CloseBrace();
+    asnC.UseSubTypeTag(own.typeName, Count::Nowhere);
+    asnC.TerminateEnc();
+}

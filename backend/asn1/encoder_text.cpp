@@ -1,0 +1,239 @@
+// The fragments of the generated encoders.
+#include "backend/asn1/asn_c_file.h"
+#include "backend/asn1/signatures.h"
+
+namespace {
+
+using Analyzer = BkAsnAnalyzer;
+
+constexpr unsigned kFirstLongTag = 31;
+
+// The call that puts an identifier in front of a buffer.
+std::string tagCall(std::string_view buffer, const AsnTag& tag, std::string_view form,
+                    std::string_view length) {
+    const std::string_view tagClass = Analyzer::GetTagClassType(tag.tagClass);
+    if (static_cast<unsigned>(tag.number) < kFirstLongTag)
+        return codeText("ca_ber_encTag(${buffer}, ${number}|TAG_${class}_CLASS|${form}, ${length})",
+                        buffer, tag.number, tagClass, form, length);
+    return codeText(
+        "ca_ber_encLongTag(${buffer}, ${number}, TAG_${class}_CLASS, ${form}, ${length})", buffer,
+        tag.number, tagClass, form, length);
+}
+
+} // namespace
+
+void AsnCFile::DeclareEncContent(const AsnOperand& type) {
+    StartFunction(signature::encContent(type));
+}
+
+void AsnCFile::DeclEncContentVars() {
+    WriteLines(R"(OM_return_code result = OM_SUCCESS;
+int subContLen = 0;
+int lenLen = 0;
+ca_buff_t stb, *subTagBuffer = &stb;
+int subTagLen = 0, subTagForm = 0;
+)");
+}
+
+void AsnCFile::StartEncContent() {
+    WriteLines(R"(
+/* Initialize local tag buffer */
+ca_buff_init(subTagBuffer);
+
+/* Initialize overall length */
+*contLen = 0;
+)");
+}
+
+void AsnCFile::TerminateEncContent() {
+    WriteLines(R"(
+/* Release local tag buffer */
+ca_buff_release(subTagBuffer);
+
+return result;
+)");
+    TerminateFunction();
+}
+
+void AsnCFile::DeclareEnc(const AsnOperand& type) {
+    StartFunction(signature::enc(type));
+}
+
+void AsnCFile::StartEnc() {
+    WriteLines(R"(OM_return_code result = OM_SUCCESS;
+ca_buff_t cb, *contBuffer = &cb;
+int subContLen = 0;
+ca_buff_t stb, *subTagBuffer = &stb;
+int subTagLen = 0, subTagForm = 0;
+
+
+/* Initialize content buffer */
+ca_buff_init(contBuffer);
+
+if (result == OM_SUCCESS) {
+	ca_buff_setwrite(contBuffer);
+	result = ca_buff_status(contBuffer);
+}
+
+/* Initialize local tag buffer */
+ca_buff_init(subTagBuffer);
+)");
+}
+
+void AsnCFile::TerminateEnc() {
+    WriteLines(R"(
+/* Flush the buffer containing the encoding */
+if (result == OM_SUCCESS) {
+	ca_buff_tom(contBuffer, encoding);
+	result = ca_buff_status(contBuffer);
+}
+
+/* Release buffers */
+ca_buff_release(contBuffer);
+ca_buff_release(subTagBuffer);
+
+return result;
+)");
+}
+
+void AsnCFile::InitTagBuffer() {
+    WriteLines("ca_buff_setwrite(subTagBuffer);\nresult = ca_buff_status(subTagBuffer);\n");
+}
+
+// Nothing for a member that is no pointer. `verdict` is "result =" or "return".
+void AsnCFile::RefuseNullPointer(const AsnOperand& operand, Name verdict) {
+    if (operand.isPointer)
+        WriteLines("if (${pointer} == NULL)\n\t${verdict} OM_ENCODING_INVALID;\n", Place(operand),
+                   verdict);
+}
+
+void AsnCFile::AddEncContentCall(const AsnOperand& operand, bool passThrough) {
+    WriteLines(R"(result = ${enc}_content(${value}
+		contBuffer, &subContLen,
+		${tag});
+)",
+               operand.function("enc"), Argument(operand, ","),
+               passThrough ? "tagBuffer, tagLen, tagForm"
+                           : "subTagBuffer, &subTagLen, &subTagForm");
+}
+
+void AsnCFile::AddEncCall(const AsnOperand& operand) {
+    RefuseNullPointer(operand, "return");
+    WriteLines("return ${enc}(${value}encoding);\n", operand.function("enc"),
+               Argument(operand, ", "));
+}
+
+void AsnCFile::BasicEnc(const AsnType& type, const AsnOperand& operand) {
+    WriteLines("encoding->syntax = ${syntax};\n", Analyzer::GetXomSyntax(type));
+    const Name member = Analyzer::GetXomAttrName(type);
+    if (member == "string")
+        return WriteLines("return ca_xom_strcpy(&(encoding->value.string), ${value});\n\n",
+                          Parameter(operand));
+    if (!operand.isNull)
+        WriteLines("encoding->value.${member} = ${value};\n\n", member, Place(operand));
+    WriteLines("return OM_SUCCESS;\n");
+}
+
+void AsnCFile::SumUpContentLen() {
+    WriteLines("\n/* Sum up the length of the subtype encoding */\n*contLen += subContLen;\n");
+}
+
+void AsnCFile::AddLenEnc() {
+    WriteLines(R"(
+if (result == OM_SUCCESS) {
+	result = ca_ber_encLength(subContLen, contBuffer, &lenLen);
+	subContLen += lenLen;
+}
+)");
+}
+
+void AsnCFile::AddContentLenEnc(AsnKind kind) {
+    WriteLines(R"(
+/* Encode the length of the ${kind} contents */
+if (result == OM_SUCCESS) {
+	result = ca_ber_encLength(*contLen, contBuffer, &lenLen);
+	*contLen += lenLen;
+}
+)",
+               Analyzer::GetAsnTypeName(kind));
+}
+
+void AsnCFile::UseSubTypeTag(Name name, Count count) {
+    constexpr Name kSums[] = {"", "\tsubContLen += subTagLen;\n", "\t*contLen += subTagLen;\n"};
+    WriteLines(R"(
+/* Keep the tag of the subtype (EXPLICIT) ${name} */
+if (result == OM_SUCCESS) {
+	ca_buff_setread(subTagBuffer);
+	ca_buff_putb(contBuffer, subTagBuffer, subTagLen);
+	result = ca_buff_status(contBuffer);
+${sum}}
+)",
+               name, kSums[static_cast<int>(count)]);
+}
+
+void AsnCFile::IgnoreTag(Name name) {
+    WriteLines("\n/* Ignore the IMPLICIT tag of the subtype ${name} */\n\n", name);
+}
+
+void AsnCFile::AddTagEnc(const AsnTag& tag) {
+    WriteLines(R"(
+if (result == OM_SUCCESS) {
+${form}	result = ${call};
+	subContLen += subTagLen;
+}
+)",
+               tag.isExplicit ? "\tsubTagForm = TAG_CONS_FORM;\n" : "",
+               tagCall("contBuffer", tag, "subTagForm", "&subTagLen"));
+}
+
+void AsnCFile::AddBasicTagEnc(AsnKind kind) {
+    WriteLines(R"(
+/*  tag encoding for ${kind} : tag is CONSTRUCTED */
+if (result == OM_SUCCESS) {
+	subTagForm = TAG_CONS_FORM;
+	result = ca_ber_encTag(contBuffer, TAG_${kind}, &subTagLen);
+	*contLen += subTagLen;
+}
+)",
+               Analyzer::GetAsnTypeName(kind));
+}
+
+void AsnCFile::BuildConstructedTypeLeadingTag(AsnKind kind) {
+    WriteLines(R"(
+/* Build leading tag encoding for ${kind} : tag is CONSTRUCTED */
+if (result == OM_SUCCESS) {
+	result = ca_ber_encTag(tagBuffer, TAG_${kind}, tagLen);
+	*tagForm = TAG_CONS_FORM;
+}
+)",
+               Analyzer::GetAsnTypeName(kind));
+}
+
+void AsnCFile::BuildTypeLeadingTag(AsnKind kind, const AsnTag& tag, bool constructed, bool local) {
+    WriteLines(R"(
+/* Build leading tag encoding for ${kind} : tag [${class} ${number}] ${remark} */
+if (result == OM_SUCCESS) {
+${reset}	*tagForm = ${form};
+	result = ${call};
+}
+)",
+               Analyzer::GetAsnTypeName(kind), Analyzer::GetTagClassType(tag.tagClass), tag.number,
+               constructed ? "is CONSTRUCTED" : "form is computed from previous tags",
+               local ? "\tca_buff_setwrite(subTagBuffer);\n" : "",
+               constructed ? "TAG_CONS_FORM" : "subTagForm",
+               local ? tagCall("subTagBuffer", tag, "*tagForm", "&subTagLen")
+                     : tagCall("tagBuffer", tag, "*tagForm", "tagLen"));
+}
+
+void AsnCFile::StartListFor() {
+    inList = true;
+    WriteLines(
+        "for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {\n");
+    ++indentLevel;
+}
+
+void AsnCFile::TerminateListFor() {
+    inList = false;
+    WriteLines("*contLen += subContLen;\n");
+    CloseBrace();
+}

@@ -1,0 +1,129 @@
+// The members of a SEQUENCE or SET, the elements of a list and the alternatives of a CHOICE.
+#include "backend/asn1/decoder.h"
+
+namespace {
+
+std::string presenceFlag(const AsnType& member) {
+    return codeText("value->${member}IsPresent", BkAsnAnalyzer::GetAttributeName(member));
+}
+
+// The statement for a member that the encoding leaves out.
+std::string whenAbsent(const AsnType& member) {
+    if (const std::optional<std::string> value = BkAsnAnalyzer::GetDefault(member))
+        return codeText("value->${member} = ${value};", BkAsnAnalyzer::GetAttributeName(member),
+                        *value);
+    return presenceFlag(member) + " = OM_FALSE;";
+}
+
+// How many members there are up to the last that must be present.
+int countUpToLastMandatory(const AsnType& sequence) {
+    int count = 0;
+    int position = 0;
+    for (const AsnType* member : BkAsnAnalyzer::Members(sequence)) {
+        ++position;
+        if (member->isMandatory())
+            count = position;
+    }
+    return count;
+}
+
+} // namespace
+
+void BkAsnDecoder::decodeMember(const AsnType& member, Identifier identifier, Mismatch mismatch) {
+    const AsnOperand operand = AsnOperand::Member(member);
+    const std::optional<AsnTag> tag = Analyzer::GetTag(member);
+    GenAsnAttrTagDecs(operand, tag, identifier, mismatch);
+    GenAsnTypeDecContentCall(operand, tag, mismatch);
+}
+
+// A member that turns out to be absent leaves its identifier over for the next.
+void BkAsnDecoder::GenAsnSequenceComponentDecoders(const AsnType& sequence) {
+    int beforeTrailing = countUpToLastMandatory(sequence);
+    Identifier identifier = Identifier::ToRead;
+    for (const AsnType* member : Analyzer::Members(sequence)) {
+        const std::string name = Analyzer::GetAttributeName(*member);
+        const bool isTrailing = --beforeTrailing < 0;
+        asnC.NewLine();
+        asnC.AddMemberComment(name);
+        asnC.TestSuccessResult();
+        if (isTrailing)
+            asnC.DetectOptionalFromLength(name, whenAbsent(*member));
+        asnC.SetSubContLenForDecoded();
+        if (member->isMandatory()) {
+            decodeMember(*member, identifier, Mismatch::IsInvalid);
+            if (identifier != Identifier::ToRead)
+                asnC.UseUpTag();
+        } else {
+            decodeMember(*member, identifier, Mismatch::IsTemporary);
+            asnC.DetectOptionalFromTag(name, whenAbsent(*member),
+                                       Analyzer::hasPresenceFlag(*member));
+        }
+        if (isTrailing)
+            asnC.CloseBrace();
+        asnC.CloseBrace();
+        identifier = member->isMandatory() ? Identifier::ToRead : Identifier::ToReadUnlessLeftOver;
+    }
+    if (identifier != Identifier::ToRead)
+        asnC.TestTagIsUsedUp();
+}
+
+// Each element is offered to the members that have not been read yet.
+void BkAsnDecoder::GenAsnSetComponentDecoders(const AsnType& set) {
+    int mandatory = 0;
+    asnC.TestSuccessResult();
+    for (const AsnType* member : Analyzer::Members(set)) {
+        if (member->isMandatory())
+            ++mandatory;
+        else
+            asnC.InitOptionalPresence(whenAbsent(*member));
+    }
+    asnC.StartDecLoop(false);
+    asnC.AddTagDec(false, true);
+    asnC.SetWrongTagResult();
+    for (const AsnType* member : Analyzer::Members(set)) {
+        const std::string name = Analyzer::GetAttributeName(*member);
+        const std::string flag =
+            Analyzer::hasPresenceFlag(*member) ? presenceFlag(*member) : "foundAttr_" + name;
+        asnC.NewLine();
+        asnC.AddMemberComment(name);
+        asnC.TestAttributePresence(flag);
+        asnC.SetSubContLenForDecoded();
+        decodeMember(*member, Identifier::AtHand, Mismatch::IsTemporary);
+        asnC.MarkFound(flag, member->isMandatory());
+        asnC.CloseBrace();
+    }
+    asnC.InvalidateWrongTagResult();
+    asnC.TerminateDecLoop();
+    asnC.CloseBrace();
+    asnC.TestMandatory(mandatory);
+}
+
+void BkAsnDecoder::GenAsnTypeListDecoders(const KdAsn1MdCollectionTypeC& list) {
+    const AsnOperand element = AsnOperand::Member(*list.elementType());
+    const std::optional<AsnTag> tag = Analyzer::GetTag(*list.elementType());
+    asnC.NewLine();
+    asnC.StartDecLoop(true);
+    asnC.SetSubContLenForDecoded();
+    GenAsnAttrTagDecs(element, tag, Identifier::ToRead, Mismatch::IsInvalid);
+    asnC.CreateNewItem(Analyzer::GetDeclName(list));
+    GenAsnTypeDecContentCall(element, tag, Mismatch::IsInvalid);
+    asnC.TerminateDecLoop();
+}
+
+// Each alternative is tried while those before it have reported a wrong tag.
+void BkAsnDecoder::decodeAlternatives(const AsnType& choice) {
+    for (const AsnType* alternative : Analyzer::Members(choice)) {
+        asnC.StartDecContentCase(Analyzer::GetDeclName(choice),
+                                 Analyzer::GetAttributeName(*alternative));
+        if (alternative == Analyzer::Members(choice).first()) {
+            asnC.TestSuccessResult();
+        } else {
+            asnC.TestWrongTagResult();
+            asnC.SetSuccessResult();
+        }
+        decodeMember(*alternative, Identifier::AtHand, Mismatch::IsTemporary);
+        asnC.KeepDecCase(Analyzer::GetSelectorName(choice, *alternative));
+        asnC.TerminateDecCase();
+        asnC.CloseBrace();
+    }
+}

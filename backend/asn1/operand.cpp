@@ -1,0 +1,33 @@
+#include "backend/asn1/operand.h"
+
+namespace {
+
+AsnOperand operandOf(const AsnType& type) {
+    const bool isBasic = BkAsnAnalyzer::isBasic(type.kind());
+    return {.typeName = isBasic ? BkAsnAnalyzer::GetBasicTypeStr(type.kind())
+                                : BkAsnAnalyzer::GetTypeName(type),
+            .isBasic = isBasic,
+            .isNull = BkAsnAnalyzer::MapsOntoNull(type)};
+}
+
+} // namespace
+
+AsnOperand AsnOperand::Member(const AsnType& member) {
+    AsnOperand operand = operandOf(member);
+    operand.isPointer = BkAsnAnalyzer::isPointer(member);
+    operand.member = BkAsnAnalyzer::GetAttributeName(member);
+    return operand;
+}
+
+AsnOperand AsnOperand::Borrowed(const AsnType& type) {
+    return operandOf(selectionType(&type) ? *BkAsnAnalyzer::NamedType(type) : type);
+}
+
+AsnOperand AsnOperand::Own(const AsnType& type) {
+    return {.typeName = BkAsnAnalyzer::GetDeclName(type),
+            .isNull = BkAsnAnalyzer::MapsOntoNull(type)};
+}
+
+std::string AsnOperand::function(std::string_view verb) const {
+    return std::string(isBasic ? "ca_ber_" : "").append(verb).append("_").append(typeName);
+}

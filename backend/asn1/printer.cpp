@@ -1,0 +1,137 @@
+#include "backend/asn1/printer.h"
+
+#include "backend/asn1/signatures.h"
+
+void BkAsnPrinter::Generate(const AsnTypes& types) {
+    for (const AsnType* type : types)
+        GenAsnTypePrinter(*type);
+    asnC.AddEmptyLine(2);
+}
+
+void BkAsnPrinter::GenAsnTypePrinter(const AsnType& type) {
+    const std::string& name = Analyzer::GetDeclName(type);
+    if (borrowsFunctions(type))
+        return asnH.DefinePrinter(name, AsnOperand::Borrowed(type));
+    asnH.DeclarePrinter(name);
+    asnC.AddCommentType(name);
+    asnC.DeclarePrinter(name);
+    GenAsnTypePrinterBody(type);
+    asnC.TerminateFunction();
+}
+
+void BkAsnPrinter::GenAsnTypePrinterBody(const AsnType& type) {
+    if (recordType(&type))
+        GenAsnTypeComponentPrinters(type);
+    else if (collectionType(&type))
+        GenAsnTypeListPrinters(*collectionType(&type));
+    else
+        printAlternatives(type);
+}
+
+// The comma depends on the place in the definition, not on what follows in the value.
+void BkAsnPrinter::GenAsnTypeComponentPrinters(const AsnType& record) {
+    std::size_t left = Analyzer::Members(record).size();
+    asnC.AddPrinterOpenBrace(false);
+    for (const AsnType* member : Analyzer::Members(record)) {
+        const AsnOperand operand = AsnOperand::Member(*member);
+        const bool hasFlag = Analyzer::hasPresenceFlag(*member);
+        asnC.AddMemberComment(*operand.member);
+        if (hasFlag)
+            asnC.StartOptional(*operand.member);
+        asnC.StartNonNull(operand);
+        asnC.AddPrinterIndent();
+        asnC.AddPrinterAttrName(Analyzer::GetPrintedName(*member));
+        asnC.AddPrinterName(operand);
+        if (--left > 0)
+            asnC.AddPrinterComma();
+        asnC.AddPrinterNewLine();
+        asnC.TerminateNonNull(operand);
+        if (hasFlag)
+            asnC.TerminateOptional();
+    }
+    asnC.NewLine();
+    asnC.AddPrinterCloseBrace(false);
+}
+
+void BkAsnPrinter::GenAsnTypeListPrinters(const KdAsn1MdCollectionTypeC& list) {
+    const AsnOperand element = AsnOperand::Member(*list.elementType());
+    asnC.DeclareListItem(Analyzer::GetDeclName(list), false);
+    asnC.AddPrinterOpenBrace(true);
+    asnC.StartPrinterListFor();
+    asnC.StartNonNull(element);
+    asnC.AddPrinterIndent();
+    asnC.AddPrinterName(element);
+    asnC.AddPrinterElementEnd();
+    asnC.TerminateNonNull(element);
+    asnC.TerminatePrinterListFor();
+    asnC.AddPrinterCloseBrace(true);
+}
+
+void BkAsnPrinter::printAlternatives(const AsnType& choice) {
+    asnC.StartSwitch();
+    for (const AsnType* alternative : Analyzer::Members(choice)) {
+        const AsnOperand operand = AsnOperand::Member(*alternative);
+        asnC.StartCase(Analyzer::GetSelectorName(choice, *alternative), true);
+        asnC.StartNonNull(operand);
+        asnC.AddPrinterAttrName(Analyzer::GetPrintedName(*alternative));
+        asnC.AddPrinterName(operand);
+        asnC.TerminateNonNull(operand);
+        asnC.TerminateCase(true);
+    }
+    asnC.TerminateSwitch();
+}
+
+void AsnCFile::DeclarePrinter(Name name) {
+    StartFunction(signature::print(name));
+}
+
+void AsnCFile::AddPrinterOpenBrace(bool isList) {
+    WriteLines("fprintf(f, \"{\\n\");\nindent++;\n${more}", isList ? "indent++;\n" : "");
+}
+
+void AsnCFile::AddPrinterCloseBrace(bool isList) {
+    WriteLines("${more}indent--;\n", isList ? "indent--;\n" : "");
+    AddPrinterIndent();
+    WriteLines("fprintf(f, \"}\");\n");
+}
+
+void AsnCFile::AddPrinterIndent() {
+    WriteLines("ca_ber_Indent(f, indent);\n");
+}
+
+void AsnCFile::AddPrinterComma() {
+    WriteLines("fprintf(f, \",\");\n");
+}
+
+void AsnCFile::AddPrinterNewLine() {
+    WriteLines("fprintf(f, \"\\n\");\n");
+}
+
+void AsnCFile::AddPrinterAttrName(Name member) {
+    WriteLines("fprintf(f, \"${member}\t\");\n", member);
+}
+
+void AsnCFile::AddPrinterName(const AsnOperand& operand) {
+    if (!operand.isBasic)
+        WriteLines("${print}(f, ${value}indent);\n", operand.function("print"),
+                   Argument(operand, ", "));
+    else
+        WriteLines("${print}(f${comma}${value});\n", operand.function("print"),
+                   operand.isNull ? "" : ", ", Argument(operand, ""));
+}
+
+void AsnCFile::StartPrinterListFor() {
+    inList = true;
+    WriteLines("for (item = value->head; item != NULL; item = item->next) {\n");
+    ++indentLevel;
+}
+
+void AsnCFile::AddPrinterElementEnd() {
+    WriteLines("if (item->next != NULL)\n\tfprintf(f, \",\");\n");
+    AddPrinterNewLine();
+}
+
+void AsnCFile::TerminatePrinterListFor() {
+    inList = false;
+    CloseBrace();
+}

@@ -1,0 +1,23 @@
+// The heads of the generated functions, which asn1.h declares and asn1.c defines.
+#pragma once
+
+#include "backend/asn1/operand.h"
+
+namespace signature {
+
+using Name = std::string_view;
+
+std::string banner(Name type);
+
+std::string encContent(const AsnOperand& type);
+std::string enc(const AsnOperand& type);
+std::string decContent(const AsnOperand& type);
+std::string dec(const AsnOperand& type);
+std::string print(Name type);
+std::string free(Name type);
+std::string compare(Name type);
+
+// verb_name(type *value), without the parameter when the type's name is empty.
+std::string filler(Name verb, Name name, Name type);
+
+} // namespace signature

@@ -1,0 +1,118 @@
+#include "backend/asn1/type_generator.h"
+
+namespace {
+
+using Analyzer = BkAsnAnalyzer;
+
+bool isStructure(const AsnType& type) {
+    return structuredType(&type) || collectionType(&type);
+}
+
+// The tag of the structure that a chain of names ends in.
+const std::string& structTag(const AsnType& type) {
+    return Analyzer::GetDeclName(Analyzer::TypeMappedOnto(type));
+}
+
+} // namespace
+
+void BkAsnTypeGenerator::Generate(const AsnTypes& types) {
+    for (const AsnType* type : types)
+        if (isStructure(*type) && Analyzer::isRecursive(*type))
+            asnH.DeclareStruct(Analyzer::GetDeclName(*type));
+    for (const AsnType* type : types) {
+        GenAsnTypeDefinition(*type);
+        defined_.mark(type);
+    }
+    asnH.NewLine(3);
+}
+
+void BkAsnTypeGenerator::GenAsnTypeDefinition(const AsnType& type) {
+    const std::string& name = Analyzer::GetDeclName(type);
+    asnH.AddCommentType(name);
+    if (Analyzer::MapsOntoNull(type))
+        return;
+    if (Analyzer::NamedType(type)) {
+        defineOtherName(type);
+    } else if (enumType(&type)) {
+        defineEnumeration(*enumType(&type));
+    } else if (choiceType(&type)) {
+        defineChoice(type);
+    } else if (collectionType(&type)) {
+        defineList(*collectionType(&type));
+    } else if (recordType(&type)) {
+        asnH.DefineStruct(name, type.kind());
+        GenAsnTypeComponentDefinitions(type);
+        asnH.TerminateStruct(name);
+    } else {
+        if (const KdAsn1MdBitStringTypeC* bits = bitStringType(&type))
+            for (const KdAsn1MdSigNamedNbElemC* bit : bits->namedNumbers())
+                asnH.DefineConstant(Analyzer::GetConstantName(type, *bit), bit->number());
+        asnH.DefineBasicType(name, type.kind());
+    }
+}
+
+void BkAsnTypeGenerator::defineOtherName(const AsnType& type) {
+    const std::string& name = Analyzer::GetDeclName(type);
+    const AsnType& end = Analyzer::TypeMappedOnto(type);
+    const AsnType& named = selectionType(&type) ? *Analyzer::NamedType(type) : type;
+    if (isStructure(end) && !defined_.isMarked(&end))
+        asnH.DefineType(name, structTag(type), true);
+    else
+        asnH.DefineType(name, Analyzer::GetTypeName(named), false);
+}
+
+void BkAsnTypeGenerator::defineEnumeration(const KdAsn1MdEnumTypeC& type) {
+    const std::string& name = Analyzer::GetDeclName(type);
+    asnH.DefineEnum(name);
+    for (const KdAsn1MdSigNamedNbElemC* item : type.namedNumbers())
+        asnH.AddEnumMember(Analyzer::GetConstantName(type, *item), item->number(),
+                           item == type.namedNumbers().last());
+    asnH.TerminateEnum(name);
+}
+
+void BkAsnTypeGenerator::defineChoice(const AsnType& type) {
+    const std::string& name = Analyzer::GetDeclName(type);
+    asnH.DefineStruct(name, type.kind());
+    asnH.StartEnum();
+    for (const AsnType* alternative : Analyzer::Members(type))
+        asnH.AddEnumMember(Analyzer::GetSelectorName(type, *alternative),
+                           alternative == Analyzer::Members(type).last());
+    asnH.TerminateEnum("choice");
+    asnH.StartUnion(name);
+    GenAsnTypeComponentDefinitions(type);
+    asnH.TerminateUnion("value");
+    asnH.TerminateStruct(name);
+}
+
+void BkAsnTypeGenerator::defineList(const KdAsn1MdCollectionTypeC& type) {
+    const AsnType& element = *type.elementType();
+    const std::string_view elementType = Analyzer::GetTypeName(element);
+    std::string declaration;
+    if (Analyzer::isPointer(element))
+        declaration = codeText("struct ${tag} *elt", structTag(element));
+    else if (!Analyzer::MapsOntoNull(element))
+        declaration = codeText("${type} elt", elementType);
+    asnH.ListDeclare(Analyzer::GetDeclName(type), elementType, type.kind(), declaration);
+}
+
+void BkAsnTypeGenerator::GenAsnTypeComponentDefinitions(const AsnType& type) {
+    bool hasMembers = false;
+    for (const AsnType* member : Analyzer::Members(type))
+        hasMembers |= GenAsnTypeReference(*member);
+    if (!hasMembers) // C has no empty structure or union.
+        asnH.AddStructMember(Analyzer::GetBasicTypeName(AsnKind::Null), "unused", false);
+}
+
+// False when the member takes no room.
+bool BkAsnTypeGenerator::GenAsnTypeReference(const AsnType& member) {
+    const std::string name = Analyzer::GetAttributeName(member);
+    const bool hasValue = !Analyzer::MapsOntoNull(member);
+    const bool hasFlag = Analyzer::hasPresenceFlag(member);
+    if (Analyzer::isPointer(member))
+        asnH.AddStructMember(structTag(member), name, true);
+    else if (hasValue)
+        asnH.AddStructMember(Analyzer::GetTypeName(member), name, false);
+    if (hasFlag)
+        asnH.AddMemberPresence(name);
+    return hasValue || hasFlag;
+}
