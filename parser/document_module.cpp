@@ -94,7 +94,8 @@ void assignIdentifiers(const KdGdmoMdDocumentC& document, KdAsn1MdModC& target,
 
 void KdCbGdmoMdRepositoryC::createDocumentModules() {
     for (KdGdmoMdDocumentC* document : documents()) {
-        if (isUsefulDocument(*document))
+        // A master file's templates, and those after MODULE "USEFUL", are in that document.
+        if (isUsefulDocument(*document) && document->templates().empty())
             continue;
         KdAsn1MdModC* target = findModule(*document);
         if (!target)
