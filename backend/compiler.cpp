@@ -1,5 +1,6 @@
 #include "backend/compiler.h"
 
+#include "backend/agent/generator.h"
 #include "backend/messages.h"
 #include "backend/options.h"
 #include "backend/packaging.h"
@@ -104,4 +105,6 @@ void ZoxCompiler::ProcessOptions(int argc, char** argv) {
     Compiler::ProcessOptions(argc, argv);
 }
 
-void ZoxCompiler::Generate() {}
+void ZoxCompiler::Generate() {
+    require(BkGcMainC::Generate());
+}

@@ -13,6 +13,7 @@ void addPrologue(CFile& c) {
 */
 
 #define __EXTENSIONS__
+#define _DEFAULT_SOURCE	/* a handler stays installed after its signal */
 
 #include <assert.h>
 #include <signal.h>
@@ -77,7 +78,7 @@ static OM_descriptor agentAddress[] = {
 
 static OM_descriptor agentSession[] = {
 	OM_OID_DESC(OM_CLASS, MP_C_SESSION),
-	{ MP_REQUESTOR_ADDRESS, OM_S_OBJECT, { .object = { 0, agentAddress } } },
+	{ MP_REQUESTOR_ADDRESS, OM_S_OBJECT, { .object = agentAddress } },
 	{ MP_FILE_DESCRIPTOR, OM_S_INTEGER, { .integer = 0 } },
 	{ MP_ROLE, OM_S_INTEGER, { .integer = MP_T_PERFORMING | MP_T_REPORTING } },
 	OM_NULL_DESCRIPTOR

@@ -11,8 +11,7 @@
 namespace {
 
 // Files of our own, and what make would try to build from a source file of that name.
-constexpr std::string_view kReservedFiles =
-    "agent ident metadata asn1 init dmi_config Makefile all default";
+constexpr std::string_view kReservedFiles = "agent ident metadata asn1 init dmi_config all default";
 
 // Names that a class could produce, but which the C library, the kit or the generated files have.
 constexpr std::string_view kReservedSymbols =
