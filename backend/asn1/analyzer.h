@@ -132,6 +132,10 @@ public:
     static void GetBasicSubTypes(const AsnType& type, AsnTypes& direct, AsnTypes& others);
     static AsnTypes GetNativeForms(const AsnType& type);
 
+    // The alternatives that an encoding can select. The others lead back to the CHOICE without
+    // passing a tag, as in A ::= CHOICE { a A, b INTEGER }: a decoder would never leave them.
+    static AsnTypes GetDecodableAlternatives(const AsnType& choice);
+
     // The syntax constant, and the member of a descriptor's value. Empty when there is none.
     static std::string_view GetXomSyntax(const AsnType& type);
     static std::string_view GetXomAttrName(const AsnType& type);

@@ -146,7 +146,7 @@ void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {
 // Of several alternatives with the same syntax, the first takes it.
 void BkAsnDecoder::decodeNativeAlternatives(const AsnType& choice) {
     std::vector<std::string_view> syntaxes;
-    for (const AsnType* alternative : Analyzer::Members(choice)) {
+    for (const AsnType* alternative : Analyzer::GetDecodableAlternatives(choice)) {
         const std::size_t first = syntaxes.size();
         for (const AsnType* form : Analyzer::GetNativeForms(*alternative))
             if (std::ranges::count(syntaxes, Analyzer::GetXomSyntax(*form)) == 0)

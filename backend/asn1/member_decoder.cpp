@@ -112,15 +112,12 @@ void BkAsnDecoder::GenAsnTypeListDecoders(const KdAsn1MdCollectionTypeC& list) {
 
 // Each alternative is tried while those before it have reported a wrong tag.
 void BkAsnDecoder::decodeAlternatives(const AsnType& choice) {
-    for (const AsnType* alternative : Analyzer::Members(choice)) {
+    asnC.SetWrongTagResult();
+    for (const AsnType* alternative : Analyzer::GetDecodableAlternatives(choice)) {
         asnC.StartDecContentCase(Analyzer::GetDeclName(choice),
                                  Analyzer::GetAttributeName(*alternative));
-        if (alternative == Analyzer::Members(choice).first()) {
-            asnC.TestSuccessResult();
-        } else {
-            asnC.TestWrongTagResult();
-            asnC.SetSuccessResult();
-        }
+        asnC.TestWrongTagResult();
+        asnC.SetSuccessResult();
         decodeMember(*alternative, Identifier::AtHand, Mismatch::IsTemporary);
         asnC.KeepDecCase(Analyzer::GetSelectorName(choice, *alternative));
         asnC.TerminateDecCase();

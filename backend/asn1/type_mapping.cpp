@@ -134,6 +134,18 @@ AsnTypes BkAsnAnalyzer::GetNativeForms(const AsnType& type) {
     return direct;
 }
 
+AsnTypes BkAsnAnalyzer::GetDecodableAlternatives(const AsnType& choice) {
+    AsnTypes decodable;
+    for (const AsnType* alternative : Members(choice)) {
+        AsnTypes forms;
+        BkMarker<const AsnType> visited;
+        sortForms(*alternative, forms, forms, visited);
+        if (!visited.isMarked(&choice))
+            decodable.push_back(alternative);
+    }
+    return decodable;
+}
+
 std::string_view BkAsnAnalyzer::GetXomSyntax(const AsnType& type) {
     const AsnType& form = TypeDirectlyMappedOnto(type);
     const KdAsn1MdTypeRefBaseC* assignment = octetStringTypeReference(&form);
