@@ -1,7 +1,10 @@
 #include "gdmomd/defined_by_syntax.h"
 
 #include "asn1md/model/assignment.h"
+#include "gdmomd/reference_table.h"
 #include "gdmomd/repository.h"
+
+#include <algorithm>
 
 using Result = KdAsn1MdDefBySyntaxC::Result;
 
@@ -15,6 +18,10 @@ const KdAsn1MdTypeRefBaseC* syntaxOf(const KdGdmoMdTemplateC* selected, bool inf
     if (const auto* parameter = kdTemplateCast<KdGdmoMdParC>(selected))
         return parameter->actualAsn1Type();
     return nullptr;
+}
+
+bool isShared(std::string_view label) {
+    return KdGdmoMdTemplRefBaseC::RefTab().labelled(label).size() > 1;
 }
 
 } // namespace
@@ -46,4 +53,42 @@ Result KdGdmoMdDefBySyntaxC::getTemplSyntax(const KdGdmoMdTemplateC* selected, b
         return infoSyntax ? Result::NoInfoSyntax : Result::NoReplySyntax;
     syntax = reference->typeObj();
     return Result::Found;
+}
+
+auto KdGdmoMdDefBySyntaxC::findRegistration(std::string_view label, std::string_view nickName,
+                                            const KdGdmoMdOidC*& oid) const -> Lookup {
+    const KdGdmoMdDocumentC* document =
+        nickName.empty() ? nullptr : repository_->findDocByNickName(nickName);
+    if (!nickName.empty() && !document)
+        return Lookup::UnknownNickname;
+    if (!document && isShared(label))
+        return Lookup::Ambiguous;
+    const auto references = KdGdmoMdTemplRefBaseC::RefTab().labelled(label);
+    const auto found = std::ranges::find_if(references, [&](const KdGdmoMdTemplRefBaseC* each) {
+        return !document || (each->docId() && *each->docId() == *document->docId());
+    });
+    if (found == references.end())
+        return Lookup::UnknownLabel;
+    const KdGdmoMdTemplateC* named = (*found)->declaredTemplate();
+    oid = named ? named->oid() : nullptr;
+    return oid ? Lookup::Found : Lookup::Unregistered;
+}
+
+std::string KdGdmoMdDefBySyntaxC::templateName(const KdOsiOidC& oid) const {
+    const KdGdmoMdTemplateC* named = repository_->findTemplate(oid);
+    if (!named)
+        return {};
+    if (!isShared(named->label()))
+        return named->label();
+    const std::string nickName = named->document() ? named->document()->docId()->nickName() : "";
+    return nickName.empty() ? "" : named->label() + '.' + nickName;
+}
+
+std::string KdGdmoMdDefBySyntaxC::qualifierFor(std::string_view label,
+                                               std::string_view documentName) const {
+    if (isShared(label))
+        for (const KdGdmoMdDocumentC* document : repository_->documents())
+            if (document->docId()->label() == documentName)
+                return document->docId()->nickName();
+    return {};
 }

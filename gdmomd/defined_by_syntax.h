@@ -1,4 +1,5 @@
-// Tells the ASN.1 model which syntax the identifier of an ANY DEFINED BY selects.
+// Tells the ASN.1 model which syntax the identifier of an ANY DEFINED BY selects, and what
+// templates are called in Tcl lists.
 #pragma once
 
 #include "asn1md/model/relook_context.h"
@@ -24,6 +25,11 @@ public:
     // An attribute or a parameter has one syntax for both questions; other kinds have none.
     Result getTemplSyntax(const KdGdmoMdTemplateC* selected, bool infoSyntax,
                           KdAsn1MdTypeC*& syntax) const;
+
+    Lookup findRegistration(std::string_view label, std::string_view nickName,
+                            const KdGdmoMdOidC*& oid) const override;
+    std::string templateName(const KdOsiOidC& oid) const override;
+    std::string qualifierFor(std::string_view label, std::string_view documentName) const override;
 
 private:
     KdGdmoMdRepositoryC* repository_;

@@ -1,6 +1,6 @@
 #include "parser/file_names.h"
 
-#include "parser/characters.h"
+#include "kordelix/characters.h"
 
 #include <cstdlib>
 #include <memory>

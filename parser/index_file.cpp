@@ -1,8 +1,8 @@
 #include "parser/index_file.h"
 
+#include "kordelix/characters.h"
 #include "kordelix/strings.h"
 #include "kordelix/user_messages.h"
-#include "parser/characters.h"
 #include "parser/file_names.h"
 #include "parser/load_messages.h"
 

@@ -154,3 +154,14 @@ KdAsn1MdOctetStringC::KdAsn1MdOctetStringC(const KdAsn1MdOctetStringC& other)
 char KdAsn1MdOctetStringC::printDigit(int nibble) {
     return KdDigitToHex(nibble);
 }
+
+std::string KdAsn1MdOctetStringC::digits() const {
+    constexpr unsigned kHexDigitBits = 4;
+    const unsigned width = format_ == Format::Hex ? kHexDigitBits : 1;
+    std::string text;
+    for (std::size_t bit = 0; bit < bitLength_; bit += width) {
+        const auto octet = static_cast<unsigned char>(octets_[bit / CHAR_BIT]);
+        text += printDigit(octet >> (CHAR_BIT - width - bit % CHAR_BIT) & ((1 << width) - 1));
+    }
+    return text;
+}

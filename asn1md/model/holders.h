@@ -41,6 +41,7 @@ public:
     KdAsn1MdIntC* deepCopy() const { return kdNew<KdAsn1MdIntC>(*this); }
 
     void textStreamOut(KdGdmoMdPrintStrmC& out) const override;
+    void tclStreamOut(KdGdmoMdPrintStrmC& out) const;
     void streamObject(KdPStreamC& stream) const override;
 
 private:
@@ -104,6 +105,7 @@ public:
     KdAsn1MdRealC* deepCopy() const { return kdNew<KdAsn1MdRealC>(*this); }
 
     void textStreamOut(KdGdmoMdPrintStrmC& out) const override;
+    void tclStreamOut(KdGdmoMdPrintStrmC& out) const;
     void streamObject(KdPStreamC& stream) const override;
 
 private:
@@ -145,8 +147,12 @@ public:
     // An upper-case hexadecimal digit, or 'Z' outside 0 to 15.
     static char printDigit(int nibble);
 
+    // The bits as hexadecimal digits in that format, and else as binary ones.
+    std::string digits() const;
+
     void textStreamOut(KdGdmoMdPrintStrmC& out) const override;
     std::string textStreamOutToStr() const { return kdToText(*this); }
+    void tclStreamOut(KdGdmoMdPrintStrmC& out, const KdAsn1MdTypeC* context) const;
     void streamObject(KdPStreamC& stream) const override;
 
 private:

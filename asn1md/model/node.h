@@ -17,6 +17,7 @@ class KdAsn1MdModIdC;
 class KdAsn1MdSubTypeC;
 class KdAsn1MdSymbC;
 class KdAsn1MdTagC;
+class KdAsn1MdTclLexC;
 class KdAsn1MdTypeC;
 class KdAsn1MdTypeRefBaseC;
 class KdAsn1MdVPLexC;

@@ -10,7 +10,8 @@ class KdAsn1MdAnyTypeC;
 class KdAsn1MdDocIdC;
 class KdOsiOidC;
 
-// Knows which syntax an ANY DEFINED BY identifier selects. The GDMO model implements it.
+// Knows which syntax an ANY DEFINED BY identifier selects, and what templates are called in Tcl
+// lists. The GDMO model implements it.
 class KdAsn1MdDefBySyntaxC {
 public:
     enum class Result { Found = 0, NoTemplate = 1, NoInfoSyntax = 2, NoReplySyntax = 3 };
@@ -23,6 +24,24 @@ public:
                              const KdOsiOidC*& templateOid) const = 0;
     virtual Result getSyntax(const KdOsiOidC& oid, bool infoSyntax,
                              KdAsn1MdTypeC*& syntax) const = 0;
+
+    enum class Lookup { Found, UnknownNickname, UnknownLabel, Ambiguous, Unregistered };
+
+    // The REGISTERED AS of a template. The nickname of its document may be empty.
+    virtual Lookup findRegistration(std::string_view /*label*/, std::string_view /*nickName*/,
+                                    const KdGdmoMdOidC*& /*oid*/) const {
+        return Lookup::UnknownLabel;
+    }
+
+    // label, or label.nickname when the label is shared. Empty when no such name leads to the
+    // object identifier.
+    virtual std::string templateName(const KdOsiOidC&) const { return {}; }
+
+    // The nickname of the document so named, if the label is shared; else empty.
+    virtual std::string qualifierFor(std::string_view /*label*/,
+                                     std::string_view /*documentName*/) const {
+        return {};
+    }
 };
 
 class KdAsn1MdRelookCtxtC {

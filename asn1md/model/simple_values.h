@@ -250,6 +250,12 @@ public:
     const std::string& referenceText() const { return referenceText_; }
     void setReferenceText(std::string text) { referenceText_ = std::move(text); }
 
+    // They read a Tcl meta-variable, which looks the same in every context.
+    static KdAsn1MdValueRefValueC* tclValueRefStreamIn(std::istream& input, KdAsn1MdTypeC* type);
+    static KdAsn1MdValueRefValueC* tclValueRefStreamIn(KdAsn1MdTclLexC& lexer, KdAsn1MdTypeC* type);
+    [[nodiscard]] bool tclValueRefStreamInUpdate(std::istream& input);
+    [[nodiscard]] bool tclValueRefStreamInUpdate(KdAsn1MdTclLexC& lexer);
+
     int streamKind() const override { return kStreamKind; }
     void streamObject(KdPStreamC& stream) const override;
 

@@ -49,6 +49,9 @@ public:
     // Undoes the relook of the constraint and of all that it contains.
     KdAsn1MdSubTypeC* unReLook();
 
+    // As KdAsn1MdTypeC::checkValue. No value meets a wildcard or a named constraint on its own.
+    bool checkValue(KdAsn1MdSymbC* symbol, const KdAsn1MdValueC* value, bool expected);
+
     void textStreamOut(KdGdmoMdPrintStrmC& out) const final;
     void streamObject(KdPStreamC& stream) const override;
 

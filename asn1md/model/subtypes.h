@@ -66,6 +66,10 @@ public:
     // With the results of removeItem. A null replacement changes nothing and gives false.
     bool replaceItem(const KdAsn1MdSubTypeC* item, KdAsn1MdSubTypeC* replacement);
 
+    // Whether the values match the items, whatever the pattern's own are. Empties both lists.
+    bool checkValueList(KdAsn1MdSymbC* symbol, KdPMListC<KdAsn1MdValueC>& values, Members& items,
+                        bool ordered, bool expected);
+
     void streamObject(KdPStreamC& stream) const override;
 
 private:

@@ -4,8 +4,6 @@
 
 #include "asn1md/model/node.h"
 
-class KdAsn1MdTclLexC;
-
 class KdAsn1MdTypeC : public KdAsn1MdObject {
 public:
     KD_CASTABLE(KdAsn1MdObject);
@@ -34,7 +32,8 @@ public:
     // Which syntax of a template an ANY DEFINED BY value takes.
     enum class AnyDefByTypeSelT : unsigned char { None = 0, Reply = 1, Info = 2 };
 
-    // Hooks that get the first turn at reading or printing the type's values.
+    // Hooks that get the first turn at reading or printing the type's values. A printer gives true
+    // when it has printed; a reader 0 when it has read, more when it has failed, less to decline.
     using TclInConverter = int (*)(KdAsn1MdTclLexC&, KdAsn1MdValueC&, const KdAsn1MdTypeC*);
     using TclOutConverter = bool (*)(KdGdmoMdPrintStrmC&, const KdAsn1MdValueC*,
                                      const KdAsn1MdTypeC*);
@@ -84,8 +83,14 @@ public:
     TclInConverter tclStreamInConverter() const { return tclIn_; }
     TclOutConverter tclStreamOutConverter() const { return tclOut_; }
     TextOutConverter textStreamOutConverter() const { return textOut_; }
-    void setTclStreamInConverter(TclInConverter hook) { tclIn_ = hook; }
-    void setTclStreamOutConverter(TclOutConverter hook) { tclOut_ = hook; }
+    KdAsn1MdTypeC* setTclStreamInConverter(TclInConverter hook) {
+        tclIn_ = hook;
+        return this;
+    }
+    KdAsn1MdTypeC* setTclStreamOutConverter(TclOutConverter hook) {
+        tclOut_ = hook;
+        return this;
+    }
     void setTextStreamOutConverter(TextOutConverter hook) { textOut_ = hook; }
 
     // What the type contains, untyped: the list, inner type or assignment of the class's accessor.
@@ -114,10 +119,21 @@ public:
     KdAsn1MdValueC* textStreamIn(std::istream& input);
     KdAsn1MdValueC* textStreamIn(KdAsn1MdVPLexC& scanner);
 
+    // The same for a Tcl list, where the only reference is a meta-variable: $_name_. The context is
+    // the type of the enclosing value, if there is one.
+    KdAsn1MdValueC* strToTclStreamIn(std::string_view text);
+    KdAsn1MdValueC* tclStreamIn(std::istream& input, const KdAsn1MdTypeC* context);
+    KdAsn1MdValueC* tclStreamIn(KdAsn1MdTclLexC& lexer, const KdAsn1MdTypeC* context);
+
+    // Also fails when anything but white space follows the value.
+    [[nodiscard]] static bool TclStreamIn(KdAsn1MdValueC*& value, KdAsn1MdTypeC* type,
+                                          std::istream& input);
+
     // Undoes the relook of the type and of all that it contains.
     KdAsn1MdTypeC* unReLook();
 
-    // Whether the value meets the constraints. Messages stay when the result is not the expected.
+    // Whether a relooked value meets the constraints, those of its parts included. Messages about
+    // the symbol stay when the result is not the expected. A reference without value meets none.
     bool checkValue(KdAsn1MdSymbC* symbol, const KdAsn1MdValueC* value, bool expected);
 
     void textStreamOut(KdGdmoMdPrintStrmC& out) const final;

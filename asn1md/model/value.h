@@ -2,6 +2,7 @@
 #pragma once
 
 #include "asn1md/model/node.h"
+#include "kordelix/pointer_set.h"
 
 class KdAsn1MdValueC : public KdAsn1MdObject {
 public:
@@ -76,6 +77,23 @@ public:
     // Reads the notation of the value's own class into it. False on failure, with nothing changed.
     [[nodiscard]] bool textStreamInUpdate(std::istream& input);
     [[nodiscard]] bool textStreamInUpdate(KdAsn1MdVPLexC& scanner);
+
+    // The same for a Tcl list. The context is the type of the enclosing value, if there is one.
+    [[nodiscard]] bool tclStreamInUpdate(std::istream& input);
+    [[nodiscard]] bool tclStreamInUpdate(KdAsn1MdTclLexC& lexer, const KdAsn1MdTypeC* context);
+
+    // A new value of the class that goes with the type, and never a reference. Null on failure.
+    static KdAsn1MdValueC* tclStreamIn(std::istream& input, KdAsn1MdTypeC* type,
+                                       const KdAsn1MdTypeC* context);
+    static KdAsn1MdValueC* tclStreamIn(KdAsn1MdTclLexC& lexer, KdAsn1MdTypeC* type,
+                                       const KdAsn1MdTypeC* context);
+
+    // As a Tcl list: {a 1} {b true}. In a constructed context it prints as one word.
+    void tclStreamOut(KdGdmoMdPrintStrmC& out, const KdAsn1MdTypeC* context) const;
+    std::string tclStreamOutToStr() const;
+
+    // Adds the meta-variables that the value names, itself or through other references.
+    void metaVariables(KdPtrSetC<const KdAsn1MdValueRefBaseC>& found) const;
 
     // Undoes the relook of the value and of all that it contains.
     KdAsn1MdValueC* unReLook(bool keepType);

@@ -6,18 +6,6 @@ namespace {
 
 using Out = KdGdmoMdPrintStrmC;
 
-// The first `count` digits of the octets, each of `width` bits.
-void printDigits(Out& out, std::string_view octets, std::size_t count, unsigned width) {
-    constexpr unsigned kOctetBits = 8;
-    std::string digits(count, '0');
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto octet = static_cast<unsigned char>(octets[i * width / kOctetBits]);
-        const unsigned shift = kOctetBits - width - i * width % kOctetBits;
-        digits[i] = KdAsn1MdOctetStringC::printDigit(octet >> shift & ((1 << width) - 1));
-    }
-    out << '\'' << digits << '\'';
-}
-
 void printQuoted(Out& out, std::string_view text) {
     out << '"';
     for (const char character : text) {
@@ -155,16 +143,9 @@ void KdAsn1MdRealC::textStreamOut(Out& out) const {
 }
 
 void KdAsn1MdOctetStringC::textStreamOut(Out& out) const {
-    constexpr unsigned kHexDigitBits = 4;
     switch (format_) {
-    case Format::Hex:
-        printDigits(out, octets_, (bitLength_ + kHexDigitBits - 1) / kHexDigitBits, kHexDigitBits);
-        out << 'H';
-        break;
-    case Format::Binary:
-        printDigits(out, octets_, bitLength_, 1);
-        out << 'B';
-        break;
+    case Format::Hex: out << '\'' << digits() << "'H"; break;
+    case Format::Binary: out << '\'' << digits() << "'B"; break;
     case Format::CString: printQuoted(out, octets_); break;
     case Format::Unknown: break;
     }

@@ -1,50 +1,19 @@
 #include "asn1md/notation/value_scanner.h"
 
 #include "asn1md/model/messages.h"
+#include "kordelix/characters.h"
 
 #include <climits>
 #include <cstdlib>
 #include <iostream>
 
+using namespace chars;
 using Token = KdAsn1MdVPLexC::Token;
 
 namespace {
 
 constexpr int kHexDigitsPerByte = 2;
 constexpr int kBinaryDigitsPerByte = 8;
-
-bool isLower(char c) {
-    return c >= 'a' && c <= 'z';
-}
-
-bool isLetter(char c) {
-    return isLower(c) || (c >= 'A' && c <= 'Z');
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isAlphanumeric(char c) {
-    return isLetter(c) || isDigit(c);
-}
-
-bool isHexDigit(char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-bool isSpace(char c) {
-    return isBlank(c) || c == '\n';
-}
-
-bool isNicknameCharacter(char c) {
-    return c > ' ' && c <= '~' &&
-           std::string_view(":{}$\"'`[]#\\").find(c) == std::string_view::npos;
-}
 
 template <class T>
 std::optional<T> valueIf(bool present, const T& value) {
@@ -148,9 +117,9 @@ Token KdAsn1MdVPLexC::scanNumber(char first) {
 }
 
 Token KdAsn1MdVPLexC::scanWord(char first) {
-    text_ = first + takeWhile(isAlphanumeric);
+    text_ = first + takeWhile(isLetterOrDigit);
     while (scanRest("-")) {
-        const std::string piece = takeWhile(isAlphanumeric);
+        const std::string piece = takeWhile(isLetterOrDigit);
         if (piece.empty()) {
             vp_is_.unget('-');
             break;
@@ -241,7 +210,7 @@ bool KdAsn1MdVPLexC::isWord(Token wanted) {
     if (token_ != wanted)
         return false;
     const char next = GetLookAheadChar();
-    return !isAlphanumeric(next) && next != '_';
+    return !isLetterOrDigit(next) && next != '_';
 }
 
 bool KdAsn1MdVPLexC::expectWord(Token wanted, const auto& message) {
@@ -370,7 +339,7 @@ std::optional<std::string> KdAsn1MdVPLexC::GetGDMOIdentifier() {
     if (!check(isLower(first) || first == '-', asn1msg::kTemplateIdentifierExpected))
         return std::nullopt;
     token_ = Token::GdmoName;
-    return takeWhile([](char c) { return isAlphanumeric(c) || c == '-' || c == '/'; });
+    return takeWhile([](char c) { return isLetterOrDigit(c) || c == '-' || c == '/'; });
 }
 
 std::optional<std::string> KdAsn1MdVPLexC::GetGDMODocName() {

@@ -1,11 +1,7 @@
 #include "asn1md/resolve/matching.h"
 
-#include <cstdint>
-
 namespace asn1 {
 namespace {
-
-constexpr std::size_t kNobody = SIZE_MAX;
 
 class Matching {
 public:
@@ -32,6 +28,8 @@ public:
         return false;
     }
 
+    const std::vector<std::size_t>& partners() const { return partnerOf_; }
+
 private:
     void exchange(std::size_t partner, const std::vector<std::size_t>& wantedBy) {
         while (partner != kNobody) {
@@ -56,6 +54,14 @@ bool everyItemCanBeMatched(const Candidates& candidates, std::size_t partnerCoun
         if (!matching.add(item))
             return false;
     return true;
+}
+
+std::vector<std::size_t> matchMostItems(const Candidates& candidates, std::size_t partnerCount,
+                                        const std::vector<std::size_t>& precedence) {
+    Matching matching(candidates, partnerCount);
+    for (const std::size_t item : precedence)
+        matching.add(item);
+    return matching.partners();
 }
 
 } // namespace asn1

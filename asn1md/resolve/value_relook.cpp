@@ -28,10 +28,11 @@ KdAsn1MdValueC* readKeptText(const Scope& scope, const KdAsn1MdValueNotationValu
 
     KdMsgHold hold;
     std::istringstream input(kept.text());
-    const bool isAsn1 = kept.notation() == Notation::Asn1;
-    KdAsn1MdValueC* value = isAsn1 ? type.textStreamIn(input) : nullptr;
+    const KdAsn1MdAnyTypeC enclosing;
+    KdAsn1MdValueC* value = kept.notation() == Notation::Tcl ? type.tclStreamIn(input, &enclosing)
+                                                             : type.textStreamIn(input);
     Context::SetCurrentFile(previousFile);
-    if (char leftOver = 0; !isAsn1 || (value && input >> leftOver)) {
+    if (char leftOver = 0; value && input >> leftOver) {
         scope.error(asn1msg::kCannotParseValue, kept.text());
         return nullptr;
     }

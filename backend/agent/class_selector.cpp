@@ -1,8 +1,8 @@
 #include "backend/agent/class_selector.h"
 
 #include "gdmomd/document.h"
+#include "kordelix/characters.h"
 #include "kordelix/user_messages.h"
-#include "parser/characters.h"
 #include "parser/load_messages.h"
 
 #include <fstream>

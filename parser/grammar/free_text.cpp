@@ -1,6 +1,6 @@
 #include "parser/grammar/free_text.h"
 
-#include "parser/characters.h"
+#include "kordelix/characters.h"
 #include "parser/grammar/diagnostics.h"
 #include "parser/grammar/pending_entries.h"
 

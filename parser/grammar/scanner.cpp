@@ -2,7 +2,7 @@
 
 #include "kordelix/application.h"
 #include "kordelix/arena.h"
-#include "parser/characters.h"
+#include "kordelix/characters.h"
 #include "parser/grammar.tab.h"
 #include "parser/grammar/diagnostics.h"
 #include "parser/grammar/free_text.h"

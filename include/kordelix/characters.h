@@ -14,8 +14,11 @@ constexpr bool isLower(char c) {
 constexpr bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+constexpr bool isLetter(char c) {
+    return isLower(c) || isUpper(c);
+}
 constexpr bool isLetterOrDigit(char c) {
-    return isLower(c) || isUpper(c) || isDigit(c);
+    return isLetter(c) || isDigit(c);
 }
 constexpr bool isHexDigit(char c) {
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -33,6 +36,12 @@ constexpr bool isSpace(char c) {
 // The marks that X.722 allows around a delimited string.
 constexpr bool isDelimiter(char c) {
     return std::string_view("!\"#$%^&*'`~?@\\").find(c) != std::string_view::npos;
+}
+
+// In the nickname of a document: label.nickname
+constexpr bool isNicknameCharacter(char c) {
+    return c > ' ' && c <= '~' &&
+           std::string_view(":{}$\"'`[]#\\").find(c) == std::string_view::npos;
 }
 
 } // namespace chars
