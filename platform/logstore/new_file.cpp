@@ -54,7 +54,8 @@ bool NewFile::publish(const std::string& stem, const std::string& suffix) {
         std::fclose(file_.release()) != 0)
         return false;
     for (unsigned long number = 1;; ++number) {
-        std::string name = stem + std::to_string(number) + suffix;
+        std::string name = stem + std::to_string(number);
+        name += suffix;
         if (renameWithoutReplacing(name_.c_str(), name.c_str())) {
             name_ = std::move(name);
             removeAtEnd_ = !syncWorkingDirectory();

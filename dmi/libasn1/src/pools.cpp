@@ -243,13 +243,14 @@ FragmentChain asn_ofgetchainfrag(int32_t length, bool atEnd) {
 
     FragmentChain chain;
     Asn_buf_frag** link = &chain.first;
-    for (int32_t i = 0; i < count; ++i) {
+    int32_t missing = count;
+    do {
         Asn_memory* element = elements.take();
         element->references = 1;
         chain.last = *link = fragments.take();
         *chain.last = {nullptr, blockSize, blockSize, 0, element->data, element};
         link = &chain.last->next;
-    }
+    } while (--missing > 0);
     if (atEnd)
         chain.first->offset = slack;
     (atEnd ? chain.first : chain.last)->length -= slack;
