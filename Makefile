@@ -7,12 +7,15 @@ FUZZ_SECONDS ?= 60
 BUILD := build/$(PRESET)
 SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.[ch]' \) -print)
 
-.PHONY: all test install fuzz format check-format clean
+.PHONY: all demo test install fuzz format check-format clean
 
 all:
 	@scripts/install-packages build
 	cmake --preset $(PRESET) $(if $(wildcard $(BUILD)/build.ninja),,-DBUILD_TESTING=OFF)
 	cmake --build $(BUILD) --target kit
+
+demo: all
+	@scripts/run-demo $(BUILD)/VORWconn $(BUILD)/demo
 
 test:
 	@scripts/install-packages build test

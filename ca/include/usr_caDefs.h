@@ -131,7 +131,8 @@ typedef struct ca_instance {
     OM_return_code (*check)(ca_context_t* context, OM_sint oper, void* caRef, void* usrRef);
 } ca_instance_t;
 
-/* For classes whose resources are reached asynchronously. */
+/* For classes whose resources are reached asynchronously. No `read` is made for the reference
+ * object of a create: its `get` functions are given its usrRef, but the new object's accessRef. */
 typedef struct ca_access {
     /* Answers with ca_gom_read_rsp. */
     OM_return_code (*read)(ca_context_t* context, OM_uint primitive, OM_sint32 invokeId,

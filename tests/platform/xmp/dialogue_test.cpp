@@ -1,14 +1,11 @@
 // Two processes go through the script over TCP, and tshark reads what passed between them.
 #include "tests/platform/xmp/script.h"
-#include "tests/support/hex.h"
+#include "tests/support/loopback.h"
 #include "tests/support/manager/station.h"
 
 #include <gmock/gmock.h>
 
-#include <arpa/inet.h>
-#include <poll.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace test;
@@ -16,62 +13,6 @@ using namespace test;
 namespace {
 
 constexpr OM_sint32 kPatience = 60'000;
-
-sockaddr_in loopback(int port) {
-    return {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-}
-
-// Passes one connection on to a port, and keeps its octets in the form that text2pcap reads.
-class Recorder {
-public:
-    explicit Recorder(int target) {
-        sockaddr_in own = loopback(0);
-        socklen_t size = sizeof own;
-        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&own), size), 0);
-        listen(listener_, 1);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&own), &size);
-        port_ = ntohs(own.sin_port);
-        thread_ = std::jthread([this, target] { relay(loopback(target)); });
-    }
-
-    int port() const { return port_; }
-
-    std::string finish() {
-        thread_.join();
-        return dump_;
-    }
-
-private:
-    void relay(sockaddr_in target) {
-        pollfd ends[] = {{accept(listener_, nullptr, nullptr), POLLIN, 0},
-                         {socket(AF_INET, SOCK_STREAM, 0), POLLIN, 0}};
-        bool open = connect(ends[1].fd, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0;
-        while (open && poll(ends, 2, kPatience) > 0) {
-            const int from = ends[0].revents != 0 ? 0 : 1;
-            const std::string packet = takePacket(ends[from].fd);
-            open = !packet.empty();
-            send(ends[1 - from].fd, packet.data(), packet.size(), MSG_NOSIGNAL);
-            if (open)
-                dump_ += (from == 0 ? "I 000000 " : "O 000000 ") + toHex(packet) + '\n';
-        }
-        for (const int descriptor : {ends[0].fd, ends[1].fd, listener_})
-            close(descriptor);
-    }
-
-    static std::string takePacket(int socket) {
-        unsigned char header[4];
-        if (recv(socket, header, sizeof header, MSG_PEEK | MSG_WAITALL) != sizeof header)
-            return {};
-        std::string packet(header[2] << 8 | header[3], '\0');
-        recv(socket, packet.data(), packet.size(), MSG_WAITALL);
-        return packet;
-    }
-
-    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    int port_ = 0;
-    std::string dump_;
-    std::jthread thread_;
-};
 
 void perform(int portPipe) {
     Station agent(agentAddress("127.0.0.1:0"));
@@ -117,7 +58,7 @@ void invoke(int port, pid_t agent) {
     EXPECT_EQ(status, 0);
 }
 
-std::string recordDialogue() {
+std::unique_ptr<Recorder> recordDialogue() {
     int portPipe[2];
     EXPECT_EQ(pipe(portPipe), 0);
     std::fflush(nullptr);
@@ -130,22 +71,16 @@ std::string recordDialogue() {
     int port = 0;
     EXPECT_EQ(read(portPipe[0], &port, sizeof port), ssize_t{sizeof port});
     close(portPipe[0]);
-    Recorder recorder(port);
-    invoke(recorder.port(), agent);
-    return recorder.finish();
+    auto recorder = std::make_unique<Recorder>(port);
+    invoke(recorder->port().number(), agent);
+    return recorder;
 }
 
 TEST(Dialogue, ObjectsArriveEqualAndTsharkUnderstandsThem) {
-    const Scratch scratch;
-    scratch.write("dump", recordDialogue());
-    ASSERT_EQ(scratch.run("text2pcap -q -D -T 40000,102 dump capture").status, 0);
-    const auto tshark = [&](const std::string& options) {
-        const Outcome outcome = scratch.run("tshark -n -r capture " + options);
-        EXPECT_EQ(outcome.status, 0) << outcome.err;
-        return outcome.out;
-    };
+    const auto recorder = recordDialogue();
 
-    const std::string summary = tshark("-Y 'cmip || acse' -T fields -e _ws.col.Info | xargs");
+    const std::string summary =
+        recorder->tshark("-Y 'cmip || acse' -T fields -e _ws.col.Info | xargs");
     EXPECT_THAT(
         summary,
         testing::StartsWith(
@@ -172,7 +107,7 @@ TEST(Dialogue, ObjectsArriveEqualAndTsharkUnderstandsThem) {
         ASSERT_NE(position, std::string::npos) << error;
     }
 
-    const std::string details = tshark("-O acse,cmip");
+    const std::string details = recorder->tshark("-O acse,cmip");
     for (const char* field :
          {"aSO-context-name: 2.9.0.0.2", "globalForm: 1.3.6.1.4.1.32473.1", "individualLevels: 3",
           "baseToNthLevel: 2", "wholeSubtree (2)", "synchronization: atomic", "not: or (10)",
@@ -185,11 +120,12 @@ TEST(Dialogue, ObjectsArriveEqualAndTsharkUnderstandsThem) {
     // Two complaints are tshark's own faults. It dissects the parameter of any error and then
     // finds it left over. And it takes as implicit the tags of specificErrorInfo and
     // actionErrorInfo, which in X.711 are explicit.
-    EXPECT_EQ(tshark("-Y '_ws.malformed"
-                     " && !(cmip.returnError_element && count(_ws.malformed) == 1"
-                     "      && ber.error.unknown_field.sequence)"
-                     " && !cmip.specificErrorInfo_element && !cmip.actionErrorInfo_element'"),
-              "");
+    EXPECT_EQ(
+        recorder->tshark("-Y '_ws.malformed"
+                         " && !(cmip.returnError_element && count(_ws.malformed) == 1"
+                         "      && ber.error.unknown_field.sequence)"
+                         " && !cmip.specificErrorInfo_element && !cmip.actionErrorInfo_element'"),
+        "");
 }
 
 } // namespace

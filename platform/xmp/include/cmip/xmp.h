@@ -52,9 +52,10 @@ extern "C" {
 
 /*
  * 1029: where an application listens; an absent part is an empty one
- *   MP_N_ADDRESSES                  0-1   octet string: "host:port" for TCP, empty for this host
- * only MP_P_SELECTOR                   0-1   octet string MP_S_SELECTOR                   0-1 octet
- * string MP_T_SELECTOR                   0-1   octet string
+ *   MP_N_ADDRESSES                  0-1   octet string: "host:port" for TCP, empty for no network
+ *   MP_P_SELECTOR                   0-1   octet string
+ *   MP_S_SELECTOR                   0-1   octet string
+ *   MP_T_SELECTOR                   0-1   octet string
  */
 #define OMP_O_MP_C_PRESENTATION_ADDRESS OMP_O_MP_COMMON_PKG "\x88\x05"
 

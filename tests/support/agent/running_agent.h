@@ -1,0 +1,40 @@
+// For GoogleTest: a generated agent at a private local address, and its default manager.
+#pragma once
+
+#include "tests/support/agent/agent_process.h"
+#include "tests/support/manager/manager.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+
+inline const std::string kSystemClass = "2.9.3.2.3.13";
+
+// SIGINT must end the agent in order, and no sanitizer may have spoken. Returns what it printed.
+inline std::string expectCleanStop(AgentProcess& agent) {
+    const Outcome outcome = agent.stop();
+    EXPECT_EQ(outcome.status, 0) << outcome.out;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_THAT(outcome.out, testing::EndsWith("\nCA: RELEASE SESSION\nCA: SHUTDOWN THE API\n"));
+    return outcome.out;
+}
+
+// Answers once it is constructed, and must stop cleanly on destruction.
+struct RunningAgent {
+    explicit RunningAgent(const std::string& madeIn) : process(madeIn) {
+        if (!manager.awaitAgent())
+            throw std::runtime_error("the agent does not answer: " + process.stop().err);
+    }
+    ~RunningAgent() { expectCleanStop(process); }
+
+    // The name of the system object.
+    Value system() {
+        return manager.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
+    }
+
+    PrivateAddresses addresses;
+    Manager manager;
+    AgentProcess process;
+};
+
+} // namespace test
