@@ -130,3 +130,9 @@ void AsnCFile::allocate(const AsnOperand& operand) {
 )",
                Place(operand), operand.typeName);
 }
+
+void AsnCFile::addFillingCall(const AsnOperand& operand, Name call) {
+    if (operand.isPointer)
+        allocate(operand);
+    WriteLines("${else}result = ${call};\n", operand.isPointer ? "else\n\t" : "", call);
+}

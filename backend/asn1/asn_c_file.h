@@ -155,16 +155,25 @@ public:
     void DeclareEvaluator(Name typeName, Name evaluator);
     void DeclareInitializer(Name name, Name typeName);
     void TerminateEvaluator();
+    void ClearValue();
+    void MarkPresent(Name member);
+    void DeclineValue();
     void AddBasicAssignment(const AsnOperand& operand, Name value);
-    void AddStringAssignment(const AsnOperand& operand, Name octets);
-    void AddEvaluatorCall(const AsnOperand& operand, Name function);
+    void AddStringAssignment(const AsnOperand& operand, Name literal);
+    void AddEvaluatorCall(const AsnOperand& operand, Name evaluator);
     void ValueListInit(int count, Name listType);
     void NextItem();
+    void ValueFreeOnError(Name type);
     void ValueListFreeOnError(Name listType, int count);
 
 private:
     // The statement that gives a pointer member a zeroed value to point to.
     void allocate(const AsnOperand& operand);
+
+    // "result = call;", for a pointer member after that allocation.
+    void addFillingCall(const AsnOperand& operand, Name call);
+
+    void startFiller(Name remark, Name subject, Name head);
 
     bool inList = false;
     bool inCase = false;

@@ -228,6 +228,7 @@ void AsnCFile::StartDecSwitch() {
 
 void AsnCFile::SelectAlternative(Name selector) {
     WriteLines("value->choice = ${selector};\n", selector);
+    inCase = true;
 }
 
 void AsnCFile::BasicDecProlog(const AsnType& type, const AsnOperand& operand) {
@@ -240,12 +241,8 @@ void AsnCFile::BasicDecProlog(const AsnType& type, const AsnOperand& operand) {
 }
 
 void AsnCFile::AddDecCall(const AsnOperand& operand) {
-    if (operand.isPointer) {
-        allocate(operand);
-        WriteLines("else\n");
-    }
-    WriteLines("${tab}result = ${dec}(encoding, ${value});\n", operand.isPointer ? "\t" : "",
-               operand.function("dec"), Parameter(operand));
+    addFillingCall(operand, codeText("${dec}(encoding, ${value})", operand.function("dec"),
+                                     Parameter(operand)));
 }
 
 void AsnCFile::StartDec() {

@@ -1,7 +1,7 @@
 // What a type comes to in C, in BER and in XOM.
-#include "asn1md/model/simple_values.h"
 #include "backend/asn1/analyzer.h"
 #include "backend/asn1/containers.h"
+#include "backend/asn1/value_text.h"
 
 namespace {
 
@@ -89,17 +89,9 @@ const KdAsn1MdStructuredTypeC::Components& BkAsnAnalyzer::Members(const AsnType&
 }
 
 std::optional<std::string> BkAsnAnalyzer::GetDefault(const AsnType& member) {
-    if (!member.defaultValue() || !isScalarType(member))
+    if (!member.defaultValue() || BasicTypeMappedOnto(member) > AsnKind::Enum)
         return std::nullopt;
-    const KdAsn1MdValueC* value = member.defaultValue()->deReference();
-    if (const KdAsn1MdBoolValueC* boolean = boolValue(value))
-        return boolean->value() ? "OM_TRUE" : "OM_FALSE";
-    if (const KdAsn1MdEnumValueC* item = enumValue(value); item && item->hasNumber())
-        return std::to_string(item->number());
-    const KdAsn1MdIntC* integer = intValue(value) ? intValue(value)->holder() : nullptr;
-    if (integer && integer->hasNumber() && BasicTypeMappedOnto(member) != AsnKind::Real)
-        return std::to_string(integer->number());
-    return std::nullopt;
+    return numberText(member.defaultValue()->deReference());
 }
 
 std::optional<AsnTag> BkAsnAnalyzer::GetTag(const AsnType& type) {

@@ -1,0 +1,187 @@
+#include "backend/asn1/metadata_dump.h"
+
+#include "backend/asn1/containers.h"
+#include "backend/code_text.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+using Assignment = KdAsn1MdTypeRefBaseC;
+
+template <class... Args>
+void print(CodeText<sizeof...(Args)> text, const Args&... args) {
+    std::fputs(codeText(text, args...).c_str(), stdout);
+}
+
+std::string address(const void* object) {
+    char digits[2 * sizeof object];
+    return {
+        digits,
+        std::to_chars(digits, std::end(digits), reinterpret_cast<std::uintptr_t>(object), 16).ptr};
+}
+
+// Empty for a selection and for COMPONENTS OF.
+std::string_view kindWord(const AsnType& type) {
+    switch (type.kind()) {
+    case AsnKind::Oid: return "OBJECT_ID";
+    case AsnKind::Choice: return "CHOICE";
+    case AsnKind::Any: return "ANY";
+    default: return BkAsnAnalyzer::GetAsnTypeName(type.kind());
+    }
+}
+
+std::string_view contentsAccessor(const AsnType& type) {
+    switch (type.kind()) {
+    case AsnKind::Seq: return "seq";
+    case AsnKind::Set: return "set";
+    case AsnKind::SeqOf: return "seqOf";
+    case AsnKind::SetOf: return "setOf";
+    case AsnKind::Choice: return "choice";
+    case AsnKind::TypeRef: return "typeRef";
+    default: return {};
+    }
+}
+
+class StructureDump {
+public:
+    void dump(const Assignment* assignment) {
+        if (!assignment || !visited_.mark(assignment))
+            return;
+        print(R"(
+
+[${address}] : -----------------------
+KdAsn1MdTypeRefBaseC
+label() = ${label}
+typeObj() = ${type}
+)",
+              address(assignment), assignment->label(), address(assignment->typeObj()));
+        dump(assignment->typeObj());
+    }
+
+    void dump(const AsnType* type) {
+        if (!type || !visited_.mark(type))
+            return;
+        printLinks(*type);
+        printTag(type->tag());
+        if (typeRefType(type))
+            dump(typeRefType(type)->reference());
+        if (collectionType(type))
+            dump(collectionType(type)->elementType());
+        dump(type->typeReference());
+        if (structuredType(type))
+            dumpMembers(*type);
+    }
+
+private:
+    static void printLinks(const AsnType& type) {
+        const std::string_view kind = kindWord(type);
+        print("\n\n[${address}] : ${kind} -----------------------\n", address(&type),
+              kind.empty() ? "OTHER TYPE" : kind);
+        if (!kind.empty())
+            print("name() = ${name}\n", type.name());
+        print("typeReference() = ${assignment}\ntypeContents() = ${contents}\n",
+              address(type.typeReference()), address(type.typeContents()));
+        if (const std::string_view accessor = contentsAccessor(type); !accessor.empty())
+            print("${kind}TypeContents() = ${contents}\n", accessor, address(type.typeContents()));
+        if (recordType(&type))
+            print("normalisedContents() = ${list}\n", address(&BkAsnAnalyzer::Members(type)));
+    }
+
+    static void printTag(const KdAsn1MdTagC* tag) {
+        using Mode = KdAsn1MdTagC::ExplicitT;
+        constexpr std::string_view kClasses[] = {"UNIVERSAL ", "APPLICATION ", "PRIVATE ", "\t"};
+        constexpr std::string_view kModes[] = {"IMPLICIT", "EXPLICIT", "UNKNOWN"};
+        print("tagList() = {\n");
+        if (tag)
+            print("\t\t\t[${class}${mode} (${implicit}isImp) (${explicit}isExp) ${number}]\n",
+                  kClasses[static_cast<int>(tag->tagClass())],
+                  kModes[static_cast<int>(tag->mode())], tag->mode() == Mode::Implicit ? "" : "!",
+                  tag->mode() == Mode::Explicit ? "" : "!", tag->number());
+        print(" }\n");
+    }
+
+    void dumpMembers(const AsnType& type) {
+        print("Elements = {");
+        for (const AsnType* member : BkAsnAnalyzer::Members(type))
+            print("${address} ", address(member));
+        print("}\n");
+        for (const AsnType* member : BkAsnAnalyzer::Members(type))
+            dump(member);
+    }
+
+    BkMarker<const void> visited_;
+};
+
+class FunctionListing {
+public:
+    enum class Mode { Call, Definition };
+
+    void PrintFunction(const Assignment& assignment, Mode mode) {
+        if (!enter(assignment, mode))
+            return;
+        PrintFunction(*assignment.typeObj(), Mode::Definition);
+        if (mode == Mode::Call)
+            return print("${label}_${address}();\n", assignment.label(), address(&assignment));
+        print("${label}_${address}() {\n", assignment.label(), address(&assignment));
+        PrintFunction(*assignment.typeObj(), Mode::Call);
+        print("}\n\n");
+    }
+
+    void PrintFunction(const AsnType& type, Mode mode) {
+        if (!enter(type, mode) || kindWord(type).empty())
+            return;
+        if (BkAsnAnalyzer::isBasic(type.kind())) {
+            if (mode == Mode::Call)
+                print("\t${type}();\n", BkAsnAnalyzer::GetTypeName(type));
+            return;
+        }
+        const std::string_view word = typeRefType(&type) ? "TREF" : kindWord(type);
+        PrintSubFunctions(type, Mode::Definition);
+        if (mode == Mode::Call)
+            return print("\t${kind}_${address}();\n", word, address(&type));
+        print("${kind}_${address}() {\n", word, address(&type));
+        PrintSubFunctions(type, Mode::Call);
+        if (typeRefType(&type) && type.typeReference())
+            PrintFunction(*type.typeReference(), Mode::Call);
+        else if (typeRefType(&type))
+            print("TREF_TypeReferenceIsNull();\n");
+        print("}\n\n");
+    }
+
+private:
+    bool enter(const KdGdmoMdPrintableC& object, Mode mode) {
+        return PrintMarker.mark(&object) || mode == Mode::Call;
+    }
+
+    void PrintSubFunctions(const AsnType& type, Mode mode) {
+        if (typeRefType(&type))
+            PrintFunction(*typeRefType(&type)->reference(), mode);
+        else if (collectionType(&type))
+            PrintFunction(*collectionType(&type)->elementType(), mode);
+        else
+            for (const AsnType* component : structuredType(&type)->components())
+                PrintFunction(*component, mode);
+    }
+
+    BkMarker<const KdGdmoMdPrintableC> PrintMarker;
+};
+
+} // namespace
+
+void BkAsnMetadata::PrintAsnTypeStructure(const BkAsnGenerator::Syntaxes& assignments) {
+    StructureDump structure;
+    for (const Assignment* assignment : assignments)
+        structure.dump(assignment->typeObj());
+}
+
+void BkAsnMetadata::PrintFunctions(const AsnTypes& types) {
+    FunctionListing& listing = kdModelState<FunctionListing>();
+    for (const AsnType* type : types) {
+        if (type->typeReference())
+            listing.PrintFunction(*type->typeReference(), FunctionListing::Mode::Definition);
+        listing.PrintFunction(*type, FunctionListing::Mode::Definition);
+    }
+}

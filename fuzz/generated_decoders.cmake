@@ -1,0 +1,1 @@
+kit_fuzzer(generated_decoders SOURCES generated_decoders.cpp LINK generated_syntaxes)
