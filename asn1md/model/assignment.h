@@ -140,6 +140,11 @@ public:
     void setRelookedReference(KdAsn1MdValueRefBaseC* twin);
     bool isRelookedTarget() const { return isRelookedTarget_; }
 
+    // Where the relook found the chain of references from here to end, or null. It holds only while
+    // this assignment is relooked.
+    KdAsn1MdValueRefBaseC* shortcut() const { return shortcut_; }
+    void setShortcut(KdAsn1MdValueRefBaseC* end) { shortcut_ = end; }
+
     // The twin's value when there is one, else valueObj().
     KdAsn1MdValueC* boundValue() const;
 
@@ -167,6 +172,7 @@ public:
 private:
     KdAsn1MdTypeC* assignedType_ = nullptr;
     KdAsn1MdValueRefBaseC* relookedReference_ = nullptr;
+    KdAsn1MdValueRefBaseC* shortcut_ = nullptr;
     Code code_ = Code::Reference;
     bool isRelookedTarget_ = false;
 };

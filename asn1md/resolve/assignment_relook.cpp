@@ -62,6 +62,26 @@ void adopt(KdAsn1MdValueRefBaseC& assignment, KdAsn1MdValueC& bound) {
     assignment.setRelookedReference(twin);
 }
 
+// One step along imports and along references that are known to be sound.
+KdAsn1MdValueRefBaseC* standsFor(KdAsn1MdValueRefBaseC* assignment) {
+    const bool isDone = assignment->state() == RelookState::Done;
+    if (isDone && assignment->shortcut())
+        return assignment->shortcut();
+    const auto* value = valueRefValue(assignment->boundValue());
+    KdAsn1MdValueRefBaseC* named =
+        value && (isDone || assignment->alias()) ? value->reference() : nullptr;
+    return named && named->valueObj() ? named : assignment;
+}
+
+// Without it, each link of a long chain would walk all the others. A reference to a CHOICE gets
+// none, as a link on its way may yet become an alternative.
+KdAsn1MdValueRefBaseC* shortcutFor(const KdAsn1MdValueC* bound) {
+    const KdAsn1MdValueRefValueC* value = valueRefValue(bound);
+    if (!value || choiceType(value->type()) || !value->reference()->valueObj())
+        return nullptr;
+    return endOfChain(value->reference(), standsFor);
+}
+
 bool bindOwnValue(const Scope& scope, KdAsn1MdValueRefBaseC& assignment, bool skipAny) {
     KdAsn1MdValueC& value = valueToBind(assignment);
     scope.relook.valuesInProgress.addLast(&assignment);
@@ -70,15 +90,22 @@ bool bindOwnValue(const Scope& scope, KdAsn1MdValueRefBaseC& assignment, bool sk
     scope.relook.valuesInProgress.remove(&assignment);
     if (bound && bound != &value)
         adopt(assignment, *bound);
+    assignment.setShortcut(shortcutFor(bound));
     return bound != nullptr;
 }
 
-// One step along imports and along references that are known to be sound.
-KdAsn1MdValueRefBaseC* standsFor(KdAsn1MdValueRefBaseC* assignment) {
-    const auto* value = valueRefValue(assignment->boundValue());
-    const bool isSettled = assignment->alias() || assignment->state() == RelookState::Done;
-    KdAsn1MdValueRefBaseC* named = value && isSettled ? value->reference() : nullptr;
-    return named && named->valueObj() ? named : assignment;
+// What only its own type can tell about a value that is still as written. False when the value is
+// not worth checking against the wanted type.
+bool consultOwnType(Relook& relook, KdAsn1MdValueRefBaseC& pending, const KdAsn1MdTypeC& wanted) {
+    const KdAsn1MdTypeC* own = underlyingType(pending.assignedType());
+    if (!own || typeRefType(own))
+        return true;
+
+    // A trial picks among types, and must not take the 0 of an INTEGER for a REAL.
+    if (relook.isInTrial() && own->kind() != wanted.kind())
+        return false;
+    return !numberNamedBy(pending.boundValue(), own) ||
+           bindOwnValue({relook, pending}, pending, false);
 }
 
 } // namespace
@@ -104,11 +131,11 @@ bool reLook(Relook& relook, KdAsn1MdValueRefBaseC& assignment, bool skipAny) {
     if (relook.valuesInProgress.contains(&assignment))
         return reportSelfReference(assignment);
 
-    // From within a type's relook, this type could lead back there. It waits for the assignment's
-    // own turn, as does a failure whose messages a trial is about to drop.
+    // The type waits for the assignment's own turn if it could lead back to a type in progress, or
+    // if a trial would drop its messages. So does a failure in a trial.
     const Scope scope{relook, assignment};
-    const bool typeAccepted =
-        !relook.typesInProgress.empty() || reLook(scope, *type, nullptr, false);
+    const bool typeWaits = !relook.typesInProgress.empty() || relook.isInTrial();
+    const bool typeAccepted = typeWaits || reLook(scope, *type, nullptr, false);
     const bool bound = typeAccepted && bindOwnValue(scope, assignment, skipAny);
     if (bound || !relook.isInTrial())
         conclude(assignment, bound);
@@ -127,12 +154,14 @@ bool checkAgainst(Relook& relook, KdAsn1MdValueRefBaseC& assignment, KdAsn1MdTyp
     if (relook.valuesInProgress.contains(source))
         return reportSelfReference(*source);
 
-    // A value that is still as written may need the conversions that only its own type allows.
     const bool isPending = source->state() == RelookState::Pending;
-    const bool ownType =
-        isPending && underlyingType(source->assignedType()) == underlyingType(&type);
+    if (isPending && !consultOwnType(relook, *source, type))
+        return clearStatus();
     if (isPending)
         Context::AddNeed2ndPass(&user);
+
+    // A value that is still as written may need the conversions that only its own type allows.
+    const bool ownType = isPending && underlyingType(source->assignedType()) == &type;
     relook.valuesInProgress.addLast(source);
     const bool fits = reLook({.scope = {relook, *source}, .ownType = ownType, .checkOnly = true},
                              source->boundValue(), &type);

@@ -17,8 +17,9 @@ namespace asn1 {
 // assignment gets it as its relooked reference.
 [[nodiscard]] bool reLook(Relook& relook, KdAsn1MdValueRefBaseC& assignment, bool skipAny = false);
 
-// Whether the assignment's value may stand where `type` is expected. The value stays as it is. If
-// it has not had its own relook yet, the answer is provisional, and `user` gets a second pass.
+// Whether the assignment's value may stand where `type`, which is no reference or selection, is
+// expected. The value is not converted for that. If it has not had its own relook yet, the answer
+// is provisional, and `user` gets a second pass.
 [[nodiscard]] bool checkAgainst(Relook& relook, KdAsn1MdValueRefBaseC& assignment,
                                 KdAsn1MdTypeC& type, KdAsn1MdSymbC& user);
 

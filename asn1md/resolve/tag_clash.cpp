@@ -1,5 +1,7 @@
 // Finds the tags with which each component's encoding can begin, and those that two share.
+#include "asn1md/resolve/assignment_relook.h"
 #include "asn1md/resolve/tag_check.h"
+#include "asn1md/resolve/type_chain.h"
 #include "kordelix/depth_guard.h"
 #include "kordelix/framework_messages.h"
 
@@ -12,8 +14,9 @@ namespace {
 // Where a type stands. Depth 0 is the top of another assignment, 1 a component, and more a type
 // within a component.
 struct Place {
-    Place below(int newPosition) const { return {depth + 1, newPosition}; }
+    Place below(int newPosition) const { return {assignment, depth + 1, newPosition}; }
 
+    const KdAsn1MdSymbC* assignment;
     int depth = 0;
     int position = 0;
 };
@@ -32,13 +35,13 @@ std::string fieldName(const KdAsn1MdTypeC& type, Place place) {
 
 class TagList {
 public:
-    explicit TagList(const KdAsn1MdStructuredTypeC& type) {
+    TagList(const Scope& scope, const KdAsn1MdStructuredTypeC& type) : scope_(scope) {
         Assignments entered;
         if (type.typeReference())
             entered.addLast(type.typeReference());
         int position = 0;
-        for (const KdAsn1MdTypeC* component : type.components()) {
-            const Place place = Place().below(++position);
+        for (KdAsn1MdTypeC* component : type.components()) {
+            const Place place = Place{&scope.symbol}.below(++position);
             fieldPath_ = fieldName(*component, place);
             addComponent(*component, place, entered);
         }
@@ -61,7 +64,7 @@ private:
         return complete_;
     }
 
-    void addComponent(const KdAsn1MdTypeC& component, Place place, Assignments& entered) {
+    void addComponent(KdAsn1MdTypeC& component, Place place, Assignments& entered) {
         if (const auto* inclusion = componentOfType(&component);
             inclusion && inclusion->innerType()) {
             addIncluded(*inclusion->innerType(), place.below(0), entered);
@@ -79,32 +82,37 @@ private:
         const KdAsn1MdTypeRefTypeC* reference = typeRefType(&type);
         if (const KdAsn1MdRecordTypeC* record = recordType(&type)) {
             int position = 0;
-            for (const KdAsn1MdTypeC* component : record->components())
+            for (KdAsn1MdTypeC* component : record->components())
                 addComponent(*component, place.below(++position), entered);
         } else if (reference && reference->referencedType() &&
                    entered.addLast(reference->reference())) {
-            addIncluded(*reference->referencedType(), Place(), entered);
+            addIncluded(*reference->referencedType(), {reference->reference()}, entered);
             entered.remove(reference->reference());
         }
     }
 
     // An assignment that one component reaches twice is a clash within it, which its own check
     // reports. So each is visited once.
-    void normaliseForCheckTag(const KdAsn1MdTypeC& type, Place place, Assignments& visited) {
+    void normaliseForCheckTag(KdAsn1MdTypeC& type, Place place, Assignments& visited) {
         const KdDepthGuard depth;
         if (!mayDescend(depth))
             return;
+        if (type.state() == RelookState::Pending)
+            namedType(&type); // Binds it: within a recursion, its own turn is still to come.
         const KdAsn1MdTypeRefTypeC* reference = typeRefType(&type);
         const bool isPredefined = reference && reference->reference() &&
                                   predefinedTagNumber(reference->reference()->label());
-        if (type.tag() || isPredefined) {
+        if (type.tag()) {
+            addNode(type, writtenTag(*type.tag()), place);
+        } else if (isPredefined) {
             addNode(type, getTag(type, false), place);
         } else if (reference) {
             if (reference->referencedType() && visited.addLast(reference->reference()))
-                normaliseForCheckTag(*reference->referencedType(), Place(), visited);
+                normaliseForCheckTag(*reference->referencedType(), {reference->reference()},
+                                     visited);
         } else if (const KdAsn1MdChoiceTypeC* choice = choiceType(&type)) {
             int position = 0;
-            for (const KdAsn1MdTypeC* alternative : choice->alternatives())
+            for (KdAsn1MdTypeC* alternative : choice->alternatives())
                 normaliseForCheckTag(*alternative, place.below(++position), visited);
         } else if (const KdAsn1MdSelectionTypeC* selection = selectionType(&type)) {
             addSelected(*selection, place, visited);
@@ -117,13 +125,25 @@ private:
     }
 
     void addSelected(const KdAsn1MdSelectionTypeC& selection, Place place, Assignments& visited) {
-        const KdAsn1MdTypeC* selected = selection.selectedType();
+        KdAsn1MdTypeC* selected = selection.selectedType();
         if (!selected || !selections_.emplace(&selection, currentComponent()).second)
             return;
         const std::size_t first = nodes_.size();
         normaliseForCheckTag(*selected, place, visited);
         if (nodes_.size() > first && nodes_[first].type == selected)
             nodes_[first].type = &selection;
+    }
+
+    // A number that is still a reference gets its messages in the relook of its own type.
+    std::optional<TagValue> writtenTag(const KdAsn1MdTagC& tag) const {
+        KdGdmoMdOidElemC* element = tag.numberElement();
+        std::optional<int> number;
+        if (element && element->isNumber())
+            number = element->number();
+        else if (element)
+            scope_.relook.succeedsSilently(
+                [&] { return number = referencedNumber(scope_, *element); });
+        return number ? std::optional(TagValue{tag.tagClass(), *number}) : std::nullopt;
     }
 
     void addNode(const KdAsn1MdTypeC& type, std::optional<TagValue> tag, Place place) {
@@ -133,6 +153,7 @@ private:
 
     std::size_t currentComponent() const { return mandatoryBefore_.size() - 1; }
 
+    const Scope& scope_;
     std::vector<TypeInfoNodeT> nodes_;
     std::vector<int> mandatoryBefore_{0};
     std::set<std::pair<const KdAsn1MdSelectionTypeC*, std::size_t>> selections_;
@@ -155,8 +176,9 @@ bool reportClash(const Scope& scope, const TypeInfoNodeT& earlier, const TypeInf
         return scope.error(isUniversal ? universal : other, scope.name(), arguments...);
     };
     const auto field = [](const TypeInfoNodeT& node) { return fieldName(*node.type, node.place); };
-    const auto owner = [&](const TypeInfoNodeT& node) {
-        return node.type->relookSymbol() ? node.type->relookSymbol()->label() : scope.name();
+    const auto owner = [](const TypeInfoNodeT& node) {
+        const KdAsn1MdSymbC* relooking = node.type->relookSymbol();
+        return (relooking ? relooking : node.place.assignment)->label();
     };
     const auto [shallow, deep] = std::minmax(
         earlier, later, [](const auto& a, const auto& b) { return a.place.depth < b.place.depth; });
@@ -192,7 +214,7 @@ std::vector<std::size_t> linkEqualTags(const std::vector<TypeInfoNodeT>& nodes) 
 } // namespace
 
 bool checkDistinctTags(const Scope& scope, const KdAsn1MdStructuredTypeC& type) {
-    const TagList list(type);
+    const TagList list(scope, type);
     if (!list.isComplete())
         return scope.error(cae::kNestedTooDeeply);
     const std::vector<TypeInfoNodeT>& nodes = list.nodes();

@@ -60,10 +60,11 @@ bool checkNamedNumbers(const Scope& scope, KdAsn1MdNamedNumberTypeC& type) {
     return (resolveNamedNumbers(scope, type) && checkDistinctNumbers(scope, type)) || fail(type);
 }
 
+// An invented name repeats when a type is included twice, and the generated members would too.
 NameCounts countNames(const Components& components) {
     NameCounts counts;
     for (const KdAsn1MdTypeC* component : components)
-        if (component->isNamed())
+        if (component->isNamed() || isInventedName(component->name()))
             ++counts[component->name()];
     return counts;
 }

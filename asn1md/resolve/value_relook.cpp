@@ -109,12 +109,8 @@ bool checkUsable(const Scope& scope, KdAsn1MdTypeC* underlying) {
     return !unresolved && !componentOfType(underlying);
 }
 
-// In INTEGER { high(9) }, "high" means the number even if an assignment has that name too.
 KdAsn1MdValueC* asNamedNumber(const KdAsn1MdValueRefValueC& value, KdAsn1MdTypeC& type) {
-    if (!intType(&type) && !enumType(&type))
-        return nullptr;
-    const KdAsn1MdSigNamedNbElemC* element =
-        namedNumberType(&type)->findName(value.reference()->label());
+    const KdAsn1MdSigNamedNbElemC* element = numberNamedBy(&value, &type);
     if (!element)
         return nullptr;
     if (enumType(&type))
@@ -124,6 +120,14 @@ KdAsn1MdValueC* asNamedNumber(const KdAsn1MdValueRefValueC& value, KdAsn1MdTypeC
 }
 
 } // namespace
+
+const KdAsn1MdSigNamedNbElemC* numberNamedBy(const KdAsn1MdValueC* value,
+                                             const KdAsn1MdTypeC* type) {
+    const KdAsn1MdValueRefValueC* name = valueRefValue(value);
+    if (!name || !name->reference() || (!intType(type) && !enumType(type)))
+        return nullptr;
+    return namedNumberType(type)->findName(name->reference()->label());
+}
 
 bool resolveReference(const Scope& scope, KdAsn1MdValueRefValueC& value) {
     KdMsgHold hold;

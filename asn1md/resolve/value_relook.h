@@ -45,6 +45,11 @@ KdAsn1MdValueC* reLook(const Binding& binding, KdAsn1MdValueC* value, KdAsn1MdTy
 // Makes the value refer to the assignment that it names. A meta-variable may stay unresolved.
 [[nodiscard]] bool resolveReference(const Scope& scope, KdAsn1MdValueRefValueC& value);
 
+// In INTEGER { high(9) }, "high" means the number even if an assignment has that name too. Null
+// unless the value is such a name, and the type an INTEGER or ENUMERATED that has it.
+const KdAsn1MdSigNamedNbElemC* numberNamedBy(const KdAsn1MdValueC* value,
+                                             const KdAsn1MdTypeC* type);
+
 // The steps of reLook. The type is neither a reference nor a selection.
 KdAsn1MdValueC* bindReference(const Binding& binding, KdAsn1MdValueRefValueC& value,
                               KdAsn1MdTypeC& type);

@@ -81,6 +81,9 @@ KdAsn1MdValueC* bindReferenceToChoice(const Binding& binding, KdAsn1MdValueRefVa
     if (binding.scope.relook.succeedsSilently(
             [&] { return bindReference(binding.asCheck(), value, type); }))
         return bindReference(binding, value, type);
+    // The value of an assignment becomes an alternative of its own type only.
+    if (value.valueReference() && !binding.ownType)
+        return binding.reject(asn1msg::kChoiceValueExpected);
     return wrapInChoice(binding, value, type, guessAlternative(binding, &value, type));
 }
 
