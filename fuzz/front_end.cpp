@@ -1,5 +1,5 @@
 // Loads any text as a model, with the kit's standard documents at hand, and selects what would be
-// generated from it. The seeds are the kit's own definitions and three dense models.
+// generated from it. The seeds are the kit's own definitions and some dense models.
 #include "parser/selector.h"
 #include "tests/support/loaded_model.h"
 

@@ -30,27 +30,55 @@ struct Selection {
     }
 
     void SelectFromMoc(const KdGdmoSeCharacteristicMapC& map) {
+        SelectAttributesFromMoc(map);
+        SelectAttrGroupsFromMoc(map);
+        SelectActionsFromMoc(map);
+        SelectNotificationsFromMoc(map);
+        SelectCondPackagesFromMoc(map);
+        SelectMandPackagesFromMoc(map);
+        SelectNameBindingsFromMoc(map);
+        all.add(map.moc);
+    }
+
+    void SelectAttributesFromMoc(const KdGdmoSeCharacteristicMapC& map) {
         for (const auto* element : map.attElems)
             if (addRegistered(attributes, element->att))
                 SelectParameters(element->params);
+    }
+
+    void SelectAttrGroupsFromMoc(const KdGdmoSeCharacteristicMapC& map) {
         for (const KdGdmoMdAtgC* group : map.atgs)
             addRegistered(groups, group);
+    }
+
+    void SelectActionsFromMoc(const KdGdmoSeCharacteristicMapC& map) {
         for (const auto* element : map.actElems)
             if (addRegistered(actions, element->act))
                 SelectParameters(element->params);
+    }
+
+    void SelectNotificationsFromMoc(const KdGdmoSeCharacteristicMapC& map) {
         for (const auto* element : map.ntfElems)
             if (addRegistered(notifications, element->ntf))
                 SelectParameters(element->params);
+    }
+
+    void SelectCondPackagesFromMoc(const KdGdmoSeCharacteristicMapC& map) {
         for (const KdGdmoMdPkgC* package : map.condPkgs)
             addRegistered(conditionalPackages, package);
+    }
+
+    void SelectMandPackagesFromMoc(const KdGdmoSeCharacteristicMapC& map) {
         for (const KdGdmoMdPkgC* package : map.mandPkgs) {
             mandatoryPackages.add(package);
             all.add(package);
         }
+    }
+
+    void SelectNameBindingsFromMoc(const KdGdmoSeCharacteristicMapC& map) {
         for (const KdNbdList* side : {&map.nbdsAsSubordinate, &map.nbdsAsSuperior})
             for (const KdGdmoMdNbdC* binding : *side)
                 addRegistered(bindings, binding);
-        all.add(map.moc);
     }
 
     void SelectParameters(const KdParSet& candidates) {

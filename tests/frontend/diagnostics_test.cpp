@@ -317,6 +317,15 @@ const Case kSemantics[] = {
      kOpenAtt + packageWith("ATTRIBUTE GROUPS g;"),
      0,
      {"104:Warning: * In MOC `k', Attribute `att' referenced by the Attribute Group `g' is neither *"}},
+    {"a group and its element in one conditional package",
+     kOpenAtt + classWith("CONDITIONAL PACKAGES p PACKAGE ATTRIBUTES att GET; ATTRIBUTE GROUPS g; "
+                          "REGISTERED AS {1 3}; PRESENT IF \"x\";"),
+     0,
+     {}},
+    {"a group and its element in different packages",
+     kOpenAtt + classWith("CHARACTERIZED BY q PACKAGE ATTRIBUTE GROUPS g;;; " + kConditionalAtt),
+     0,
+     {"104:Warning: * Attribute `att' referenced by the Attribute Group `g' is neither *"}},
     {"the group of an excluded package",
      kOpenAtt + classWith(kExcluded + "CONDITIONAL PACKAGES p PACKAGE ATTRIBUTE GROUPS g; "
                                       "REGISTERED AS {1 3}; PRESENT IF \"x\";"),
