@@ -54,6 +54,13 @@ TEST_F(Codec, ObjectsAndTheirOctets) {
                   object(XOM_ID(MP_C_SPECIFIC_ERROR_INFO),
                          {{MP_ERROR_ID, oid("1.2")}, {MP_ERROR_INFO, null()}})}}),
          "30 0C 81 01 07 A5 07 30 05 06 01 2A 05 00"},
+        {object(XOM_ID(MP_C_ACTION_ERROR),
+                {{MP_ACTION_ERROR_INFO,
+                  object(XOM_ID(MP_C_ACTION_ERROR_INFO),
+                         {{MP_ERROR_STATUS, enumerated(MP_E_NO_SUCH_ACTION)},
+                          {MP_ERROR_INFO, object(XOM_ID(MP_C_ERROR_INFO),
+                                                 {{MP_ACTION_TYPE, actionTypeId("1.2")}})}})}}),
+         "30 0A A6 08 30 06 0A 01 09 82 01 2A"},
     };
     for (const auto& [value, hex] : cases) {
         EXPECT_EQ(encode(value), hex);

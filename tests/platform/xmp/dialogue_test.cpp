@@ -2,6 +2,7 @@
 #include "tests/platform/xmp/script.h"
 #include "tests/support/loopback.h"
 #include "tests/support/manager/station.h"
+#include "tests/support/manager/tshark.h"
 
 #include <gmock/gmock.h>
 
@@ -117,15 +118,7 @@ TEST(Dialogue, ObjectsArriveEqualAndTsharkUnderstandsThem) {
           "errorStatus: invalidOperator"})
         EXPECT_THAT(details, testing::HasSubstr(field));
 
-    // Two complaints are tshark's own faults. It dissects the parameter of any error and then
-    // finds it left over. And it takes as implicit the tags of specificErrorInfo and
-    // actionErrorInfo, which in X.711 are explicit.
-    EXPECT_EQ(
-        recorder->tshark("-Y '_ws.malformed"
-                         " && !(cmip.returnError_element && count(_ws.malformed) == 1"
-                         "      && ber.error.unknown_field.sequence)"
-                         " && !cmip.specificErrorInfo_element && !cmip.actionErrorInfo_element'"),
-        "");
+    EXPECT_EQ(recorder->tshark("-Y " + shellWord(malformedFrames())), "");
 }
 
 } // namespace
