@@ -49,6 +49,10 @@ Peer* Exchange::callerOf(OM_sint32 invokeId, OM_sint indication) const {
 
 MP_status Exchange::respond(OM_sint32 invokeId, const OM_descriptor* response) {
     const Invocation invocation = open_.at(invokeId);
+    if (isSuperseded(invokeId, invocation)) {
+        close(invokeId);
+        return MP_E_NO_SUCH_OPERATION;
+    }
     if (invocation.operation->takesLinkedReplies &&
         isOfClass(xom::contentsOf(response), kLinkedReplyClass))
         return sendLinkedReply(invocation, response);
@@ -238,6 +242,13 @@ void Exchange::close(OM_sint32 invokeId) {
         freeWireId(invokeId, found->second);
         open_.erase(found);
     }
+}
+
+// A cancelled get whose identifier now stands for another operation, which would get its answer.
+bool Exchange::isSuperseded(OM_sint32 invokeId, const Invocation& invocation) {
+    const auto& invoked = invocation.peer->invoked;
+    const auto found = invoked.find(invocation.wireId);
+    return found != invoked.end() && found->second != invokeId;
 }
 
 // After a cancel-get, the peer may already have used the identifier again.

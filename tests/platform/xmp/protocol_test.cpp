@@ -245,10 +245,13 @@ TEST_F(Protocol, ManagersThatUseTheSameIdentifierAreKeptApart) {
     exchange.respond(own.invokeId, nullptr);
     sent(second);
     EXPECT_EQ(feed(second, data(value(get("01")))), "");
+    const OM_sint32 thirdGet = take().invokeId;
+    EXPECT_EQ(exchange.respond(secondGet, nullptr), MP_E_NO_SUCH_OPERATION);
+    EXPECT_EQ(sent(second), "");
     EXPECT_EQ(sent(first), "");
 
     exchange.forget(second);
-    EXPECT_FALSE(exchange.callerOf(secondGet, MP_GET_IND));
+    EXPECT_FALSE(exchange.callerOf(thirdGet, MP_GET_IND));
     EXPECT_EQ(exchange.callerOf(firstGet, MP_GET_IND), &first);
 }
 
