@@ -13,6 +13,12 @@ using namespace std::chrono_literals;
 // While input is left over from some peers, the others are looked at this often.
 constexpr auto kPollInterval = 200us;
 
+// So many APDUs in a row may bring no message before the others are looked at, too.
+constexpr std::size_t kTurnsAtOnce = 4 * kMaxLinks;
+
+// Requests are refused while this part of the greatest backlog waits for their destination.
+constexpr std::size_t kSharesOfBacklog = 4;
+
 // The first linked replies leave one by one; after that they share their system calls.
 constexpr std::size_t kPromptReplies = 16;
 constexpr std::size_t kBatchSize = 32 * 1024;
@@ -27,7 +33,8 @@ constexpr int kAcceptsAtOnce = 32;
 
 } // namespace
 
-Endpoint::Endpoint(std::optional<Address> address) : address_(address.value_or(Address())) {
+Endpoint::Endpoint(std::optional<Address> address, std::size_t maxBacklog)
+    : address_(address.value_or(Address())), maxBacklog_(maxBacklog) {
     if (!address)
         return;
     listener_.emplace(address_);
@@ -48,13 +55,15 @@ bool Endpoint::wait(int milliseconds) {
     const Clock::time_point deadline = now + std::chrono::milliseconds(milliseconds);
     for (int left = milliseconds; exchange_.messages().empty();) {
         poller_.setWorkLeft(false);
-        const bool undisturbed = poll(left);
+        const bool undisturbed = poll(scheduled_.empty() ? left : 0);
         serveUntilMessage();
         if (milliseconds > 0)
             left = millisecondsUntil(deadline);
         if (left == 0 || !undisturbed)
             break;
     }
+    if (exchange_.messages().empty())
+        announceWork();
     return !exchange_.messages().empty();
 }
 
@@ -72,10 +81,11 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
                             const OM_descriptor* argument, OM_sint32& invokeId) {
     MP_status status = MP_E_COMMUNICATIONS_PROBLEM;
     if (Link* link = linkTo(destination)) {
-        status = link->isFull() ? MP_INSUFFICIENT_RESOURCES
-                                : exchange_.request(*link, operation, argument, invokeId);
+        status = link->backlog() > maxBacklog_ / kSharesOfBacklog
+                     ? MP_INSUFFICIENT_RESOURCES
+                     : exchange_.request(*link, operation, argument, invokeId);
         link->flush();
-        link->limitBacklog();
+        limitBacklog(*link);
         settle(*link);
     }
     announceWork();
@@ -95,7 +105,7 @@ MP_status Endpoint::respond(OM_sint indication, const OM_descriptor* response, O
         deferred_ = link;
     } else {
         link->flush();
-        link->limitBacklog();
+        limitBacklog(*link);
         if (!settle(*link))
             status = MP_E_COMMUNICATIONS_PROBLEM;
     }
@@ -108,7 +118,7 @@ void Endpoint::close() {
         poller_.ignore(listener_->number());
     listener_.reset();
     flushDeferred();
-    lingerWhile([](const Link& link) { return link.association.backlog() != 0; }, kFlushTime);
+    lingerWhile([](const Link& link) { return link.backlog() != 0; }, kFlushTime);
     for (auto next = links_.begin(); next != links_.end();) {
         Link& link = *next++;
         link.association.release();
@@ -171,6 +181,10 @@ void Endpoint::onTick() {
     bool watching = false;
     for (auto next = links_.begin(); next != links_.end();) {
         Link& link = *next++;
+        // A socket is reported as ready only once its peer has read a good part of it.
+        link.flush();
+        if (!settle(link))
+            continue;
         const auto deadline = link.deadline();
         // When input has come, the delay was ours.
         if (deadline && *deadline <= lastPoll_ &&
@@ -184,7 +198,8 @@ void Endpoint::onTick() {
 
 // One APDU from each link in turn.
 void Endpoint::serveUntilMessage() {
-    while (exchange_.messages().empty() && !scheduled_.empty()) {
+    for (std::size_t turn = 0;
+         turn < kTurnsAtOnce && exchange_.messages().empty() && !scheduled_.empty(); ++turn) {
         Link& link = *scheduled_.front();
         scheduled_.pop_front();
         link.scheduled = false;
@@ -198,7 +213,26 @@ void Endpoint::serve(Link& link) {
         exchange_.receive(link, *apdu);
     if (link.unflushed() != 0)
         link.flush();
-    link.limitBacklog();
+    limitBacklog(link);
+}
+
+// Waiting for a peer would keep all the others waiting. When too much is queued, the one that is
+// furthest behind pays for it. The link that is given remains to be settled.
+void Endpoint::limitBacklog(Link& link) {
+    if (!link.isBehind())
+        return;
+    link.keepUp();
+    std::size_t total = 0;
+    Link* furthest = &link;
+    for (Link& each : links_) {
+        total += each.backlog();
+        if (each.backlog() > furthest->backlog())
+            furthest = &each;
+    }
+    if (total > maxBacklog_ && furthest == &link)
+        link.sever();
+    else if (total > maxBacklog_)
+        drop(*furthest);
 }
 
 void Endpoint::flushDeferred() {

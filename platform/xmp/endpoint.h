@@ -12,10 +12,13 @@ namespace xmp {
 inline constexpr std::size_t kMaxLinks = 256;
 inline constexpr std::size_t kMaxDestinations = 256;
 
+// The output that may wait for all peers together: room for a reply of a million objects.
+inline constexpr std::size_t kMaxBacklog = 1024 * 1024 * 1024;
+
 class Endpoint : private Poller::Subject {
 public:
     // Listens at the address, if there is one. Throws Failure.
-    explicit Endpoint(std::optional<Address> address);
+    explicit Endpoint(std::optional<Address> address, std::size_t maxBacklog = kMaxBacklog);
 
     const Address& address() const { return address_; }
     int fileDescriptor() const { return poller_.number(); }
@@ -43,6 +46,7 @@ private:
     void onTick();
     void serveUntilMessage();
     void serve(Link& link);
+    void limitBacklog(Link& link);
     void flushDeferred();
     void announceWork();
     void lingerWhile(bool (*busy)(const Link&), Clock::duration limit);
@@ -56,6 +60,7 @@ private:
     void drop(Link& link);
 
     Address address_;
+    std::size_t maxBacklog_;
     Poller poller_;
     std::optional<Listener> listener_;
     bool listenerPaused_ = false;

@@ -1,5 +1,7 @@
 #include "platform/xmp/link.h"
 
+#include <malloc.h>
+
 namespace xmp {
 
 namespace {
@@ -9,9 +11,15 @@ using namespace std::chrono_literals;
 // No more requests are taken from a manager while this much waits for it.
 constexpr std::size_t kCongestion = 1024 * 1024;
 
+constexpr std::size_t kPieceSize = 256 * 1024;
+constexpr std::size_t kMaxUnservedInput = 64 * 1024 * 1024;
+
 constexpr auto kAssociateTime = 30s;
-constexpr auto kStallTimeWhenFull = 3s;
+
+// How long a peer may read nothing.
 constexpr auto kStallTime = 60s;
+constexpr auto kStallTimeWhenFull = 3s;
+constexpr std::size_t kFull = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -22,6 +30,7 @@ Link::Link(Association made, Connection connection, Poller& poller)
 }
 
 Link::~Link() {
+    freeParked();
     poller_.ignore(socket_.number());
 }
 
@@ -35,29 +44,30 @@ void Link::transfer() {
 
 void Link::flush() {
     Queue& output = association.output();
-    const std::size_t before = output.size();
+    const std::size_t before = parkedSize_ + output.size();
     if (before == 0 || resolving_)
         return;
-    // What a peer has sent before it went is still to be read.
-    outputEnded_ = outputEnded_ || !writeFrom(socket_, output);
-    if (outputEnded_)
-        output.clear();
-    if (!output.empty() && (output.size() < before || leftByFlush_ == 0))
+    write();
+    const std::size_t left = parkedSize_ + output.size();
+    if (left != 0 && (left < before || leftByFlush_ == 0))
         lastProgress_ = Clock::now();
-    leftByFlush_ = output.size();
+    leftByFlush_ = left;
+    wasFull_ = wasFull_ || parkedSize_ > kFull;
+
+    if (output.size() >= kPieceSize) {
+        Queue piece;
+        piece.append(output.bytes());
+        parkedSize_ += parked_.emplace_back(std::move(piece)).size();
+        output.clear();
+    }
 }
 
-void Link::limitBacklog() {
-    while (isFull() && association.isOpen() && !severed_) {
-        // A peer may be unable to read until its own output has been taken.
-        const bool reading = !inputEnded_ && association.input().size() < kMaxBacklog;
-        awaitSocket(socket_, {reading, true}, lastProgress_ + kStallTimeWhenFull);
-        if (reading)
-            read();
-        flush();
-        if (isFull() && Clock::now() >= lastProgress_ + kStallTimeWhenFull)
-            severed_ = true;
-    }
+void Link::keepUp() {
+    // A peer that we called may be unable to read until its answers have been taken.
+    if (destination && association.isOpen() && association.input().size() < kMaxUnservedInput)
+        read();
+    if (leftByFlush_ > kFull && Clock::now() >= deadline())
+        sever();
 }
 
 void Link::updateInterest() {
@@ -65,6 +75,10 @@ void Link::updateInterest() {
                           leftByFlush_ != 0};
     if (wanted != std::exchange(interest_, wanted))
         poller_.change(socket_.number(), wanted, *this);
+}
+
+bool Link::isBehind() const {
+    return backlog() > kCongestion;
 }
 
 bool Link::takesRequests() const {
@@ -79,29 +93,53 @@ bool Link::isFinished() {
     if (severed_ || (outputEnded_ && association.isEstablishing()))
         return true;
     if (association.isClosed())
-        return association.output().empty();
+        return parked_.empty() && association.output().empty();
     return inputEnded_ && !association.hasInput();
 }
 
 std::size_t Link::unflushed() const {
-    return association.backlog() - leftByFlush_;
+    return backlog() - leftByFlush_;
 }
 
 std::optional<Clock::time_point> Link::deadline() const {
     if (association.isEstablishing())
         return started_ + kAssociateTime;
     if (leftByFlush_ != 0)
-        return lastProgress_ + kStallTime;
+        return lastProgress_ + (leftByFlush_ > kFull ? kStallTimeWhenFull : kStallTime);
     return {};
 }
 
 // Only the side that was called holds back, or two could wait for each other.
 bool Link::isCongested() const {
-    return !destination && association.backlog() > kCongestion;
+    return !destination && isBehind();
 }
 
 void Link::read() {
     inputEnded_ = inputEnded_ || !readInto(socket_, association.input());
+}
+
+void Link::write() {
+    Queue& oldest = parked_.empty() ? association.output() : parked_.front();
+    const std::size_t before = oldest.size();
+    outputEnded_ = outputEnded_ || !writeFrom(socket_, oldest);
+    if (outputEnded_) { // What the peer sent before it went is still to be read.
+        association.output().clear();
+        freeParked();
+    } else if (!parked_.empty()) {
+        parkedSize_ -= before - oldest.size();
+        if (oldest.empty())
+            parked_.pop_front();
+        if (parked_.empty())
+            freeParked();
+    }
+}
+
+// The allocator would keep the memory of a great backlog for the life of the process.
+void Link::freeParked() {
+    parked_.clear();
+    parkedSize_ = 0;
+    if (std::exchange(wasFull_, false))
+        malloc_trim(0);
 }
 
 void Link::finishResolving() {

@@ -1,5 +1,5 @@
-// An association on its socket, with the limits that keep a peer from hanging us or filling our
-// memory.
+// An association on its socket. It never waits for its peer: what that has not read is queued, and
+// a peer that stops reading is given up.
 #pragma once
 
 #include "platform/xmp/exchange.h"
@@ -23,14 +23,19 @@ public:
     void transfer();
     void flush();
 
-    // While more than the bound is queued, waits for the peer to read; gives up on one that
-    // doesn't.
-    void limitBacklog();
+    // For an application that sends on and on, and so lets neither input nor ticks be served.
+    void keepUp();
+
+    // Ends the link without a word to the peer.
+    void sever() { severed_ = true; }
 
     // Asks the poller for what the link needs now.
     void updateInterest();
 
-    bool isFull() const { return association.backlog() > kMaxBacklog; }
+    // The octets that are still to go out, and whether they are more than a burst leaves.
+    std::size_t backlog() const { return association.backlog() + parkedSize_; }
+    bool isBehind() const;
+
     bool takesRequests() const;
     bool hasWork() const;
     bool isFinished();
@@ -42,10 +47,10 @@ public:
     std::optional<Clock::time_point> deadline() const;
 
 private:
-    static constexpr std::size_t kMaxBacklog = 64 * 1024 * 1024;
-
     bool isCongested() const;
     void read();
+    void write();
+    void freeParked();
     void finishResolving();
 
     Poller& poller_;
@@ -54,6 +59,9 @@ private:
     bool inputEnded_ = false;
     bool outputEnded_ = false;
     bool severed_ = false;
+    bool wasFull_ = false;
+    std::deque<Queue> parked_; // Older output, in pieces: one queue would double as it grew.
+    std::size_t parkedSize_ = 0;
     std::size_t leftByFlush_ = 0;
     Interest interest_{.input = true};
     Clock::time_point started_ = Clock::now();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
@@ -31,12 +30,6 @@ void drain(const FileDescriptor& counter) {
 int millisecondsUntil(Clock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, INT32_MAX));
-}
-
-void awaitSocket(const FileDescriptor& socket, Interest interest, Clock::time_point deadline) {
-    const int events = (interest.input ? POLLIN : 0) | (interest.output ? POLLOUT : 0);
-    pollfd entry{socket.number(), static_cast<short>(events), 0};
-    poll(&entry, 1, millisecondsUntil(deadline));
 }
 
 Poller::Poller()

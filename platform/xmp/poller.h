@@ -19,9 +19,6 @@ struct Interest {
     bool operator==(const Interest&) const = default;
 };
 
-// Waits for one socket alone, at most until the deadline.
-void awaitSocket(const FileDescriptor& socket, Interest interest, Clock::time_point deadline);
-
 class Poller {
 public:
     // Whatever stands behind a socket that is watched.

@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -163,33 +162,6 @@ TEST_F(Session, ABadResponseStillEndsTheOperation) {
     EXPECT_EQ(agent->respond(get, linkedResult(encoded("30 05"))), MP_E_BAD_RESPONSE);
     EXPECT_EQ(agent->respond(get, object(XOM_ID(MP_C_CMIS_SET_RESULT))), MP_E_BAD_RESPONSE);
     EXPECT_EQ(arrival(manager, *agent).object, serviceError(MP_E_PROCESSING_FAILURE));
-}
-
-TEST_F(Session, AManagerThatStopsReadingIsAbortedButASlowOneIsNot) {
-    const Value megabyte = linkedResult(text(OM_S_OCTET_STRING, std::string(1 << 20, 'x')));
-    constexpr int kReplies = 80;
-    const auto replyTo = [&](const Received& get) {
-        int sent = 0;
-        while (sent < kReplies && agent->respond(get, megabyte) == MP_SUCCESS)
-            ++sent;
-        return sent;
-    };
-    Station stalled;
-    const Received stalledGet = send(stalled);
-    EXPECT_LT(replyTo(stalledGet), kReplies);
-    EXPECT_EQ(agent->respond(stalledGet), MP_E_NO_SUCH_OPERATION);
-    EXPECT_EQ(arrival(stalled, *agent).status, MP_E_COMMUNICATIONS_PROBLEM);
-
-    const Received get = send(manager);
-    std::atomic<int> received = 0;
-    std::jthread reader([&] {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        while (received < kReplies && manager.receive(60'000))
-            ++received;
-    });
-    ASSERT_EQ(replyTo(get), kReplies);
-    while (received < kReplies)
-        agent->receive(10);
 }
 
 TEST_F(Session, RequestsToAnAbsentPeerFail) {

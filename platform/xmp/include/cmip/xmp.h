@@ -4,6 +4,10 @@
  * Associations are made, released and aborted by the stack. It has no thread of its own for them:
  * they advance inside the calls below, so an application keeps calling mp_wait. A workspace and its
  * sessions belong to one thread at a time.
+ *
+ * No request or response waits for a peer: what that has not read yet is queued. A peer is dropped
+ * when it reads nothing for 60 seconds, or for 3 with more than 64 MB queued; and when more than
+ * 1 GB is queued in all, so is the one that is furthest behind.
  */
 #ifndef CMIP_XMP_H
 #define CMIP_XMP_H
@@ -205,6 +209,7 @@ MP_status mp_receive(OM_private_object session, OM_sint* mode, OM_sint* primitiv
  * `result` (which may be null) is set to null, and the answer comes from mp_receive with the same
  * invoke identifier. Only set, action and event report can be unconfirmed.
  * MP_E_BAD_ADDRESS: no usable responder address. MP_E_COMMUNICATIONS_PROBLEM: nobody is there.
+ * MP_INSUFFICIENT_RESOURCES: 256 MB are still queued for that address.
  */
 MP_status mp_action_req(OM_private_object session, OM_private_object context,
                         const OM_descriptor* argument, OM_private_object* result,

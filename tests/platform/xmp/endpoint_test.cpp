@@ -1,0 +1,162 @@
+// What one peer can cost the others. All ends run in this thread, so none may wait for another.
+#include "platform/xmp/endpoint.h"
+#include "tests/support/manager/manager.h"
+
+#include <gmock/gmock.h>
+
+#include <poll.h>
+
+using namespace test;
+
+namespace {
+
+constexpr std::size_t kMegabyte = 1024 * 1024;
+constexpr int kPatience = 100'000; // Rounds.
+
+const Selection kObject{"7", name({})};
+const Value kMegabyteValue = text(OM_S_OCTET_STRING, std::string(kMegabyte, 'x'));
+
+Value linkedResult(const Value& value) {
+    const Value result =
+        object(XOM_ID(MP_C_CMIS_GET_RESULT), {{MP_ATTRIBUTE_LIST, attributeList({{"9", value}})}});
+    return object(XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT), {{MP_GET_RESULT, result}});
+}
+
+const Value kMegabyteReply = linkedResult(kMegabyteValue);
+
+class Peers : public testing::Test {
+protected:
+    static xmp::Address addressOf(const Value& address) {
+        return xmp::readAddress(Public(address).object()).value();
+    }
+
+    void start(std::size_t maxBacklog = xmp::kMaxBacklog) {
+        agent.emplace(addressOf(agentAddress()), maxBacklog);
+    }
+
+    // The agent's identifier for it.
+    OM_sint32 getFrom(Station& manager) {
+        OM_sint32 invokeId = 0;
+        manager.request(agentAddress(), getArgument(kObject), MP_T_CONFIRMED, invokeId);
+        for (int round = 0; round < kPatience && !agent->wait(0); ++round)
+            manager.receive(0);
+        return agent->receive().value().invokeId;
+    }
+
+    bool reply(OM_sint32 get) { return reply(get, large); }
+    bool reply(OM_sint32 get, Public& with) {
+        return agent->respond(MP_GET_IND, with.object(), get) == MP_SUCCESS;
+    }
+
+    // How many of the messages that are due arrive, with a megabyte in each.
+    int take(Station& manager, int due) {
+        int taken = 0;
+        for (int round = 0; round < kPatience && taken < due; ++round) {
+            agent->wait(0);
+            const auto message = manager.receive(0);
+            taken += message && (message->object == kMegabyteReply ||
+                                 message->object[MP_EVENT_INFO] == kMegabyteValue);
+        }
+        return taken;
+    }
+
+    Public large{kMegabyteReply}, small{linkedResult(null())};
+    PrivateAddresses addresses;
+    Station first{managerAddress()}, second;
+    std::optional<xmp::Endpoint> agent;
+};
+
+TEST_F(Peers, OneThatStopsReadingIsDroppedAndOneThatReadsSlowlyIsNot) {
+    constexpr int kReplies = 80;
+    start();
+    const OM_sint32 slow = getFrom(first), stalled = getFrom(second);
+    int taken = 0;
+    const auto readALittle = [&] {
+        for (int i = 0; i < 2; ++i)
+            taken += first.receive(0).has_value();
+    };
+    for (int i = 0; i < kReplies; ++i) {
+        ASSERT_TRUE(reply(slow));
+        reply(stalled);
+        readALittle();
+    }
+    Station newcomer;
+    EXPECT_TRUE(reply(getFrom(newcomer)));
+    EXPECT_EQ(take(newcomer, 1), 1);
+
+    for (int round = 0; round < 300 && reply(stalled, small); ++round) {
+        readALittle();
+        agent->wait(100);
+    }
+    EXPECT_FALSE(reply(stalled, small));
+    EXPECT_EQ(taken + take(first, kReplies - taken), kReplies);
+}
+
+TEST_F(Peers, WhenTooMuchIsQueuedTheOneFurthestBehindIsDropped) {
+    start(10 * kMegabyte);
+    const OM_sint32 hoarder = getFrom(first), modest = getFrom(second);
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(reply(i < 8 ? hoarder : modest));
+    EXPECT_FALSE(reply(hoarder));
+    EXPECT_EQ(take(second, 4), 4);
+
+    int accepted = 0;
+    while (accepted < 20 && reply(modest))
+        ++accepted;
+    EXPECT_EQ(accepted, 10);
+}
+
+TEST_F(Peers, EventsThatPileUpAreRefusedAndTheEarlierOnesKept) {
+    start(16 * kMegabyte);
+    Public event(eventReportArgument(kObject, "1", kMegabyteValue));
+    const auto report = [&] {
+        OM_sint32 invokeId = 0;
+        return agent->request(addressOf(managerAddress()),
+                              xmp::cmip::operationFor(MP_EVENT_REPORT_IND, MP_T_NON_CONFIRMED),
+                              event.object(), invokeId);
+    };
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(report(), MP_SUCCESS);
+    EXPECT_EQ(report(), MP_INSUFFICIENT_RESOURCES);
+    EXPECT_EQ(take(first, 4), 4);
+    EXPECT_EQ(report(), MP_SUCCESS);
+}
+
+TEST_F(Peers, ApdusThatBringNoMessageDoNotHoldUpAnother) {
+    start();
+    getFrom(first);
+    const xmp::Address there = addressOf(agentAddress());
+    xmp::Association flooder({}, there.selectors);
+    const xmp::FileDescriptor socket = xmp::connectTo(there).socket;
+    for (int round = 0; round < kPatience && !flooder.isOpen(); ++round) {
+        xmp::writeFrom(socket, flooder.output());
+        agent->wait(0);
+        xmp::readInto(socket, flooder.input());
+        flooder.nextApdu();
+    }
+
+    // One unit of many rejects, and a cancel-get after them.
+    const auto valueOf = [](const std::string& apdu) {
+        return std::string{0x30, char(5 + apdu.size()), 2, 1, 3, '\xa0', char(apdu.size())} + apdu;
+    };
+    ber::Writer unit;
+    unit.raw(valueOf("\xa1\x09\2\1\1\2\1\x0a\2\1\1"));
+    for (int i = 0; i < 3400; ++i)
+        unit.raw(valueOf({"\xa4\0", 2}));
+    unit.wrap(ber::constructed(ber::application(1)), 0);
+    unit.raw(xmp::session::kDataPrefix);
+    xmp::transport::appendData(flooder.output(), unit.bytes(), xmp::transport::kProposedSize);
+    xmp::writeFrom(socket, flooder.output());
+
+    EXPECT_FALSE(agent->wait(0));
+    pollfd descriptor{agent->fileDescriptor(), POLLIN, 0};
+    EXPECT_EQ(poll(&descriptor, 1, 0), 1);
+    OM_sint32 invokeId = 0;
+    first.request(agentAddress(), getArgument(kObject), MP_T_CONFIRMED, invokeId);
+    for (const OM_sint expected : {MP_GET_IND, MP_CANCEL_GET_IND}) {
+        ASSERT_TRUE(agent->wait(60'000));
+        EXPECT_EQ(agent->receive()->primitive, expected);
+    }
+}
+
+} // namespace
