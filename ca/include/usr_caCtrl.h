@@ -27,6 +27,9 @@ OM_return_code ca_examinOperCtx(ca_context_t* context);
 OM_return_code ca_examinTree(ca_context_t* context);
 OM_return_code ca_examinTreeFrom(ca_context_t* context, void* caRef);
 
+/* Prints the subtree of a valid caRef, or nothing for NULL, to the stream. */
+OM_return_code ca_examinRecTree(ca_context_t* context, FILE* stream, void* caRef);
+
 #ifdef __cplusplus
 }
 #endif

@@ -55,6 +55,10 @@ OM_return_code ca_notifyUsrRef(ca_context_t* context, OM_descriptor* eventType,
 OM_return_code ca_notifyCaRef(ca_context_t* context, OM_descriptor* eventType,
                               OM_descriptor* eventInfo, void* caRef);
 
+/* The offer itself, for a caRef that is known to be valid. */
+OM_return_code ca_efdLogMechanism(ca_context_t* context, OM_descriptor* eventType,
+                                  OM_descriptor* eventInfo, void* caRef);
+
 /* Send one event report; both objects stay the caller's. OM_FUNCTION_DECLINED when the stack
  * refuses it. *out, if given, receives the invoke identifier of an unconfirmed report, or the
  * event context of a confirmed one, which the eventConfirm hook of caRef's class will be given. */

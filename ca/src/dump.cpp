@@ -83,7 +83,7 @@ void examinNode(const Node& node, FILE* stream) {
 }
 
 // Each node is followed by its subtree; siblings come newest first.
-OM_return_code ca_examinRecTree(const Node& top, FILE* stream) {
+OM_return_code examinSubtree(const Node& top, FILE* stream) {
     const Redirection redirection(stream);
     for (const Node* node = &top;;) {
         examinNode(*node, stream);
@@ -117,14 +117,20 @@ OM_return_code ca_examinOperCtx(ca_context_t* context) {
 
 OM_return_code ca_examinTree(ca_context_t* context) {
     return withRuntime(context, [&](Runtime& runtime) {
-        return ca_examinRecTree(runtime.tree.root(), traceStream(context));
+        return examinSubtree(runtime.tree.root(), traceStream(context));
+    });
+}
+
+OM_return_code ca_examinRecTree(ca_context_t* context, FILE* stream, void* caRef) {
+    return withRuntime(context, [&](Runtime&) -> OM_return_code {
+        return caRef ? examinSubtree(*asNode(caRef), stream ? stream : stdout) : OM_SUCCESS;
     });
 }
 
 OM_return_code ca_examinTreeFrom(ca_context_t* context, void* caRef) {
     return withRuntime(context, [&](Runtime&) -> OM_return_code {
         if (const Node* node = nodeOf(context, caRef))
-            return ca_examinRecTree(*node, traceStream(context));
+            return examinSubtree(*node, traceStream(context));
         std::fprintf(traceStream(context), "Element %lx not in MIT\n", address(caRef));
         return OM_SUCCESS;
     });

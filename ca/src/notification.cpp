@@ -17,19 +17,6 @@ void offerToClass(ca_context_t* context, const ca_class_t& moClass, OM_descripto
                               source.deleted ? nullptr : source.usrRef);
 }
 
-OM_return_code ca_efdLogMechanism(ca_context_t* context, OM_descriptor* eventType,
-                                  OM_descriptor* eventInfo, Node& source) {
-    const NodeRef held(&source);
-    try {
-        for (auto* moClass = runtimeOf(context).dictionary.efdLogClasses(); *moClass; ++moClass)
-            if ((*moClass)->potential)
-                offerToClass(context, **moClass, eventType, eventInfo, source);
-        return OM_SUCCESS;
-    } catch (const std::bad_alloc&) {
-        return failure(context, "ca_notify: error when trying to find EFD or LOG");
-    }
-}
-
 OM_return_code notify(ca_context_t* context, OM_descriptor* eventType, OM_descriptor* eventInfo,
                       const Naming& naming, const char* kind) {
     if (!context)
@@ -44,10 +31,27 @@ OM_return_code notify(ca_context_t* context, OM_descriptor* eventType, OM_descri
         trace(context, "ca_notify: unknown %s reference", kind);
         return OM_FUNCTION_DECLINED;
     }
-    return ca_efdLogMechanism(context, eventType, eventInfo, *source);
+    return ca_efdLogMechanism(context, eventType, eventInfo, source);
 }
 
 } // namespace
+
+OM_return_code ca_efdLogMechanism(ca_context_t* context, OM_descriptor* eventType,
+                                  OM_descriptor* eventInfo, void* caRef) {
+    return withRuntime(context, [&](Runtime& runtime) -> OM_return_code {
+        const NodeRef source(asNode(caRef));
+        if (!source)
+            return OM_FUNCTION_DECLINED;
+        try {
+            for (auto* moClass = runtime.dictionary.efdLogClasses(); *moClass; ++moClass)
+                if ((*moClass)->potential)
+                    offerToClass(context, **moClass, eventType, eventInfo, *source);
+            return OM_SUCCESS;
+        } catch (const std::bad_alloc&) {
+            return failure(context, "ca_notify: error when trying to find EFD or LOG");
+        }
+    });
+}
 
 OM_return_code ca_notifyUsrRef(ca_context_t* context, OM_descriptor* eventType,
                                OM_descriptor* eventInfo, void* usrRef) {
