@@ -137,7 +137,8 @@ typedef struct ca_access {
     /* Answers with ca_gom_read_rsp. */
     OM_return_code (*read)(ca_context_t* context, OM_uint primitive, OM_sint32 invokeId,
                            void* usrRef);
-    /* In confirmed mode it answers with ca_gom_write_rsp, and hands `result` back there. */
+    /* In confirmed mode it answers with ca_gom_write_rsp, and hands `result` back there.
+     * `result` ends with the request: after a wait, ask ca_checkInvokeId before reading it. */
     OM_return_code (*write)(ca_context_t* context, OM_uint primitive, OM_uint mode,
                             OM_sint32 invokeId, void* usrRef, void* accessRef,
                             OM_private_object result);

@@ -37,7 +37,8 @@ OM_return_code ca_gom_read_rsp(ca_context_t* context, OM_sint32 invokeId, void* 
                                void* accessRef);
 
 /* A confirmed `write` hook has finished. `result` is the one that the hook was given, or another
- * in its place; the runtime deletes both. OM_FUNCTION_DECLINED when no write is awaited. */
+ * in its place; the runtime deletes both. An error in its place undoes a create.
+ * OM_FUNCTION_DECLINED when no write is awaited. */
 OM_return_code ca_gom_write_rsp(ca_context_t* context, OM_sint32 invokeId, void* usrRef,
                                 void* accessRef, OM_private_object result);
 

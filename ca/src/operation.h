@@ -66,7 +66,7 @@ struct Operation : Request {
     bool cancelled = false;
     bool internalError = false;
     bool dispatchDone = false;
-    bool answered = false; // The response that ends it for the manager has been sent.
+    bool answered = false; // It has ended for the manager, by a response or with its association.
 
     // While it counts against maxOutstanding.
     std::optional<std::list<std::shared_ptr<Operation>>::iterator> place;

@@ -31,13 +31,17 @@ MP_status send(Atom& atom, const OM_descriptor* reply) {
             examine(reply);
         ca_dealWithXmpError(context, service, status);
     }
+    // The manager has gone, and a scope may have a million replies still to come.
+    if (status == MP_E_NO_SUCH_OPERATION || status == MP_E_COMMUNICATIONS_PROBLEM)
+        operation.answered = true;
     return status;
 }
 
 // One that cannot be encoded reaches the manager as processingFailure: the stack sees to that.
 void sendClosing(Atom& atom, const OM_descriptor* response) {
     atom.operation->answered = true;
-    send(atom, response);
+    if (send(atom, response) == MP_E_BAD_RESPONSE)
+        atom.operation->internalError = true;
 }
 
 MP_status sendLinked(Atom& atom, OM_type type, OM_private_object content) {

@@ -105,6 +105,32 @@ TEST_F(Create, FailureLeavesNothingBehind) {
     EXPECT_THAT(byId, ElementsAre(::testing::Key("b")));
 }
 
+TEST_F(Create, LateFailureLeavesNothingBehind) {
+    const auto expectUndone = [&](const char* moClass, OM_integer error, const Words& expected) {
+        EXPECT_EQ(manager.create({moClass, path("b/n")}).error, error);
+        EXPECT_EQ(takeCalls(), expected);
+        ASSERT_THAT(byId, ElementsAre(::testing::Key("b")));
+    };
+    onGet = [](const Call&) -> OM_return_code { throw std::bad_alloc(); };
+    expectUndone(kSlow, MP_E_PROCESSING_FAILURE, {"write", "undo", "free"});
+
+    onGet = [](const Call& call) { // A value that the stack cannot send.
+        call.thing->values[kLabel] = encoded("30 05");
+        return OM_SUCCESS;
+    };
+    expectUndone(kBox, MP_E_PROCESSING_FAILURE, {"check 6", "undo"});
+    expectUndone(kSlow, MP_E_PROCESSING_FAILURE, {"write", "check 6", "free"});
+
+    const Hook write = onWrite;
+    for (const auto& each : {std::pair(serviceError(MP_E_ACCESS_DENIED), MP_E_ACCESS_DENIED),
+                             std::pair(path("b"), MP_E_PROCESSING_FAILURE)}) {
+        onWrite = [&](const Call& call) {
+            return write({call.invokeId, call.thing, make(each.first).release()});
+        };
+        expectUndone(kSlow, each.second, {"write", "undo", "free"});
+    }
+}
+
 TEST_F(Create, NewObjectIsHiddenUntilItIsWritten) {
     const Hook write = std::exchange(onWrite, deferred());
     const OM_sint32 request = start(createArgument({kSlow, path("b/n")}));

@@ -45,6 +45,30 @@ TEST_F(Session, LostSessionIsBoundAgainWithoutItsRequests) {
     EXPECT_TRUE(manager.get({kSlow, path("s")}).ok());
 }
 
+TEST_F(Session, AManagerThatHasGoneIsReportedOncePerRequest) {
+    add("b");
+    for (const char* step : {"x", "y", "z"})
+        add(step, "b", &slow);
+    const Hook read = std::exchange(onRead, deferred());
+    {
+        Station leaving;
+        OM_sint32 invokeId = 0;
+        leaving.request(agentAddress(), getArgument({kBox, path("b"), firstLevelOnly()}),
+                        MP_T_CONFIRMED, invokeId);
+        for (int round = 0; round < 1000 && pending.empty(); ++round) {
+            leaving.receive(0);
+            ca_callback(&context);
+        }
+    }
+    manager.settle();
+    ::testing::internal::CaptureStdout();
+    for (const Call& call : pending)
+        read(call);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_THAT(takeCalls(), ElementsAre("read", "read", "read", "free", "free", "free"));
+}
+
 TEST_F(Session, DescriptorTellsWhenThereIsWork) {
     pollfd waiting{-1, POLLIN, 0};
     EXPECT_EQ(ca_xom_getSessionFd(context.session, &waiting.fd), 0u);

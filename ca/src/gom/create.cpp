@@ -48,14 +48,26 @@ void removeFromTree(const Subject& subject) {
         node.tree->ca_deleteTreeNode(subject.context, node);
 }
 
-// Undoes the create, whatever the delete hook thinks of that, and tells the manager.
-OM_return_code ca_gomCreCleanUp(Atom& atom, const Subject& subject, const Refusal& refusal = {}) {
+// Whatever the delete hook thinks of that.
+void undo(const Subject& subject) {
     const auto hook = instanceHooks(subject.moClass()).delete_;
     subject.makeCurrent();
     if (hook && !subject.node.deleted)
         hook(subject.context, 0, OM_FALSE, subject.usrRef, &subject.node, subject.accessRef);
     removeFromTree(subject);
     subject.freeAccess();
+}
+
+// For when the `free` hook has run, if there is one: the delete hook would need the accessRef.
+void undoAfterFree(const Subject& subject) {
+    if (accessHooks(subject.moClass()).free)
+        removeFromTree(subject);
+    else
+        undo(subject);
+}
+
+OM_return_code ca_gomCreCleanUp(Atom& atom, const Subject& subject, const Refusal& refusal = {}) {
+    undo(subject);
     return ca_gomCreServErr(atom, refusal);
 }
 
@@ -180,13 +192,19 @@ Verdict ca_gomInitAttWithRefObj(const Creation& creation, const Subject& subject
     return setAll(subject, *creation.placement.binding, attributesIn(values.get()));
 }
 
+Verdict initialise(const Creation& creation, const Subject& subject) try {
+    if (creation.reference)
+        if (Verdict verdict = ca_gomInitAttWithRefObj(creation, subject))
+            return verdict;
+    return setAll(subject, *creation.placement.binding, creation.request.attributes);
+} catch (const std::bad_alloc&) {
+    return Refusal{};
+}
+
 OM_return_code ca_gomCreateInitAtt(const Creation& creation) {
     Atom& atom = creation.atom;
     const Subject subject{atom.context(), *atom.node, atom.node->usrRef, creation.accessRef};
-    Verdict verdict = creation.reference ? ca_gomInitAttWithRefObj(creation, subject) : Verdict();
-    if (!verdict)
-        verdict = setAll(subject, *creation.placement.binding, creation.request.attributes);
-    if (verdict)
+    if (const Verdict verdict = initialise(creation, subject))
         return ca_gomCreCleanUp(atom, subject, *verdict);
 
     const auto write = accessHooks(subject.moClass()).write;
@@ -228,13 +246,22 @@ OM_return_code ca_gomCreBuildResult(const Subject& subject, xom::Handle& result)
 
 OM_return_code quaro::ca_gomCreSummUp(Atom& atom, const Subject& subject) {
     atom.setInTransition(false);
-    if ((!atom.result && ca_gomCreBuildResult(subject, atom.result) != OM_SUCCESS) ||
+    if (atom.result && !xom::isInstance(atom.result.get(), XOM_ID(MP_C_CMIS_CREATE_RESULT))) {
+        undo(subject); // The write hook has answered with an error.
+        return giveAnswer(atom, atom.result.get());
+    }
+    const auto build = [&] { return ca_gomCreBuildResult(subject, atom.result); };
+    if ((!atom.result && guarded(build) != OM_SUCCESS) ||
         subject.check(MP_CREATE_IND) != OM_SUCCESS)
         return ca_gomCreCleanUp(atom, subject);
-    if (subject.freeAccess() == OM_SUCCESS)
-        return giveAnswer(atom, atom.result.get());
-    removeFromTree(subject); // Without the delete hook, which would need the accessRef.
-    return ca_gomCreServErr(atom, {});
+    if (subject.freeAccess() != OM_SUCCESS) {
+        undoAfterFree(subject);
+        return ca_gomCreServErr(atom, {});
+    }
+    const OM_return_code code = giveAnswer(atom, atom.result.get());
+    if (atom.operation->internalError) // The manager got a failure in place of the result.
+        undoAfterFree(subject);
+    return code;
 }
 
 OM_return_code ca_gomCreMethod(ca_context_t* context, OM_private_object argument,
