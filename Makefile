@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 BUILD := build/$(PRESET)
 SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.[ch]' \) -print)
 
-.PHONY: all demo test install fuzz format check-format clean
+.PHONY: all demo test bench install fuzz format check-format clean
 
 all:
 	@scripts/install-packages build
@@ -22,6 +22,12 @@ test:
 	cmake --preset $(PRESET) -DBUILD_TESTING=ON
 	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error --parallel $$(nproc)
+
+bench:
+	@scripts/install-packages build bench
+	cmake --preset release -DBUILD_TESTING=ON
+	cmake --build build/release --target bench
+	build/release/bench/bench $(BENCHMARKS)
 
 install: all
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"

@@ -1,0 +1,55 @@
+// Requests to generated agents, from the manager's call to its receipt of the answer.
+#include "bench/benchmarks.h"
+#include "bench/echo.h"
+#include "bench/measure.h"
+#include "bench/shelf_agent.h"
+#include "bench/table.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int kRounds = 101;
+constexpr int kGets = 500;
+constexpr int kCreates = 100; // Few, so that the small tree stays small.
+constexpr int kSubtreeRounds = 11;
+
+void measureGets(ShelfAgent& small, ShelfAgent& large) {
+    const Echo echo;
+    const auto times = medians(
+        kRounds, {[&] { return secondsEach(kGets, [&] { echo.roundTrip(); }); },
+                  [&] { return small.timeGets(kGets); }, [&] { return large.timeGets(kGets); }});
+    printRow({"get of one object, TCP on loopback", times[1]}, {"128-byte round trip", times[0]},
+             kMicroseconds, 2);
+    printRow({"the same among 1,000,000 instances", times[2]}, {"among 1,000", times[1]},
+             kMicroseconds, 1.5);
+}
+
+void measureCreates(ShelfAgent& small, ShelfAgent& large) {
+    const auto times = medians(kRounds, {[&] { return large.timeCreates(kCreates); },
+                                         [&] { return small.timeCreates(kCreates); }});
+    printRow({"create with its notification, among 1,000,000", times[0]}, {"among 1,000", times[1]},
+             kMicroseconds, 1.5);
+}
+
+void measureSubtrees(ShelfAgent& large) {
+    const auto times =
+        medians(kSubtreeRounds, {[&] { return large.timeSubtreeGet(ShelfAgent::Tenth); },
+                                 [&] { return large.timeSubtreeGet(ShelfAgent::Hundredth); }});
+    printRow({"wholeSubtree get of 100,000 objects", times[0]}, {"of 10,000", times[1]},
+             kMilliseconds, 11);
+}
+
+} // namespace
+
+void measureAgent() {
+    ShelfAgent small(1'000);
+    ShelfAgent large(1'000'000);
+    measureGets(small, large);
+    measureCreates(small, large);
+    measureSubtrees(large);
+    printRow({"the runtime's memory for each instance", large.runtimeBytesPerInstance()}, kBytes,
+             400);
+}
+
+} // namespace bench

@@ -1,0 +1,33 @@
+// How a figure is taken.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace bench {
+
+// Work that fails must not pass for fast.
+inline void require(bool condition, const char* failure) {
+    if (!condition)
+        throw std::runtime_error(failure);
+}
+
+// The mean time of a call.
+template <class Work>
+double secondsEach(int calls, Work work) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    for (int call = 0; call < calls; ++call)
+        work();
+    return std::chrono::duration<double>(Clock::now() - start).count() / calls;
+}
+
+double median(std::vector<double> samples);
+
+// The median result of each trial. The trials take turns, so that a change in the machine's speed
+// meets them all; a first round, which fills the caches, does not count.
+std::vector<double> medians(int rounds, const std::vector<std::function<double()>>& trials);
+
+} // namespace bench

@@ -1,0 +1,208 @@
+#include "bench/shelf_agent.h"
+
+#include "bench/measure.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+
+extern "C" const std::size_t kCircuitPackSize;
+
+namespace bench {
+
+using namespace test;
+
+namespace {
+
+const std::string kExample = "1.3.6.1.4.1.32473.1", kShelf = kExample + ".3.1",
+                  kCircuitPack = kExample + ".3.2", kShelfId = kExample + ".7.1",
+                  kSlot = kExample + ".7.3", kPackType = kExample + ".7.4";
+
+// Of X.721
+const std::string kDiscriminator = "2.9.3.2.3.4", kLog = "2.9.3.2.3.6", kSystem = "2.9.3.2.3.13",
+                  kDiscriminatorId = "2.9.3.2.7.1", kLogId = "2.9.3.2.7.2",
+                  kAdministrativeState = "2.9.3.2.7.31", kLogFullAction = "2.9.3.2.7.58";
+const Value kObjectCreation = oid("2.9.3.2.10.6"), kObjectDeletion = oid("2.9.3.2.10.7");
+constexpr OM_enumeration kLocked = 0, kUnlocked = 1, kWrap = 0;
+
+const std::string kLineCard = "line card";
+constexpr OM_value_position kAttributesOfPack = 7;
+constexpr OM_integer kAnySlot = -1;
+
+// How many requests are under way while the tree is filled.
+constexpr int kWindow = 256;
+
+// The descriptor that holds the integer, at any depth of a public object.
+OM_descriptor* findInteger(OM_public_object object, OM_integer number) {
+    for (OM_descriptor* each = object; each->type != OM_NO_MORE_TYPES; ++each) {
+        if (each->syntax == OM_S_INTEGER && each->value.integer == number)
+            return each;
+        if (each->syntax == OM_S_OBJECT)
+            if (OM_descriptor* found = findInteger(each->value.object, number))
+                return found;
+    }
+    return nullptr;
+}
+
+Selection anyPackOf(const Selection& shelf) {
+    return {kCircuitPack, below(shelf.instance, kSlot, integer(kAnySlot))};
+}
+
+Value creationOn(const Selection& shelf) {
+    return createArgument({.objectClass = kCircuitPack,
+                           .instance = anyPackOf(shelf).instance,
+                           .attributes = {{kPackType, graphic(kLineCard)}}});
+}
+
+void requireWholePack(OM_private_object result) {
+    require(xom::count(xom::subobject(result, MP_ATTRIBUTE_LIST), MP_ATTRIBUTE) ==
+                kAttributesOfPack,
+            "a reply lacks attributes of the pack");
+}
+
+bool isReportOf(const Value& eventType, const Message& message) {
+    if (message.kind != MP_INCOMING)
+        return false;
+    const xom::Values type(xom::subobject(message.content.get(), MP_EVENT_TYPE), MP_GLOBAL_FORM);
+    return !type.empty() && xom::view(type[0].value.string) == eventType.octets;
+}
+
+} // namespace
+
+// An argument that is built once, and then pointed at one slot after another.
+class ShelfAgent::PackRequest {
+public:
+    explicit PackRequest(Value argument)
+        : argument_(std::move(argument)), slot_(findInteger(argument_.object(), kAnySlot)) {}
+
+    OM_object forSlot(int slot) {
+        slot_->value.integer = slot;
+        return argument_.object();
+    }
+
+private:
+    Public argument_;
+    OM_descriptor* slot_;
+};
+
+ShelfAgent::ShelfAgent(int instances)
+    : process_(agentDirectory("shelf"), {{"-N", agentPort_.network()}, managerPort_.network()}),
+      manager_({agentAddress(agentPort_.network()), managerAddress(managerPort_.network())}),
+      client_(manager_.station(), agentAddress(agentPort_.network())), packs_{instances / 100 - 1,
+                                                                              instances / 10 - 1,
+                                                                              instances / 100 * 89 -
+                                                                                  1} {
+    require(manager_.awaitAgent(), "the agent does not answer");
+    system_ = manager_.get({kSystem, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
+    const Selection discriminator = {kDiscriminator,
+                                     below(system_, kDiscriminatorId, graphic("efd"))};
+    const Selection log = {kLog, below(system_, kLogId, graphic("log"))};
+    change(log, kLogFullAction, enumerated(kWrap));
+
+    // Filling is faster without notifications.
+    for (const Selection& each : {discriminator, log})
+        change(each, kAdministrativeState, enumerated(kLocked));
+    const double before = residentBytes();
+    for (const Shelf each : {Hundredth, Tenth, Remainder})
+        fill(each);
+    runtimeBytesPerInstance_ =
+        (residentBytes() - before) / instances - kCircuitPackSize - kLineCard.size();
+    for (const Selection& each : {log, discriminator})
+        change(each, kAdministrativeState, enumerated(kUnlocked));
+
+    // Reports come in order: none of the earlier ones is still to come after this one.
+    change(shelf(Remainder), kAdministrativeState, enumerated(kUnlocked));
+    while (idOf(manager_.awaitEvent().object[MP_MANAGED_OBJECT_CLASS]) != kShelf)
+        continue;
+}
+
+double ShelfAgent::timeGets(int count) {
+    PackRequest get(getArgument(anyPackOf(shelf(Remainder))));
+    int slot = 0;
+    Message reply;
+    const double time = secondsEach(count, [&] {
+        slot = 2 * drawPack(Remainder);
+        client_.send(mp_get_req, get.forSlot(slot));
+        reply = client_.receive();
+        requireWholePack(reply.content.get());
+    });
+    const Value last = valueOf(reply.content.get());
+    require(attributeOf(last, kSlot) == integer(slot) &&
+                attributeOf(last, kPackType) == graphic(kLineCard),
+            "a get gave wrong values");
+    return time;
+}
+
+double ShelfAgent::timeCreates(int count) {
+    std::set<int> freeSlots;
+    while (std::ssize(freeSlots) < count)
+        freeSlots.insert(2 * drawPack(Remainder) + 1);
+
+    PackRequest create(creationOn(shelf(Remainder)));
+    auto next = freeSlots.begin();
+    const double time = secondsEach(count, [&] {
+        client_.send(mp_create_req, create.forSlot(*next++));
+        awaitResultAndReport(kObjectCreation);
+    });
+
+    PackRequest remove(deleteArgument(anyPackOf(shelf(Remainder))));
+    for (const int slot : freeSlots) {
+        client_.send(mp_delete_req, remove.forSlot(slot));
+        awaitResultAndReport(kObjectDeletion);
+    }
+    return time;
+}
+
+double ShelfAgent::timeSubtreeGet(Shelf number) {
+    Public get(getArgument({kShelf, shelf(number).instance, wholeSubtree()}));
+    int results = 0;
+    const double time = secondsEach(1, [&] {
+        client_.send(mp_get_req, get.object());
+        for (Message reply; (reply = client_.receive()).kind == MP_PARTIAL;)
+            results += xom::count(reply.content.get(), MP_GET_RESULT);
+    });
+    require(results == 1 + packs_[number], "a subtree get missed objects");
+    return time;
+}
+
+Selection ShelfAgent::shelf(int number) const {
+    return {kShelf, below(system_, kShelfId, integer(number))};
+}
+
+void ShelfAgent::change(const Selection& object, const std::string& id, const Value& value) {
+    require(manager_.set(object, {replace(id, value)}).ok(), "the agent refused a setting");
+}
+
+void ShelfAgent::fill(Shelf number) {
+    require(manager_.create({kShelf, shelf(number).instance}).ok(), "no shelf was created");
+    PackRequest create(creationOn(shelf(number)));
+    for (int sent = 0, answered = 0; answered < packs_[number];) {
+        for (; sent < packs_[number] && sent < answered + kWindow; ++sent)
+            client_.send(mp_create_req, create.forSlot(2 * sent));
+        answered += client_.receive().kind == MP_COMPLETED;
+    }
+}
+
+// The log's capacity alarms come in between.
+void ShelfAgent::awaitResultAndReport(const Value& eventType) {
+    for (bool answered = false, reported = false; !answered || !reported;) {
+        const Message message = client_.receive();
+        answered = answered || message.kind == MP_COMPLETED;
+        reported = reported || isReportOf(eventType, message);
+    }
+}
+
+int ShelfAgent::drawPack(Shelf number) {
+    return std::uniform_int_distribution(0, packs_[number] - 1)(random_);
+}
+
+double ShelfAgent::residentBytes() const {
+    double pages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/" + std::to_string(process_.pid()) + "/statm") >> pages >> residentPages;
+    require(residentPages > 0, "the agent's memory cannot be read");
+    return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+} // namespace bench
