@@ -105,35 +105,19 @@ void addCleaning(CFile& c, const ActionFacts& action) {
 } // namespace
 
 void ClassWriter::GenerateActCallback(const ActionFacts& action) {
-    h.Write(R"(extern OM_return_code ${moc}_${action}(
-	ca_context_t	*context,
-	OM_sint32	invokeId,
-	OM_uint	mode,
-	OM_descriptor	*actionInfoArg,
-	void		*usrRef,
-	void		*accessRef
-) ;
-
-)",
-            moc.name, action.name);
-    c.Write(R"(/*
-** ${moc}_${action}
-*/
-
-OM_return_code ${moc}_${action}(
+    StartFunction(action.name, R"(
 	ca_context_t	*context,
 	OM_sint32	invokeId,
 	OM_uint		mode,
 	OM_descriptor	*infoArg,
 	void		*usrRef,
 	void		*accessRef
-)
-{
-	OM_return_code ret = OM_SUCCESS;
+)");
+    c.Write(R"(	OM_return_code ret = OM_SUCCESS;
 	OM_descriptor replyArg = OM_NULL_DESCRIPTOR;
 	${moc}_t * instance ;
 )",
-            moc.name, action.name);
+            moc.name);
     addVariables(c, moc, action);
     addImplementation(c, action.info);
     if (action.reply)

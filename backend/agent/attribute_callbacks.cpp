@@ -161,28 +161,12 @@ void ClassWriter::GenerateAttCallback(const AttributeFacts& attribute) {
 }
 
 void ClassWriter::AddGetCallback(const AttributeFacts& attribute) {
-    h.Write(R"(extern OM_return_code ${moc}_${attribute}_get(
+    StartFunction(attribute.name + "_get", R"(
 	ca_context_t	*context,
 	void		*usrRef,
 	void		*accessRef,
 	OM_descriptor	*value
-) ;
-
-)",
-            moc.name, attribute.name);
-    c.Write(R"(/*
-** ${moc}_${attribute}_get
-*/
-
-OM_return_code ${moc}_${attribute}_get(
-	ca_context_t	*context,
-	void		*usrRef,
-	void		*accessRef,
-	OM_descriptor	*value
-)
-{
-)",
-            moc.name, attribute.name);
+)");
     if (attribute.role == AttributeFacts::Role::ObjectClass)
         addObjectClassGet(c, moc);
     else if (attribute.role == AttributeFacts::Role::NameBinding)
@@ -194,7 +178,7 @@ OM_return_code ${moc}_${attribute}_get(
 }
 
 void ClassWriter::AddEvalCallback(const AttributeFacts& attribute) {
-    h.Write(R"(extern OM_return_code ${moc}_${attribute}_eval(
+    StartFunction(attribute.name + "_eval", R"(
 	ca_context_t	*context,
 	void		*usrRef,
 	void		*accessRef,
@@ -203,33 +187,15 @@ void ClassWriter::AddEvalCallback(const AttributeFacts& attribute) {
 	OM_type		type,
 	OM_boolean	*result,
 	OM_boolean	*error
-) ;
-
-)",
-            moc.name, attribute.name);
-    c.Write(R"(/*
-** ${moc}_${attribute}_eval
-*/
-
-OM_return_code ${moc}_${attribute}_eval(
-	ca_context_t	*context,
-	void		*usrRef,
-	void		*accessRef,
-	OM_descriptor	*value1,
-	OM_descriptor	*value2,
-	OM_type		type,
-	OM_boolean	*result,
-	OM_boolean	*error
-)
-{
-	OM_return_code ret = OM_SUCCESS;
+)");
+    c.Write(R"(	OM_return_code ret = OM_SUCCESS;
 	${moc}_t *instance;
 	${type} decodedValue;
 
 	instance = (${moc}_t *) ${instanceRef} ;
 
 )",
-            moc.name, attribute.name, attribute.syntax.name(), moc.instanceRef());
+            moc.name, attribute.syntax.name(), moc.instanceRef());
     addPresenceTests(c, attribute);
     c.Write(R"(	else {
 		/*

@@ -127,6 +127,13 @@ static OM_descriptor ${moc}_objectClass = {
 
 } // namespace
 
+void ClassWriter::StartFunction(const std::string& suffix, std::string_view parameters) {
+    const std::string name = moc.name + '_' + suffix;
+    h.Write("extern OM_return_code ${name}(${parameters}) ;\n\n", name, parameters);
+    c.AddComment(name);
+    c.Write("OM_return_code ${name}(${parameters})\n{\n", name, parameters);
+}
+
 void ClassWriter::GenerateMocComment() {
     BeginMocComment(c, moc);
     AddMocMemberComments(c, moc, "contain", "attributes", moc.map.attElems,
@@ -167,26 +174,11 @@ void ClassWriter::GenerateInstanceDef() {
 }
 
 void ClassWriter::GenerateInitFunction() {
-    h.Write(R"(extern OM_return_code ${moc}_init(
-	ca_context_t	*context,
-	void		*sup,
-	void		**current
-) ;
-
-)",
-            moc.name);
-    c.Write(R"(/*
-** ${moc}_init
-*/
-
-OM_return_code ${moc}_init(
+    StartFunction("init", R"(
 	ca_context_t	*context,
 	void		*caSupRef,
 	void		**caCurRef
-)
-{
-)",
-            moc.name);
+)");
     if (BkGdmEval::IsSystemMoc(moc.moc)) {
         GenerateSystemInitFunction();
         return;
@@ -236,8 +228,11 @@ void BkGcMainC::BuildMoc(const ClassFacts& moc) {
         writer.GenerateInstanceFree();
     }
     writer.GenerateCheckCallback();
-    if (moc.async)
-        writer.GenerateAccessCallbacks();
+    if (moc.async) {
+        writer.AddReadCallback();
+        writer.AddWriteCallback();
+        writer.AddFreeCallback();
+    }
     for (const AttributeFacts& attribute : moc.attributes)
         writer.GenerateAttCallback(attribute);
     for (const ActionFacts& action : moc.actions)

@@ -1,4 +1,4 @@
-// The header and the source of one class. Each Generate function declares what it defines.
+// The header and the source of one class.
 #pragma once
 
 #include "backend/agent/class_facts.h"
@@ -6,6 +6,9 @@
 #include "backend/h_file.h"
 
 struct ClassWriter {
+    // Declares the function <class>_<suffix> in the header, and opens its body in the source.
+    void StartFunction(const std::string& suffix, std::string_view parameters);
+
     // class_files.cpp
     void GenerateMocComment();
     void GenerateInstanceDef();
@@ -22,7 +25,9 @@ struct ClassWriter {
     void GenerateDeleteCallback();
     void GenerateInstanceFree();
     void GenerateCheckCallback();
-    void GenerateAccessCallbacks();
+    void AddReadCallback();
+    void AddWriteCallback();
+    void AddFreeCallback();
 
     // attribute_callbacks.cpp and set_callback.cpp
     void GenerateAttCallback(const AttributeFacts& attribute);

@@ -13,21 +13,7 @@ bool IsAutomaticNamingSupported(const ClassFacts& moc) {
 }
 
 void StartCreateCallBack(CFile& c, const ClassFacts& moc) {
-    c.Write(R"(/*
-** ${moc}_create
-*/
-
-OM_return_code ${moc}_create(
-	ca_context_t	*context,
-	void		*caSupRef,
-	ca_binding_t	*binding,
-	OM_descriptor	*localName,
-	void		**caRef,
-	void		**accessRef,
-	OM_descriptor	*error
-)
-{
-	OM_return_code ret = OM_SUCCESS;
+    c.Write(R"(	OM_return_code ret = OM_SUCCESS;
 	${moc}_t *newInstance = NULL;
 
 	*caRef = NULL;
@@ -269,7 +255,7 @@ void TerminateCreateCallBack(CFile& c, const ClassFacts& moc) {
 } // namespace
 
 void ClassWriter::GenerateCreateCallback() {
-    h.Write(R"(extern OM_return_code ${moc}_create(
+    StartFunction("create", R"(
 	ca_context_t	*context,
 	void		*caSupRef,
 	ca_binding_t	*binding,
@@ -277,10 +263,7 @@ void ClassWriter::GenerateCreateCallback() {
 	void		**caRef,
 	void		**accessRef,
 	OM_descriptor	*error
-) ;
-
-)",
-            moc.name);
+)");
     StartCreateCallBack(c, moc);
     addNameBySwitch(c, moc);
     addInstanceInit(c, moc);

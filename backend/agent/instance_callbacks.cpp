@@ -154,151 +154,18 @@ void addEmissions(CFile& c, const ClassFacts& moc) {
                 opening, moc.name);
 }
 
-void AddReadCallback(HFile& h, CFile& c, const ClassFacts& moc) {
-    h.Write(R"(extern OM_return_code ${moc}_read(
-	ca_context_t	*context,
-	OM_uint	primitive,
-	OM_sint32	invokeId,
-	void		*usrRef
-) ;
-
-)",
-            moc.name);
-    c.Write(R"(/*
-** ${moc}_read
-*/
-
-OM_return_code ${moc}_read(
-	ca_context_t	*context,
-	OM_uint	primitive,
-	OM_sint32	invokeId,
-	void		*usrRef
-)
-{
-	OM_return_code	ret ;
-	${moc}_t		*instance ;
-
-	instance = (${moc}_t *) usrRef ;
-
-	/*
-	** ADD YOUR CODE HERE:
-	** Implement you asynchronous mechanism here
-	** The example code below is synchronous.
-	*/
-
-	ret = ca_gom_read_rsp(context, invokeId, usrRef, usrRef) ;
-
-	return ret ;
-}
-
-
-)",
-            moc.name);
-}
-
-void AddWriteCallback(HFile& h, CFile& c, const ClassFacts& moc) {
-    h.Write(R"(extern OM_return_code ${moc}_write(
-	ca_context_t		*context,
-	OM_uint		primitive,
-	OM_uint		mode,
-	OM_sint32		invokeId,
-	void			*usrRef,
-	void			*accessRef,
-	OM_private_object result
-) ;
-
-)",
-            moc.name);
-    c.Write(R"(/*
-** ${moc}_write
-*/
-
-OM_return_code ${moc}_write(
-	ca_context_t		*context,
-	OM_uint			primitive,
-	OM_uint			mode,
-	OM_sint32		invokeId,
-	void			*usrRef,
-	void			*accessRef,
-	OM_private_object	result
-)
-{
-	OM_return_code ret ;
-	${moc}_t *instance ;
-
-	instance = (${moc}_t *) usrRef ;
-
-	/*
-	** ADD YOUR CODE HERE:
-	** Implement you asynchronous mechanism here
-	** The example code below is synchronous.
-	*/
-
-	ret = ca_gom_write_rsp(context, invokeId, usrRef, accessRef, result) ;
-
-	return ret ;
-}
-
-
-)",
-            moc.name);
-}
-
-void AddFreeCallback(HFile& h, CFile& c, const ClassFacts& moc) {
-    h.Write(R"(extern OM_return_code ${moc}_free(
-	ca_context_t	*context,
-	void		*usrRef,
-	void		*accessRef
-) ;
-
-)",
-            moc.name);
-    c.Write(R"(/*
-** ${moc}_free
-*/
-
-OM_return_code ${moc}_free(
-	ca_context_t	*context,
-	void		*usrRef,
-	void		*accessRef
-)
-{
-	return OM_SUCCESS ;
-}
-
-
-)",
-            moc.name);
-}
-
 } // namespace
 
 void ClassWriter::GenerateDeleteCallback() {
-    h.Write(R"(extern OM_return_code ${moc}_delete(
+    StartFunction("delete", R"(
 	ca_context_t	*context,
 	OM_sint32	invokeId,
 	OM_boolean	type,
 	void		*usrRef,
 	void		*caRef,
 	void		*accessRef
-) ;
-
-)",
-            moc.name);
-    c.Write(R"(/*
-** ${moc}_delete
-*/
-
-OM_return_code ${moc}_delete(
-	ca_context_t	*context,
-	OM_sint32	invokeId,
-	OM_boolean	type,
-	void		*usrRef,
-	void		*caRef,
-	void		*accessRef
-)
-{
-	OM_return_code ret = OM_SUCCESS ;
+)");
+    c.Write(R"(	OM_return_code ret = OM_SUCCESS ;
 	OM_descriptor error = OM_NULL_DESCRIPTOR ;
 	${moc}_t *instance ;
 	ca_list_t *children ;
@@ -348,25 +215,12 @@ OM_return_code ${moc}_delete(
 }
 
 void ClassWriter::GenerateInstanceFree() {
-    h.Write(R"(extern OM_return_code ${moc}_free_instance(
-	ca_context_t *context,
-	void *caRef,
-	void *usrRef
-) ;
-
-)",
-            moc.name);
-    c.Write(R"(/*
-** ${moc}_free_instance
-*/
-
-OM_return_code ${moc}_free_instance(
+    StartFunction("free_instance", R"(
 	ca_context_t	*context,
 	void		*caRef,
 	void		*usrRef
-)
-{
-	${moc}_t *instance = (${moc}_t *)usrRef;
+)");
+    c.Write(R"(	${moc}_t *instance = (${moc}_t *)usrRef;
 
 )",
             moc.name);
@@ -398,27 +252,13 @@ OM_return_code ${moc}_free_instance(
 }
 
 void ClassWriter::GenerateCheckCallback() {
-    h.Write(R"(extern OM_return_code ${moc}_check(
-	ca_context_t	*context,
-	OM_sint		oper,
-	void		*caRef,
-	void		*usrRef
-) ;
-
-)",
-            moc.name);
-    c.Write(R"(/*
-** ${moc}_check
-*/
-
-OM_return_code ${moc}_check(
+    StartFunction("check", R"(
 	ca_context_t	*context,
 	OM_sint		oper,
 	void 		*caRef,
 	void 		*usrRef
-)
-{
-	OM_return_code	ret ;
+)");
+    c.Write(R"(	OM_return_code	ret ;
 	${moc}_t	*instance ;
 
 	instance = (${moc}_t *) usrRef ;
@@ -447,8 +287,74 @@ OM_return_code ${moc}_check(
     c.Write("\treturn OM_SUCCESS ;\n}\n\n\n");
 }
 
-void ClassWriter::GenerateAccessCallbacks() {
-    AddReadCallback(h, c, moc);
-    AddWriteCallback(h, c, moc);
-    AddFreeCallback(h, c, moc);
+void ClassWriter::AddReadCallback() {
+    StartFunction("read", R"(
+	ca_context_t	*context,
+	OM_uint	primitive,
+	OM_sint32	invokeId,
+	void		*usrRef
+)");
+    c.Write(R"(	OM_return_code	ret ;
+	${moc}_t		*instance ;
+
+	instance = (${moc}_t *) usrRef ;
+
+	/*
+	** ADD YOUR CODE HERE:
+	** Implement you asynchronous mechanism here
+	** The example code below is synchronous.
+	*/
+
+	ret = ca_gom_read_rsp(context, invokeId, usrRef, usrRef) ;
+
+	return ret ;
+}
+
+
+)",
+            moc.name);
+}
+
+void ClassWriter::AddWriteCallback() {
+    StartFunction("write", R"(
+	ca_context_t		*context,
+	OM_uint			primitive,
+	OM_uint			mode,
+	OM_sint32		invokeId,
+	void			*usrRef,
+	void			*accessRef,
+	OM_private_object	result
+)");
+    c.Write(R"(	OM_return_code ret ;
+	${moc}_t *instance ;
+
+	instance = (${moc}_t *) usrRef ;
+
+	/*
+	** ADD YOUR CODE HERE:
+	** Implement you asynchronous mechanism here
+	** The example code below is synchronous.
+	*/
+
+	ret = ca_gom_write_rsp(context, invokeId, usrRef, accessRef, result) ;
+
+	return ret ;
+}
+
+
+)",
+            moc.name);
+}
+
+void ClassWriter::AddFreeCallback() {
+    StartFunction("free", R"(
+	ca_context_t	*context,
+	void		*usrRef,
+	void		*accessRef
+)");
+    c.Write(R"(	return OM_SUCCESS ;
+}
+
+
+)");
 }

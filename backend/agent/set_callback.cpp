@@ -289,32 +289,14 @@ void addBody(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
 void ClassWriter::AddSetCallback(const AttributeFacts& attribute) {
     if (attribute.isModifiedInPlace())
         addModifyFunction(c, moc, attribute);
-    h.Write(R"(extern OM_return_code ${moc}_${attribute}_set(
+    StartFunction(attribute.name + "_set", R"(
 	ca_context_t	*context,
 	OM_enumeration	modifyOperator,
 	OM_descriptor	*valueForOperation,
 	void		*usrRef,
 	void		*accessRef,
 	OM_descriptor	*resultingValue
-) ;
-
-)",
-            moc.name, attribute.name);
-    c.Write(R"(/*
-** ${moc}_${attribute}_set
-*/
-
-OM_return_code ${moc}_${attribute}_set(
-	ca_context_t	*context,
-	OM_enumeration	modifyOperator,
-	OM_descriptor	*valueForOperation,
-	void		*usrRef,
-	void		*accessRef,
-	OM_descriptor	*resultingValue
-)
-{
-)",
-            moc.name, attribute.name);
+)");
     if (attribute.syntax.isNull())
         addNullBody(c, attribute);
     else
