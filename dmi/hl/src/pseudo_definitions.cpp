@@ -12,7 +12,7 @@ ca_notif_attribute_t att_attributeValueChange_sourceIndicator{
     &ca_id_dmi_sourceIndicator, ca_eval_attributeValueChange_sourceIndicator};
 ca_notif_attribute_t att_attributeValueChange_notificationIdentifier{
     &ca_id_dmi_notificationIdentifier, ca_eval_attributeValueChange_notificationIdentifier};
-ca_notif_attribute_t att_attributeValueChange_attrValChngDef{
+ca_notif_attribute_t att_attributeValueChange__attrValChngDef{
     &ca_id_dmi_attrValChngDef, ca_eval_attributeValueChange_attrValChngDef};
 
 ca_notif_attribute_t att_alarmInfo_probableCause{&ca_id_dmi_probableCause,
@@ -36,7 +36,7 @@ ca_notif_attribute_t* att_p_objectCreation[] = {
 ca_notif_attribute_t* att_p_attributeValueChange[] = {
     &att_attributeValueChange_sourceIndicator,
     &att_attributeValueChange_notificationIdentifier,
-    &att_attributeValueChange_attrValChngDef,
+    &att_attributeValueChange__attrValChngDef,
     nullptr,
 };
 ca_notif_attribute_t* att_p_alarmInfo[] = {

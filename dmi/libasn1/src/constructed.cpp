@@ -181,7 +181,7 @@ bool Decoder::cutList(Field field, Extent contents) {
     if (!contents.indefinite)
         return in_.asn_cut_buf(start, contents.end, field.buffer());
     return in_.asn_gtnext_head(contents) && in_.skipToEnd(contents) &&
-           in_.asn_cut_buf(start, in_.identifier().position, field.buffer());
+           in_.asn_cut_buf(start, in_.identifier().asn_h_index, field.buffer());
 }
 
 } // namespace semtra

@@ -23,8 +23,8 @@ bool isUntaggedReference(const Asn_dec_entry& entry) {
 bool restoreIdentifier(Asn_buf_cb*& encoding, const Identifier& received, Octets own) {
     if (own.empty() || received.is(own))
         return true;
-    const uint8_t first = own[0] | (received.constructed ? kConstructed : 0);
-    return (provider::dropFront(encoding, received.length) &&
+    const uint8_t first = own[0] | (received.asn_form ? kConstructed : 0);
+    return (provider::dropFront(encoding, received.asn_hleng) &&
             provider::prepend(encoding, own.subspan(1)) &&
             provider::prepend(encoding, {&first, 1})) ||
            fail(ASN_E_PROVIDER);
@@ -121,23 +121,23 @@ Decoder::Outcome Decoder::asn_dcany(Located value, int32_t limit) {
 }
 
 // The type only says which identifiers belong to the target; the contents are not examined.
-Decoder::Outcome Decoder::asn_dc_asany(int32_t type, RawTarget target, int32_t limit) {
+Decoder::Outcome Decoder::asn_dc_asany(int32_t type, RawTarget asn_inasany, int32_t limit) {
     const Asn_dec_entry& entry = asn_dsm[type];
     if (isUntaggedReference(entry) && entry.first != 0)
-        return asn_dc_asany(entry.first, target, limit);
+        return asn_dc_asany(entry.first, asn_inasany, limit);
     if (entry.type == ASN_CODE_CHOICE) {
         for (int32_t index = entry.first; index != 0; index = asn_dsm[index].next) {
-            const Outcome outcome = asn_dc_asany(index, target, limit);
+            const Outcome outcome = asn_dc_asany(index, asn_inasany, limit);
             if (outcome != Outcome::OtherIdentifier)
                 return outcome;
         }
     }
     if (!matches(entry))
         return Outcome::OtherIdentifier;
-    return cutRaw(entry, target, limit) ? Outcome::Decoded : Outcome::Failed;
+    return cutRaw(entry, asn_inasany, limit) ? Outcome::Decoded : Outcome::Failed;
 }
 
-bool Decoder::cutRaw(const Asn_dec_entry& type, RawTarget target, int32_t limit) {
+bool Decoder::cutRaw(const Asn_dec_entry& type, RawTarget asn_inasany, int32_t limit) {
     const Identifier received = in_.identifier();
     Extent contents{};
     if (!in_.asn_dlength(limit, contents))
@@ -155,11 +155,11 @@ bool Decoder::cutRaw(const Asn_dec_entry& type, RawTarget target, int32_t limit)
             return false;
     }
 
-    Asn_buf_cb*& encoding = target.field.buffer();
-    if (!in_.asn_cut_buf(received.position, in_.position(), encoding))
+    Asn_buf_cb*& encoding = asn_inasany.field.buffer();
+    if (!in_.asn_cut_buf(received.asn_h_index, in_.position(), encoding))
         return false;
     const bool taggedReference =
-        &type == target.entry && type.first != 0 &&
+        &type == asn_inasany.entry && type.first != 0 &&
         (type.type == ASN_CODE_REFERENCE || type.type == ASN_CODE_ENCODED_REFERENCE);
     return !taggedReference ||
            restoreIdentifier(encoding, received, identifierOf(asn_dsm[type.first]));
@@ -175,7 +175,7 @@ bool Decoder::decodeContents(Located value, int32_t limit) {
         return fail(ASN_E_FORM);
 
     const Asn_dec_entry& type = asn_dsm[value.type];
-    const bool constructed = in_.identifier().constructed;
+    const bool constructed = in_.identifier().asn_form;
     if (type.type > ASN_CODE_NULL)
         return constructed ? asn_dcconst_content(value, contents) : fail(ASN_E_FORM);
     const Field field = type.type == ASN_CODE_NULL ? Field{} : value.place.field(type);

@@ -29,8 +29,8 @@ private:
     Outcome decodeElement(Located value, int32_t limit);
     Outcome decodeChoice(Located value, int32_t limit);
     Outcome asn_dcany(Located value, int32_t limit);
-    Outcome asn_dc_asany(int32_t type, RawTarget target, int32_t limit);
-    bool cutRaw(const Asn_dec_entry& type, RawTarget target, int32_t limit);
+    Outcome asn_dc_asany(int32_t type, RawTarget asn_inasany, int32_t limit);
+    bool cutRaw(const Asn_dec_entry& type, RawTarget asn_inasany, int32_t limit);
     bool decodeContents(Located value, int32_t limit);
     bool accept(Located value);
     bool matches(const Asn_dec_entry& entry) const;

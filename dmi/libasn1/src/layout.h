@@ -44,11 +44,11 @@ public:
     static Place record(void* address) { return {static_cast<uint8_t*>(address), nullptr}; }
     static Place valueArray(void* slots) { return {nullptr, static_cast<void**>(slots)}; }
 
-    bool isRecord() const { return bytes_ != nullptr; }
+    bool isRecord() const { return asn_Ptr != nullptr; }
     bool isValueArray() const { return slots_ != nullptr; }
 
     Place advanced(int32_t offset) const {
-        return {bytes_ ? bytes_ + offset : nullptr, slots_ ? slots_ + offset : nullptr};
+        return {asn_Ptr ? asn_Ptr + offset : nullptr, slots_ ? slots_ + offset : nullptr};
     }
 
     // The base of the entry's components.
@@ -72,15 +72,15 @@ public:
     }
 
 private:
-    Place(uint8_t* bytes, void** slots) : bytes_(bytes), slots_(slots) {}
+    Place(uint8_t* bytes, void** slots) : asn_Ptr(bytes), slots_(slots) {}
 
     uint8_t* address(std::ptrdiff_t byte, std::ptrdiff_t slot) const {
         if (slots_)
             return static_cast<uint8_t*>(slots_[slot]);
-        return bytes_ ? bytes_ + byte : nullptr;
+        return asn_Ptr ? asn_Ptr + byte : nullptr;
     }
 
-    uint8_t* bytes_ = nullptr;
+    uint8_t* asn_Ptr = nullptr;
     void** slots_ = nullptr;
 };
 

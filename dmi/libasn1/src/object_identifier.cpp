@@ -17,46 +17,60 @@ constexpr uint32_t kArcsPerRoot = 40;
 
 using Numbers = std::vector<uint32_t>;
 
-// Empty when the text is malformed.
-Numbers arcsOf(std::string_view text) {
-    const auto next = [&text] {
-        text.remove_prefix(std::min(text.size(), text.find_first_not_of(' ')));
-        return text.empty() ? '\0' : text.front();
-    };
-    if (next() != '{')
+// Passes spaces, and shows what comes next.
+char BaSkipJam(std::string_view& text) {
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(' ')));
+    return text.empty() ? '\0' : text.front();
+}
+
+bool BaGetNumber(std::string_view& text, uint32_t& arc) {
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), arc);
+    text.remove_prefix(end - text.begin());
+    return error == std::errc();
+}
+
+// Checks the text, and gives its arcs; none when it is malformed.
+Numbers CompLen(std::string_view text) {
+    if (BaSkipJam(text) != '{')
         return {};
     text.remove_prefix(1);
     Numbers arcs;
-    while (next() != '}') {
-        const auto [end, error] = std::from_chars(text.begin(), text.end(), arcs.emplace_back());
-        if (error != std::errc())
+    while (BaSkipJam(text) != '}') {
+        if (!BaGetNumber(text, arcs.emplace_back()))
             return {};
-        text.remove_prefix(end - text.begin());
     }
     return arcs;
 }
 
-// Empty when the contents are malformed.
-Numbers subidentifiersOf(Octets contents) {
-    Numbers numbers;
-    uint64_t value = 0;
-    for (const uint8_t octet : contents) {
+void TranNum(uint32_t subidentifier, std::vector<uint8_t>& contents) {
+    OctetGroup group;
+    group.prependBase128(subidentifier);
+    contents.insert(contents.end(), group.octets().begin(), group.octets().end());
+}
+
+// Takes one subidentifier from the front; nothing when it is cut short or too large.
+std::optional<uint32_t> GetObjNumber(Octets& contents) {
+    for (uint64_t value = 0; !contents.empty();) {
+        const uint8_t octet = contents.front();
+        contents = contents.subspan(1);
         value = value << 7 | (octet & kSevenBits);
         if (value > UINT32_MAX)
-            return {};
-        if (!(octet & kMoreOctets)) {
-            numbers.push_back(value);
-            value = 0;
-        }
+            break;
+        if (!(octet & kMoreOctets))
+            return value;
     }
-    return contents.empty() || (contents.back() & kMoreOctets) ? Numbers() : numbers;
+    return std::nullopt;
+}
+
+void PutNum(uint32_t arc, std::string& text) {
+    text += std::to_string(arc) + ' ';
 }
 
 } // namespace
 
 int asn_encode_oid(const char* text, Asn_buf_cb** buffer) try {
     *buffer = nullptr;
-    Numbers arcs = arcsOf(text ? text : "");
+    Numbers arcs = CompLen(text ? text : "");
     if (arcs.size() < 2 || arcs[0] > kLastRoot)
         return 1;
     if (arcs[1] > (arcs[0] < kLastRoot ? kArcsPerRoot - 1 : UINT32_MAX - kLastRoot * kArcsPerRoot))
@@ -64,11 +78,8 @@ int asn_encode_oid(const char* text, Asn_buf_cb** buffer) try {
     arcs[1] += arcs[0] * kArcsPerRoot;
 
     std::vector<uint8_t> contents;
-    for (const uint32_t number : std::span(arcs).subspan(1)) {
-        OctetGroup group;
-        group.prependBase128(number);
-        contents.insert(contents.end(), group.octets().begin(), group.octets().end());
-    }
+    for (const uint32_t number : std::span(arcs).subspan(1))
+        TranNum(number, contents);
     return provider::prepend(*buffer, contents) ? 0 : 1;
 } catch (const std::bad_alloc&) {
     return 1;
@@ -79,16 +90,21 @@ int asn_decode_oid(Asn_buf_cb** buffer, char** cursor) try {
     if (!contents)
         return 1;
     provider::release(*buffer);
-    Numbers numbers = subidentifiersOf(*contents);
-    if (numbers.empty())
+    Octets rest = *contents;
+    const auto first = GetObjNumber(rest);
+    if (!first)
         return 1;
 
-    const uint32_t root = std::min(numbers[0] / kArcsPerRoot, kLastRoot);
-    numbers[0] -= root * kArcsPerRoot;
-    numbers.insert(numbers.begin(), root);
+    const uint32_t root = std::min(*first / kArcsPerRoot, kLastRoot);
     std::string text = "{ ";
-    for (const uint32_t arc : numbers)
-        text += std::to_string(arc) + ' ';
+    PutNum(root, text);
+    PutNum(*first - root * kArcsPerRoot, text);
+    while (!rest.empty()) {
+        const auto arc = GetObjNumber(rest);
+        if (!arc)
+            return 1;
+        PutNum(*arc, text);
+    }
     text += '}';
     *cursor = std::copy(text.begin(), text.end(), *cursor);
     **cursor = '\0';

@@ -130,8 +130,32 @@ Record* allocate(std::size_t count) {
     return static_cast<Record*>(asn_getmem(count * sizeof(Record)));
 }
 
+// These link a new batch into its pool; false when it could not be allocated.
+
+bool asn_plcbcb(Asn_buf_cb* batch) {
+    return buffers.addBatch(batch, bufgcbm.buffer_batch);
+}
+
+bool asn_plcfcb(Asn_buf_frag* batch) {
+    return fragments.addBatch(batch, bufgcbm.batch);
+}
+
+bool asn_plcmd(Asn_memory* batch) {
+    return descriptors.addBatch(batch, bufgcbm.batch);
+}
+
+bool asn_plcde(Asn_memory* batch, unsigned char* blocks) {
+    if (!blocks) {
+        asn_relmem(batch);
+        return false;
+    }
+    for (std::ptrdiff_t i = 0; i < bufgcbm.batch; ++i)
+        batch[i] = {nullptr, blocks + i * bufgcbm.block_size, 0, 0};
+    return elements.addBatch(batch, bufgcbm.batch);
+}
+
 bool growBuffers() {
-    return buffers.addBatch(allocate<Asn_buf_cb>(bufgcbm.buffer_batch), bufgcbm.buffer_batch);
+    return asn_plcbcb(allocate<Asn_buf_cb>(bufgcbm.buffer_batch));
 }
 
 // Every request starts with a control block, so this is where the pools come into being.
@@ -145,24 +169,17 @@ bool asn_plpbcb() {
 }
 
 bool asn_plpfcb() {
-    return fragments.addBatch(allocate<Asn_buf_frag>(bufgcbm.batch), bufgcbm.batch);
+    return asn_plcfcb(allocate<Asn_buf_frag>(bufgcbm.batch));
 }
 
 bool asn_plpmd() {
-    return descriptors.addBatch(allocate<Asn_memory>(bufgcbm.batch), bufgcbm.batch);
+    return asn_plcmd(allocate<Asn_memory>(bufgcbm.batch));
 }
 
 bool asn_plpde() {
     const std::size_t count = bufgcbm.batch;
-    auto* records = allocate<Asn_memory>(count);
-    auto* blocks = records ? allocate<unsigned char>(count * bufgcbm.block_size) : nullptr;
-    if (!blocks) {
-        asn_relmem(records);
-        return false;
-    }
-    for (std::size_t i = 0; i < count; ++i)
-        records[i] = {nullptr, blocks + i * bufgcbm.block_size, 0, 0};
-    return elements.addBatch(records, bufgcbm.batch);
+    auto* batch = allocate<Asn_memory>(count);
+    return batch && asn_plcde(batch, allocate<unsigned char>(count * bufgcbm.block_size));
 }
 
 bool asn_ofinit() {

@@ -82,8 +82,8 @@ bool appendSegments(Reader& in, const Asn_dec_entry& type, Extent contents, Fiel
         Extent segment{};
         if (!in.asn_dlength(contents.end, segment))
             return false;
-        if (!(in.identifier().constructed ? appendSegments(in, type, segment, field, depth + 1)
-                                          : asn_dcprim_content(in, type, segment.end, field)))
+        if (!(in.identifier().asn_form ? appendSegments(in, type, segment, field, depth + 1)
+                                       : asn_dcprim_content(in, type, segment.end, field)))
             return false;
     }
     return false;

@@ -5,28 +5,28 @@
 namespace semtra {
 
 bool Identifier::is(Octets expected) const {
-    return length > 0 &&
-           std::equal(octets.begin(), octets.begin() + length, expected.begin(), expected.end());
+    return asn_hleng > 0 &&
+           std::equal(octets.begin(), octets.begin() + asn_hleng, expected.begin(), expected.end());
 }
 
 bool Reader::asn_gtbyte(int32_t limit, uint8_t& octet) {
-    return asn_index < limit ? source_.read(asn_index++, octet) : fail(ASN_E_PAST_END);
+    return asn_index < limit ? source_.asn_og_byte(asn_index++, octet) : fail(ASN_E_PAST_END);
 }
 
 bool Reader::asn_dchead(int32_t limit) {
-    asn_head.position = asn_index;
+    asn_head.asn_h_index = asn_index;
     uint8_t octet = 0;
     if (!asn_gtbyte(limit, octet))
         return false;
-    asn_head.constructed = (octet & kConstructed) != 0;
+    asn_head.asn_form = (octet & kConstructed) != 0;
     asn_head.octets[0] = octet & ~kConstructed;
-    asn_head.length = 1;
+    asn_head.asn_hleng = 1;
     for (bool more = (octet & kHighTagNumber) == kHighTagNumber; more; more = octet & kMoreOctets) {
-        if (asn_head.length == std::ssize(asn_head.octets))
+        if (asn_head.asn_hleng == std::ssize(asn_head.octets))
             return fail(ASN_E_IDENTIFIER);
         if (!asn_gtbyte(limit, octet))
             return false;
-        asn_head.octets[asn_head.length++] = octet;
+        asn_head.octets[asn_head.asn_hleng++] = octet;
     }
     return true;
 }
@@ -37,7 +37,7 @@ bool Reader::asn_dlength(int32_t limit, Extent& contents) {
         return false;
     if (octet == kIndefiniteLength) {
         contents = {limit, true};
-        return asn_head.constructed || fail(ASN_E_INDEFINITE_PRIMITIVE);
+        return asn_head.asn_form || fail(ASN_E_INDEFINITE_PRIMITIVE);
     }
     int64_t length = octet;
     if (octet > kLongLength) {
@@ -58,17 +58,17 @@ bool Reader::asn_dlength(int32_t limit, Extent& contents) {
 
 bool Reader::asn_gtnext_head(Extent contents) {
     if (asn_index == contents.end) {
-        asn_head = {.position = asn_index};
+        asn_head = {.asn_h_index = asn_index};
         return !contents.indefinite || fail(ASN_E_NO_END);
     }
     if (!asn_dchead(contents.end))
         return false;
-    if (!asn_head.is(0) || asn_head.constructed)
+    if (!asn_head.is(0) || asn_head.asn_form)
         return true;
 
     if (!contents.indefinite)
         return fail(ASN_E_MISPLACED_END);
-    asn_head.length = 0;
+    asn_head.asn_hleng = 0;
     uint8_t length = 0;
     return asn_gtbyte(contents.end, length) && (length == 0 || fail(ASN_E_MALFORMED_END));
 }
@@ -112,7 +112,7 @@ bool Reader::asn_cut_buf(int32_t from, int32_t to, Asn_buf_cb*& buffer) {
     if (from == to)
         return true;
     Asn_buf_cb* piece = nullptr;
-    if (!source_.cut(from, to, piece))
+    if (!source_.asn_cut_buf(from, to, piece))
         return false;
     asn_index = std::max(asn_index, to);
     if (provider::join(buffer, piece))

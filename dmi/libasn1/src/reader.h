@@ -16,11 +16,11 @@ struct Extent {
 // The identifier of the current element; empty at the end of constructed contents.
 struct Identifier {
     std::array<uint8_t, 4> octets{}; // Without the constructed bit.
-    int32_t length = 0;
-    bool constructed = false;
-    int32_t position = 0;
+    int32_t asn_hleng = 0;
+    bool asn_form = false;   // Constructed.
+    int32_t asn_h_index = 0; // The position of the first octet.
 
-    bool is(uint8_t octet) const { return length == 1 && octets[0] == octet; }
+    bool is(uint8_t octet) const { return asn_hleng == 1 && octets[0] == octet; }
     bool is(Octets expected) const;
 };
 
@@ -30,7 +30,7 @@ public:
 
     int32_t position() const { return asn_index; }
     const Identifier& identifier() const { return asn_head; }
-    bool atEnd() const { return asn_head.length == 0; }
+    bool atEnd() const { return asn_head.asn_hleng == 0; }
 
     bool asn_gtbyte(int32_t limit, uint8_t& octet);
     // Reads an identifier.

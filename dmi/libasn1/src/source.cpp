@@ -18,14 +18,14 @@ bool BufferSource::lookAhead(int32_t position) {
     return true;
 }
 
-bool BufferSource::read(int32_t position, uint8_t& octet) {
+bool BufferSource::asn_og_byte(int32_t position, uint8_t& octet) {
     if (position >= asn_sr_end && !lookAhead(position))
         return fail(ASN_E_PROVIDER);
     octet = asn_sr_ead[position - windowStart_];
     return true;
 }
 
-bool BufferSource::cut(int32_t from, int32_t to, Asn_buf_cb*& piece) {
+bool BufferSource::asn_cut_buf(int32_t from, int32_t to, Asn_buf_cb*& piece) {
     Asn_buf_cb* rest = nullptr;
     if (asn_mem_prov->cut(&asn_ibuffer, &rest, from - asn_iindex, to - from) != 0)
         return fail(ASN_E_PROVIDER);
@@ -39,12 +39,12 @@ bool BufferSource::dropUpTo(int32_t position) {
            fail(ASN_E_PROVIDER);
 }
 
-bool MemorySource::read(int32_t position, uint8_t& octet) {
+bool MemorySource::asn_og_byte(int32_t position, uint8_t& octet) {
     octet = asn_idefault[position];
     return true;
 }
 
-bool MemorySource::cut(int32_t from, int32_t to, Asn_buf_cb*& piece) {
+bool MemorySource::asn_cut_buf(int32_t from, int32_t to, Asn_buf_cb*& piece) {
     piece = nullptr;
     return provider::prepend(piece, {asn_idefault + from, asn_idefault + to}) ||
            fail(ASN_E_PROVIDER);

@@ -16,9 +16,9 @@ inline bool fail(int32_t reason) {
 
 class Source {
 public:
-    virtual bool read(int32_t position, uint8_t& octet) = 0;
+    virtual bool asn_og_byte(int32_t position, uint8_t& octet) = 0;
     // The octets of [from, to), which is not empty, as a buffer of their own.
-    virtual bool cut(int32_t from, int32_t to, Asn_buf_cb*& piece) = 0;
+    virtual bool asn_cut_buf(int32_t from, int32_t to, Asn_buf_cb*& piece) = 0;
 
 protected:
     ~Source() = default;
@@ -31,8 +31,8 @@ public:
         : asn_ibuffer(buffer), length_(provider::length(buffer)) {}
 
     int32_t length() const { return length_; }
-    bool read(int32_t position, uint8_t& octet) override;
-    bool cut(int32_t from, int32_t to, Asn_buf_cb*& piece) override;
+    bool asn_og_byte(int32_t position, uint8_t& octet) override;
+    bool asn_cut_buf(int32_t from, int32_t to, Asn_buf_cb*& piece) override;
     // Leaves in the buffer only what follows the position.
     bool dropUpTo(int32_t position);
 
@@ -53,8 +53,8 @@ class MemorySource final : public Source {
 public:
     explicit MemorySource(const void* octets) : asn_idefault(static_cast<const uint8_t*>(octets)) {}
 
-    bool read(int32_t position, uint8_t& octet) override;
-    bool cut(int32_t from, int32_t to, Asn_buf_cb*& piece) override;
+    bool asn_og_byte(int32_t position, uint8_t& octet) override;
+    bool asn_cut_buf(int32_t from, int32_t to, Asn_buf_cb*& piece) override;
 
 private:
     const uint8_t* asn_idefault;

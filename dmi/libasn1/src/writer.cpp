@@ -20,18 +20,18 @@ OctetGroup identifierOctets(Tag tag, bool constructed) {
 } // namespace
 
 bool Writer::flush() {
-    const Octets gathered = scratch_.subspan(std::exchange(free_, scratch_.size()));
-    return provider::prepend(output_, gathered);
+    const Octets gathered = asn_my_temp.subspan(std::exchange(asn_lftemp, asn_my_temp.size()));
+    return provider::prepend(asn_has_buff, gathered);
 }
 
 bool Writer::gather(Octets octets) {
     size_ += std::ssize(octets);
-    if (octets.size() > free_ && !flush())
+    if (octets.size() > asn_lftemp && !flush())
         return false;
-    if (octets.size() > free_)
-        return provider::prepend(output_, octets);
-    free_ -= octets.size();
-    std::copy(octets.begin(), octets.end(), scratch_.subspan(free_).begin());
+    if (octets.size() > asn_lftemp)
+        return provider::prepend(asn_has_buff, octets);
+    asn_lftemp -= octets.size();
+    std::copy(octets.begin(), octets.end(), asn_my_temp.subspan(asn_lftemp).begin());
     return true;
 }
 
@@ -50,21 +50,21 @@ bool Writer::string(const uint8_t* octets, int32_t count) {
     if (count < 0)
         return false;
     const Octets all(octets, count);
-    if (count <= copyThreshold_)
+    if (count <= asn_szcopy)
         return gather(all);
     size_ += count;
-    return flush() && provider::prepend(output_, all);
+    return flush() && provider::prepend(asn_has_buff, all);
 }
 
 bool Writer::contents(Asn_buf_cb* buffer) {
     if (!buffer)
         return true;
     size_ += provider::length(buffer);
-    if (!flush() || !provider::join(buffer, output_)) {
+    if (!flush() || !provider::join(buffer, asn_has_buff)) {
         provider::release(buffer);
         return false;
     }
-    output_ = buffer;
+    asn_has_buff = buffer;
     return true;
 }
 
@@ -102,9 +102,9 @@ bool Writer::identifier(Tag tag, bool constructed) {
 }
 
 bool Writer::finish(Asn_buf_cb*& buffer) {
-    if (size_ == 0 || !flush() || !provider::join(output_, buffer))
+    if (size_ == 0 || !flush() || !provider::join(asn_has_buff, buffer))
         return false;
-    buffer = std::exchange(output_, nullptr);
+    buffer = std::exchange(asn_has_buff, nullptr);
     asn_vbm_restore(&asn_vbm_funcs);
     return true;
 }

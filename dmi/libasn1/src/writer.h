@@ -23,10 +23,10 @@ inline Tag tagOf(const Asn_enc_entry& entry) {
 class Writer {
 public:
     Writer(std::span<uint8_t> scratch, int32_t copyThreshold)
-        : scratch_(scratch), free_(scratch.size()), copyThreshold_(copyThreshold) {}
+        : asn_my_temp(scratch), asn_lftemp(scratch.size()), asn_szcopy(copyThreshold) {}
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
-    ~Writer() { provider::release(output_); }
+    ~Writer() { provider::release(asn_has_buff); }
 
     // Octets written so far.
     int64_t size() const { return size_; }
@@ -50,10 +50,10 @@ private:
     bool gather(Octets octets);
     bool flush();
 
-    std::span<uint8_t> scratch_;
-    std::size_t free_;
-    int32_t copyThreshold_;
-    Asn_buf_cb* output_ = nullptr;
+    std::span<uint8_t> asn_my_temp;
+    std::size_t asn_lftemp;             // The first byte in use; all before it are free.
+    int32_t asn_szcopy;                 // Longer strings go straight to the output.
+    Asn_buf_cb* asn_has_buff = nullptr; // The output.
     int64_t size_ = 0;
 };
 
