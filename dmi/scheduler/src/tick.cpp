@@ -21,13 +21,29 @@ bool isOnDuty(const ca_dmi_discr_t& instance, std::time_t now) {
            (!has.weekly || covers(sched.weekMask, time));
 }
 
+bool isInstanceOf(ca_context_t* context, void* usrRef, const ca_class_t& moClass) {
+    OM_boolean found = OM_FALSE;
+    void* caRef = nullptr;
+    ca_class_t* actual = nullptr;
+    ca_findLocateBase(context, nullptr, nullptr, usrRef, nullptr, &found, &caRef);
+    return found && ca_findClassDefForInst(context, caRef, &actual) == OM_SUCCESS &&
+           actual == &moClass;
+}
+
+// A check hook notifies the agent's own classes, which may delete instances that have not had their
+// turn. Those are known by usrRef, which can be looked up; a caRef that is gone cannot.
 OM_return_code tickInstances(ca_context_t* context, const ca_class_t& moClass) {
     const InstanceList instances(context, moClass);
+    std::vector<void*> usrRefs;
+    for (const ca_list_t* entry = instances.first(); entry; entry = entry->next)
+        usrRefs.push_back(ca_getUsrRef(entry->caRef));
+
     // An agent may have discriminator classes of its own, with records that we do not know.
     const bool ours = &moClass == efdClass || &moClass == logClass;
     const ca_instance_t* hooks = moClass.gdmo ? moClass.gdmo->instance : nullptr;
-    for (const ca_list_t* entry = instances.first(); entry; entry = entry->next) {
-        void* usrRef = ca_getUsrRef(entry->caRef);
+    for (void* usrRef : usrRefs) {
+        if (usrRef && !isInstanceOf(context, usrRef, moClass))
+            continue;
         if (ours)
             ca_dmi_sched_tick(context, UsrRef{usrRef});
         if (hooks && hooks->check)
@@ -53,7 +69,8 @@ OM_return_code ca_dmi_sched_tick(ca_context_t* context, ca_dmi_discr_t& instance
 
 OM_return_code ca_dmi_tick(ca_context_t* context) {
     for (auto* const* entry = ca_getEfdLogClasses(context); entry && *entry; ++entry) {
-        if (const OM_return_code code = vendral::tickInstances(context, **entry)) {
+        if (const OM_return_code code =
+                semtra::guarded([&] { return vendral::tickInstances(context, **entry); })) {
             vendral::tracePlain(context, "ca_dmi_tick: error when trying to find EFD or LOG");
             return code;
         }
