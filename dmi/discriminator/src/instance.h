@@ -2,25 +2,10 @@
 #pragma once
 
 #include "dmi/discriminator/src/filter.h"
+#include "dmi/discriminator/src/packages.h"
 #include "dmi/hl/src/change_list.h"
 #include "dmi/scheduler/src/schedule.h"
 #include "usr_caDiscr.h"
-
-namespace vendral {
-
-struct Packages {
-    bool mode = false;
-    bool backUpDestinationList = false;
-    bool finiteLogSize = false;
-    bool logAlarm = false;
-    bool duration = false;
-    bool daily = false;
-    bool weekly = false;
-    bool availabilityStatus = false;
-    bool externalScheduler = false;
-};
-
-} // namespace vendral
 
 struct ca_dmi_discr {
     virtual ~ca_dmi_discr() = default;

@@ -11,19 +11,6 @@ namespace {
 
 constexpr OM_enumeration kSource = CA_DMI_T_SOURCEINDICATOR_management;
 
-// In the order in which they are put in front of a `packages` value.
-constexpr std::pair<Package, ca_ident_t*> kPackageIds[] = {
-    {&Packages::mode, &ca_id_dmi_modePackage},
-    {&Packages::backUpDestinationList, &ca_id_dmi_backUpDestinationListPackage},
-    {&Packages::finiteLogSize, &ca_id_dmi_finiteLogSizePackage},
-    {&Packages::logAlarm, &ca_id_dmi_logAlarmPackage},
-    {&Packages::duration, &ca_id_dmi_duration},
-    {&Packages::daily, &ca_id_dmi_dailyScheduling},
-    {&Packages::weekly, &ca_id_dmi_weeklyScheduling},
-    {&Packages::availabilityStatus, &ca_id_dmi_availabilityStatusPackage},
-    {&Packages::externalScheduler, &ca_id_dmi_externalScheduler},
-};
-
 bool isClass(const ca_class_t* candidate, const ca_ident_t& id) {
     return candidate && candidate->oid && std::strcmp(candidate->oid, id.oid) == 0;
 }
@@ -75,7 +62,7 @@ OM_return_code SupportClass::fail(const ca_context_t* context, const char* reaso
     return failure(context, traits_.label + std::string(": ") + reason, code);
 }
 
-OM_return_code SupportClass::init(ca_ident_t* binding, ca_class_t* superior, unsigned schedules) {
+OM_return_code SupportClass::bind(ca_ident_t* binding, ca_class_t* superior) const {
     if (isClass(superior, ca_id_dmi_m31_managedElementClass))
         binding = traits_.bindingBelowManagedElement;
     else if (!binding || isClass(superior, ca_id_dmi_systemClass))
@@ -84,15 +71,6 @@ OM_return_code SupportClass::init(ca_ident_t* binding, ca_class_t* superior, uns
         return code;
     traits_.binding->id = binding;
     traits_.binding->superior = superior;
-
-    packages_.duration = schedules & CA_EFD_DURATION_PACKAGE;
-    packages_.daily = schedules & CA_EFD_DAILY_PACKAGE;
-    packages_.weekly = schedules & CA_EFD_WEEKLY_PACKAGE;
-    packages_.availabilityStatus = schedules & CA_EFD_ALL_PACKAGES;
-    for (const auto& [package, id] : kPackageIds) {
-        if (const OM_return_code code = packages_.*package ? semtra::encodeOnce(*id) : OM_SUCCESS)
-            return code;
-    }
     return OM_SUCCESS;
 }
 
@@ -123,14 +101,8 @@ OM_return_code SupportClass::takeName(ca_context_t* context, const OM_descriptor
 }
 
 OM_return_code SupportClass::ca_dmi_discr_initAtt(ca_dmi_discr_t& instance) const {
-    instance.packages = packages_;
-    MallocString encoded;
-    for (const auto& [package, id] : kPackageIds) {
-        if (const auto code = packages_.*package ? ca_dmi_add_package(id, &encoded) : OM_SUCCESS)
-            return code;
-    }
-    if (encoded.length != 0)
-        instance.packagesValue = StoredValue::encoded(encoded.octets());
+    if (const OM_return_code code = traits_.supportPackages(instance))
+        return code;
     return ca_dmi_sched_initAtt(instance.sched);
 }
 
@@ -169,21 +141,25 @@ OM_return_code SupportClass::endProgrammatic(ca_context_t* context, Owned instan
     return insert(context, instance, superior, caRef);
 }
 
-OM_return_code SupportClass::create(ca_context_t* context, Owned instance, void* superior,
-                                    const ca_binding_t* binding, const OM_descriptor* name,
-                                    void*& caRef) {
+OM_return_code SupportClass::beginCreation(ca_context_t* context, const ca_binding_t* binding,
+                                           ca_dmi_discr_t& instance, void*& superior) const {
     announce(context, "CALL CREATE METHOD FOR %s OBJECT\n\n", traits_.label);
     announceBinding(context, binding);
-    OM_return_code code = ca_dmi_discr_initAtt(*instance);
-    if (code == OM_SUCCESS && !superior && traits_.binding->superior)
-        code = findSuperior(context, superior);
-    if (code != OM_SUCCESS)
+    if (const OM_return_code code = ca_dmi_discr_initAtt(instance))
         return code;
+    return !superior && traits_.binding->superior ? findSuperior(context, superior) : OM_SUCCESS;
+}
 
-    if (!isAutomatic(name)) {
-        code = takeName(context, name, *instance);
-        return code == OM_SUCCESS ? insert(context, instance, superior, caRef) : code;
-    }
+OM_return_code SupportClass::insertWithName(ca_context_t* context, Owned instance, void* superior,
+                                            const OM_descriptor* name, void*& caRef) const {
+    if (const OM_return_code code = takeName(context, name, *instance))
+        return code;
+    return insert(context, instance, superior, caRef);
+}
+
+OM_return_code SupportClass::insertWithNumber(ca_context_t* context, Owned instance, void* superior,
+                                              void*& caRef) {
+    OM_return_code code = OM_SUCCESS;
     do {
         const auto number = static_cast<OM_integer>(nextNumber_++);
         instance->id = StoredValue(xom::integer(MP_NAMING_ATTRIBUTE_VALUE, number));

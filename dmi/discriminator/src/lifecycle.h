@@ -10,6 +10,7 @@ struct ClassTraits {
     ca_binding_t* binding;
     ca_ident_t* bindingBelowSystem;
     ca_ident_t* bindingBelowManagedElement;
+    OM_return_code (*supportPackages)(ca_dmi_discr_t&);
     const char* label; // In traces.
     const char* emptyName;
     const char* creationText;
@@ -21,11 +22,10 @@ class SupportClass {
 public:
     using Owned = std::unique_ptr<ca_dmi_discr_t>;
 
-    constexpr SupportClass(ClassTraits traits, Packages packages)
-        : traits_(traits), packages_(packages) {}
+    constexpr explicit SupportClass(ClassTraits traits) : traits_(traits) {}
 
-    // `schedules` has the bits of CA_EFD_ALL_PACKAGES.
-    OM_return_code init(ca_ident_t* binding, ca_class_t* superior, unsigned schedules);
+    // Completes the name binding.
+    OM_return_code bind(ca_ident_t* binding, ca_class_t* superior) const;
 
     // The first steps of a creation by the agent: finds the superior, and takes the name.
     OM_return_code beginProgrammatic(ca_context_t* context, const OM_descriptor* name,
@@ -34,9 +34,14 @@ public:
     OM_return_code endProgrammatic(ca_context_t* context, Owned instance, OM_private_object filter,
                                    void* superior, void*& caRef) const;
 
-    // A creation by a manager. Without a name, the instance gets the next free number.
-    OM_return_code create(ca_context_t* context, Owned instance, void* superior,
-                          const ca_binding_t* binding, const OM_descriptor* name, void*& caRef);
+    // The first steps of a creation by a manager: finds a superior if there is none.
+    OM_return_code beginCreation(ca_context_t* context, const ca_binding_t* binding,
+                                 ca_dmi_discr_t& instance, void*& superior) const;
+    // Its last: hands the instance to the tree, under the name or under the next free number.
+    OM_return_code insertWithName(ca_context_t* context, Owned instance, void* superior,
+                                  const OM_descriptor* name, void*& caRef) const;
+    OM_return_code insertWithNumber(ca_context_t* context, Owned instance, void* superior,
+                                    void*& caRef);
 
     // Under trace, prints the tree and the last banner of a creation.
     void announceCreation(ca_context_t* context, bool programmatic) const;
@@ -62,7 +67,6 @@ private:
                           void*& caRef) const;
 
     ClassTraits traits_;
-    Packages packages_;
     uint32_t nextNumber_ = 0;
 };
 

@@ -77,8 +77,6 @@ std::optional<std::vector<Member>> modified(const std::vector<Member>& stored,
 }
 
 // Without its package, an instance has no such attribute.
-using Package = bool Packages::*;
-
 template <Package package, typename Method>
 OM_return_code serve(void* usrRef, OM_descriptor* result, Method method) {
     return semtra::guarded([&] {
@@ -106,8 +104,8 @@ OM_return_code setter(ca_context_t* context, OM_enumeration modifyOperator, OM_d
 }
 
 template <auto get, Package package = nullptr>
-constexpr ca_attribute_t readOnly(ca_ident_t& id, ca_free_encoding_t freeEncoding = nullptr) {
-    return {&id, 0, getter<get, package>, nullptr, nullptr, freeEncoding};
+constexpr ca_attribute_t readOnly(ca_ident_t& id) {
+    return {&id, 0, getter<get, package>, nullptr, nullptr, nullptr};
 }
 
 template <auto get, auto set, Package package = nullptr>

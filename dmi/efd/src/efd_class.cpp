@@ -12,20 +12,33 @@ namespace {
 
 extern ca_binding_t efdBinding[2];
 
-constinit SupportClass efds(
-    {
-        .descriptor = efdClass,
-        .binding = efdBinding,
-        .bindingBelowSystem = &ca_id_dmi_discr_system_bind,
-        .bindingBelowManagedElement = &ca_id_dmi_m31_efd_managedElmt_bind,
-        .label = "EFD",
-        .emptyName = "discriminator id with length 0",
-        .creationText = "creation of efd",
-        .deletionText = "deletion of efd",
-    },
-    {.mode = true});
+constinit Packages efdPackages{.mode = true};
+
+OM_return_code ca_dmi_efd_package_support(ca_dmi_discr_t& instance) {
+    instance.packages = efdPackages;
+    return efdPackages.encode(instance.packagesValue);
+}
+
+OM_return_code ca_dmi_efd_package_encode() {
+    return efdPackages.encodeIdentifiers();
+}
+
+constinit SupportClass efds({
+    .descriptor = efdClass,
+    .binding = efdBinding,
+    .bindingBelowSystem = &ca_id_dmi_discr_system_bind,
+    .bindingBelowManagedElement = &ca_id_dmi_m31_efd_managedElmt_bind,
+    .supportPackages = ca_dmi_efd_package_support,
+    .label = "EFD",
+    .emptyName = "discriminator id with length 0",
+    .creationText = "creation of efd",
+    .deletionText = "deletion of efd",
+});
 
 // ---- Attributes ----
+
+constexpr auto get_efd_discriminatorId = get_dis_id;
+constexpr auto get_efd_packages = get_dis_packages;
 
 Reply get_efd_objectClass(ca_context_t*, ca_dmi_efd_t&) {
     constexpr std::string_view efd_objectClass = "\x80\x05\x59\x03\x02\x03\x04";
@@ -93,14 +106,19 @@ Reply set_efd_backUpDestinationList(const Modification& change, ca_dmi_efd_t& ef
 
 // With no operations, an attribute can be set only by the request that creates the instance.
 constinit ca_attribute_t att_efd_discriminatorId =
-    writable<get_dis_id, set_efd_discriminatorId>(ca_id_dmi_discriminatorId, 0);
+    writable<get_efd_discriminatorId, set_efd_discriminatorId>(ca_id_dmi_discriminatorId, 0);
 constinit ca_attribute_t att_efd_confirmedMode =
     writable<get_efd_confirmedMode, set_efd_confirmedMode>(ca_id_dmi_confirmedMode, 0);
 constinit ca_attribute_t att_efd_destination =
     writable<get_efd_destination, set_efd_destination>(ca_id_dmi_destination, CA_O_REP);
 constinit ca_attribute_t att_efd_nameBinding = readOnly<get_efd_nameBinding>(ca_id_dmi_nameBinding);
-constinit ca_attribute_t att_efd_packages = readOnly<get_dis_packages>(ca_id_dmi_packages);
+constinit ca_attribute_t att_efd_packages = readOnly<get_efd_packages>(ca_id_dmi_packages);
 constinit ca_attribute_t att_efd_objectClass = readOnly<get_efd_objectClass>(ca_id_dmi_objectClass);
+constinit ca_attribute_t att_efd_availabilityStatus = kAvailabilityStatus;
+constinit ca_attribute_t att_efd_startTime = kStartTime;
+constinit ca_attribute_t att_efd_stopTime = kStopTime;
+constinit ca_attribute_t att_efd_intervalsOfDay = kIntervalsOfDay;
+constinit ca_attribute_t att_efd_weekMask = kWeekMask;
 
 ca_attribute_t* efdAttribute[] = {
     &att_dis_administrativeState,
@@ -112,22 +130,37 @@ ca_attribute_t* efdAttribute[] = {
     &att_efd_nameBinding,
     &att_efd_packages,
     &att_efd_objectClass,
-    &att_dis_availabilityStatus,
-    &att_dis_startTime,
-    &att_dis_stopTime,
-    &att_dis_intervalsOfDay,
-    &att_dis_weekMask,
+    &att_efd_availabilityStatus,
+    &att_efd_startTime,
+    &att_efd_stopTime,
+    &att_efd_intervalsOfDay,
+    &att_efd_weekMask,
     nullptr,
 };
 
 // ---- Hooks ----
 
+OM_return_code ca_create_efdWithName(ca_context_t* context, SupportClass::Owned efd, void* superior,
+                                     const OM_descriptor* name, void*& caRef) {
+    return efds.insertWithName(context, std::move(efd), superior, name, caRef);
+}
+
+OM_return_code ca_create_efdAutomatic(ca_context_t* context, SupportClass::Owned efd,
+                                      void* superior, void*& caRef) {
+    return efds.insertWithNumber(context, std::move(efd), superior, caRef);
+}
+
 OM_return_code ca_create_efd(ca_context_t* context, void* superior, ca_binding_t* binding,
                              OM_descriptor* name, void** caRef, void** accessRef, OM_descriptor*) {
     *caRef = *accessRef = nullptr;
     return guarded([&] {
-        const OM_return_code code =
-            efds.create(context, std::make_unique<ca_dmi_efd_t>(), superior, binding, name, *caRef);
+        auto efd = std::make_unique<ca_dmi_efd_t>();
+        OM_return_code code = efds.beginCreation(context, binding, *efd, superior);
+        if (code != OM_SUCCESS)
+            return code;
+        code = isAutomatic(name)
+                   ? ca_create_efdAutomatic(context, std::move(efd), superior, *caRef)
+                   : ca_create_efdWithName(context, std::move(efd), superior, name, *caRef);
         if (code == OM_SUCCESS)
             efds.announceCreation(context, false);
         return code;
@@ -155,7 +188,10 @@ ca_gdmo_t gdmoEfdClass{nullptr, efdBinding, efdAttribute, &efdInstance, nullptr,
 } // namespace
 
 OM_return_code ca_dmi_efd_init(ca_ident_t* binding, ca_class_t* superior, unsigned packages) {
-    return efds.init(binding, superior, packages & CA_EFD_ALL_PACKAGES);
+    if (const OM_return_code code = efds.bind(binding, superior))
+        return code;
+    efdPackages.chooseSchedules(packages);
+    return ca_dmi_efd_package_encode();
 }
 
 } // namespace vendral
@@ -186,6 +222,7 @@ constinit ca_attribute_t att_efd_activeDestination =
 constinit ca_attribute_t att_efd_backUpDestinationList =
     writable<get_efd_backUpDestinationList, set_efd_backUpDestinationList>(
         ca_id_dmi_backUpDestinationList, CA_O_REP);
+constinit ca_attribute_t att_efd_schedulerName = kSchedulerName;
 
 OM_return_code ca_dmi_efd_create(ca_context_t* context, const OM_descriptor* discriminatorId,
                                  OM_boolean confirmed, const OM_descriptor* destination,

@@ -17,20 +17,29 @@ namespace {
 
 extern ca_binding_t logBinding[2];
 
-constinit SupportClass logs(
-    {
-        .descriptor = logClass,
-        .binding = logBinding,
-        .bindingBelowSystem = &ca_id_dmi_log_system_bind,
-        .bindingBelowManagedElement = &ca_id_dmi_m31_log_managedElmt_bind,
-        .label = "LOG",
-        .emptyName = "logId with length 0",
-        .creationText = "creation of log",
-        .deletionText = "deletion of log",
-    },
-    {.finiteLogSize = true, .logAlarm = true});
+constinit Packages logPackages{.finiteLogSize = true, .logAlarm = true};
+
+OM_return_code ca_dmi_log_package_support(ca_dmi_discr_t& instance) {
+    instance.packages = logPackages;
+    return logPackages.encode(instance.packagesValue);
+}
+
+constinit SupportClass logs({
+    .descriptor = logClass,
+    .binding = logBinding,
+    .bindingBelowSystem = &ca_id_dmi_log_system_bind,
+    .bindingBelowManagedElement = &ca_id_dmi_m31_log_managedElmt_bind,
+    .supportPackages = ca_dmi_log_package_support,
+    .label = "LOG",
+    .emptyName = "logId with length 0",
+    .creationText = "creation of log",
+    .deletionText = "deletion of log",
+});
 
 // ---- Attributes ----
+
+constexpr auto get_log_logId = get_dis_id;
+constexpr auto get_log_packages = get_dis_packages;
 
 Reply get_log_objectClass(ca_context_t*, ca_dmi_log_t&) {
     constexpr std::string_view log_objectClass = "\x80\x05\x59\x03\x02\x03\x06";
@@ -43,8 +52,13 @@ Reply get_log_nameBinding(ca_context_t*, ca_dmi_log_t&) {
 
 constinit ca_attribute_t att_log_objectClass = readOnly<get_log_objectClass>(ca_id_dmi_objectClass);
 constinit ca_attribute_t att_log_nameBinding = readOnly<get_log_nameBinding>(ca_id_dmi_nameBinding);
-constinit ca_attribute_t att_log_packages = readOnly<get_dis_packages>(ca_id_dmi_packages);
-constinit ca_attribute_t att_log_logId = readOnly<get_dis_id>(ca_id_dmi_logId);
+constinit ca_attribute_t att_log_packages = readOnly<get_log_packages>(ca_id_dmi_packages);
+constinit ca_attribute_t att_log_logId = readOnly<get_log_logId>(ca_id_dmi_logId);
+constinit ca_attribute_t att_log_availabilityStatus = kAvailabilityStatus;
+constinit ca_attribute_t att_log_startTime = kStartTime;
+constinit ca_attribute_t att_log_stopTime = kStopTime;
+constinit ca_attribute_t att_log_intervalsOfDay = kIntervalsOfDay;
+constinit ca_attribute_t att_log_weekMask = kWeekMask;
 
 ca_attribute_t* logAttribute[] = {
     &att_dis_administrativeState,
@@ -59,11 +73,11 @@ ca_attribute_t* logAttribute[] = {
     &att_log_currentLogSize,
     &att_log_numberOfRecords,
     &att_log_capacityAlarmThreshold,
-    &att_dis_availabilityStatus,
-    &att_dis_startTime,
-    &att_dis_stopTime,
-    &att_dis_intervalsOfDay,
-    &att_dis_weekMask,
+    &att_log_availabilityStatus,
+    &att_log_startTime,
+    &att_log_stopTime,
+    &att_log_intervalsOfDay,
+    &att_log_weekMask,
     nullptr,
 };
 
@@ -78,19 +92,34 @@ OM_return_code openStore(ca_context_t* context, void*& caRef) {
     return failure(context, "LOG: failed to create Log database", code);
 }
 
+OM_return_code ca_createlogWithName(ca_context_t* context, SupportClass::Owned log, void* superior,
+                                    const OM_descriptor* name, void*& caRef) {
+    const OM_return_code code = logs.insertWithName(context, std::move(log), superior, name, caRef);
+    return code == OM_SUCCESS ? openStore(context, caRef) : code;
+}
+
+OM_return_code ca_createlogAutomatic(ca_context_t* context, SupportClass::Owned log, void* superior,
+                                     void*& caRef) {
+    OM_return_code code = logs.insertWithNumber(context, std::move(log), superior, caRef);
+    if (code == OM_SUCCESS)
+        code = openStore(context, caRef);
+    if (code == OM_SUCCESS)
+        logs.announceCreation(context, false);
+    return code;
+}
+
 OM_return_code ca_create_log(ca_context_t* context, void* superior, ca_binding_t* binding,
                              OM_descriptor* name, void** caRef, void** accessRef, OM_descriptor*) {
     *caRef = *accessRef = nullptr;
     return guarded([&] {
         auto log = std::make_unique<ca_dmi_log_t>();
-        OM_return_code code = ca_dmi_init_log_variables(*log);
-        if (code == OM_SUCCESS)
-            code = logs.create(context, std::move(log), superior, binding, name, *caRef);
-        if (code == OM_SUCCESS)
-            code = openStore(context, *caRef);
-        if (code == OM_SUCCESS && isAutomatic(name))
-            logs.announceCreation(context, false);
-        return code;
+        if (const OM_return_code code = logs.beginCreation(context, binding, *log, superior))
+            return code;
+        if (const OM_return_code code = ca_dmi_init_log_variables(*log))
+            return code;
+        return isAutomatic(name)
+                   ? ca_createlogAutomatic(context, std::move(log), superior, *caRef)
+                   : ca_createlogWithName(context, std::move(log), superior, name, *caRef);
     });
 }
 
@@ -156,7 +185,10 @@ ca_gdmo_t gdmoLogClass{nullptr, logBinding, logAttribute, &logInstance, nullptr,
 
 OM_return_code ca_dmi_log_init(ca_ident_t* binding, ca_class_t* superior, unsigned packages) {
     constexpr unsigned kLogBitsPerEfdBit = CA_LOG_DURATION_PACKAGE / CA_EFD_DURATION_PACKAGE;
-    return logs.init(binding, superior, (packages & CA_LOG_ALL_PACKAGES) / kLogBitsPerEfdBit);
+    if (const OM_return_code code = logs.bind(binding, superior))
+        return code;
+    logPackages.chooseSchedules(packages / kLogBitsPerEfdBit);
+    return logPackages.encodeIdentifiers();
 }
 
 } // namespace vendral
@@ -181,6 +213,8 @@ ca_class_t logClass[1] = {{
     .flags = CA_F_FILTER,
     .classObject = nullptr,
 }};
+
+constinit ca_attribute_t att_log_schedulerName = kSchedulerName;
 
 OM_return_code ca_dmi_log_create(ca_context_t* context, const OM_descriptor* logId, OM_boolean,
                                  OM_uint32 maxLogSize, OM_private_object filter, void** caRef) {

@@ -61,12 +61,16 @@ void ca_dmi_log_dbExtend(ca_context_t* context, ca_dmi_log_t& log, OM_uint32 max
     log.maxLogSize = maxLogSize;
 }
 
+void ca_dmi_log_deleteDatabase(ca_context_t* context, ca_dmi_log_t& log) {
+    if (log.store)
+        logDB_delete(context, std::exchange(log.store, nullptr));
+}
+
 } // namespace
 
 ca_dmi_log_t::~ca_dmi_log_t() {
     Cascade::forget(*this);
-    if (store)
-        logDB_delete(context, store);
+    ca_dmi_log_deleteDatabase(context, *this);
 }
 
 OM_return_code ca_dmi_log_createDatabase(ca_context_t* context, ca_dmi_log_t& log) {

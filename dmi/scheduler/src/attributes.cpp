@@ -1,13 +1,41 @@
 #include "dmi/scheduler/src/attributes.h"
 
-#include "dmi/discriminator/src/methods.h"
 #include "dmi/scheduler/src/clock.h"
 #include "dmi/scheduler/src/tick.h"
-#include "usr_caEfd.h"
-#include "usr_caLog.h"
 
 namespace vendral {
 namespace {
+
+// intervalsOfDay or weekMask.
+template <typename List>
+struct ListAttribute {
+    ca_ident_t& id;
+    List (*byDefault)();
+    std::optional<List> (*decode)(ca_context_t*, const OM_descriptor&);
+    std::optional<std::string> (*encode)(const List&);
+
+    Reply set(const Modification& change, ca_dmi_discr_t& instance, List& stored,
+              StoredValue& storedValue) const {
+        const bool toDefault = change.modifyOperator == MP_T_SET_TO_DEFAULT;
+        auto given = toDefault ? byDefault() : decode(change.context, change.value);
+        if (!given)
+            return change.invalid();
+        auto next =
+            modified(stored, toDefault ? MP_T_REPLACE : change.modifyOperator, std::move(*given));
+        if (!next)
+            return Reply::refusal(MP_E_INVALID_OPERATION);
+        if (*next != stored) {
+            const auto ber = encode(*next);
+            if (!ber)
+                return Reply::refusal(MP_E_PROCESSING_FAILURE);
+            changeValue(change.context, instance, id, storedValue, StoredValue::encoded(*ber));
+            stored = std::move(*next);
+        }
+        return storedValue;
+    }
+};
+
+} // namespace
 
 Reply ca_dmi_sched_get_startTime(ca_context_t*, ca_dmi_discr_t& instance) {
     return instance.sched.startTime;
@@ -84,35 +112,6 @@ Reply ca_dmi_sched_set_stopTime(const Modification& change, ca_dmi_discr_t& inst
     return sched.stopTime;
 }
 
-// intervalsOfDay or weekMask.
-template <typename List>
-struct ListAttribute {
-    ca_ident_t& id;
-    List (*byDefault)();
-    std::optional<List> (*decode)(ca_context_t*, const OM_descriptor&);
-    std::optional<std::string> (*encode)(const List&);
-
-    Reply set(const Modification& change, ca_dmi_discr_t& instance, List& stored,
-              StoredValue& storedValue) const {
-        const bool toDefault = change.modifyOperator == MP_T_SET_TO_DEFAULT;
-        auto given = toDefault ? byDefault() : decode(change.context, change.value);
-        if (!given)
-            return change.invalid();
-        auto next =
-            modified(stored, toDefault ? MP_T_REPLACE : change.modifyOperator, std::move(*given));
-        if (!next)
-            return Reply::refusal(MP_E_INVALID_OPERATION);
-        if (*next != stored) {
-            const auto ber = encode(*next);
-            if (!ber)
-                return Reply::refusal(MP_E_PROCESSING_FAILURE);
-            changeValue(change.context, instance, id, storedValue, StoredValue::encoded(*ber));
-            stored = std::move(*next);
-        }
-        return storedValue;
-    }
-};
-
 Reply ca_dmi_sched_set_intervalsOfDay(const Modification& change, ca_dmi_discr_t& instance) {
     const ListAttribute<Intervals> attribute{ca_id_dmi_intervalsOfDay, ca_dmi_sched_defaultInterval,
                                              ca_dmi_sched_decode_intervalsOfDay,
@@ -127,29 +126,4 @@ Reply ca_dmi_sched_set_weekMask(const Modification& change, ca_dmi_discr_t& inst
     return attribute.set(change, instance, instance.sched.weekMask, instance.sched.weekMaskValue);
 }
 
-constexpr OM_uint32 kAllOperations = CA_O_ADD | CA_O_REM | CA_O_DEF | CA_O_REP;
-
-constexpr ca_attribute_t kSchedulerName =
-    readOnly<ca_dmi_sched_get_schedulerName, &Packages::externalScheduler>(ca_id_dmi_schedulerName);
-
-} // namespace
-
-constinit ca_attribute_t att_dis_availabilityStatus =
-    readOnly<ca_dmi_sched_get_availabilityStatus>(ca_id_dmi_availabilityStatus, ca_dmi_global_free);
-constinit ca_attribute_t att_dis_startTime =
-    writable<ca_dmi_sched_get_startTime, ca_dmi_sched_set_startTime, &Packages::duration>(
-        ca_id_dmi_startTime, CA_O_REP);
-constinit ca_attribute_t att_dis_stopTime =
-    writable<ca_dmi_sched_get_stopTime, ca_dmi_sched_set_stopTime, &Packages::duration>(
-        ca_id_dmi_stopTime, CA_O_REP | CA_O_DEF);
-constinit ca_attribute_t att_dis_intervalsOfDay =
-    writable<ca_dmi_sched_get_intervalsOfDay, ca_dmi_sched_set_intervalsOfDay, &Packages::daily>(
-        ca_id_dmi_intervalsOfDay, kAllOperations);
-constinit ca_attribute_t att_dis_weekMask =
-    writable<ca_dmi_sched_get_weekMask, ca_dmi_sched_set_weekMask, &Packages::weekly>(
-        ca_id_dmi_weekMask, kAllOperations);
-
 } // namespace vendral
-
-constinit ca_attribute_t att_efd_schedulerName = vendral::kSchedulerName;
-constinit ca_attribute_t att_log_schedulerName = vendral::kSchedulerName;
