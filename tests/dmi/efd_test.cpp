@@ -190,5 +190,65 @@ TEST_F(Discriminators, AgentCreatesAndDeletesThemSilently) {
     EXPECT_THAT(events(), IsEmpty());
 }
 
+using Start = ManagedAgentTest;
+
+TEST_F(Start, SuperiorClassDecidesTheNameBindings) {
+    static ca_class_t element = Agent::systemClass, other = Agent::systemClass;
+    element.oid = ca_id_dmi_m31_managedElementClass.oid;
+    other.oid = "1.2.40";
+    element.classId = other.classId = {};
+    furtherClasses = {&element, &other};
+    startInThisProcess();
+    agent->add(element, "element", nullptr);
+    agent->add(other, "other", nullptr);
+
+    static ca_ident_t own{"own", "1.2.41", {}};
+    const struct {
+        ca_class_t* superior;
+        const char* name;
+        ca_ident_t* given;
+        const char* ofDiscriminators;
+        const char* ofLogs;
+    } cases[] = {
+        {&element, "element", &own, "0.0.13.3100.0.6.11", "0.0.13.3100.0.6.14"},
+        {&Agent::systemClass, "s", &own, "2.9.3.2.6.1", "2.9.3.2.6.2"},
+        {&other, "other", &own, "1.2.41", "1.2.41"},
+        {&other, "other", nullptr, "2.9.3.2.6.1", "2.9.3.2.6.2"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(ca_dmi_object_init(&agent->context, nullptr, nullptr, c.given, c.superior, 0),
+                  0u);
+        for (const auto& [moClass, id, binding] :
+             {std::tuple{kEfd, kDiscriminatorId, c.ofDiscriminators}, {kLog, kLogId, c.ofLogs}}) {
+            const Answer made = manager->create({moClass});
+            ASSERT_TRUE(made.ok()) << made;
+            const Value superior = name({{kSystemId, graphic(c.name)}});
+            const Value instance = below(superior, id, attributeOf(made.result, id));
+            EXPECT_EQ(read({moClass, instance}, kNameBinding), oid(binding));
+        }
+    }
+}
+
+// The hook of an agent's own class of discriminators may do anything to the tree.
+TEST_F(Start, TickPassesOverAnInstanceThatItsNotificationsDelete) {
+    static void* doomed;
+    static ca_class_t own = Agent::systemClass;
+    own.oid = "1.2.40";
+    own.classId = {};
+    own.type = CA_T_EFD;
+    own.potential = [](ca_context_t* context, OM_descriptor*, OM_descriptor*, void*, void*, void*) {
+        return doomed ? ca_dmi_log_delete(context, std::exchange(doomed, nullptr)) : OM_SUCCESS;
+    };
+    furtherClasses = {&own};
+    startInThisProcess();
+    agent->add(own, "own", agent->system);
+    create(log(integer(1)), {{kStopTime, timeOf("20260302130000Z")}});
+    ASSERT_EQ(ca_dmi_log_create(&agent->context, Public(integer(2)).descriptor(), OM_FALSE, 0,
+                                nullptr, &doomed),
+              0u);
+    setClock(kMondayNoon + kHour);
+    EXPECT_EQ(manager->get(log(integer(2))).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
+}
+
 } // namespace
 } // namespace test

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace test {
@@ -97,7 +98,8 @@ ManagedAgentTest::~ManagedAgentTest() {
 }
 
 void ManagedAgentTest::startAgent(unsigned char packages) {
-    agent.emplace(std::vector<ca_class_t*>{efdClass, nsClass, nsEntryClass, logClass});
+    furtherClasses.insert(furtherClasses.begin(), {efdClass, nsClass, nsEntryClass, logClass});
+    agent.emplace(furtherClasses);
     EXPECT_EQ(ca_dmi_object_init(&agent->context, listOfGenericAtt, listOfPseudoClass, nullptr,
                                  &Agent::systemClass, packages),
               0u);
@@ -119,6 +121,7 @@ void ManagedAgentTest::startInAnotherProcess() {
     child_ = fork();
     if (child_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
         startAgent(CA_EFD_ALL_PACKAGES | CA_LOG_ALL_PACKAGES);
         agent->context.timeout = 1;
         while (!shared().stop)
@@ -128,6 +131,18 @@ void ManagedAgentTest::startInAnotherProcess() {
     }
     manager.emplace();
     ASSERT_TRUE(manager->awaitAgent());
+}
+
+void ManagedAgentTest::killAgentAtFileSize(std::size_t size) {
+    const rlimit limit{size, size};
+    ASSERT_EQ(prlimit(child_, RLIMIT_FSIZE, &limit, nullptr), 0);
+}
+
+int ManagedAgentTest::awaitAgentsDeath() {
+    int status = 0;
+    if (manager->runUntil([&] { return waitpid(child_, &status, WNOHANG) == child_; }))
+        child_ = 0;
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
 // The agent ticks after each answer, so a tick lies between these two.

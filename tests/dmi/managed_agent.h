@@ -64,6 +64,11 @@ protected:
     void startInThisProcess(unsigned char packages = CA_EFD_ALL_PACKAGES | CA_LOG_ALL_PACKAGES);
     void startInAnotherProcess();
 
+    // Has the agent's process killed as soon as a file that it writes would exceed this size.
+    void killAgentAtFileSize(std::size_t size);
+    // Waits for that process; the signal that has ended it, or 0.
+    int awaitAgentsDeath();
+
     // These make the agent tick before they return.
     void setClock(std::time_t now);
     void emit(OM_integer notificationId = CA_DMI_ABSENT);
@@ -83,6 +88,7 @@ protected:
     // The records of the newest file that a log has saved.
     std::vector<std::string> savedRecords();
 
+    std::vector<ca_class_t*> furtherClasses; // For the agent, when it starts.
     PrivateAddresses addresses;
     std::optional<Agent> agent;
     std::optional<Manager> manager;

@@ -1,6 +1,10 @@
 // A manager and an agent, each in its own process, over the real stack.
 #include "tests/dmi/managed_agent.h"
 
+#include <csignal>
+#include <filesystem>
+#include <set>
+
 namespace test {
 namespace {
 
@@ -13,6 +17,16 @@ const std::string kCreateX = "19 08 63 72 65 61 74 65 20 78";
 class TwoProcesses : public ManagedAgentTest {
 protected:
     void SetUp() override { startInAnotherProcess(); }
+
+    // By name, the contents of the files whose names begin so.
+    std::map<std::string, std::string> files(std::string_view prefix) {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(".")) {
+            if (const std::string name = entry.path().filename(); name.starts_with(prefix))
+                found[name] = readFile(name);
+        }
+        return found;
+    }
 };
 
 TEST_F(TwoProcesses, ReportsFollowFilterAndSchedule) {
@@ -95,6 +109,36 @@ TEST_F(TwoProcesses, LogHaltsWrapsAndIsSaved) {
 
     EXPECT_TRUE(manager->remove(book).ok());
     EXPECT_THAT(events(), ElementsAre(StartsWith("deletion")));
+}
+
+// It dies within the header, within a record, and one byte short of the end.
+TEST_F(TwoProcesses, AgentKilledDuringASaveLeavesOnlyWholeFiles) {
+    constexpr std::size_t kHeader = 24, kSavedRecord = 8 + 157, kRecords = 3;
+    const Selection book = log(graphic("l"));
+    std::multiset<std::size_t> fatalSizes;
+    for (const std::size_t size :
+         {kHeader / 2, kHeader + 100, kHeader + kRecords * kSavedRecord - 1}) {
+        create(book, {{kConstruct, construct(present(kNotificationId))}});
+        for (std::size_t id = 0; id < kRecords; ++id)
+            emit(id);
+        ASSERT_TRUE(manager->action(book, kLogStore, boolean(false)).ok());
+        EXPECT_EQ(savedRecords().size(), kRecords);
+        const auto earlier = files("log-");
+
+        killAgentAtFileSize(size);
+        manager->send(actionArgument(book, kLogStore, boolean(true)));
+        ASSERT_EQ(awaitAgentsDeath(), SIGKILL);
+        fatalSizes.insert(size);
+        EXPECT_EQ(earlier.size(), fatalSizes.size());
+        EXPECT_EQ(files("log-"), earlier);
+
+        manager.reset();
+        startInAnotherProcess();
+    }
+    std::multiset<std::size_t> unfinished;
+    for (const auto& [name, contents] : files(".log-"))
+        unfinished.insert(contents.size());
+    EXPECT_EQ(unfinished, fatalSizes) << "each death came in the middle of a file";
 }
 
 } // namespace
