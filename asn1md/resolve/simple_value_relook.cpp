@@ -82,7 +82,7 @@ KdAsn1MdValueC* bindNamedBits(const Binding& binding, KdAsn1MdBitStringValueC& v
     std::vector<int> numbers;
     for (const std::string& name : value.bitNames()) {
         const KdAsn1MdSigNamedNbElemC* bit = type.findName(name);
-        if (!bit)
+        if (!bit || bit->number() < 0) // A reference can give a bit a number that no string has.
             return binding.reject(asn1msg::kBadValueIdentifier, name, binding.scope.name());
         numbers.push_back(bit->number());
     }
