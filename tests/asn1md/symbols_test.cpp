@@ -102,6 +102,20 @@ TEST_F(Symbols, AModuleNameSettlesWhichImportIsMeant) {
     EXPECT_THAT(scope.output(), HasSubstr("Symbol `T' ambiguous : choose `M.T'."));
 }
 
+TEST_F(Symbols, AnImportThatTwoOtherDocumentsCouldSatisfyIsRefused) {
+    for (const char* name : {"one", "two"}) {
+        document = kdNew<KdAsn1MdDocIdC>(name, here());
+        begin("A");
+        define("T", integer());
+    }
+    document = kdNew<KdAsn1MdDocIdC>("three", here());
+    begin("User");
+    addImport("T", moduleId("A"));
+    link({current});
+    EXPECT_THAT(scope.errors(), testing::StartsWith(error("Value reference T is ambiguous")));
+    EXPECT_FALSE(KdAsn1MdRelookCtxtC::Asn1RelookStatus());
+}
+
 TEST_F(Symbols, ModulesAreComparedByOidWhenBothHaveOne) {
     const KdAsn1MdModIdC* a = moduleId("A", oid({1, 2, 3}));
     EXPECT_TRUE(*a == *moduleId("Other", oid({1, 2, 3})));
