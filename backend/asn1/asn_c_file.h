@@ -65,6 +65,9 @@ public:
     void AddContentLenEnc(AsnKind kind);
     void UseSubTypeTag(Name name, Count count);
     void IgnoreTag(Name name);
+    void IgnoreTag(Name name, AsnKind kind);
+    void IgnoreTag(int number);
+    void IgnoreTag(int number, bool constructed);
     void AddTagEnc(const AsnTag& tag);
     void AddBasicTagEnc(AsnKind kind);
     void BuildConstructedTypeLeadingTag(AsnKind kind);

@@ -175,6 +175,26 @@ void AsnCFile::IgnoreTag(Name name) {
     WriteLines("\n/* Ignore the IMPLICIT tag of the subtype ${name} */\n\n", name);
 }
 
+void AsnCFile::IgnoreTag(Name name, AsnKind kind) {
+    IgnoreTag(name);
+    if (kind == AsnKind::TypeRef)
+        return WriteLines("/* Keep the form of the tag from subtype */\n\n");
+    const bool constructed = Analyzer::isStructured(kind);
+    WriteLines("/* Implicit ${kind} : tag is ${word} */\n\nsubTagForm = TAG_${form}_FORM;\n",
+               Analyzer::GetAsnTypeName(kind), constructed ? "CONSTRUCTED" : "PRIMITIVE",
+               constructed ? "CONS" : "PRIM");
+}
+
+void AsnCFile::IgnoreTag(int number) {
+    WriteLines("/* Ignore tag IMPLICIT [${number}] */\n\n", number);
+}
+
+void AsnCFile::IgnoreTag(int number, bool constructed) {
+    IgnoreTag(number);
+    WriteLines("/* Keep the form of the tag */\n\nsubTagForm = TAG_${form}_FORM;\n",
+               constructed ? "CONS" : "PRIM");
+}
+
 void AsnCFile::AddTagEnc(const AsnTag& tag) {
     WriteLines(R"(
 if (result == OM_SUCCESS) {
