@@ -53,6 +53,9 @@ std::string FileLoader::takePending() {
 }
 
 void FileLoader::LoadFilesFromMasterFile() {
+    // A MODULE clause makes the master file one of a document's files, but it has been read.
+    if (const std::string& master = KdCbGdmoParserC::masterFilePath(); !master.empty())
+        claim(master);
     for (KdGdmoMdDocumentC* document : repository_.documents()) {
         if (isUsefulDocument(*document))
             continue;

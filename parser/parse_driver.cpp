@@ -178,6 +178,7 @@ void KdCbGdmoParserC::ParseMasterFile() {
         return;
     }
 
+    settings().masterPath = *path;
     context.setCurrentFile(kdNew<KdGdmoMdFileRefC>(name));
     repository().masterFileStatus &= parse(*path, "MASTER");
 

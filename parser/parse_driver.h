@@ -50,6 +50,9 @@ public:
     static void CheckTemplSemantics();
     static void CheckGdmoAsn1Semantics();
 
+    // Where ParseMasterFile has found the master file; empty without one.
+    static const std::string& masterFilePath() { return settings().masterPath; }
+
     // CheckAsn1Symbols and CheckGdmoAsn1References, each unless something has failed before it.
     [[nodiscard]] static bool bindTemplatesToAsn1();
 
@@ -108,6 +111,7 @@ private:
         char** argv = nullptr;
         std::string docName;
         std::string docFile;
+        std::string masterPath;
         std::string mdFile;
         std::string oidFile;
         std::string outDir;

@@ -78,8 +78,10 @@ struct Selection {
     void SelectNameBindingsFromMoc(const KdGdmoSeCharacteristicMapC& map) {
         for (const KdNbdList* side : {&map.nbdsAsSubordinate, &map.nbdsAsSuperior})
             for (const KdGdmoMdNbdC* binding : *side)
-                addRegistered(bindings, binding);
+                MergeNameBinding(binding);
     }
+
+    void MergeNameBinding(const KdGdmoMdNbdC* binding) { addRegistered(bindings, binding); }
 
     void SelectParameters(const KdParSet& candidates) {
         for (const KdGdmoMdParC* parameter : candidates)

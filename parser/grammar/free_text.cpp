@@ -1,6 +1,7 @@
 #include "parser/grammar/free_text.h"
 
 #include "kordelix/characters.h"
+#include "kordelix/strings.h"
 #include "parser/grammar/diagnostics.h"
 #include "parser/grammar/pending_entries.h"
 
@@ -144,8 +145,11 @@ void readPragma(KdAsn1MdIStreamC& input) {
     const int line = input.lineNum();
     std::string text;
     readWhile(input, text, chars::isSpace);
-    if (acceptText(input, "\"") && readCharacterString(input, text))
+    const bool isQuoted = acceptText(input, "\"");
+    if (isQuoted && readCharacterString(input, text))
         pendingEntries().addPragma(std::move(text), line, PragmaOrigin::Line);
+    else if (isQuoted && kdTrim(text).find('\n') != std::string_view::npos)
+        parseError(line, gamsg::kBadPragma); // It has swallowed the rest of the file.
     else
         parseWarning(input.lineNum(), gamsg::kBadPragma);
 }

@@ -9,7 +9,8 @@
 #include "parser/grammar/keywords.h"
 #include "parser/grammar/pending_entries.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 namespace {
@@ -390,6 +391,8 @@ bool ga_open(const std::string& path) {
 }
 
 void ga_close() {
+    if (ga_is().readError())
+        parseError(currentLine(), cbmsg::kCannotOpenFile, ga_is().fileName(), std::strerror(EIO));
     pendingEntries().attachToDocument();
     pendingEntries().clear();
     ga_is().close();

@@ -24,6 +24,7 @@ struct ga_Token {
 [[nodiscard]] bool ga_open(const std::string& path);
 
 // Hands the comments, pragmas and directives that are still pending to the current document.
+// It is an error when the input ended because it could not be read.
 void ga_close();
 
 // The code of the next token (parser/grammar.tab.h), or 0 at the end of the input. A token of more

@@ -141,9 +141,20 @@ TEST_F(Loading, RefusesAFaultyMasterFile) {
     }
 }
 
-TEST_F(Loading, RefusesADirectiveThatSwallowsTheRest) {
+TEST_F(Loading, ReadsAMasterFileOnceThoughItHoldsADocument) {
+    dir.write("master", std::string("MODULE \"D\"\n") + kTop);
+    dir.write("box.gdmo", boxBelow("\"D\":top"));
+    EXPECT_EQ(loads("-m master box.gdmo master"), "Note: Loading `box.gdmo'.\n");
+}
+
+TEST_F(Loading, RefusesAFileWhoseRestIsLost) {
     dir.write("a.gdmo", std::string("\n--< QUIRVELOD.LocalId\n") + kTop);
     EXPECT_THAT(refuses("a.gdmo"), HasSubstr("line 2:Error: Badly formed directive"));
+    dir.write("a.gdmo", std::string("\n#pragma \"KD_LOCAL_ID 3\n") + kTop);
+    EXPECT_THAT(refuses("a.gdmo"), HasSubstr("line 2:Error: Badly formed #pragma"));
+
+    // A regular file that opens, and fails at the first read.
+    EXPECT_THAT(refuses("/proc/self/mem"), HasSubstr("Input/output error."));
 }
 
 TEST_F(Loading, FindsTheKitsDefinitionsUnderAnyPrefix) {
