@@ -1,4 +1,4 @@
-/* Starting the runtime, its receive loop, and its dumps. */
+/* Starting the runtime, its receive loop, and its dumps. Functions return an XOM code. */
 #ifndef USR_CA_CTRL_H
 #define USR_CA_CTRL_H
 

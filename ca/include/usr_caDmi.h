@@ -253,7 +253,7 @@ extern ca_notif_attribute_t* att_p_objectCreation[];
 extern ca_notif_attribute_t* att_p_attributeValueChange[];
 extern ca_notif_attribute_t* att_p_alarmInfo[];
 
-/* Validators: they accept MP_PRESENT, and the second one MP_EQUALITY too. */
+/* Validators: they accept MP_PRESENT, and the second one MP_EQUALITY too. They decline the rest. */
 OM_return_code ca_valid_dmi_g_present(ca_context_t* context, OM_type itemType);
 OM_return_code ca_valid_dmi_g_equalityPresent(ca_context_t* context, OM_type itemType);
 

@@ -1,5 +1,6 @@
 /* The generic object methods: default methods that serve a class from its ca_gdmo_t, and the
- * functions with which its callbacks answer them. */
+ * functions with which its callbacks answer them. Unless said otherwise they return an XOM code,
+ * and their arguments stay the caller's. */
 #ifndef USR_CA_GO_H
 #define USR_CA_GO_H
 
@@ -9,7 +10,8 @@
 extern "C" {
 #endif
 
-/* For the method slots of a ca_class_t that has CA_F_FILTER. */
+/* For the method slots of a ca_class_t that has CA_F_FILTER. They answer the request themselves;
+ * a CMIS error is an answer, not a failure. */
 OM_return_code ca_gomGetMethod(ca_context_t* context, OM_private_object argument,
                                OM_sint32 invokeId, void* usrRef);
 OM_return_code ca_gomSetMethod(ca_context_t* context, OM_uint mode, OM_private_object argument,
@@ -74,7 +76,7 @@ OM_return_code ca_gomEvalUniversal(ca_context_t* context, OM_type kind,
 OM_return_code ca_gomEvalEquality(ca_context_t* context, const OM_descriptor* a,
                                   const OM_descriptor* b, OM_boolean* result, OM_boolean* error);
 
-/* The class, attribute and action whose callback is running; stale outside a callback. */
+/* The class, attribute and action whose callback is running (lent); stale outside a callback. */
 ca_class_t* ca_gomGetCurrentClass(void);
 ca_attribute_t* ca_gomGetCurrentAttr(void);
 ca_action_t* ca_gomGetCurrentAction(void);

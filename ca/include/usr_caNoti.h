@@ -1,4 +1,5 @@
-/* Notifications, their way to discriminators and logs, and event reports. */
+/* Notifications, their way to discriminators and logs, and event reports.
+ * Unless said otherwise, functions return an XOM code. */
 #ifndef USR_CA_NOTI_H
 #define USR_CA_NOTI_H
 
@@ -80,7 +81,7 @@ OM_return_code ca_eventReqCaRef(ca_context_t* context, OM_object mpContext, OM_u
 ca_class_t* const* ca_getClasses(const ca_context_t* context);
 ca_class_t* const* ca_getEfdLogClasses(const ca_context_t* context);
 
-/* The agent's list of generic notification attributes, which the runtime only keeps. */
+/* The agent's list of generic notification attributes, which the runtime only points to. */
 void ca_setGenericAttributes(ca_context_t* context, ca_generic_attribute_t** attributes);
 ca_generic_attribute_t** ca_getGenericAttributes(const ca_context_t* context);
 

@@ -1,4 +1,4 @@
-/* Answering requests, for classes that have methods of their own. */
+/* Answering requests, for classes that have methods of their own. Functions return an XOM code. */
 #ifndef USR_CA_RESP_H
 #define USR_CA_RESP_H
 

@@ -2,6 +2,7 @@
  *
  * Where a function takes classObj, instanceObj, usrRef and caRef, they are three ways to name one
  * instance, and the unused ones are NULL. No search walks the tree.
+ * A usrRef stays the application's; a caRef is the runtime's, and valid until its instance goes.
  * Besides the codes given below: OM_FUNCTION_DECLINED for an invalid call, OM_NO_SUCH_CLASS for an
  * object of the wrong OM class or a class that is not in the class list. */
 #ifndef USR_CA_TREE_H
@@ -98,7 +99,7 @@ OM_return_code ca_findInstOfAClass(ca_context_t* context, OM_private_object clas
 /* Frees a list, not its instances. Accepts NULL. */
 OM_return_code ca_freeListOfInst(ca_list_t* list);
 
-/* The class of an instance. */
+/* The class of an instance (lent). */
 OM_return_code ca_findClassDefForInst(ca_context_t* context, void* caRef, ca_class_t** moClass);
 
 /* The full name of an instance as a new MP_C_OBJECT_INSTANCE, which the caller deletes. */

@@ -14,6 +14,7 @@
 #define OMP_O_numberOfRecords DMI "\x07\x40"
 
 #define OMP_O_attributeValueChange DMI "\x0a\x01"
+#define OMP_O_equipmentAlarm DMI "\x0a\x04"
 #define OMP_O_objectCreation DMI "\x0a\x06"
 #define OMP_O_objectDeletion DMI "\x0a\x07"
 #define OMP_O_stateChange DMI "\x0a\x0e"

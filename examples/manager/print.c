@@ -27,6 +27,7 @@ static const struct {
     LABEL(portsInService),
     LABEL(wavelength),
     LABEL(attributeValueChange),
+    LABEL(equipmentAlarm),
     LABEL(objectCreation),
     LABEL(objectDeletion),
     LABEL(stateChange),

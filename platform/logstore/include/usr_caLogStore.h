@@ -15,6 +15,8 @@ typedef struct logDB logDB_t;
  * files. It holds at most maxLogSize bytes (0: no limit), and never drops a record by itself. */
 logDB_t* logDB_create(ca_context_t* context, const OM_descriptor* logId, OM_boolean wrap,
                       OM_uint32 maxLogSize);
+
+/* Frees the store and its records. Saved files stay. */
 OM_return_code logDB_delete(ca_context_t* context, logDB_t* store);
 
 /* Refuses a limit below what the store holds. */

@@ -126,7 +126,7 @@ extern "C" {
 #define MP_NOTHING 3   /* No message waits. */
 #define MP_PARTIAL 5   /* A linked reply; more follows. */
 
-typedef OM_sint32 MP_status;
+typedef OM_sint32 MP_status; /* What the mp_ functions return: MP_SUCCESS, or why not. */
 #define MP_SUCCESS 0
 #define MP_NO_WORKSPACE 1
 #define MP_INVALID_SESSION 2
@@ -168,7 +168,7 @@ OM_workspace mp_initialize(void);
 /* Unbinds the workspace's sessions and ends it. Objects are still their owners' to delete. */
 MP_status mp_shutdown(OM_workspace workspace);
 
-/* Sets `activated` in each feature. */
+/* Sets `activated` in each feature of the caller's list. */
 MP_status mp_negotiate(MP_feature* features, OM_workspace workspace);
 
 /*
