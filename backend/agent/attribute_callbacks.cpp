@@ -80,7 +80,22 @@ void addMemberGet(CFile& c, const ClassFacts& moc, const AttributeFacts& attribu
 
 )",
                 attribute.syntax.name(), attribute.member);
-    c.Write("\treturn ret ;\n}\n\n\n");
+    c.Write(R"(	/*
+	** A value without an encoding, such as an object identifier that
+	** was never set, must not keep the other attributes from being read.
+	*/
+	if (ret == OM_ENCODING_INVALID) {
+		value->type = MP_ERROR_STATUS;
+		value->syntax = OM_S_ENUMERATION;
+		value->value.enumeration = MP_E_PROCESSING_FAILURE;
+		ret = OM_SUCCESS ;
+	}
+
+	return ret ;
+}
+
+
+)");
 }
 
 void addPresenceTests(CFile& c, const AttributeFacts& attribute) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-// Elements are compared and freed as lists of one node, which suits every type of element.
+// Elements are freed as lists of one node, which suits every type of element.
 void addModifyFunction(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
     const std::string list = attribute.syntax.underlyingName();
     c.Write(R"(/*
@@ -24,21 +24,26 @@ static OM_return_code ${moc}_${attribute}_modify(
 	OM_descriptor encoding = OM_NULL_DESCRIPTOR;
 	${type} copy = { NULL, NULL }, result = { NULL, NULL }, single;
 	${list}Node *node, *next;
+	unsigned char *found = NULL, *flag;
 
 	if ((current != NULL) && ((ret = enc_${type}(current, &encoding)) == OM_SUCCESS)) {
 		ret = dec_${type}(&encoding, add ? &result : &copy) ;
 		ca_free_copied_xom_value(&encoding) ;
 	}
-	if (ret != OM_SUCCESS) {
+	node = add ? operand->head : copy.head ;
+	if (ret == OM_SUCCESS)
+		found = ca_ber_findNodes(&nodes_${list}, node, add ? result.head : operand->head, add) ;
+	if (found == NULL) {
+		free_${type}(add ? &result : &copy) ;
 		free_${type}(operand) ;
 		return OM_FUNCTION_DECLINED ;
 	}
 
-	for (node = add ? operand->head : copy.head ; node != NULL ; node = next) {
+	for (flag = found ; node != NULL ; node = next) {
 		next = node->next ;
 		node->next = node->prev = NULL ;
 		single.head = single.tail = node ;
-		if (cmp_${type}(&single, add ? &result : operand, MP_SUBSET_OF)) {
+		if (*flag++) {
 			free_${type}(&single) ;
 			continue ;
 		}
@@ -46,6 +51,7 @@ static OM_return_code ${moc}_${attribute}_modify(
 		*(result.tail != NULL ? &result.tail->next : &result.head) = node ;
 		result.tail = node ;
 	}
+	free(found) ;
 	if (!add)
 		free_${type}(operand) ;
 	*operand = result ;

@@ -99,11 +99,8 @@ void AsnCFile::TerminateNonNull(const AsnOperand& operand) {
         CloseBrace();
 }
 
-void AsnCFile::DeclareListItem(Name listType, bool forTwoValues) {
-    if (forTwoValues)
-        WriteLines("${list}Node *item1 = NULL;\n${list}Node *item2 = NULL;\n\n", listType);
-    else
-        WriteLines("${list}Node *item = NULL;\n\n", listType);
+void AsnCFile::DeclareListItem(Name listType) {
+    WriteLines("${list}Node *item = NULL;\n\n", listType);
 }
 
 void AsnCFile::CreateNewItem(Name listType) {

@@ -44,7 +44,7 @@ public:
     void TerminateOptional() { CloseBrace(); }
     void StartNonNull(const AsnOperand& operand); // Both write nothing unless it is a pointer.
     void TerminateNonNull(const AsnOperand& operand);
-    void DeclareListItem(Name listType, bool forTwoValues);
+    void DeclareListItem(Name listType);
     void CreateNewItem(Name listType);
 
     // Encoders (encoder_text.cpp).
@@ -150,8 +150,14 @@ public:
     void ComparePresence(const AsnOperand& operand);
     void TestTrueResult();
     void StartComparerSwitch();
-    void DefineElementComparer(Name listType, const AsnOperand& element);
-    void CompareLists(Name listType, bool isOrdered);
+    void DescribeNodes(const KdAsn1MdCollectionTypeC& list);
+    void CompareLists(Name listType);
+
+    // Hash functions (hasher.cpp). HashOf gives an expression.
+    void StartHasher(Name head);
+    std::string HashOf(const AsnType& member) const;
+    void MixIntoHash(Name part);
+    void HashElements(const KdAsn1MdCollectionTypeC& list);
 
     // Evaluators (evaluator.cpp).
     void DeclareValueReference(Name typeName, Name valueName);

@@ -150,6 +150,10 @@ void AsnHFile::DeclareComparer(Name name) {
           signature::compare(name));
 }
 
+void AsnHFile::DeclareNodes(Name listType) {
+    Write("extern const ca_ber_nodes_t nodes_${list};\n\n", listType);
+}
+
 void AsnHFile::DeclareEvaluator(Name typeName, Name evaluator) {
     Write("/* Default value for type ${type} */\n\nextern ${head};\n\n", typeName,
           signature::filler("set", evaluator, typeName));

@@ -53,6 +53,7 @@ public:
     void DeclarePrinter(Name name);
     void DeclareFreer(Name name);
     void DeclareComparer(Name name);
+    void DeclareNodes(Name listType);
 
     // The type's name is empty for one that maps onto NULL.
     void DeclareEvaluator(Name typeName, Name evaluator);

@@ -1,8 +1,10 @@
 #include "backend/asn1/comparer.h"
 
+#include "backend/asn1/hasher.h"
 #include "backend/asn1/signatures.h"
 
 void BkAsnComparer::Generate(const AsnTypes& types) {
+    BkAsnHasher(asnH, asnC).Generate(types);
     for (const AsnType* type : types)
         GenAsnTypeComparer(*type);
     asnC.AddEmptyLine(2);
@@ -14,8 +16,10 @@ void BkAsnComparer::GenAsnTypeComparer(const AsnType& type) {
         return asnH.DefineComparer(name, AsnOperand::Borrowed(type));
     asnH.DeclareComparer(name);
     asnC.AddCommentType(name);
-    if (const KdAsn1MdCollectionTypeC* list = collectionType(&type))
-        asnC.DefineElementComparer(name, AsnOperand::Member(*list->elementType()));
+    if (const KdAsn1MdCollectionTypeC* list = collectionType(&type)) {
+        asnH.DeclareNodes(name);
+        asnC.DescribeNodes(*list);
+    }
     asnC.DeclareComparer(name);
     GenAsnTypeComparerBody(type);
     asnC.TerminateComparer();
@@ -25,7 +29,7 @@ void BkAsnComparer::GenAsnTypeComparerBody(const AsnType& type) {
     if (recordType(&type))
         GenAsnTypeComponentComparers(type);
     else if (collectionType(&type))
-        asnC.CompareLists(Analyzer::GetDeclName(type), type.kind() == AsnKind::SeqOf);
+        asnC.CompareLists(Analyzer::GetDeclName(type));
     else
         compareAlternatives(type);
 }
@@ -116,75 +120,32 @@ switch(value1->choice) {
     ++indentLevel;
 }
 
-void AsnCFile::DefineElementComparer(Name listType, const AsnOperand& element) {
-    StartFunction(codeText(
-        "static OM_boolean same_${list}Node(${list}Node *item1, ${list}Node *item2)", listType));
-    WriteLines("OM_boolean result;\n\n");
+void AsnCFile::DescribeNodes(const KdAsn1MdCollectionTypeC& list) {
+    const std::string& name = BkAsnAnalyzer::GetDeclName(list);
     inList = true;
-    AddTypeComparer(element, "MP_EQUALITY");
-    inList = false;
+    StartFunction(codeText("static OM_boolean same_${list}Node(void *node1, void *node2)", name));
+    WriteLines("${list}Node *item1 = node1, *item2 = node2;\nOM_boolean result;\n\n", name);
+    AddTypeComparer(AsnOperand::Member(*list.elementType()), "MP_EQUALITY");
     TerminateComparer();
+    Write(R"(static size_t hash_${list}Node(void *node)
+{
+	${list}Node *item = node;
+
+	return ${hash};
 }
 
-// Sets are compared without allocating, so that a comparer cannot fail. No two elements meet twice:
-// that would double the work at each level of a nested set.
-void AsnCFile::CompareLists(Name listType, bool isOrdered) {
-    DeclareListItem(listType, true);
-    WriteLines(R"(if (operator == MP_SUPERSET_OF) {
-	return (cmp_${list}(value2, value1, MP_SUBSET_OF));
-}
-
-for (item1 = value1->head, item2 = value2->head;
-	item1 != NULL && item2 != NULL;
-	item1 = item1->next, item2 = item2->next)
-	;
-
-if (operator == MP_SUBSET_OF && item1 != NULL)
-	return OM_FALSE;
-
-if (operator == MP_EQUALITY) {
-	${list}Node *rest1 = value1->head;
-	${list}Node *rest2 = value2->head;
-
-	if (item1 != NULL || item2 != NULL)
-		return OM_FALSE;
-	while (rest1 != NULL && same_${list}Node(rest1, rest2)) {
-		rest1 = rest1->next;
-		rest2 = rest2->next;
-	}
-)",
-               listType);
-    if (isOrdered)
-        WriteLines("\treturn rest1 == NULL;\n}\n");
-    else
-        WriteLines(R"(
-	/* No element may occur more often in the first set than in the second */
-	for (item1 = rest1; item1 != NULL; item1 = item1->next) {
-		int unmatched = 1;
-
-		for (item2 = item1->next; item2 != NULL; item2 = item2->next)
-			unmatched += same_${list}Node(item1, item2);
-		item2 = item1 == rest1 ? rest2->next : rest2;
-		for (; item2 != NULL && unmatched > 0; item2 = item2->next)
-			unmatched -= same_${list}Node(item1, item2);
-		if (unmatched > 0)
-			return OM_FALSE;
-	}
-	return OM_TRUE;
-}
-)",
-                   listType);
-    WriteLines(R"(
-/* An intersection needs one element of value1 in value2; any other test needs all */
-result = operator != MP_NON_NULL_SET_INTERSECTION;
-for (item1 = value1->head; item1 != NULL; item1 = item1->next) {
-	item2 = value2->head;
-	while (item2 != NULL && !same_${list}Node(item1, item2))
-		item2 = item2->next;
-	if (operator == MP_NON_NULL_SET_INTERSECTION ? item2 != NULL : item2 == NULL)
-		return !result;
-}
+const ca_ber_nodes_t nodes_${list} = {
+	offsetof(${list}Node, next), ${isOrdered}, same_${list}Node, hash_${list}Node
+};
 
 )",
-               listType);
+          name, HashOf(*list.elementType()),
+          list.kind() == AsnKind::SeqOf ? "OM_TRUE" : "OM_FALSE");
+    inList = false;
+}
+
+void AsnCFile::CompareLists(Name listType) {
+    WriteLines(
+        "result = ca_ber_compareLists(&nodes_${list}, value1->head, value2->head, operator);\n\n",
+        listType);
 }

@@ -3,6 +3,23 @@
 
 #include <algorithm>
 
+namespace {
+
+// The stack makes a value native by its identifier alone. That of an ANY, or of a type with a
+// UNIVERSAL tag of its own, has to be read as the encoding that it was.
+bool takesOtherNativeValues(const AsnType& type) {
+    AsnTypes direct;
+    AsnTypes others;
+    BkAsnAnalyzer::GetBasicSubTypes(type, direct, others);
+    return std::ranges::any_of(others, [](const AsnType* form) {
+        if (!form->tag())
+            return form->kind() == AsnKind::Any;
+        return form->tag()->tagClass() == KdAsn1MdTagC::ClassT::Universal;
+    });
+}
+
+} // namespace
+
 void BkAsnDecoder::Generate(const AsnTypes& contents, const Analyzer::TypeSet& syntaxes) {
     for (const AsnType* type : contents)
         GenAsnTypeDecContent(*type);
@@ -36,7 +53,7 @@ void BkAsnDecoder::GenAsnTypeDecLocVars(const AsnType& type) {
         if (!std::ranges::all_of(Analyzer::Members(type), &AsnType::isMandatory))
             asnC.DeclareNextTagDecoder();
     } else if (collectionType(&type)) {
-        asnC.DeclareListItem(Analyzer::GetDeclName(type), false);
+        asnC.DeclareListItem(Analyzer::GetDeclName(type));
     }
 }
 
@@ -139,7 +156,12 @@ void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {
         asnC.BasicDecProlog(type, own);
         asnC.TerminateCase(true);
     }
+    const bool isOpen = takesOtherNativeValues(type);
+    if (isOpen)
+        asnC.WriteLines("default :\n");
     decodeFromBer(own);
+    if (!isOpen)
+        asnC.AddDefaultCase("result = OM_ENCODING_INVALID");
     asnC.BasicDecEpilog(own);
 }
 

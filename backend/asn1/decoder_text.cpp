@@ -269,7 +269,6 @@ if (contLen != 0 || result == OM_TEMPORARY_ERROR)
 }
 
 void AsnCFile::BasicDecEpilog(const AsnOperand& type) {
-    AddDefaultCase("result = OM_ENCODING_INVALID");
     TerminateSwitch();
     if (!type.isNull)
         WriteLines(R"(

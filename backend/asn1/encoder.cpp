@@ -20,7 +20,7 @@ void BkAsnEncoder::GenAsnTypeEncContent(const AsnType& type) {
     asnC.DeclareEncContent(own);
     asnC.DeclEncContentVars();
     if (collectionType(&type))
-        asnC.DeclareListItem(own.typeName, false);
+        asnC.DeclareListItem(own.typeName);
     asnC.StartEncContent();
     GenAsnTypeEncContentBody(type, tags);
     asnC.TerminateEncContent();

@@ -124,6 +124,8 @@ void AsnCFile::AddEncCall(const AsnOperand& operand) {
 }
 
 void AsnCFile::BasicEnc(const AsnType& type, const AsnOperand& operand) {
+    if (Analyzer::BasicTypeMappedOnto(type) == AsnKind::Oid)
+        WriteLines("if ((${value}).length == 0)\n\treturn OM_ENCODING_INVALID;\n", Place(operand));
     WriteLines("encoding->syntax = ${syntax};\n", Analyzer::GetXomSyntax(type));
     const Name member = Analyzer::GetXomAttrName(type);
     if (member == "string")

@@ -238,7 +238,7 @@ void AsnCFile::AddEvaluatorCall(const AsnOperand& operand, Name evaluator) {
 void AsnCFile::ValueListInit(int count, Name listType) {
     inList = true;
     WriteLines("int i;\n");
-    DeclareListItem(listType, false);
+    DeclareListItem(listType);
     WriteLines("value->head = value->tail = NULL;\n");
     if (count == 0)
         return;

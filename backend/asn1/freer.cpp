@@ -46,7 +46,7 @@ void BkAsnFreer::GenAsnTypeComponentFreers(const AsnType& record) {
 
 void BkAsnFreer::GenAsnTypeListFreers(const KdAsn1MdCollectionTypeC& list) {
     const std::string& name = Analyzer::GetDeclName(list);
-    asnC.DeclareListItem(name, false);
+    asnC.DeclareListItem(name);
     asnC.StartFreerListFor(name);
     asnC.AddFreerName(AsnOperand::Member(*list.elementType()));
     asnC.TerminateFreerListFor();

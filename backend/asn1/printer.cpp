@@ -55,7 +55,7 @@ void BkAsnPrinter::GenAsnTypeComponentPrinters(const AsnType& record) {
 
 void BkAsnPrinter::GenAsnTypeListPrinters(const KdAsn1MdCollectionTypeC& list) {
     const AsnOperand element = AsnOperand::Member(*list.elementType());
-    asnC.DeclareListItem(Analyzer::GetDeclName(list), false);
+    asnC.DeclareListItem(Analyzer::GetDeclName(list));
     asnC.AddPrinterOpenBrace(true);
     asnC.StartPrinterListFor();
     asnC.StartNonNull(element);

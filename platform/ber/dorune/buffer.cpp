@@ -68,6 +68,11 @@ void ca_buff_tom(ca_buff_t* buffer, OM_descriptor* descriptor) {
 
 int ca_buff_fom(ca_buff_t* buffer, const OM_descriptor* descriptor) {
     ca_buff_init(buffer);
+    if ((descriptor->syntax & OM_S_SYNTAX) != OM_S_ENCODING_STRING) {
+        if (encodeAny(*descriptor, *buffer) != OM_SUCCESS)
+            buffer->front = buffer->end;
+        return static_cast<int>(unread(*buffer).size());
+    }
     const std::size_t length = bytesOf(descriptor->value.string).size();
     if (length == 0 || length > ber::kMaxLength)
         return 0;

@@ -55,6 +55,38 @@ TEST(GeneratedComparer, ComparesLists) {
     }
 }
 
+// Lists of this length are hashed, and equal values need not have equal encodings.
+TEST(GeneratedComparer, ComparesLongSets) {
+    const std::string digits = "01234567890123456788", shuffled = "88765432109876543210";
+    const auto numbers = [](const std::string& first, unsigned test, const std::string& second) {
+        return holds("Imp_Numbers", list(0x31, first), test, list(0x31, second));
+    };
+    EXPECT_TRUE(numbers(digits, MP_EQUALITY, shuffled));
+    EXPECT_FALSE(numbers(digits + "1", MP_EQUALITY, shuffled + "2"));
+    EXPECT_TRUE(numbers(digits + "1", MP_SUBSET_OF, shuffled + "2"));
+    EXPECT_FALSE(numbers(digits + "a", MP_SUBSET_OF, shuffled + "2"));
+    EXPECT_TRUE(numbers(std::string(20, 'a') + "9", MP_NON_NULL_SET_INTERSECTION, digits));
+    EXPECT_FALSE(numbers(std::string(20, 'a'), MP_NON_NULL_SET_INTERSECTION, digits));
+
+    const auto padded = [](const std::string& before, const std::string& after) {
+        std::string octets = fromHex(before);
+        for (int i = 0; i < 20; ++i)
+            octets += fromHex("30 00");
+        octets += fromHex(after);
+        return toHex(std::string{0x31, static_cast<char>(octets.size())} + octets);
+    };
+    const std::pair<const char*, const char*> equals[] = {
+        {"30 03 01 01 01", "30 03 01 01 FF"},
+        {"30 04 03 02 04 10", "30 04 03 02 04 1F"},
+        {"30 05 09 03 80 01 01", "30 05 09 03 80 00 02"},
+        {"30 08 31 06 02 01 01 02 01 02", "30 08 31 06 02 01 02 02 01 01"},
+        {"30 06 A0 04 30 02 05 00", "30 07 A0 81 04 30 02 05 00"},
+    };
+    for (const auto& [first, second] : equals)
+        EXPECT_TRUE(holds("Own_Samples", padded(first, ""), MP_EQUALITY, padded("", second)))
+            << first;
+}
+
 TEST(GeneratedComparer, ComparesMembersAndAlternatives) {
     const char* one = "30 03 02 01 01";
     EXPECT_TRUE(holds("Imp_Chain", "30 03 02 01 02", MP_GREATER_OR_EQUAL, one));

@@ -220,6 +220,40 @@ OM_boolean ca_ber_cmp_ObjectId(const OM_object_identifier* a, const OM_object_id
                                unsigned int test);
 OM_boolean ca_ber_cmp_Any(const OM_descriptor* a, const OM_descriptor* b, unsigned int test);
 
+/* Values that are equal have the same hash. ca_ber_mixHash adds one more part to that of a whole.
+ */
+size_t ca_ber_hash_Boolean(const OM_boolean* value);
+size_t ca_ber_hash_Integer(const OM_integer* value);
+size_t ca_ber_hash_Enum(const void* value);
+size_t ca_ber_hash_Real(const OM_real* value);
+size_t ca_ber_hash_BitString(const BitString* value);
+size_t ca_ber_hash_OctetString(const OctetString* value);
+size_t ca_ber_hash_ObjectId(const OM_object_identifier* value);
+size_t ca_ber_hash_Any(const OM_descriptor* value);
+size_t ca_ber_mixHash(size_t hash, size_t part);
+
+/* The nodes of one generated list type T, as asn1.h offers them under the name nodes_T. */
+typedef struct ca_ber_nodes_t {
+    size_t nextOffset;
+    OM_boolean isOrdered; /* It is a SEQUENCE OF. */
+    OM_boolean (*same)(void* node1, void* node2);
+    size_t (*hash)(void* node);
+} ca_ber_nodes_t;
+
+/*
+ * The comparer of two lists, given by their first nodes. Equal lists have each value equally often,
+ * and in the same order if they are ordered. A subset is no longer than its superset. Any test
+ * other than these and the intersection asks whether each value of `a` is in `b`.
+ */
+OM_boolean ca_ber_compareLists(const ca_ber_nodes_t* nodes, void* a, void* b, unsigned int test);
+
+/*
+ * One flag for each node from `head` on: whether its value is among the `others` or, with
+ * `orEarlier`, in a node before it. The caller frees the array. NULL when memory is short.
+ */
+unsigned char* ca_ber_findNodes(const ca_ber_nodes_t* nodes, void* head, void* others,
+                                OM_boolean orEarlier);
+
 #ifdef __cplusplus
 }
 #endif

@@ -84,7 +84,7 @@ static inline void ca_buff_putb(ca_buff_t* destination, ca_buff_t* source, int c
 void ca_buff_tom(ca_buff_t* buffer, OM_descriptor* descriptor);
 
 /* Initialises the buffer to read the descriptor's string, and returns its length. The octets stay
- * the descriptor's and must outlive the reading. */
+ * the descriptor's and must outlive the reading. A native value is read as its encoding. */
 int ca_buff_fom(ca_buff_t* buffer, const OM_descriptor* descriptor);
 
 /* Counts one more level of a recursive value: OM_ENCODING_INVALID beyond CA_BUFF_MAX_DEPTH, so
