@@ -36,12 +36,16 @@ using ObjectPtr = std::unique_ptr<Object>;
 
 // The base is the descriptor that callers hold. The values are descriptors too, ordered by type,
 // whose strings and subobjects the object owns. Most objects are one allocation.
-class Object : public OM_descriptor {
+class Object final : public OM_descriptor {
 public:
     explicit Object(const Class& objectClass);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object();
+
+    // A message is dozens of objects that end together, so their storage is recycled.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* storage);
 
     static Object& from(OM_private_object handle) { return *static_cast<Object*>(handle); }
 

@@ -93,12 +93,6 @@ void ca_ber_freeItem(void* item) {
     std::free(item);
 }
 
-void ca_ber_free_Null() {}
-void ca_ber_free_Boolean(OM_boolean*) {}
-void ca_ber_free_Integer(OM_integer*) {}
-void ca_ber_free_Enum(void*) {}
-void ca_ber_free_Real(OM_real*) {}
-
 void ca_ber_free_OctetString(OctetString* value) {
     std::free(value->elements);
     *value = {};

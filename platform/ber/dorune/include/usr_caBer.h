@@ -52,6 +52,13 @@ OM_return_code ca_xom_strcpy(OM_string* destination, const OM_string* source);
 #define TAG_SET 0x31
 #define TAG_SET_OF 0x31
 
+/* Generated decoders are so long that an optimiser, left to itself, would stop inlining. */
+#if defined(__GNUC__) && defined(__OPTIMIZE__)
+#define CA_BER_SHORT_CUT static inline __attribute__((always_inline))
+#else
+#define CA_BER_SHORT_CUT static inline
+#endif
+
 /* The lowest tag number, and the lowest length, that need more than one octet. */
 #define CA_BER_LONG_TAG 0x1f
 #define CA_BER_LONG_LENGTH 0x80
@@ -86,11 +93,19 @@ static inline OM_return_code ca_ber_encLength(int length, ca_buff_t* buffer, int
     return buffer->status;
 }
 
-static inline OM_return_code ca_ber_decTag(ca_buff_t* buffer, int* number, int* form, int* tagClass,
+/* The readers give the Long forms variables of their own, so that the caller's stay in registers. */
+CA_BER_SHORT_CUT OM_return_code ca_ber_decTag(ca_buff_t* buffer, int* number, int* form, int* tagClass,
                                            int* size) {
     int identifier;
-    if (buffer->front == buffer->end || (*buffer->front & CA_BER_LONG_TAG) == CA_BER_LONG_TAG)
-        return ca_ber_decLongTag(buffer, number, form, tagClass, size);
+    if (buffer->front == buffer->end || (*buffer->front & CA_BER_LONG_TAG) == CA_BER_LONG_TAG) {
+        int longNumber, longForm, longClass, longSize;
+        const OM_return_code result = ca_ber_decLongTag(buffer, &longNumber, &longForm, &longClass, &longSize);
+        *number = longNumber;
+        *form = longForm;
+        *tagClass = longClass;
+        *size = longSize;
+        return result;
+    }
     identifier = *buffer->front++;
     *number = identifier & CA_BER_LONG_TAG;
     *form = identifier & TAG_CONS_FORM;
@@ -99,9 +114,14 @@ static inline OM_return_code ca_ber_decTag(ca_buff_t* buffer, int* number, int* 
     return OM_SUCCESS;
 }
 
-static inline OM_return_code ca_ber_decLength(ca_buff_t* buffer, int* length, int* size) {
-    if (buffer->front == buffer->end || *buffer->front >= CA_BER_LONG_LENGTH)
-        return ca_ber_decLongLength(buffer, length, size);
+CA_BER_SHORT_CUT OM_return_code ca_ber_decLength(ca_buff_t* buffer, int* length, int* size) {
+    if (buffer->front == buffer->end || *buffer->front >= CA_BER_LONG_LENGTH) {
+        int longLength, longSize;
+        const OM_return_code result = ca_ber_decLongLength(buffer, &longLength, &longSize);
+        *length = longLength;
+        *size = longSize;
+        return result;
+    }
     *length = *buffer->front++;
     *size = 1;
     return OM_SUCCESS;
@@ -155,7 +175,7 @@ OM_return_code ca_ber_dec_Null_content(ca_buff_t* contBuffer, int contLen,
 OM_return_code ca_ber_dec_Boolean_content(ca_buff_t* contBuffer, int contLen,
                                           unsigned char tagIsExplicit, int tagValue, int tagClass,
                                           int tagForm, OM_boolean* value, int* decLen);
-OM_return_code ca_ber_dec_Integer_content(ca_buff_t* contBuffer, int contLen,
+OM_return_code ca_ber_dec_LongInteger_content(ca_buff_t* contBuffer, int contLen,
                                           unsigned char tagIsExplicit, int tagValue, int tagClass,
                                           int tagForm, OM_integer* value, int* decLen);
 OM_return_code ca_ber_dec_Enum_content(ca_buff_t* contBuffer, int contLen,
@@ -178,6 +198,28 @@ OM_return_code ca_ber_dec_Any_content(ca_buff_t* contBuffer, int contLen,
                                       unsigned char tagIsExplicit, int tagValue, int tagClass,
                                       int tagForm, OM_descriptor* value, int* decLen);
 
+/* A short cut for the common case, one to four octets of contents. The Long form takes any. */
+CA_BER_SHORT_CUT OM_return_code ca_ber_dec_Integer_content(ca_buff_t* contBuffer, int contLen,
+                                          unsigned char tagIsExplicit, int tagValue, int tagClass,
+                                          int tagForm, OM_integer* value, int* decLen) {
+    const unsigned char* const octets = contBuffer->front;
+    const int length = octets == contBuffer->end ? 0 : octets[0];
+    OM_integer number;
+    int i;
+    if ((tagIsExplicit && (tagValue != TAG_INTEGER || tagClass != TAG_UNIV_CLASS)) ||
+        tagForm != TAG_PRIM_FORM || length == 0 || length > (int)sizeof number ||
+        length >= contLen || length >= contBuffer->end - octets)
+        return ca_ber_dec_LongInteger_content(contBuffer, contLen, tagIsExplicit, tagValue,
+                                              tagClass, tagForm, value, decLen);
+    number = (signed char)octets[1];
+    for (i = 2; i <= length; ++i)
+        number = number * 256 + octets[i];
+    *value = number;
+    *decLen = 1 + length;
+    contBuffer->front += 1 + length;
+    return OM_SUCCESS;
+}
+
 /* Printers write ASN.1 value notation, without a line end. */
 void ca_ber_print_Null(FILE* stream);
 void ca_ber_print_Boolean(FILE* stream, const OM_boolean* value);
@@ -192,13 +234,14 @@ void ca_ber_print_Any(FILE* stream, const OM_descriptor* value);
 /* Writes the white space of a line at this depth. */
 void ca_ber_Indent(FILE* stream, unsigned int depth);
 
-/* Free functions release what a value holds and leave its strings empty. They take zeroed values.
+/*
+ * Free functions release what a value holds and leave its strings empty. They take zeroed values.
  */
-void ca_ber_free_Null(void);
-void ca_ber_free_Boolean(OM_boolean* value);
-void ca_ber_free_Integer(OM_integer* value);
-void ca_ber_free_Enum(void* value);
-void ca_ber_free_Real(OM_real* value);
+static inline void ca_ber_free_Null(void) {}
+static inline void ca_ber_free_Boolean(OM_boolean* value) { (void)value; }
+static inline void ca_ber_free_Integer(OM_integer* value) { (void)value; }
+static inline void ca_ber_free_Enum(void* value) { (void)value; }
+static inline void ca_ber_free_Real(OM_real* value) { (void)value; }
 void ca_ber_free_BitString(BitString* value);
 void ca_ber_free_OctetString(OctetString* value);
 void ca_ber_free_ObjectId(OM_object_identifier* value);
