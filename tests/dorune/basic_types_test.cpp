@@ -95,6 +95,8 @@ TEST(BasicTypes, AreDecodedPrintedAndEncodedAgain) {
         {boolean, "01 01 00", "FALSE"},
         {integer, "02 02 FF 7F", "-129"},
         {integer, "02 02 00 80", "128"},
+        {integer, "02 04 7F FF FF FF", "2147483647"},
+        {integer, "02 04 80 00 00 00", "-2147483648"},
         {integer, "02 81 04 80 00 00 00", "-2147483648", "02 04 80 00 00 00"},
         {enumerated, "0A 01 05", "5"},
         {real, "09 00", "0"},
@@ -153,6 +155,21 @@ TEST(BasicTypes, AnotherTypeIsToldFromAMalformedValue) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.type(c.given).result, c.result) << c.given;
+}
+
+TEST(BasicTypes, AnIntegerKeepsWithinItsContainerAndItsBuffer) {
+    const std::string contents = test::fromHex("02 01 00");
+    const std::pair<OM_string_length, int> sizeAndLimit[] = {{3, 2}, {2, 3}};
+    for (const auto& [size, limit] : sizeAndLimit) {
+        OM_descriptor encoding{0, OM_S_ENCODING_STRING, {stringOf(contents)}};
+        encoding.value.string.length = size;
+        ca_buff_t buffer;
+        ca_buff_fom(&buffer, &encoding);
+        int value = 0, read = 0;
+        EXPECT_EQ(ca_ber_dec_Integer_content(&buffer, limit, 1, TAG_INTEGER, TAG_UNIV_CLASS,
+                                             TAG_PRIM_FORM, &value, &read),
+                  OM_ENCODING_INVALID);
+    }
 }
 
 TEST(BasicTypes, ValuesThatNoDecoderMakes) {
