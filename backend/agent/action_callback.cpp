@@ -10,6 +10,8 @@ void addVariables(CFile& c, const ClassFacts& moc, const ActionFacts& action) {
         c.Write("\t${type} actionReply ;\n", action.reply.name());
     if (action.info)
         c.Write("\tOM_return_code ret1 = OM_FUNCTION_DECLINED;\n");
+    if (action.reply)
+        c.Write("\tOM_return_code ret2 = OM_FUNCTION_DECLINED;\n");
     c.Write("\n\tinstance = (${moc}_t *) ${instanceRef} ;\n", moc.name, moc.instanceRef());
     if (action.info.hasValue())
         c.Write("\tmemset(&actionInfo, 0, sizeof(actionInfo)) ;\n");
@@ -56,7 +58,7 @@ void addEncoding(CFile& c, const Syntax& reply) {
 	** Encode the reply
 	*/
 	if (ret == OM_SUCCESS) {
-		ret = enc_${type}(${source}&replyArg) ;
+		ret = ret2 = enc_${type}(${source}&replyArg) ;
 	}
 
 )",
@@ -94,9 +96,10 @@ void addCleaning(CFile& c, const ActionFacts& action) {
     c.Write("\t/*\n\t** Cleaning\n\t*/\n");
     if (action.info.hasValue())
         c.Write("\tif (ret1 == OM_SUCCESS)\n\t\tfree_${type}(&actionInfo) ;\n", action.info.name());
-    // Also what was filled in before a failure.
+    // Once the encoder has been given the reply, whatever it made of it.
     if (action.reply.hasValue())
-        c.Write("\tfree_${type}(&actionReply) ;\n", action.reply.name());
+        c.Write("\tif (ret2 != OM_FUNCTION_DECLINED)\n\t\tfree_${type}(&actionReply) ;\n",
+                action.reply.name());
     c.AddEmptyLine(1);
 }
 

@@ -6,13 +6,13 @@
     }
 }
 
-# The action jam fails with half a reply made, and locate with a reply that cannot be encoded.
+# The action jam fails in its body, and locate with a reply that cannot be encoded.
 /^OM_return_code rack_jam(/,/^}/ {
-    /Implement the action here/ { n; n; a actionReply.head = ca_ber_newItem(Plant_RepairsNode); ret = OM_FUNCTION_DECLINED;
+    /Implement the action here/ { n; n; a ret = OM_FUNCTION_DECLINED;
     }
 }
 /^OM_return_code rack_locate(/,/^}/ {
-    /Implement the action here/ { n; a actionReply.choice = 99;
+    /Implement the action here/ { n; a actionReply.head = actionReply.tail = ca_ber_newItem(Plant_PlaceNode); actionReply.head->elt.choice = 99;
     }
 }
 
