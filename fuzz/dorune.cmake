@@ -1,1 +1,1 @@
-kit_fuzzer(dorune SOURCES dorune.cpp LINK dorune xmp)
+kit_fuzzer(dorune SOURCES dorune.cpp LINK dorune)
