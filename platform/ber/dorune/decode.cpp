@@ -189,8 +189,9 @@ OM_return_code ca_ber_dec_Boolean_content(ca_buff_t* contBuffer, int contLen,
 }
 
 OM_return_code ca_ber_dec_LongInteger_content(ca_buff_t* contBuffer, int contLen,
-                                          unsigned char tagIsExplicit, int tagValue, int tagClass,
-                                          int tagForm, OM_integer* value, int* decLen) {
+                                              unsigned char tagIsExplicit, int tagValue,
+                                              int tagClass, int tagForm, OM_integer* value,
+                                              int* decLen) {
     return Input(contBuffer, contLen, tagIsExplicit, tagValue, tagClass, tagForm, decLen)
         .integer(ber::kInteger, value);
 }

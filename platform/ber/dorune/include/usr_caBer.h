@@ -93,13 +93,15 @@ static inline OM_return_code ca_ber_encLength(int length, ca_buff_t* buffer, int
     return buffer->status;
 }
 
-/* The readers give the Long forms variables of their own, so that the caller's stay in registers. */
-CA_BER_SHORT_CUT OM_return_code ca_ber_decTag(ca_buff_t* buffer, int* number, int* form, int* tagClass,
-                                           int* size) {
+/* The readers give the Long forms variables of their own, so that the caller's stay in registers.
+ */
+CA_BER_SHORT_CUT OM_return_code ca_ber_decTag(ca_buff_t* buffer, int* number, int* form,
+                                              int* tagClass, int* size) {
     int identifier;
     if (buffer->front == buffer->end || (*buffer->front & CA_BER_LONG_TAG) == CA_BER_LONG_TAG) {
         int longNumber, longForm, longClass, longSize;
-        const OM_return_code result = ca_ber_decLongTag(buffer, &longNumber, &longForm, &longClass, &longSize);
+        const OM_return_code result =
+            ca_ber_decLongTag(buffer, &longNumber, &longForm, &longClass, &longSize);
         *number = longNumber;
         *form = longForm;
         *tagClass = longClass;
@@ -176,8 +178,9 @@ OM_return_code ca_ber_dec_Boolean_content(ca_buff_t* contBuffer, int contLen,
                                           unsigned char tagIsExplicit, int tagValue, int tagClass,
                                           int tagForm, OM_boolean* value, int* decLen);
 OM_return_code ca_ber_dec_LongInteger_content(ca_buff_t* contBuffer, int contLen,
-                                          unsigned char tagIsExplicit, int tagValue, int tagClass,
-                                          int tagForm, OM_integer* value, int* decLen);
+                                              unsigned char tagIsExplicit, int tagValue,
+                                              int tagClass, int tagForm, OM_integer* value,
+                                              int* decLen);
 OM_return_code ca_ber_dec_Enum_content(ca_buff_t* contBuffer, int contLen,
                                        unsigned char tagIsExplicit, int tagValue, int tagClass,
                                        int tagForm, void* value, int* decLen);
@@ -200,8 +203,9 @@ OM_return_code ca_ber_dec_Any_content(ca_buff_t* contBuffer, int contLen,
 
 /* A short cut for the common case, one to four octets of contents. The Long form takes any. */
 CA_BER_SHORT_CUT OM_return_code ca_ber_dec_Integer_content(ca_buff_t* contBuffer, int contLen,
-                                          unsigned char tagIsExplicit, int tagValue, int tagClass,
-                                          int tagForm, OM_integer* value, int* decLen) {
+                                                           unsigned char tagIsExplicit,
+                                                           int tagValue, int tagClass, int tagForm,
+                                                           OM_integer* value, int* decLen) {
     const unsigned char* const octets = contBuffer->front;
     const int length = octets == contBuffer->end ? 0 : octets[0];
     OM_integer number;
@@ -238,10 +242,18 @@ void ca_ber_Indent(FILE* stream, unsigned int depth);
  * Free functions release what a value holds and leave its strings empty. They take zeroed values.
  */
 static inline void ca_ber_free_Null(void) {}
-static inline void ca_ber_free_Boolean(OM_boolean* value) { (void)value; }
-static inline void ca_ber_free_Integer(OM_integer* value) { (void)value; }
-static inline void ca_ber_free_Enum(void* value) { (void)value; }
-static inline void ca_ber_free_Real(OM_real* value) { (void)value; }
+static inline void ca_ber_free_Boolean(OM_boolean* value) {
+    (void)value;
+}
+static inline void ca_ber_free_Integer(OM_integer* value) {
+    (void)value;
+}
+static inline void ca_ber_free_Enum(void* value) {
+    (void)value;
+}
+static inline void ca_ber_free_Real(OM_real* value) {
+    (void)value;
+}
 void ca_ber_free_BitString(BitString* value);
 void ca_ber_free_OctetString(OctetString* value);
 void ca_ber_free_ObjectId(OM_object_identifier* value);

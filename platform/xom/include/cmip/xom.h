@@ -99,8 +99,7 @@ typedef struct OM_descriptor_struct {
 #define OM_CLASS 3
 #define OM_OBJECT_CLASS 7
 #define OM_OBJECT_ENCODING 8
-#define OM_PRIVATE_OBJECT 10 /* The first descriptor of a private object; the value is its class.  \
-                              */
+#define OM_PRIVATE_OBJECT 10 /* Starts a private object; the value is its class. */
 #define OM_RULES 11
 
 /* Exclusions of om_get */
