@@ -47,6 +47,7 @@ struct Relook {
     // How often a walk has relied on a type assignment that was still in progress.
     int recursionsMet = 0;
     int trialDepth = 0;
+    int typeDepth = 0;
     KdMsgHold hold;
 };
 

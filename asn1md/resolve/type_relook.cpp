@@ -17,6 +17,10 @@ namespace {
 using Components = KdAsn1MdStructuredTypeC::Components;
 using NameCounts = std::unordered_map<std::string_view, int>;
 
+// In a large recursion the walk may pass through most of the assignments, at two or three levels
+// each, before it turns back. Its frames are small, so it may go further than the other passes.
+constexpr int kMaxTypeDepth = 6000;
+
 bool isPending(const KdAsn1MdTypeC& type) {
     return type.state() == RelookState::Pending;
 }
@@ -243,7 +247,7 @@ bool resolveNamedNumbers(const Scope& scope, const KdAsn1MdNamedNumberTypeC& typ
 
 bool reLook(const Scope& scope, KdAsn1MdTypeC& type, const KdAsn1MdTypeC* parent,
             bool selfRefAllowed) {
-    const KdDepthGuard depth;
+    const KdDepthGuard depth(scope.relook.typeDepth, kMaxTypeDepth);
     if (depth.exceeded())
         return scope.error(cae::kNestedTooDeeply);
     KdAsn1MdNamedNumberTypeC* numbered = namedNumberType(&type);

@@ -187,6 +187,14 @@ TEST(Asn1Accepted, LongChainsOfReferences) {
     expectAccepted({{text.str(), "Last ::= [7] EXPLICIT T3000"}});
 }
 
+TEST(Asn1Accepted, ManyTypesInOneRecursion) {
+    constexpr int kTypes = 600;
+    std::ostringstream text;
+    for (int type = 0; type < kTypes; ++type)
+        text << 'T' << type << " ::= SEQUENCE { next T" << (type + 1) % kTypes << " OPTIONAL } ";
+    expectAccepted({{text.str() + "Last ::= T0", "Last ::= T0"}});
+}
+
 constexpr const char* kEquipment = R"(
 EquipmentModule { ccitt recommendation m(13) gnm(3100) 0 2 0 } DEFINITIONS IMPLICIT TAGS ::= BEGIN
 IMPORTS
