@@ -56,16 +56,16 @@ public:
     static KdGdmoMdFileRefC& DefaultFile() { return state().defaultFile; }
 
     // The position for messages and for new references. The pointers are null at first.
-    static KdGdmoMdFileRefC* CurrentFile() { return state().file; }
+    static KdGdmoMdFileRefC* CurrentFile() { return state().CurrFile; }
     static const std::string& CurrentFileName();
-    static int CurrentLine() { return state().line; }
-    static KdAsn1MdModIdC* CurrentModId() { return state().modId; }
-    static KdAsn1MdDocIdC* CurrentDocId() { return state().docId; }
-    static void SetCurrentFile(KdGdmoMdFileRefC* file) { state().file = file; }
+    static int CurrentLine() { return state().CurrLine; }
+    static KdAsn1MdModIdC* CurrentModId() { return state().CurrModId; }
+    static KdAsn1MdDocIdC* CurrentDocId() { return state().CurrDocId; }
+    static void SetCurrentFile(KdGdmoMdFileRefC* file) { state().CurrFile = file; }
     static void SetCurrentFile(std::string_view name);
-    static void SetCurrentLine(int line) { state().line = line; }
-    static void SetCurrentModId(KdAsn1MdModIdC* modId) { state().modId = modId; }
-    static void SetCurrentDocId(KdAsn1MdDocIdC* docId) { state().docId = docId; }
+    static void SetCurrentLine(int line) { state().CurrLine = line; }
+    static void SetCurrentModId(KdAsn1MdModIdC* modId) { state().CurrModId = modId; }
+    static void SetCurrentDocId(KdAsn1MdDocIdC* docId) { state().CurrDocId = docId; }
 
     // True until a resolution fails; until the identifier of a module or document does not resolve.
     static bool& Asn1RelookStatus() { return state().relookStatus; }
@@ -78,8 +78,8 @@ public:
     static bool& InfoSyntaxForAnyDefinedBy() { return state().infoSyntax; }
 
     // Modes, all off at first.
-    static bool VerbMode() { return state().verbose; }
-    static void SetVerbMode(bool on) { state().verbose = on; }
+    static bool VerbMode() { return state().VerbModeOn; }
+    static void SetVerbMode(bool on) { state().VerbModeOn = on; }
     static bool& AcceptUnresolvedSymbols() { return state().acceptUnresolved; }
     static bool& DisableAsn1ValueCheck() { return state().disableValueCheck; }
     static bool& TclMode() { return state().tclMode; }
@@ -89,10 +89,10 @@ public:
     static void WeAreGeneratingCode() { state().generatingCode = true; }
 
     // Deferred work, in the order of its arrival.
-    static KdPtrSetC<KdAsn1MdSymbC>& Need2ndPassList() { return state().secondPass; }
+    static KdPtrSetC<KdAsn1MdSymbC>& Need2ndPassList() { return state().ReLook2ndPassList; }
     static void AddNeed2ndPass(KdAsn1MdSymbC* symbol) { Need2ndPassList().addLast(symbol); }
     static void ResetNeed2ndPass() { Need2ndPassList().removeAll(); }
-    static KdPtrSetC<KdAsn1MdValueC>& AnyValues() { return state().anyValues; }
+    static KdPtrSetC<KdAsn1MdValueC>& AnyValues() { return state().AnyValueList; }
     static void AddAnyValue(KdAsn1MdValueC* value) { AnyValues().addLast(value); }
     static KdPMListC<KdAsn1MdAnyTypeC>& AnyDefByList() { return state().anyDefinedBy; }
     static void AddAsn1AnyDefinedBy(KdAsn1MdAnyTypeC* type) { AnyDefByList().addLast(type); }
@@ -105,24 +105,24 @@ public:
 private:
     struct State {
         KdGdmoMdFileRefC defaultFile;
-        KdGdmoMdFileRefC* file = nullptr;
-        int line = 0;
-        KdAsn1MdModIdC* modId = nullptr;
-        KdAsn1MdDocIdC* docId = nullptr;
+        KdGdmoMdFileRefC* CurrFile = nullptr;
+        int CurrLine = 0;
+        KdAsn1MdModIdC* CurrModId = nullptr;
+        KdAsn1MdDocIdC* CurrDocId = nullptr;
         KdAsn1MdDefBySyntaxC* defBySyntax = nullptr;
         bool relookStatus = true;
         bool symbolStatus = true;
         bool infoSyntax = true;
         bool loadingFinished = false;
-        bool verbose = false;
+        bool VerbModeOn = false;
         bool acceptUnresolved = false;
         bool disableValueCheck = false;
         bool tclMode = false;
         bool tclMsgMode = false;
         bool setFieldNames = false;
         bool generatingCode = false;
-        KdPtrSetC<KdAsn1MdSymbC> secondPass;
-        KdPtrSetC<KdAsn1MdValueC> anyValues;
+        KdPtrSetC<KdAsn1MdSymbC> ReLook2ndPassList;
+        KdPtrSetC<KdAsn1MdValueC> AnyValueList;
         KdPMListC<KdAsn1MdAnyTypeC> anyDefinedBy;
         KdPMListC<KdAsn1MdValueC> danglingValues;
     };
