@@ -63,6 +63,11 @@ public:
 
     bool isOrdered() const { return ordered_; }
 
+    // What an OCTET STRING value must match, with the wildcards ? and *; a backslash protects the
+    // next character. Any string matches an empty text. A copy of the pattern has none.
+    const std::string& text() const { return text_; }
+    void setText(std::string text) { text_ = std::move(text); }
+
     // With the results of removeItem. A null replacement changes nothing and gives false.
     bool replaceItem(const KdAsn1MdSubTypeC* item, KdAsn1MdSubTypeC* replacement);
 
@@ -73,7 +78,7 @@ public:
     void streamObject(KdPStreamC& stream) const override;
 
 private:
-    std::string text_; // Only the persistent form has a use for it.
+    std::string text_;
     bool ordered_;
 };
 

@@ -190,10 +190,35 @@ bool matchLists(ValueCheck& check, const KdAsn1MdPatternSubTypeC& pattern, const
                    : UnorderedMatch(check, pattern, values, items).run();
 }
 
+// A "*" reaches to the first occurrence of the next literal character, and no later one is tried.
+bool matchesText(std::string_view subject, std::string_view pattern) {
+    bool isSkipping = false;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        if (pattern[at] == '*') {
+            isSkipping = true;
+            continue;
+        }
+        std::size_t taken = 0;
+        if (pattern[at] != '?') {
+            if (pattern[at] == '\\' && at + 1 < pattern.size())
+                ++at;
+            taken = subject.find(pattern[at]);
+            if (!std::exchange(isSkipping, false) && taken != 0)
+                return false;
+        }
+        if (taken >= subject.size())
+            return false;
+        subject.remove_prefix(taken + 1);
+    }
+    return isSkipping || subject.empty();
+}
+
 } // namespace
 
 bool matchesPattern(ValueCheck& check, const KdAsn1MdValueC& value,
                     const KdAsn1MdPatternSubTypeC& pattern) {
+    if (const auto* string = octetStringValue(&value); string && !pattern.text().empty())
+        return string->holder() && matchesText(string->holder()->octets(), pattern.text());
     if ((!seqOfValue(&value) && !setOfValue(&value)) || pattern.members().empty())
         return true;
     return matchLists(check, pattern, listValue(&value)->elements(), pattern.members(),

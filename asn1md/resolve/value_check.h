@@ -64,7 +64,7 @@ bool meetsNamedConstraints(ValueCheck& check, const KdAsn1MdRecordValueC& value,
 bool meetsNamedConstraints(ValueCheck& check, const KdAsn1MdChoiceValueC& value,
                            const KdAsn1MdMultiInnerSubTypeC& constraint);
 
-// Only SEQUENCE OF and SET OF values can fail a pattern.
+// Only SEQUENCE OF, SET OF and OCTET STRING values can fail a pattern.
 bool matchesPattern(ValueCheck& check, const KdAsn1MdValueC& value,
                     const KdAsn1MdPatternSubTypeC& pattern);
 

@@ -245,6 +245,19 @@ TEST(ValueCheck, MatchesElementsWithTheItemsOfAPattern) {
             << rows[i].items << " on " << rows[i].elements;
 }
 
+TEST(ValueCheck, MatchesAStringWithTheTextOfAPattern) {
+    const Model model("s OCTET STRING ::= \"ab*ab\"");
+    const auto messagesUnder = [&](const char* text) {
+        auto* pattern = kdNew<KdAsn1MdPatternSubTypeC>();
+        pattern->setText(text);
+        return model.check(pattern, "s");
+    };
+    for (const char* text : {"", "*", "a??ab", "ab\\*ab*", "*\\*ab", "*??b", "*?????"})
+        EXPECT_EQ(messagesUnder(text), Numbers{}) << text;
+    for (const char* text : {"ab", "b*", "a\\?*", "*b", "*c*", "*??????", "ab*ab?"})
+        EXPECT_EQ(messagesUnder(text), Numbers{740173}) << text;
+}
+
 // Either would take some 2^40 steps if every path were followed.
 TEST(ValueCheck, DoesNotRepeatItsWork) {
     std::string text = kItems + "L0 ::= Small  v0 L0 ::= 1  ones SEQUENCE OF INTEGER ::= { 1";
