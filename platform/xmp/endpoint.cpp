@@ -196,14 +196,20 @@ void Endpoint::onTick() {
     poller_.setTicking(watching);
 }
 
-// One APDU from each link in turn.
+// One APDU from each link in turn. An answer does not use up the turn: one request can make us
+// send many confirmed reports, whose confirmations would otherwise fall ever further behind.
 void Endpoint::serveUntilMessage() {
     for (std::size_t turn = 0;
          turn < kTurnsAtOnce && exchange_.messages().empty() && !scheduled_.empty(); ++turn) {
         Link& link = *scheduled_.front();
         scheduled_.pop_front();
         link.scheduled = false;
+        const std::size_t awaited = link.awaited.size();
         serve(link);
+        if (link.awaited.size() < awaited && link.hasWork()) {
+            scheduled_.push_front(&link);
+            link.scheduled = true;
+        }
         settle(link);
     }
 }

@@ -2,8 +2,6 @@
 
 #include "xmp_cmis.h"
 
-#include <algorithm>
-
 namespace xmp {
 
 namespace {
@@ -26,6 +24,8 @@ OM_sint32 getToCancel(const OM_descriptor* argument) {
 
 MP_status Exchange::request(Peer& peer, const cmip::Operation& operation,
                             const OM_descriptor* argument, OM_sint32& invokeId) {
+    if (operation.mode == MP_T_CONFIRMED && peer.awaited.size() >= maxAwaited_)
+        return MP_INSUFFICIENT_RESOURCES;
     ber::Writer writer;
     if (!encodeObject(operation.argument, argument, writer) || writer.size() > kMaxApduSize)
         return MP_E_BAD_ARGUMENT;
@@ -35,6 +35,7 @@ MP_status Exchange::request(Peer& peer, const cmip::Operation& operation,
     if (operation.mode == MP_T_CONFIRMED) {
         const OM_sint32 target = isCancelGet(operation) ? getToCancel(argument) : 0;
         open_.emplace(invokeId, Invocation{&peer, &operation, true, invokeId, target, target});
+        peer.awaited.insert(peer.awaited.end(), invokeId);
     }
     return MP_SUCCESS;
 }
@@ -208,17 +209,18 @@ Exchange::Rejection Exchange::onError(const Peer& peer, const rose::Apdu& apdu) 
     return {};
 }
 
-void Exchange::forget(const Peer& peer) {
-    std::vector<OM_sint32> failed;
-    std::erase_if(open_, [&](const auto& entry) {
-        const auto& [invokeId, invocation] = entry;
-        if (invocation.peer == &peer && invocation.ours)
-            failed.push_back(invokeId);
-        return invocation.peer == &peer && !invocation.ours;
-    });
-    std::sort(failed.begin(), failed.end());
-    for (const OM_sint32 invokeId : failed)
-        complete(invokeId, MP_E_COMMUNICATIONS_PROBLEM);
+// The cost must not depend on what is open with other peers.
+void Exchange::forget(Peer& peer) {
+    while (!peer.awaited.empty())
+        complete(*peer.awaited.begin(), MP_E_COMMUNICATIONS_PROBLEM);
+    for (const auto& [wireId, invokeId] : peer.invoked)
+        open_.erase(invokeId);
+    peer.invoked.clear();
+    for (const OM_sint32 invokeId : peer.cancelled) {
+        const auto found = open_.find(invokeId);
+        if (found != open_.end() && found->second.peer == &peer)
+            open_.erase(found);
+    }
 }
 
 OM_sint32 Exchange::newId() {
@@ -240,6 +242,7 @@ const Exchange::Invocation* Exchange::findOurs(const Peer& peer,
 void Exchange::close(OM_sint32 invokeId) {
     if (const auto found = open_.find(invokeId); found != open_.end()) {
         freeWireId(invokeId, found->second);
+        found->second.peer->awaited.erase(invokeId);
         open_.erase(found);
     }
 }

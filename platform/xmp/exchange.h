@@ -8,6 +8,7 @@
 #include "xmp.h"
 
 #include <deque>
+#include <set>
 #include <unordered_map>
 
 namespace xmp {
@@ -25,16 +26,22 @@ struct Message {
 // How many of its operations one peer may leave unanswered.
 inline constexpr std::size_t kMaxOpenOperations = 65536;
 
+// How many of ours it may owe an answer to: room for a report from each of a million objects.
+inline constexpr std::size_t kMaxAwaited = 1024 * 1024;
+
 struct Peer {
     explicit Peer(Association made) : association(std::move(made)) {}
 
     Association association;
     std::unordered_map<std::int32_t, OM_sint32> invoked; // Its invoke identifiers, to ours.
     std::deque<OM_sint32> cancelled;                     // Gets that may never be closed.
+    std::set<OM_sint32> awaited;                         // Our operations.
 };
 
 class Exchange {
 public:
+    explicit Exchange(std::size_t maxAwaited = kMaxAwaited) : maxAwaited_(maxAwaited) {}
+
     std::deque<Message>& messages() { return messages_; }
 
     MP_status request(Peer& peer, const cmip::Operation& operation, const OM_descriptor* argument,
@@ -52,7 +59,7 @@ public:
     void receive(Peer& peer, Bytes octets);
 
     // The peer has gone: its operations end, and ours fail.
-    void forget(const Peer& peer);
+    void forget(Peer& peer);
 
 private:
     struct Invocation {
@@ -84,6 +91,7 @@ private:
     Rejection onResult(const Peer& peer, const rose::Apdu& apdu);
     Rejection onError(const Peer& peer, const rose::Apdu& apdu);
 
+    std::size_t maxAwaited_;
     std::unordered_map<OM_sint32, Invocation> open_;
     std::deque<Message> messages_;
     OM_sint32 lastId_ = 0;

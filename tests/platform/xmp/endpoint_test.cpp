@@ -122,6 +122,52 @@ TEST_F(Peers, EventsThatPileUpAreRefusedAndTheEarlierOnesKept) {
     EXPECT_EQ(report(), MP_SUCCESS);
 }
 
+TEST_F(Peers, ConfirmationsDoNotQueueBehindTheRequestsOfOthers) {
+    constexpr int kEach = 20;
+    start();
+    getFrom(second);
+    Public event(eventReportArgument(kObject, "1"));
+    const auto& report = xmp::cmip::operationFor(MP_EVENT_REPORT_IND, MP_T_CONFIRMED);
+    OM_sint32 invokeId = 0;
+    for (int i = 0; i < kEach; ++i)
+        agent->request(addressOf(managerAddress()), report, event.object(), invokeId);
+    std::vector<Received> reports;
+    for (int round = 0; round < kPatience && reports.size() < kEach; ++round) {
+        agent->wait(0);
+        if (const auto message = first.receive(0))
+            reports.push_back(*message);
+    }
+    for (const Received& each : reports) {
+        first.respond(each);
+        second.request(agentAddress(), getArgument(kObject), MP_T_CONFIRMED, invokeId);
+    }
+
+    int confirmations = 0;
+    for (int i = 0; i <= kEach; ++i)
+        confirmations += agent->receive().value().kind == MP_COMPLETED;
+    EXPECT_EQ(confirmations, kEach);
+}
+
+TEST_F(Peers, OneThatConfirmsNothingIsSentNoMoreConfirmedReports) {
+    xmp::Exchange exchange(2);
+    xmp::Peer silent(xmp::Association({}, {})), other(xmp::Association({}, {}));
+    Public event(eventReportArgument(kObject, "1"));
+    const auto report = [&](xmp::Peer& to, OM_sint mode = MP_T_CONFIRMED) {
+        OM_sint32 invokeId = 0;
+        const auto& operation = xmp::cmip::operationFor(MP_EVENT_REPORT_IND, mode);
+        return exchange.request(to, operation, event.object(), invokeId) == MP_SUCCESS;
+    };
+    EXPECT_TRUE(report(silent) && report(silent));
+    EXPECT_FALSE(report(silent));
+    EXPECT_TRUE(report(silent, MP_T_NON_CONFIRMED) && report(other));
+    exchange.receive(silent, "\xa2\3\2\1\1");
+    EXPECT_TRUE(report(silent));
+
+    exchange.forget(silent);
+    EXPECT_EQ(exchange.messages().size(), 3u);
+    EXPECT_EQ(other.awaited.size(), 1u);
+}
+
 TEST_F(Peers, ApdusThatBringNoMessageDoNotHoldUpAnother) {
     start();
     getFrom(first);

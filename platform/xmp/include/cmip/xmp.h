@@ -209,7 +209,8 @@ MP_status mp_receive(OM_private_object session, OM_sint* mode, OM_sint* primitiv
  * `result` (which may be null) is set to null, and the answer comes from mp_receive with the same
  * invoke identifier. Only set, action and event report can be unconfirmed.
  * MP_E_BAD_ADDRESS: no usable responder address. MP_E_COMMUNICATIONS_PROBLEM: nobody is there.
- * MP_INSUFFICIENT_RESOURCES: 256 MB are still queued for that address.
+ * MP_INSUFFICIENT_RESOURCES: 256 MB are still queued for that address, or it owes the answers to
+ * 1,048,576 requests.
  */
 MP_status mp_action_req(OM_private_object session, OM_private_object context,
                         const OM_descriptor* argument, OM_private_object* result,
