@@ -3,11 +3,12 @@
 PRESET ?= release
 PREFIX ?= /opt
 FUZZ_SECONDS ?= 60
+REQUESTS ?= 100000
 
 BUILD := build/$(PRESET)
 SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.[ch]' \) -print)
 
-.PHONY: all demo test bench install fuzz format check-format clean
+.PHONY: all demo test endurance bench install fuzz format check-format clean
 
 all:
 	@scripts/install-packages build
@@ -22,6 +23,12 @@ test:
 	cmake --preset $(PRESET) -DBUILD_TESTING=ON
 	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error --parallel $$(nproc)
+
+endurance:
+	@scripts/install-packages build test
+	cmake --preset $(PRESET) -DBUILD_TESTING=ON
+	cmake --build $(BUILD) --target endurance_test
+	ENDURANCE_REQUESTS=$(REQUESTS) $(BUILD)/tests/e2e/endurance_test
 
 bench:
 	@scripts/install-packages build bench

@@ -12,6 +12,11 @@ function(kit_agent name)
         set(edit COMMAND sh -c [[sed -i -f "$0" "$1"/*.c]] ${arg_EDIT} ${directory})
     endif()
     set(compiler ${CMAKE_C_COMPILER} ${KIT_SANITIZER_FLAGS} $<$<CONFIG:Release>:-O2>)
+    if(KIT_FUZZ)
+        # The libraries need the C++ half of clang's sanitizers from the program.
+        list(APPEND compiler -fsanitize=fuzzer-no-link
+            -fsanitize-link-c++-runtime -lstdc++ -Qunused-arguments)
+    endif()
     list(JOIN compiler " " compiler)
     file(GLOB_RECURSE definitions ${PROJECT_SOURCE_DIR}/gdmo/*)
 

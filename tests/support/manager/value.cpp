@@ -8,7 +8,11 @@
 
 namespace test {
 
-bool Value::operator==(const Value& other) const = default;
+// Not defaulted: clang 14 cannot do that for a type that holds itself.
+bool Value::operator==(const Value& other) const {
+    return syntax == other.syntax && number == other.number && octets == other.octets &&
+           members == other.members;
+}
 
 bool Value::is(OM_object_identifier classId) const {
     return syntax == OM_S_OBJECT && octets == xom::view(classId);

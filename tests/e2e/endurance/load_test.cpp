@@ -1,0 +1,330 @@
+// Fifty managers at once, over TCP. ENDURANCE_REQUESTS sets the length of the run.
+#include "tests/e2e/plant_ids.h"
+#include "tests/e2e/traffic/alteration.h"
+#include "tests/e2e/traffic/scenarios.h"
+#include "tests/e2e/traffic/wire_manager.h"
+#include "tests/support/agent/running_agent.h"
+#include "tests/support/loopback.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <iostream>
+
+namespace test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kShortRun = 1500;
+constexpr auto kPatience = std::chrono::seconds(120); // For one round.
+
+// After each round all answers are awaited, and what altered requests have left is cleared away.
+constexpr std::size_t kRound = 2000;
+
+// The rack that is always there. Its cards make a long linked reply.
+constexpr int kStock = 0, kCards = 24;
+constexpr std::size_t kLabelSize = 4000;
+
+constexpr int kLogSize = 64'000; // That of the default log.
+
+enum class Role {
+    Steady,    // Keeps its association, and must get all that it is owed.
+    Vanishing, // Goes in the middle of a linked reply, and comes back.
+    Garbling,  // Spoils the octets of any layer, and comes back when it is dropped.
+    Deaf,      // Asks for megabytes and reads nothing.
+};
+
+constexpr std::pair<Role, int> kCast[] = {
+    {Role::Steady, 40}, {Role::Vanishing, 4}, {Role::Garbling, 4}, {Role::Deaf, 2}};
+
+constexpr std::size_t kWindow = 3; // The answers that a steady manager lets stand open.
+constexpr unsigned kAlteredOneIn = 4;
+constexpr int kGetsOfDeaf = 80;
+
+// Every log alarms every other log and discriminator, so the work grows with their square.
+constexpr int kTakesEventsOneIn = 8;
+
+struct Player {
+    Role role;
+    int number;
+    std::vector<std::string> script = {};
+    std::size_t next = 0;
+    std::optional<WireManager> manager = {};
+    bool hasAsked = false;
+};
+
+class Load {
+public:
+    explicit Load(const std::string& agentName)
+        : agent_(agentDirectory(agentName), {{"-N", port_.network()}}), system_(awaitSystem()) {
+        for (const auto& [role, count] : kCast) {
+            for (int i = 0; i < count; ++i)
+                players_.push_back({role, static_cast<int>(players_.size()) + 1});
+        }
+        for (Player& player : players_) {
+            auto scenarios = scenariosOf(system_, player.number);
+            if (player.number % kTakesEventsOneIn != 0)
+                std::erase_if(scenarios, [](const Scenario& each) { return each.takesEvents; });
+            std::shuffle(scenarios.begin(), scenarios.end(), random_);
+            for (const Scenario& each : scenarios)
+                player.script.insert(player.script.end(), each.apdus.begin(), each.apdus.end());
+        }
+    }
+    ~Load() { expectCleanStop(agent_); }
+
+    std::size_t sent() const { return sent_; }
+
+    // Deletes all but the stock and the default discriminator and log, and restores those.
+    void tidyUp() {
+        // The last requests of a garbling manager may still come in between.
+        for (int pass = 0; deleteLitter(); ++pass)
+            ASSERT_LT(pass, 10) << "an object cannot be deleted";
+        // These two fail unless an altered request has deleted the object.
+        operator_.create({kLogClass, log_.instance, {}, {}, {{kMaxLogSize, integer(kLogSize)}}});
+        operator_.create(
+            {kDiscriminatorClass, discriminator_, {}, {}, {{kDestination, oid(kDefaultManager)}}});
+        // A log that wraps goes on working, and keeps no more than its size.
+        const Value wrap = replace(kLogFullAction, enumerated(0));
+        const Value unlock = replace(kAdministrativeState, enumerated(1));
+        ASSERT_TRUE(operator_.set(log_, {wrap, unlock}).ok());
+        ASSERT_TRUE(operator_.create({kRack, stock_}).ok());
+        const Avas label = {{kLabel, graphic(std::string(kLabelSize, 'x'))}};
+        for (int i = 0; i < kCards; ++i) {
+            const Value card = below(stock_, kCardId, integer(i));
+            ASSERT_TRUE(operator_.create({kCard, card, {}, {}, label}).ok());
+        }
+        events_ += operator_.takeEvents().size();
+    }
+
+    // Until so many requests have been sent in all, and the steady managers have their answers.
+    void runUntil(std::size_t requests) {
+        const auto deadline = Clock::now() + kPatience;
+        for (Player& player : players_) {
+            if (player.role == Role::Deaf)
+                player.manager.reset();
+        }
+        for (bool busy = true; busy;) {
+            ASSERT_LT(Clock::now(), deadline) << "answers are missing";
+            std::vector<pollfd> awaited;
+            busy = sent_ < requests;
+            for (Player& player : players_) {
+                play(player, sent_ < requests);
+                if (!player.manager || (player.role == Role::Deaf && player.hasAsked))
+                    continue;
+                awaited.push_back({player.manager->socket(), POLLIN, 0});
+                busy |= player.role != Role::Garbling && player.manager->owed() != 0;
+            }
+            takeEvents();
+            poll(awaited.data(), awaited.size(), 5);
+        }
+    }
+
+    // The agent's resident memory in kilobytes.
+    long memory() const {
+        const std::string status = readFile("/proc/" + std::to_string(agent_.pid()) + "/status");
+        return std::stol(status.substr(status.find("VmRSS:") + sizeof "VmRSS"));
+    }
+
+    // An answer that came twice would be read before that to one more request.
+    void expectNoMoreAnswers() {
+        for (Player& player : players_) {
+            if (player.role == Role::Steady)
+                player.manager->send(player.script.front());
+        }
+        runUntil(0);
+    }
+
+    void expectNewcomerServed() {
+        Manager newcomer({.agent = address_, .own = {}});
+        EXPECT_EQ(newcomer.get({kRack, stock_, firstLevelOnly()}).linked.size(), kCards);
+        EXPECT_GT(attributeOf(newcomer.get(log_).result, kNumberOfRecords).number, 0);
+    }
+
+    // Prints the counts. None may be nil, or the run has missed its point.
+    void report() const {
+        WireManager::Tally all;
+        for (const Player& player : players_) {
+            if (player.role != Role::Steady)
+                continue;
+            all.results += player.manager->tally().results;
+            all.errors += player.manager->tally().errors;
+            all.rejects += player.manager->tally().rejects;
+            all.linkedReplies += player.manager->tally().linkedReplies;
+        }
+        const std::pair<const char*, std::size_t> counts[] = {
+            {"requests", sent_},        {"altered", altered_},
+            {"results", all.results},   {"errors", all.errors},
+            {"rejects", all.rejects},   {"linked replies", all.linkedReplies},
+            {"event reports", events_}, {"managers vanished", vanished_}};
+        for (const auto& [what, count] : counts) {
+            std::cout << what << ": " << count << '\n';
+            EXPECT_GT(count, 0) << what;
+        }
+    }
+
+private:
+    Value awaitSystem() {
+        if (!operator_.awaitAgent())
+            throw std::runtime_error("the agent does not answer: " + agent_.stop().err);
+        return operator_.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
+    }
+
+    // False when there is none.
+    bool deleteLitter() {
+        operator_.remove({kSystemClass, system_, individualLevel(2)});
+        const Selection all{kSystemClass, system_, firstLevelOnly()};
+        bool found = false;
+        for (const Value& each : operator_.get(all, {kObjectClass}).linked) {
+            const Value& name = each[MP_MANAGED_OBJECT_INSTANCE];
+            if (name != log_.instance && name != discriminator_) {
+                operator_.remove({idOf(each[MP_MANAGED_OBJECT_CLASS]), name});
+                found = true;
+            }
+        }
+        return found;
+    }
+
+    void play(Player& player, bool mayAsk) {
+        if (!player.manager) {
+            if (!mayAsk)
+                return;
+            player.manager.emplace(address_);
+            player.hasAsked = false;
+        }
+        switch (player.role) {
+        case Role::Steady: return playSteady(player, mayAsk);
+        case Role::Vanishing: return playVanishing(player);
+        case Role::Garbling: return playGarbling(player, mayAsk);
+        case Role::Deaf: return playDeaf(player);
+        }
+    }
+
+    void playSteady(Player& player, bool mayAsk) {
+        player.manager->read();
+        if (mayAsk && player.manager->owed() < kWindow)
+            sendNext(player);
+        player.manager->write();
+    }
+
+    void playVanishing(Player& player) {
+        askForStock(player, 2);
+        player.manager->write();
+        player.manager->read();
+        if (player.manager->tally().linkedReplies == 0)
+            return;
+        const linger reset{.l_onoff = static_cast<int>(++vanished_ % 2), .l_linger = 0};
+        setsockopt(player.manager->socket(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        player.manager.reset();
+    }
+
+    // Its accounts mean nothing, and it may have left the agent waiting for the rest of a packet.
+    void playGarbling(Player& player, bool mayAsk) try {
+        WireManager& manager = *player.manager;
+        manager.read();
+        if (mayAsk && manager.isOpen() && manager.owed() < kWindow)
+            sendNext(player);
+        std::string octets(manager.output().bytes());
+        if (!octets.empty() && random_() % kAlteredOneIn == 0) {
+            octets[random_() % octets.size()] = static_cast<char>(random_());
+            manager.output().clear();
+            manager.output().append(octets);
+        }
+        manager.write();
+        if (random_() % 64 == 0)
+            player.manager.reset();
+    } catch (const std::runtime_error&) {
+        player.manager.reset();
+    }
+
+    void playDeaf(Player& player) {
+        if (player.hasAsked)
+            return;
+        player.manager->read();
+        if (player.manager->isOpen())
+            askForStock(player, kGetsOfDeaf);
+        player.manager->write();
+    }
+
+    void askForStock(Player& player, int times) {
+        if (std::exchange(player.hasAsked, true))
+            return;
+        for (int i = 0; i < times; ++i, ++sent_)
+            player.manager->send(getWholeRack(system_, kStock, i));
+    }
+
+    void sendNext(Player& player) {
+        const auto& script = player.script;
+        const std::string& apdu = script[player.next++ % script.size()];
+        const bool alter = random_() % kAlteredOneIn == 0;
+        player.manager->send(alter ? altered(apdu, script[random_() % script.size()], random_)
+                                   : apdu);
+        altered_ += alter;
+        ++sent_;
+    }
+
+    void takeEvents() {
+        for (; const auto event = operator_.station().receive(0); ++events_) {
+            if (event->mode == MP_T_CONFIRMED)
+                operator_.station().respond(*event);
+        }
+    }
+
+    PrivateAddresses addresses_;
+    ReservedPort port_;
+    const Value address_ = agentAddress(port_.network());
+    Manager operator_{{.agent = address_}};
+    AgentProcess agent_;
+    const Value system_;
+    const Value stock_ = below(system_, kRackId, integer(kStock));
+    const Value discriminator_ = below(system_, kDiscriminatorId, graphic("efd"));
+    const Selection log_{kLogClass, below(system_, kLogId, graphic("log"))};
+    std::deque<Player> players_;
+    Random random_;
+    std::size_t sent_ = 0, altered_ = 0, vanished_ = 0, events_ = 0;
+};
+
+// The first rounds fill the log and the buffers; the slack is for the allocator, and for buffers
+// that grow later, each up to its limit. The sanitizer holds freed memory back, and finds leaks by
+// itself.
+void expectFlat(const std::vector<long>& kilobytes) {
+    std::cout << "resident kB after each round:";
+    for (const long each : kilobytes)
+        std::cout << ' ' << each;
+    std::cout << '\n';
+#ifndef __SANITIZE_ADDRESS__
+    constexpr std::size_t kRoundsCompared = 10;
+    constexpr long kSlack = 2048;
+    if (kilobytes.size() >= 2 * kRoundsCompared) {
+        EXPECT_LE(*std::min_element(kilobytes.end() - kRoundsCompared, kilobytes.end()),
+                  *std::max_element(kilobytes.begin(), kilobytes.begin() + kRoundsCompared) +
+                      kSlack);
+    }
+#endif
+}
+
+using Endurance = testing::TestWithParam<std::string>;
+
+TEST_P(Endurance, EveryLiveManagerIsAnsweredExactlyOnce) {
+    const char* wanted = std::getenv("ENDURANCE_REQUESTS");
+    const std::size_t requests = wanted ? std::stoul(wanted) : kShortRun;
+    Load load(GetParam());
+    ASSERT_NO_FATAL_FAILURE(load.tidyUp());
+    std::vector<long> memory;
+    while (load.sent() < requests) {
+        ASSERT_NO_FATAL_FAILURE(load.runUntil(std::min(requests, load.sent() + kRound)));
+        ASSERT_NO_FATAL_FAILURE(load.tidyUp());
+        memory.push_back(load.memory());
+    }
+    load.expectNewcomerServed();
+    load.expectNoMoreAnswers();
+    load.report();
+    expectFlat(memory);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Endurance, testing::Values("plant", "plant_async"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace test

@@ -1,0 +1,26 @@
+// Well-formed requests for an agent of plant.gdmo: every operation, scope and kind of filter, and
+// every attribute that a manager can set in a discriminator or a log.
+#pragma once
+
+#include "tests/support/manager/value.h"
+
+namespace test {
+
+// For the fuzzer, whose inputs must mean the same on every host.
+inline constexpr char kFixedHostName[] = "plant";
+
+// The APDUs of a manager that makes some objects, works on them and deletes them.
+struct Scenario {
+    std::string name;
+    bool takesEvents; // It makes a discriminator or a log.
+    std::vector<std::string> apdus = {};
+};
+
+// The objects are named by `owner`, which is positive, below the system of this name. The invoke
+// identifiers of one owner's scenarios all differ.
+std::vector<Scenario> scenariosOf(const Value& system, int owner);
+
+// Gets the rack with this number and all that it holds.
+std::string getWholeRack(const Value& system, int rack, int invokeId);
+
+} // namespace test
