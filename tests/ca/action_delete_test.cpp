@@ -99,6 +99,14 @@ TEST_F(Action, FailingFunctionIsAnsweredExactlyOnce) {
     const Answer answer = manager.action(b, kPing);
     ASSERT_EQ(answer.linked.size(), 2u);
     EXPECT_TRUE(answer.linked[1].is(XOM_ID(MP_C_PROCESSING_FAILURE)));
+
+    onAction = deferred();
+    const OM_sint32 request = start(actionArgument(b, kPing));
+    EXPECT_EQ(reply(pending.at(0), xom::integer(0, 1)), 0u);
+    EXPECT_EQ(reply(pending.at(0), xom::integer(0, 2)), 0u); // Ended: nothing happens.
+    const Answer late = manager.await(request);
+    EXPECT_EQ(late.result[MP_ACTION_REPLY][MP_ACTION_REPLY_INFO], integer(1));
+    EXPECT_THAT(late.linked, IsEmpty());
 }
 
 using Delete = Action;

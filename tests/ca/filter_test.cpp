@@ -81,6 +81,37 @@ TEST_F(Filter, AnAttributesOwnEvalDecides) {
     EXPECT_FALSE(get(equality(kLabel, graphic("abc"))).result);
     EXPECT_FALSE(get(present(kLabel)).result);
     EXPECT_EQ(get(item(MP_SUBSET_OF, kLabel, null())).error, MP_E_INVALID_FILTER);
+
+    // An attribute that is absent is never compared, whatever its eval would say.
+    option.eval = [](ca_context_t*, void*, void*, OM_descriptor*, OM_descriptor*, OM_type,
+                     OM_boolean* result, OM_boolean*) -> OM_return_code {
+        Agent::current->calls.push_back("eval option");
+        *result = OM_TRUE;
+        return OM_SUCCESS;
+    };
+    EXPECT_FALSE(get(equality(kOption, enumerated(MP_E_NO_SUCH_ATTRIBUTE))).result);
+    EXPECT_THAT(takeCalls(), IsEmpty());
+}
+
+TEST_F(Filter, NestingHasALimit) {
+    const auto nested = [](int depth) {
+        Value filter = allOf({});
+        while (depth-- > 0)
+            filter = negation(filter);
+        return filter;
+    };
+    for (const auto& [depth, code] :
+         {std::pair(200, OM_SUCCESS), std::pair(300, OM_FUNCTION_DECLINED)}) {
+        OM_boolean result = OM_FALSE;
+        xom::Handle error;
+        EXPECT_EQ(ca_gomEvalFilterRec(&context, thing("b").caRef, nullptr,
+                                      make(nested(depth)).get(), &result, xom::Out(error)),
+                  code);
+        EXPECT_FALSE(error);
+        if (code == OM_SUCCESS) {
+            EXPECT_TRUE(result);
+        }
+    }
 }
 
 TEST_F(Filter, ProtectsObjectsFromSetActionAndDelete) {
