@@ -46,6 +46,21 @@ TEST_F(Deferred, HooksRunInOrderWhetherTheyAnswerAtOnceOrLater) {
     }
 }
 
+TEST_F(Deferred, ReadAnsweredAtOnceLeavesTheNextHookItsTurn) {
+    onWrite = onAction = deferred();
+    const OM_sint32 change = start(set), ping = start(act);
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(write(pending[0]), 0u);
+    OM_descriptor reply = xom::integer(0, 7);
+    EXPECT_EQ(ca_gom_action_rsp(&context, pending[1].invokeId, pending[1].thing, pending[1].thing,
+                                &reply, OM_FALSE),
+              0u);
+    EXPECT_TRUE(manager.await(change).ok());
+    EXPECT_EQ(manager.await(ping).result[MP_ACTION_REPLY][MP_ACTION_REPLY_INFO], integer(7));
+    EXPECT_EQ(takeCalls(),
+              (Words{"read", "set label", "write", "read", "ping", "check 15", "free", "free"}));
+}
+
 TEST_F(Deferred, FailingHooksAreAnsweredAndFreeOnce) {
     const struct {
         Hook* hook;
