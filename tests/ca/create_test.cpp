@@ -131,6 +131,12 @@ TEST_F(Create, LateFailureLeavesNothingBehind) {
     }
 }
 
+TEST_F(Create, FreesTheAccessOnceAfterTheResultIsRead) {
+    onGet = [&](const Call&) { return calls.push_back("get"), OM_SUCCESS; };
+    EXPECT_TRUE(manager.create({kSlow, path("b/n")}).ok());
+    EXPECT_EQ(takeCalls(), (Words{"write", "get", "get", "get", "get", "check 6", "free"}));
+}
+
 TEST_F(Create, NewObjectIsHiddenUntilItIsWritten) {
     const Hook write = std::exchange(onWrite, deferred());
     const OM_sint32 request = start(createArgument({kSlow, path("b/n")}));
