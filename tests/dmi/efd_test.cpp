@@ -190,6 +190,19 @@ TEST_F(Discriminators, AgentCreatesAndDeletesThemSilently) {
     EXPECT_THAT(events(), IsEmpty());
 }
 
+// An agent's own filter object may nest deeper than a tree is allowed to.
+TEST_F(Discriminators, FiltersNestedTooDeeplyAreRefused) {
+    Value absent = present(kNotificationId);
+    for (int level = 0; level < 255; ++level)
+        absent = negation(absent);
+    EXPECT_EQ(createByAgent(integer(1), oid(kManagerTitle), negation(negation(absent))), 2u);
+    EXPECT_EQ(manager->get(efd(integer(1))).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
+    ASSERT_EQ(createByAgent(integer(1), oid(kManagerTitle), absent), 0u);
+    emit(1);
+    emit();
+    EXPECT_THAT(events(), ElementsAre("creation 30 0D 0A 01 01 19 08 63 72 65 61 74 65 20 78"));
+}
+
 using Start = ManagedAgentTest;
 
 TEST_F(Start, SuperiorClassDecidesTheNameBindings) {
