@@ -166,6 +166,17 @@ TEST_F(Logs, CascadeRunsFromTheHighestThresholdDown) {
     EXPECT_EQ(alarms(), expected);
 }
 
+// A hundred times the bytes of 43 MB no longer fits in 32 bits.
+TEST_F(Logs, PercentageOfALargeLogIsExact) {
+    createListener(present(kSeverity));
+    createByAgent(100'000'000, ofTheSystem);
+    modify(book, replace(kThresholds, encoded("31 03 02 01 32")));
+    const std::string text(1 << 20, 'x');
+    for (int megabytes = 0; megabytes < 48; ++megabytes)
+        ca_dmi_objCreNotif(&agent->context, agent->usrRef, 1, OM_FALSE, -1, text.c_str());
+    EXPECT_THAT(alarms(), ElementsAre(50));
+}
+
 // Each alarm fills the other logs further; all of them together must come to rest.
 TEST_F(Logs, ManyFullWrappingLogsComeToRest) {
     constexpr int kLogs = 16;
