@@ -74,8 +74,15 @@ TEST_F(Logs, ObjectsAreRecordedAsTheirBer) {
     Public type(integer(9), MP_LOCAL_FORM), information(classId("7"));
     ca_notifyCaRef(&agent->context, type.descriptor(), information.descriptor(), agent->system);
     manager->action(book, kLogStore, boolean(false));
-    EXPECT_THAT(savedRecords(), ElementsAre(testing::EndsWith(
-                                    words({0, 2, 9, 0, 11136, 8, 3, 134}) + fromHex("81 01 07"))));
+    const std::vector<std::string> saved = savedRecords();
+    EXPECT_THAT(saved, ElementsAre(testing::EndsWith(words({0, 2, 9, 0, 11136, 8, 3, 134}) +
+                                                     fromHex("81 01 07"))));
+
+    OM_string record = xom::asString(saved.at(0));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ca_dmi_logR_printInline(&record), 0u);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::EndsWith("\nEvent type\t\t9\nInfo:\n\t81 01 07 \n"));
 }
 
 TEST_F(Logs, ExactFillAlarmsOnceAndEveryRemedyEndsTheHalt) {
