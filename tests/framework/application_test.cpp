@@ -102,6 +102,18 @@ TEST_F(Application, PrintsDefaultTextsWithoutACatalogue) {
                            "framework_probe:  *** Program terminating.\n");
 }
 
+TEST_F(Application, KeepsAndDropsMessagesAtSyncPoints) {
+    const test::Outcome outcome = run("sync");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, "framework_probe:  *** Program `A' starting.\n"
+                           "framework_probe:  *** Program `D' starting.\n"
+                           "framework_probe:  *** Program `B' starting.\n"
+                           "framework_probe:  *** Program `C' starting.\n"
+                           "framework_probe:  *** Program `E' starting.\n"
+                           "printed 5, errors 0\n");
+}
+
 TEST_F(Application, UsesOnlyTranslationsThatKeepTheConversions) {
     scratch.write("source", "$set 2\n"
                             "103 Satz %d ist zu 100%% doppelt.\n"

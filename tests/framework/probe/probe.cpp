@@ -5,6 +5,7 @@
 #include "kordelix/oid.h"
 #include "kordelix/trace.h"
 
+#include <cstdio>
 #include <map>
 
 KD_TRACE_UNIT("probe");
@@ -25,6 +26,35 @@ void printMessages() {
     kdMsg().wrn(cae::kParameterSyntax, "depth", "12x");
     kdMsg().inf(cae::kStarting, "p");
     kdMsg().msg(cae::kTerminating);
+}
+
+// Queued at first, then printed at once as the generator does, around attempts that are given up.
+void keepAndDropAtSyncPoints() {
+    KdUsrMsgC& sink = kdMsg();
+    sink.msg(cae::kStarting, "A");
+    const int sync = sink.getSync();
+    sink.msg(cae::kStarting, "B");
+    sink.msg(cae::kStarting, "C");
+    KdMsgQueueC::Chain setAside = sink.detachMsgsFromSync(sync);
+    sink.msg(cae::kStarting, "D");
+    const int attempt = sink.getSync();
+    sink.err(cae::kStarting, "dropped");
+    sink.reSync(attempt);
+    sink.attachMsgsToEnd(std::move(setAside));
+    sink.printMsgs();
+
+    sink.setAutoPrint(true);
+    {
+        KdMsgHold outer;
+        sink.msg(cae::kStarting, "E");
+        KdMsgHold inner;
+        sink.err(cae::kStarting, "dropped");
+        inner.drop();
+    }
+    std::printf("printed %d, errors %d\n", sink.countMsgs(KdMsgClass::Plain),
+                sink.countMsgs(KdMsgClass::Error));
+    sink.setAutoPrint(false);
+    sink.msg(cae::kTerminating); // Still queued at the exit, so never printed.
 }
 
 void writeTraces() {
@@ -54,6 +84,7 @@ const std::map<std::string, void (*)()> kActions = {
     {"fatal", [] { KdParamC::gblPtr->num("LC_ALL", 0, 0, true); }},
     {"messages", printMessages},
     {"traces", writeTraces},
+    {"sync", keepAndDropAtSyncPoints},
 };
 
 } // namespace
