@@ -139,8 +139,12 @@ TEST_F(Application, TouchesTheTraceFilesOnlyWhenTracing) {
 }
 
 TEST_F(Application, TracesWhatIsSelected) {
+    // More than a hundred tokens, and an entry of more than a thousand characters.
+    std::string manyTokens;
+    for (int token = 0; token < 150; ++token)
+        manyTokens += "none ";
     const struct {
-        const char* selection;
+        std::string selection;
         Lines trace;
     } cases[] = {
         {"cae",
@@ -152,6 +156,7 @@ TEST_F(Application, TracesWhatIsSelected) {
          {"KdOsiOidC: Constructor taking uint array", "KdOsiOidC: dotNotationForm", "oid 1.2",
           "failure"}},
         {"ca probe:LEV33", {}},
+        {manyTokens + "probe:LEV2", {std::string(1500, 'x')}},
     };
     for (const auto& each : cases) {
         run("traces", "KD_TRACE=" + test::shellWord(each.selection));

@@ -62,6 +62,7 @@ void writeTraces() {
     const KdOsiOidC::Arc arcs[] = {1, 2};
     KD_TRACE(class_lev1, "oid " << KdOsiOidC(arcs).dotNotationForm());
     KD_TRACE(class_err, "failure");
+    KD_TRACE(class_lev2, std::string(1500, 'x'));
     for (int entry = 1; entry <= 4; ++entry)
         KD_TRACE(class_lev3, "entry " << entry << std::string(50, '.'));
 }
