@@ -82,4 +82,56 @@ TEST(ValueScanner, GettersReportWhatDoesNotFit) {
     EXPECT_THAT(scope.errors(), HasSubstr("'}' expected."));
 }
 
+// A getter consumes the token that does not fit, and says what it wanted.
+TEST(ValueScanner, EachGetterNamesWhatItExpects) {
+    using Lex = KdAsn1MdVPLexC;
+    const struct {
+        bool (*get)(Lex&);
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {[](Lex& lex) { return lex.GetLeftBrace(); }, "}", "'{' expected."},
+        {[](Lex& lex) { return lex.GetRightBrace(); }, "{", "'}' expected."},
+        {[](Lex& lex) { return lex.GetLeftParenth(); }, ")", "'(' expected."},
+        {[](Lex& lex) { return lex.GetRightParenth(); }, "(", "')' expected."},
+        {[](Lex& lex) { return lex.GetColon(); }, ".", "':' expected."},
+        {[](Lex& lex) { return lex.GetDot(); }, ":", "'.' expected."},
+        {[](Lex& lex) { return lex.GetComma(); }, "}", "',' expected."},
+        {[](Lex& lex) { return lex.GetQuote(); }, "a", "'\"' expected."},
+        {[](Lex& lex) { return lex.GetSlash(); }, "a", "'/' expected."},
+        {[](Lex& lex) { return lex.GetEqual(); }, "a", "'=' expected."},
+        {[](Lex& lex) { return lex.GetNull(); }, "NULLX", "NULL is expected."},
+        {[](Lex& lex) { return lex.GetBool().has_value(); }, "TRUE_", "Boolean value expected."},
+        {[](Lex& lex) { return lex.GetUnSignedNumber().has_value(); }, "-1",
+         "Integer value expected."},
+        {[](Lex& lex) { return lex.GetSignedOverflowedNumber().has_value(); }, "7",
+         "Integer value expected."},
+        {[](Lex& lex) { return lex.GetSignedNumber().has_value(); }, "-2147483648",
+         "Integer overflow (greater than +/- 2147483647)."},
+        {[](Lex& lex) { return lex.GetSpecialReal().has_value(); }, "INFINITY",
+         "MINUS-INFINITY or PLUS-INFINITY expected."},
+        {[](Lex& lex) { return lex.GetSeqContinuation().has_value(); }, "a",
+         "',' or '}' expected."},
+        {[](Lex& lex) { return lex.GetHexString().has_value(); }, "'01'B", "Hex string expected."},
+        {[](Lex& lex) { return lex.GetBinaryString().has_value(); }, "'01'H",
+         "Binary string expected."},
+        {[](Lex& lex) { return lex.GetIdentifier().has_value(); }, "Name", "Identifier expected."},
+        {[](Lex& lex) { return lex.GetModRef().has_value(); }, "name",
+         "Module reference expected."},
+        {[](Lex& lex) { return lex.GetCharString().has_value(); }, "'41'H",
+         "Character string expected."},
+        {[](Lex& lex) { return lex.GetGDMOIdentifier().has_value(); }, "Upper",
+         "GDMO Template identifier expected"},
+        {[](Lex& lex) { return lex.GetGDMODocName().has_value(); }, "$doc",
+         "GDMO Document nickname expected"},
+    };
+    for (const auto& [get, text, message] : cases) {
+        const test::ModelScope scope;
+        Scanned scanned(text);
+        EXPECT_FALSE(get(scanned.scanner)) << text;
+        EXPECT_EQ(scope.errors(), std::string("\"<STDIN>\", line 1:Error: ") + message + '\n')
+            << text;
+    }
+}
+
 } // namespace
