@@ -136,6 +136,12 @@ TEST_F(Symbols, NothingIsEnteredInAModuleWhoseOidIsWrong) {
     EXPECT_FALSE(define("T", integer())->inTable());
     EXPECT_THAT(scope.errors(), HasSubstr("Module Object Identifier of `A.T' cannot be resolved."));
     EXPECT_FALSE(Context::Asn1SymbolStatus());
+
+    document = kdNew<KdAsn1MdDocIdC>("D", oid({1}), here(), nullptr);
+    begin("B");
+    EXPECT_FALSE(define("U", integer())->inTable());
+    EXPECT_THAT(scope.errors(),
+                HasSubstr("Document Object Identifier of `D:U' cannot be resolved."));
 }
 
 TEST_F(Symbols, FailureAndUndoReachEveryUserOnce) {

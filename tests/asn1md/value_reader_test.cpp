@@ -89,6 +89,12 @@ TEST_F(ValueReader, KeepsWhatItCannotTypeYet) {
         valueRefValue(integer()->textStreamIn(input))->reference();
     EXPECT_EQ(reference->originModId()->label(), "Other");
     EXPECT_EQ(input.tellg(), 7);
+
+    // Read as a reference alone, a module name needs a value name after its dot.
+    std::istringstream dangling("Other.5");
+    EXPECT_FALSE(kdNew<KdAsn1MdValueRefValueC>()->textStreamInUpdate(dangling));
+    EXPECT_EQ(scope.errors(), error("Identifier expected.") + error("Identifier expected.") +
+                                  error("Invalid external value reference."));
 }
 
 TEST_F(ValueReader, NestedTrialsDoNotMultiply) {
