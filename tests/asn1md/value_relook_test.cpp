@@ -113,7 +113,8 @@ TEST_F(ValueRelook, AnArcCanBeANamedNumberOfALaterType) {
     EXPECT_EQ(oidValue(component->defaultValue())->oid()->resolved()->dotNotationForm(), "1.9");
 }
 
-// 1.1 and the local identifier 1 have a syntax; 1.2 is a template that has none.
+// 1.1 and the local identifier 1 have a syntax; 1.2 is a template that has none; 1.3 has an
+// information syntax but no reply syntax.
 class LateResolution : public test::RelookTest, KdAsn1MdDefBySyntaxC {
 protected:
     LateResolution() {
@@ -142,7 +143,9 @@ private:
         return getSyntax(KdOsiOidC("1." + std::to_string(localId), KD_OSIOID_DOT_NOTATION), info,
                          syntax);
     }
-    Result getSyntax(const KdOsiOidC& oid, bool, KdAsn1MdTypeC*& syntax) const override {
+    Result getSyntax(const KdOsiOidC& oid, bool info, KdAsn1MdTypeC*& syntax) const override {
+        if (oid.dotNotationForm() == "1.3")
+            return info ? Result::NoTemplate : Result::NoReplySyntax;
         if (oid.dotNotationForm() == "1.1")
             syntax = syntax_;
         return syntax || oid.dotNotationForm() == "1.2" ? Result::Found : Result::NoTemplate;
@@ -173,6 +176,16 @@ TEST_F(LateResolution, ReportsEachValueWithoutSyntaxOnce) {
                   error("Template corresponding to OBJECT IDENTIFIER `1.2' has no info syntax." +
                         aborted) +
                   error("ASN.1 symbol `nowhere' not defined."));
+}
+
+TEST_F(LateResolution, AsksForTheReplySyntaxWhenToldTo) {
+    Context::InfoSyntaxForAnyDefinedBy() = false;
+    define("a", typeNamed("Pair"), text("{ key { 1 3 }, value 1 }"));
+    EXPECT_FALSE(finishLoading());
+    Context::InfoSyntaxForAnyDefinedBy() = true;
+    EXPECT_EQ(scope.errors(),
+              error("Template corresponding to OBJECT IDENTIFIER `1.3' has no reply syntax.\n"
+                    "\"m\", line 1:  Resolution of ANY DEFINED BY value aborted."));
 }
 
 TEST_F(LateResolution, TuplesSelectTheirSyntaxOnceLoadingIsFinished) {

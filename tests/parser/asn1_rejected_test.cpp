@@ -171,6 +171,11 @@ TEST(Asn1Rejected, TagsThatADecoderCouldConfuse) {
          {naturalNested + field("a") + same + nested("y", "b") + '.'}},
         {"S ::= SET { a CHOICE { x [0] NULL }, b CHOICE { y [0] NULL } }",
          {tag + nested("x", "a") + same + nested("y", "b") + '.'}},
+        {"S ::= SET { a CHOICE { x NULL }, b CHOICE { y NULL } }",
+         {naturalNested + nested("x", "a") + same + nested("y", "b") + '.'}},
+        {"T ::= [1] NULL  U ::= [1] BOOLEAN  S ::= SET { a T, b U }",
+         {"Double tag definition in assignment `S'. Tag of assignment `T', identical to tag of "
+          "assignment `U'."}},
         {"T ::= [1] INTEGER  S ::= SET { a T, b [1] BOOLEAN }",
          {tag + field("b") + " identical to tag of assignment `T'."}},
         {"T ::= NULL  U ::= NULL  S ::= SET { a T, b U }",
