@@ -180,6 +180,8 @@ TEST(Asn1Rejected, TagsThatADecoderCouldConfuse) {
          {tag + field("b") + " identical to tag of assignment `T'."}},
         {"T ::= NULL  U ::= NULL  S ::= SET { a T, b U }",
          {natural + "of assignment `T'" + same + "of assignment `U'."}},
+        {"O ::= CHOICE { i INTEGER, b BOOLEAN }  S ::= SET { p i < O, q INTEGER }",
+         {natural + field("p") + same + field("q") + '.'}},
         {"S ::= SET { a T61String, b TeletexString }",
          {natural + field("a") + same + field("b") + '.'}},
         {"P ::= SET { a NULL }  S ::= SET { COMPONENTS OF P, b NULL }",
