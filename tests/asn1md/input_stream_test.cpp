@@ -29,6 +29,11 @@ TEST(InputStream, SkipsNulsCountsLinesAndReturnsToMarks) {
         EXPECT_EQ(in.lineNum(), 1);
     }
     EXPECT_FALSE(in.readError());
+
+    // The skipped NUL counts as read.
+    EXPECT_EQ(in.get(), 'B');
+    EXPECT_EQ(in.get(), '\n');
+    EXPECT_EQ(std::pair(in.position(), in.lineNum()), std::pair(4L, 2));
 }
 
 TEST(InputStream, SyncHandsTheLookAheadBack) {

@@ -14,25 +14,29 @@ TEST_F(Asn1Values, RealsAreExactAndDoNotOverflowMidway) {
         int mantissa, base, exponent;
         const char* text;
         double value;
+        Real::Kind kind;
     } cases[] = {
-        {1200, 10, 0, "{ 12, 10, 2 }", 1200},
-        {-15, 10, -1, "{ -15, 10, -1 }", -1.5},
-        {7, 10, -1, "{ 7, 10, -1 }", 0.7},
-        {INT_MIN, 10, 0, "{ -2147483648, 10, 0 }", -2147483648.0},
-        {123456789, 10, -310, "{ 123456789, 10, -310 }", 1.23456789e-302},
-        {1, 10, 1023, "{ 1, 10, 1023 }", HUGE_VAL},
-        {-5, 10, 1024, "MINUS-INFINITY", -HUGE_VAL},
-        {10, 10, INT_MAX, "PLUS-INFINITY", HUGE_VAL},
-        {5, 10, -1024, "0", 0},
-        {0, 2, 2000, "0", 0},
-        {-6, 2, -3, "{ -3, 2, -2 }", -0.75},
-        {1, 2, -1074, "{ 1, 2, -1074 }", 4.9406564584124654e-324},
-        {1, 2, 2000, "PLUS-INFINITY", HUGE_VAL},
+        {1200, 10, 0, "{ 12, 10, 2 }", 1200, Real::Kind::Base10},
+        {-15, 10, -1, "{ -15, 10, -1 }", -1.5, Real::Kind::Base10},
+        {7, 10, -1, "{ 7, 10, -1 }", 0.7, Real::Kind::Base10},
+        {INT_MIN, 10, 0, "{ -2147483648, 10, 0 }", -2147483648.0, Real::Kind::Base10},
+        {123456789, 10, -310, "{ 123456789, 10, -310 }", 1.23456789e-302, Real::Kind::Base10},
+        {1, 10, 1023, "{ 1, 10, 1023 }", HUGE_VAL, Real::Kind::Base10},
+        {-5, 10, 1024, "MINUS-INFINITY", -HUGE_VAL, Real::Kind::MinusInfinity},
+        {10, 10, INT_MAX, "PLUS-INFINITY", HUGE_VAL, Real::Kind::PlusInfinity},
+        {5, 10, -1024, "0", 0, Real::Kind::Base2},
+        {0, 10, 5, "0", 0, Real::Kind::Base2},
+        {0, 2, 2000, "0", 0, Real::Kind::Base2},
+        {3, 2, -1, "{ 3, 2, -1 }", 1.5, Real::Kind::Base2},
+        {-6, 2, -3, "{ -3, 2, -2 }", -0.75, Real::Kind::Base2},
+        {1, 2, -1074, "{ 1, 2, -1074 }", 4.9406564584124654e-324, Real::Kind::Base2},
+        {1, 2, 2000, "PLUS-INFINITY", HUGE_VAL, Real::Kind::PlusInfinity},
     };
     for (const auto& each : cases) {
         const Real* real = Real(each.mantissa, each.exponent, each.base).deepCopy();
         EXPECT_EQ(kdToText(*real), each.text);
         EXPECT_EQ(real->doubleValue(), each.value) << each.text;
+        EXPECT_EQ(real->type(), each.kind) << each.text;
     }
     EXPECT_EQ(Real(-5, -1, 10).bits(), 0xFFF0000000000005U);
 
@@ -88,6 +92,7 @@ TEST_F(Asn1Values, AnOidCopySpellsOutItsPrefix) {
 TEST_F(Asn1Values, AnOidPrintsItsArcsOnceResolved) {
     KdGdmoMdOidC* notation = oid({1, 2, 250});
     notation->components().first()->setIdent("iso");
+    (*std::next(notation->components().begin()))->setIdent("member-body");
     const auto arcs = [&] {
         std::string text;
         KdGdmoMdPrintStrmC out(text);
@@ -95,11 +100,12 @@ TEST_F(Asn1Values, AnOidPrintsItsArcsOnceResolved) {
         out.flushBuffer();
         return text;
     };
+    EXPECT_EQ(arcs(), "{ iso(1) member-body(2) 250 }-- <Oid Unresolved>");
     EXPECT_EQ(notation->resolve("x", "m", 1), notation);
-    EXPECT_EQ(arcs(), "{ iso(1) 2 250 }-- 1 2 250");
+    EXPECT_EQ(arcs(), "{ iso(1) member-body(2) 250 }-- 1 2 250");
     EXPECT_THAT(KdAsn1MdOidValueC(notation).getArcList(), testing::ElementsAre(250, 2));
     notation->unResolve();
-    EXPECT_EQ(arcs(), "{ iso(1) 2 250 }-- <Oid Unresolved>");
+    EXPECT_EQ(arcs(), "{ iso(1) member-body(2) 250 }-- <Oid Unresolved>");
 }
 
 TEST_F(Asn1Values, ListsAreEditedInPlace) {
