@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
-#include <span>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -47,9 +48,10 @@ public:
     CodeArgument(char) = delete;
 
     void appendTo(std::string& out) const {
-        if (isNumber_)
-            out += std::to_string(number_);
-        else
+        if (isNumber_) {
+            char digits[24];
+            out.append(digits, std::to_chars(digits, digits + sizeof digits, number_).ptr);
+        } else
             out += text_;
     }
 
@@ -59,40 +61,68 @@ private:
     bool isNumber_ = false;
 };
 
-void appendCode(std::string& out, std::string_view text, std::span<const std::string_view> names,
-                std::span<const CodeArgument> arguments);
-
 // Not defined: naming it is how a text reports its mistake while it is being compiled.
 void textDoesNotHaveOneNameForEachArgument();
+void textHasTooManyPlaces();
 
-// A constant text with Count names.
+// A constant text with Count names. Its places are found while it is compiled.
 template <std::size_t Count>
 class CodeText {
 public:
     consteval CodeText(const char* text) : text_(text) {
+        std::array<std::string_view, Count> names{};
         std::size_t known = 0;
         for (CodePlace place(text_, 0); place; place = CodePlace(text_, place.end)) {
-            const auto end = names_.begin() + known;
-            if (std::find(names_.begin(), end, place.name) != end)
-                continue;
-            if (known == Count || place.end == 0)
+            if (place.end == 0)
                 textDoesNotHaveOneNameForEachArgument();
-            names_[known++] = place.name;
+            const auto end = names.begin() + known;
+            const auto argument =
+                static_cast<std::size_t>(std::find(names.begin(), end, place.name) - names.begin());
+            if (argument == known) {
+                if (known == Count)
+                    textDoesNotHaveOneNameForEachArgument();
+                names[known++] = place.name;
+            }
+            if (placeCount_ == kMaxPlaces || place.end > UINT16_MAX || place.width > UINT8_MAX)
+                textHasTooManyPlaces();
+            places_[placeCount_++] = {
+                static_cast<std::uint16_t>(place.start), static_cast<std::uint16_t>(place.end),
+                static_cast<std::uint8_t>(argument), static_cast<std::uint8_t>(place.width)};
         }
         if (known != Count)
             textDoesNotHaveOneNameForEachArgument();
     }
 
+    // The text as written, places and all.
+    constexpr std::string_view text() const { return text_; }
+
     void appendTo(std::string& out, const std::array<CodeArgument, Count>& arguments) const {
-        if constexpr (Count == 0)
-            out += text_;
-        else
-            appendCode(out, text_, names_, arguments);
+        std::size_t done = 0;
+        for (std::size_t i = 0; i < placeCount_; ++i) {
+            const Place& place = places_[i];
+            out.append(text_.data() + done, place.start - done);
+            const std::size_t padded = out.size() + place.width;
+            arguments[place.argument].appendTo(out);
+            if (out.size() < padded)
+                out.resize(padded, ' ');
+            done = place.end;
+        }
+        out.append(text_.data() + done, text_.size() - done);
     }
 
 private:
+    static constexpr std::size_t kMaxPlaces = 48;
+
+    struct Place {
+        std::uint16_t start = 0;
+        std::uint16_t end = 0;
+        std::uint8_t argument = 0;
+        std::uint8_t width = 0;
+    };
+
     std::string_view text_;
-    std::array<std::string_view, Count> names_{};
+    std::array<Place, kMaxPlaces> places_{};
+    std::size_t placeCount_ = 0;
 };
 
 // The text with its places filled.

@@ -52,12 +52,16 @@ void GenFile::AddInterfaceIncludes(const std::vector<std::string_view>& paths,
 }
 
 void GenFile::addIndented(std::string_view lines) {
-    while (!lines.empty()) {
-        const std::size_t length = std::min(lines.find('\n'), lines.size() - 1) + 1;
-        if (lines.front() != '\n')
-            Indent();
-        pending_ += lines.substr(0, length);
-        lines.remove_prefix(length);
+    if (indentLevel <= 0) {
+        pending_ += lines; // No tabs to insert.
+    } else {
+        while (!lines.empty()) {
+            const std::size_t length = std::min(lines.find('\n'), lines.size() - 1) + 1;
+            if (lines.front() != '\n')
+                Indent();
+            pending_ += lines.substr(0, length);
+            lines.remove_prefix(length);
+        }
     }
     flushWhenFull();
 }

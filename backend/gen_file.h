@@ -45,9 +45,13 @@ public:
     // Like Write, with the indentation before each line that is not empty.
     template <class... Args>
     void WriteLines(CodeText<sizeof...(Args)> text, const Args&... args) {
-        lines_.clear();
-        text.appendTo(lines_, {CodeArgument(args)...});
-        addIndented(lines_);
+        if constexpr (sizeof...(Args) == 0) {
+            addIndented(text.text());
+        } else {
+            lines_.clear();
+            text.appendTo(lines_, {CodeArgument(args)...});
+            addIndented(lines_);
+        }
     }
 
     // One tab for each level.
