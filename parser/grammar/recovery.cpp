@@ -95,8 +95,14 @@ void ga_recover() {
 namespace grammar {
 
 void recover(int line, const KdMessageOf<>& message, Skip skip) {
-    if (isRecoveryResumed())
+    // Here again after a token was dropped: the broken template is given up. Only the move to
+    // the next definition is made, without a second message, so that the tokens in between
+    // cannot start anything.
+    if (isRecoveryResumed()) {
+        if (skip == Skip::ToDefinition)
+            SkipToNext(skip);
         return;
+    }
     grammarError(line, message);
     if (skip != Skip::Nothing)
         SkipToNext(skip);

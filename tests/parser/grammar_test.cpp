@@ -210,6 +210,22 @@ TEST_F(Grammar, ReadsOnAfterFaultyClauses) {
     EXPECT_EQ(document->asn1Modules().count(), 1);
 }
 
+// The skip of the broken clause stops at y, which its template cannot take; y's own clauses must
+// not be read as definitions (M.T as a module) after it.
+TEST_F(Grammar, ReadsOnPastATemplateThatABrokenOneTakesDown) {
+    EXPECT_EQ(parse("x ATTRIBUTE DERIVED ;\n"
+                    "y ATTRIBUTE WITH ATTRIBUTE SYNTAX M.T;;\n"
+                    "z ATTRIBUTE WITH ATTRIBUTE SYNTAX M.T;;\n"
+                    "M DEFINITIONS ::= BEGIN T ::= INTEGER END\n"
+                    "w PACKAGE REGISTERED 1;"),
+              0);
+    EXPECT_THAT(errorList(),
+                ElementsAre("1 Syntax error", "1 DERIVED FROM", "1 Template `ATTRIBUTE'",
+                            "5 Syntax error", "5 REGISTERED AS"));
+    EXPECT_THAT(templateLabels(), ElementsAre("z", "w"));
+    EXPECT_EQ(document->asn1Modules().count(), 1);
+}
+
 TEST_F(Grammar, ReadsOnAtTheNextAssignment) {
     EXPECT_EQ(parse("M DEFINITIONS ::= BEGIN A ::= INTEGER\n"
                     "b ::= BOOLEAN\n"
