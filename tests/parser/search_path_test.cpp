@@ -2,9 +2,11 @@
 
 #include "parser/file_names.h"
 #include "parser/install_base.h"
+#include "parser/load_pipeline.h"
 #include "tests/support/model_scope.h"
 #include "tests/support/scratch.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace {
@@ -114,6 +116,19 @@ TEST(InstallBase, ComesFromThePackageFileOrTheProgram) {
     ASSERT_EQ(scratch.run("ln -s base/VORWconn/quaro/bin/orvac link").status, 0);
     EXPECT_EQ(baseOfProgram(scratch.path("link")), realPathOf(scratch.path("base")));
     EXPECT_EQ(baseOfProgram(scratch.write("bin/orvac", "")), std::nullopt);
+}
+
+// The test programs lie outside an installed kit.
+TEST(InstallBase, IsOptWithAWarningWhenNeitherThePackageNorTheProgramGivesIt) {
+    if (std::filesystem::exists("/var/sadm/pkg/VORWgdmod") ||
+        std::filesystem::exists("/opt/VORWconn"))
+        GTEST_SKIP() << "a kit is installed on this machine";
+    const test::ModelScope scope;
+    kdMsg().warningLevel = 2;
+    RvGdmoParserC::AddDefaultPathToIndex();
+    EXPECT_EQ(scope.output(), "Warning: VORWgdmod package is not installed.\n"
+                              "Warning: `/opt/VORWconn/gdmo/standard' does not contain an INDEX "
+                              "file.\n");
 }
 
 } // namespace
