@@ -19,7 +19,7 @@ extern "C" {
 #define CA_L_INDICATION 0x008 /* indications and confirmations received */
 #define CA_L_OBJECTS 0x010    /* with any of the four above: print the message too */
 #define CA_L_OPERATIONS 0x020 /* the open operations, after each message */
-#define CA_L_CALLBACK 0x040   /* generated code: one line for each callback */
+#define CA_L_CALLBACK 0x040   /* generated code: start-up, create and delete */
 #define CA_L_PRINT_TREE 0x080 /* generated code: the tree, after each change */
 #define CA_L_DMI_NOTIF 0x100  /* libsemtra */
 #define CA_L_DMI_OBJECT 0x200 /* libvendral */
