@@ -12,6 +12,14 @@ TEST(Models, ClassBelowTheRootWithoutAnythingOfX721) {
 
     EXPECT_TRUE(agent.manager.create({made.objectClass, made.instance}).ok());
     EXPECT_EQ(attributesOf(agent.manager.get(made).result), (Avas{{unitId, integer(5)}}));
+
+    // Its name makes the conditional attribute that names it present.
+    const std::string tagId = plantId("7.21");
+    const Selection tagged = {own.objectClass, below(made.instance, tagId, integer(7))};
+    EXPECT_TRUE(agent.manager.create({tagged.objectClass, tagged.instance}).ok());
+    EXPECT_EQ(attributesOf(agent.manager.get(tagged).result),
+              (Avas{{unitId, integer(0)}, {tagId, integer(7)}}));
+    EXPECT_TRUE(agent.manager.remove(tagged).ok());
     EXPECT_TRUE(agent.manager.remove(made).ok());
     EXPECT_EQ(agent.manager.get(made).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
 
