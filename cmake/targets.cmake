@@ -8,12 +8,24 @@ add_custom_target(kit ALL)
 
 # Headers are included by their path from the project's root, but a target sees only its own
 # directory and those of the targets that it links: a wrong dependency does not compile.
+# kit_expose_directory(target scope [subdirectory...])
+# With subdirectories, the target sees only those of the current directory: two libraries that
+# share a directory do not see each other.
 function(kit_expose_directory target scope)
-    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-    set(link ${PROJECT_BINARY_DIR}/visible/${target}/${path})
-    cmake_path(GET link PARENT_PATH parent)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${link} SYMBOLIC)
+    set(exposed ${CMAKE_CURRENT_SOURCE_DIR})
+    if(ARGN)
+        list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE exposed)
+    endif()
+    foreach(directory ${exposed})
+        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${directory})
+        set(link ${PROJECT_BINARY_DIR}/visible/${target}/${path})
+        cmake_path(GET link PARENT_PATH parent)
+        if(IS_SYMLINK ${parent}) # Left by a build that exposed the whole directory.
+            file(REMOVE ${parent})
+        endif()
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${directory} ${link} SYMBOLIC)
+    endforeach()
     target_include_directories(${target} ${scope} ${PROJECT_BINARY_DIR}/visible/${target})
 endfunction()
 
@@ -29,13 +41,13 @@ function(kit_sources result files directories)
     set(${result} ${files} ${found} PARENT_SCOPE)
 endfunction()
 
-# kit_library(name [DIRECTORIES dir...] [SOURCES file...] [LINK target...])
-# A static library.
+# kit_library(name [DIRECTORIES dir...] [SOURCES file...] [EXPOSE dir...] [LINK target...])
+# A static library. EXPOSE narrows what it shows of the current directory, as above.
 function(kit_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DIRECTORIES;SOURCES;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DIRECTORIES;SOURCES;EXPOSE;LINK")
     kit_sources(sources "${arg_SOURCES}" "${arg_DIRECTORIES}")
     add_library(${name} STATIC ${sources})
-    kit_expose_directory(${name} PUBLIC)
+    kit_expose_directory(${name} PUBLIC ${arg_EXPOSE})
     target_link_libraries(${name} PUBLIC ${arg_LINK})
 endfunction()
 
