@@ -136,6 +136,13 @@ TEST_F(Buffers, VisitorEndsTheWalkBehindItsPiece) {
 TEST_F(Buffers, RefusedRequestsChangeNothing) {
     Buffer buffer = bufferOf("abcdef"), rest;
     char refuse = 1;
+    struct Restore { // Later tests need the pools as they were.
+        char* byte;
+        ~Restore() {
+            asn_glp = byte;
+            asn_gcb->low_state = 0;
+        }
+    } restore{asn_glp};
     asn_glp = &refuse;
     asn_gcb->low_state = ASN_LOW_FRAGMENTS;
     EXPECT_EQ(asn_vbm_spw(buffer.address(), numbered(200).data(), 200), -1);
@@ -146,6 +153,8 @@ TEST_F(Buffers, RefusedRequestsChangeNothing) {
 }
 
 TEST_F(Buffers, CallerDataComesBackAfterItsLastFragment) {
+    if (asn_gcb->block_size != 0) // ctest runs each test in a process of its own.
+        GTEST_SKIP() << "the pools of this process were set up by an earlier test";
     const Asn_buf_init withoutHook{0, 0, 16, nullptr, nullptr};
     ASSERT_EQ(asn_ubfinit(&withoutHook), 1);
     ASSERT_EQ(asn_ubfinit(nullptr), 1);
