@@ -89,16 +89,16 @@ Verdict ca_processCancelInd(const Request& request, OM_private_object argument) 
     if (ids.empty())
         return Refusal{};
     const OM_sint32 id = ids[0].value.integer;
-    const auto& open = runtimeOf(context).operations.open();
-    const auto target = std::find_if(open.begin(), open.end(),
+    const auto& opList = runtimeOf(context).operations.opList();
+    const auto target = std::find_if(opList.begin(), opList.end(),
                                      [id](const auto& other) { return other->invokeId == id; });
 
     const OM_descriptor error[] = {xom::ofClass(XOM_ID(MP_C_CMIS_SERVICE_ERROR)),
-                                   xom::integer(MP_PROBLEM, target == open.end()
+                                   xom::integer(MP_PROBLEM, target == opList.end()
                                                                 ? MP_E_NO_SUCH_INVOKE_ID
                                                                 : MP_E_MISTYPED_OPERATION),
                                    xom::integer(MP_PARAMETER, id), xom::kEnd};
-    if (target == open.end()) {
+    if (target == opList.end()) {
         ca_sendRsp(request, error);
         return {};
     }
@@ -137,7 +137,7 @@ void traceArrival(ca_context_t* context, const char* label, OM_private_object me
 
 OM_return_code ca_processIndication(const Request& request, xom::Handle argument) {
     ca_context_t* context = request.context;
-    if (runtimeOf(context).operations.open().size() >= context->maxOutstanding) {
+    if (runtimeOf(context).operations.opCount() >= context->maxOutstanding) {
         ca_ServiceError(request, MP_E_PROCESSING_FAILURE);
         return OM_SUCCESS;
     }

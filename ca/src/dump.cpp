@@ -105,7 +105,7 @@ OM_return_code ca_examinOperCtx(ca_context_t* context) {
     return withRuntime(context, [&](Runtime& runtime) {
         FILE* stream = traceStream(context);
         std::fputs("===============LIST OF OPERATION CONTEXTS==============\n\n", stream);
-        for (const auto& operation : runtime.operations.open()) {
+        for (const auto& operation : runtime.operations.opList()) {
             ca_examinOneOperCtx(*operation, stream);
             std::fputs("\n", stream);
         }

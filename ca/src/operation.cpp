@@ -90,11 +90,15 @@ void Operations::closeIfComplete(Operation& operation) {
 }
 
 void Operations::ca_freeOperCtx(Operation& operation) {
+    ca_freeAtomChain(operation);
+    unlist(operation);
+}
+
+void Operations::ca_freeAtomChain(Operation& operation) {
     if (operation.atomCount != 0)
         std::printf("PB: is about to delete atomic context\n");
     while (Atom* atom = operation.atoms.first())
         ca_freeAtom(operation, *atom);
-    unlist(operation);
 }
 
 void Operations::unlist(Operation& operation) {

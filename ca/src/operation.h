@@ -74,7 +74,9 @@ struct Operation : Request {
 
 class Operations {
 public:
-    const std::list<std::shared_ptr<Operation>>& open() const { return opList_; }
+    // The open operations, oldest first.
+    const std::list<std::shared_ptr<Operation>>& opList() const { return opList_; }
+    std::size_t opCount() const { return opList_.size(); }
 
     std::shared_ptr<Operation> ca_createOperCtx(const Request& request, xom::Handle argument);
     std::shared_ptr<Atom> ca_createAtomCtx(const std::shared_ptr<Operation>& operation, Node* node);
@@ -94,10 +96,12 @@ public:
     void ca_freeAtom(Operation& operation, Atom& atom);
 
 private:
+    // Ends the atoms that are still attached, and says so.
+    void ca_freeAtomChain(Operation& operation);
     void closeIfComplete(Operation& operation);
     void unlist(Operation& operation);
 
-    std::list<std::shared_ptr<Operation>> opList_; // Oldest first.
+    std::list<std::shared_ptr<Operation>> opList_;
     std::unordered_map<OM_sint32, std::shared_ptr<Atom>> atoms_;
     OM_sint32 lastHandle_ = 0;
 };

@@ -20,8 +20,8 @@ OM_sint32 millisecondsToWait(OM_sint32 seconds) {
 
 // Invoke identifiers belong to a session. In the next one they would stand for other requests.
 void forgetRequests(Runtime& runtime) {
-    while (!runtime.operations.open().empty()) {
-        const std::shared_ptr<Operation> operation = runtime.operations.open().front();
+    while (!runtime.operations.opList().empty()) {
+        const std::shared_ptr<Operation> operation = runtime.operations.opList().front();
         runtime.operations.ca_freeOperCtx(*operation);
     }
     runtime.eventList.clear();
