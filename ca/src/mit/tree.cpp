@@ -74,8 +74,25 @@ OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const
                                       ca_class_t& moClass, void* usrRef, void** caRef) {
     if (parent.deleted || parent.freeing)
         return failure(context, "ADD TREE: can not find superior instance");
+    std::unique_ptr<Node> node;
+    if (const OM_return_code code = ca_createTreeNode(context, parent, name, moClass, usrRef, node))
+        return code;
+
+    try {
+        Node& added = ca_treeTab_add(std::move(node));
+        if (caRef)
+            *caRef = &added;
+        return OM_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        return failure(context, "Failed to allocate table");
+    }
+}
+
+OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, const Name& name,
+                                       ca_class_t& moClass, void* usrRef,
+                                       std::unique_ptr<Node>& node) {
     const std::size_t first = parent.isRoot() ? 0 : name.size() - 1;
-    auto node = std::make_unique<Node>();
+    node = std::make_unique<Node>();
     node->parent = &parent;
     node->tree = this;
     node->moClass = &moClass;
@@ -94,15 +111,7 @@ OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const
         if (!builder.ok())
             return builder.code();
     }
-
-    try {
-        Node& added = ca_treeTab_add(std::move(node));
-        if (caRef)
-            *caRef = &added;
-        return OM_SUCCESS;
-    } catch (const std::bad_alloc&) {
-        return failure(context, "Failed to allocate table");
-    }
+    return OM_SUCCESS;
 }
 
 // All that can run out of memory comes before the first link is made.

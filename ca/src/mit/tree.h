@@ -67,6 +67,10 @@ private:
     static std::size_t nameHash(const Node& node);
     static std::size_t usrRefHash(const Node& node);
 
+    // The node that ca_addNodeInTree is to link, not yet in any index.
+    OM_return_code ca_createTreeNode(ca_context_t* context, Node& parent, const Name& name,
+                                     ca_class_t& moClass, void* usrRef,
+                                     std::unique_ptr<Node>& node);
     Node& ca_treeTab_add(std::unique_ptr<Node> node);
     void ca_treeTab_rm(Node& node);
     void ca_treeTab_find(const Node& parent, std::string_view rdn, std::vector<Node*>& found) const;
