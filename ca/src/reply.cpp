@@ -119,6 +119,12 @@ OM_return_code replaceServiceError(const Atom& atom, Answer& answer) {
     return builder.code();
 }
 
+// Adds the class and instance of the object to a single reply, for agents that ask for it.
+void ca_forceMocMoi(const Atom& atom, const Answer& answer) {
+    if (atom.operation->primitive != MP_CREATE_IND && takesName(answer))
+        addClassAndInstance(answer.object, *atom.node); // The reply is valid without them.
+}
+
 } // namespace
 
 OM_return_code classify(OM_sint primitive, OM_private_object object, Answer& answer) {
@@ -138,8 +144,8 @@ OM_return_code classify(OM_sint primitive, OM_private_object object, Answer& ans
 
 OM_return_code makeSingle(const Atom& atom, Answer& answer) {
     const OM_sint primitive = atom.operation->primitive;
-    if (primitive != MP_CREATE_IND && takesName(answer) && runtimeOf(atom.context()).addMocAndMoi)
-        addClassAndInstance(answer.object, *atom.node); // The reply is valid without them.
+    if (runtimeOf(atom.context()).addMocAndMoi)
+        ca_forceMocMoi(atom, answer);
 
     OM_integer problem = MP_E_PROCESSING_FAILURE;
     if (answer.type == MP_GET_LIST_ERROR)
