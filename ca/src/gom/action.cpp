@@ -15,13 +15,8 @@ public:
 
     // Null when it cannot be built.
     xom::Handle build(OM_descriptor& reply) {
-        xom::Handle answer;
-        if (!isErrorStatus(reply))
-            answer = ca_gombuildAction(reply);
-        else if (atom_.moreReplies)
-            answer = ca_gomBuildActionErrLink(reply.value.enumeration);
-        else
-            answer = ca_gomBuildActionErrUnLink(reply.value.enumeration);
+        xom::Handle answer = isErrorStatus(reply) ? ca_gomBuildActionErr(reply.value.enumeration)
+                                                  : ca_gombuildAction(reply);
         return builder_.ok() ? std::move(answer) : nullptr;
     }
 
@@ -58,6 +53,10 @@ private:
     }
 
     xom::Handle ca_gombuildAction(OM_descriptor& reply);
+    xom::Handle ca_gomBuildActionErr(OM_enumeration status) {
+        return atom_.moreReplies ? ca_gomBuildActionErrLink(status)
+                                 : ca_gomBuildActionErrUnLink(status);
+    }
     xom::Handle ca_gomBuildActionErrUnLink(OM_enumeration status);
     xom::Handle ca_gomBuildActionErrLink(OM_enumeration status);
 
@@ -70,7 +69,7 @@ xom::Handle ActionReply::ca_gombuildAction(OM_descriptor& reply) {
     xom::Handle result = builder_.make(XOM_ID(MP_C_CMIS_ACTION_RESULT), {},
                                        "GOM ACTION: Fails to create MP_C_CMIS_ACTION_RESULT");
     if (reply.syntax != OM_S_NO_MORE_SYNTAXES) {
-        const Wrapper type(XOM_ID(MP_C_ACTION_TYPE_ID), atom_.action->id->priv);
+        const Wrapper type = ca_gomBuildActionId(*atom_.action);
         const OM_descriptor actionReply[] = {xom::ofClass(XOM_ID(MP_C_ACTION_REPLY)),
                                              xom::object(MP_ACTION_TYPE, type.get()), reply,
                                              xom::kEnd};

@@ -10,10 +10,11 @@ namespace quaro {
 class Attribute {
 public:
     Attribute(const ca_attribute_t& attribute, const OM_descriptor& value)
-        : id_(XOM_ID(MP_C_ATTRIBUTE_ID), attribute.id->priv),
-          descriptors_{xom::ofClass(XOM_ID(MP_C_ATTRIBUTE)),
-                       xom::object(MP_ATTRIBUTE_ID, id_.get()),
-                       xom::retyped(MP_ATTRIBUTE_VALUE, value), xom::kEnd} {}
+        : id_(ca_gomBuildAttributeId(attribute)), descriptors_{
+                                                      xom::ofClass(XOM_ID(MP_C_ATTRIBUTE)),
+                                                      xom::object(MP_ATTRIBUTE_ID, id_.get()),
+                                                      xom::retyped(MP_ATTRIBUTE_VALUE, value),
+                                                      xom::kEnd} {}
     Attribute(const Attribute&) = delete;
     Attribute& operator=(const Attribute&) = delete;
 

@@ -173,8 +173,8 @@ Verdict ca_gomCreSetAttribute(const Subject& subject, const ca_binding_t& bindin
     return {};
 }
 
-Verdict setAll(const Subject& subject, const ca_binding_t& binding,
-               const std::vector<GivenAttribute>& attributes) {
+Verdict ca_gomCreSetAttrWithGetRes(const Subject& subject, const ca_binding_t& binding,
+                                   const std::vector<GivenAttribute>& attributes) {
     for (const GivenAttribute& given : attributes)
         if (Verdict verdict = ca_gomCreSetAttribute(subject, binding, given))
             return verdict;
@@ -189,14 +189,16 @@ Verdict ca_gomInitAttWithRefObj(const Creation& creation, const Subject& subject
         trace(subject.context, "GOM CREATE: Fails to access reference instance");
         return Refusal{};
     }
-    return setAll(subject, *creation.placement.binding, attributesIn(values.get()));
+    return ca_gomCreSetAttrWithGetRes(subject, *creation.placement.binding,
+                                      attributesIn(values.get()));
 }
 
 Verdict initialise(const Creation& creation, const Subject& subject) try {
     if (creation.reference)
         if (Verdict verdict = ca_gomInitAttWithRefObj(creation, subject))
             return verdict;
-    return setAll(subject, *creation.placement.binding, creation.request.attributes);
+    return ca_gomCreSetAttrWithGetRes(subject, *creation.placement.binding,
+                                      creation.request.attributes);
 } catch (const std::bad_alloc&) {
     return Refusal{};
 }

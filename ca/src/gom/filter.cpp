@@ -23,6 +23,11 @@ bool isSubstringKind(OM_type kind) {
     return kind == MP_INITIAL_SUBSTRING || kind == MP_ANY_SUBSTRING || kind == MP_FINAL_SUBSTRING;
 }
 
+// Whether `a` is greater than or equal to `b`. Unordered values are neither.
+bool ca_gomEvalGreater(const OM_descriptor& a, const OM_descriptor& b) {
+    return std::is_gteq(compareValues(a, b));
+}
+
 OM_private_object objectIn(const OM_descriptor& value) {
     return value.syntax == OM_S_OBJECT ? value.value.object : nullptr;
 }
@@ -221,9 +226,9 @@ OM_return_code ca_gomEvalUniversal(ca_context_t*, OM_type kind, const OM_descrip
     if (kind == MP_EQUALITY)
         *result = equalValues(*value, *asserted);
     else if (kind == MP_GREATER_OR_EQUAL)
-        *result = std::is_gteq(compareValues(*value, *asserted));
+        *result = ca_gomEvalGreater(*value, *asserted);
     else if (kind == MP_LESS_OR_EQUAL)
-        *result = std::is_lteq(compareValues(*value, *asserted));
+        *result = ca_gomEvalGreater(*asserted, *value);
     else if (isSubstringKind(kind) && xom::isString(value->syntax))
         *result = ca_ber_cmp_OctetString(&asserted->value.string, &value->value.string, kind);
     return OM_SUCCESS;

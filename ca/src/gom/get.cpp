@@ -39,7 +39,7 @@ void readInto(AttributeList& list, const Subject& subject, ca_attribute_t& attri
         list.addValue(attribute, value);
     else if (value.value.enumeration != MP_E_NO_SUCH_ATTRIBUTE)
         ca_gomAddErrorInGetListError(list, MP_E_ACCESS_DENIED,
-                                     Wrapper(XOM_ID(MP_C_ATTRIBUTE_ID), attribute.id->priv).get());
+                                     ca_gomBuildAttributeId(attribute).get());
 }
 
 OM_return_code ca_gomGetSomeAtt(const Subject& subject, OM_private_object idList,

@@ -1,6 +1,7 @@
 // The instance that a default method works on, with the records and callbacks of its class.
 #pragma once
 
+#include "ca/src/builder.h"
 #include "ca/src/dictionary.h"
 #include "ca/src/mit/node.h"
 
@@ -47,6 +48,14 @@ void forEachAttribute(ca_class_t& moClass, Visit&& visit) {
         for (ca_attribute_t** entry = owner->gdmo->attributes; entry && *entry; ++entry)
             if (!visit(**entry, *owner))
                 return;
+}
+
+// The MP_C_ATTRIBUTE_ID and MP_C_ACTION_TYPE_ID of a record, as public objects.
+inline Wrapper ca_gomBuildAttributeId(const ca_attribute_t& attribute) {
+    return {XOM_ID(MP_C_ATTRIBUTE_ID), attribute.id->priv};
+}
+inline Wrapper ca_gomBuildActionId(const ca_action_t& action) {
+    return {XOM_ID(MP_C_ACTION_TYPE_ID), action.id->priv};
 }
 
 // `attribute` is null when the class has no such attribute, which is no failure.
