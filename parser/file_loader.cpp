@@ -95,10 +95,15 @@ void FileLoader::FindAsn1FilesToBeParsed() {
 std::vector<std::string> FileLoader::SearchUndefinedDocs() {
     std::vector<std::string> names;
     for (const auto& bucket : KdGdmoMdTemplRefBaseC::RefTab().buckets())
-        for (const KdGdmoMdTemplRefBaseC* entry : bucket)
-            if (entry->undeclared() && entry->kind() != KdTemplateKind::Module)
-                AddIfNeeded(names, entry->docId()->label(), knownDocuments_);
+        SearchUndefinedDocsInRow(bucket, names);
     return names;
+}
+
+void FileLoader::SearchUndefinedDocsInRow(const KdPMListC<KdGdmoMdTemplRefBaseC>& bucket,
+                                          std::vector<std::string>& names) {
+    for (const KdGdmoMdTemplRefBaseC* entry : bucket)
+        if (entry->undeclared() && entry->kind() != KdTemplateKind::Module)
+            AddIfNeeded(names, entry->docId()->label(), knownDocuments_);
 }
 
 std::vector<std::string> FileLoader::SearchReferencedModules() {

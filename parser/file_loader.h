@@ -34,6 +34,8 @@ private:
     // The names of what is missing, except those that an earlier call has given.
     std::vector<std::string> SearchUndefinedDocs();
     std::vector<std::string> SearchReferencedModules();
+    void SearchUndefinedDocsInRow(const KdPMListC<KdGdmoMdTemplRefBaseC>& bucket,
+                                  std::vector<std::string>& names);
 
     // Null when no INDEX lists the file.
     KdGdmoMdDocumentC* GetAssociatedDoc(const std::string& file);

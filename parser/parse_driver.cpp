@@ -17,7 +17,7 @@ KD_TRACE_UNIT("gdmoparse");
 
 namespace {
 
-constexpr const char* kUsefulFile = "USEFUL.mib";
+constexpr const char* useful_filename = "USEFUL.mib";
 constexpr const char* kPathVariable = "KDPATH";
 
 struct Repositories {
@@ -29,7 +29,7 @@ struct Repositories {
 
 struct DriverState {
     std::unique_ptr<Repositories> repositories;
-    KdGdmoMdDocumentC* defaultDocument = nullptr;
+    KdGdmoMdDocumentC* default_document = nullptr;
 };
 
 DriverState& state() {
@@ -48,7 +48,7 @@ KdCbGdmoMdRepositoryC& repository() {
 }
 
 std::string usefulFileBeside(std::string_view path) {
-    return std::string(path.substr(0, path.rfind('/') + 1)) + kUsefulFile;
+    return std::string(path.substr(0, path.rfind('/') + 1)) + useful_filename;
 }
 
 bool adoptUsefulModule() {
@@ -99,11 +99,12 @@ KdDirectiveRepositoryC& KdCbGdmoParserC::DirRepos() {
 }
 
 KdGdmoMdDocumentC* KdCbGdmoParserC::defaultDocument() {
-    KdGdmoMdDocumentC*& document = state().defaultDocument;
+    KdGdmoMdDocumentC*& document = state().default_document;
     if (!document) {
-        auto* docId = kdNew<KdGdmoMdDocIdC>("\"default_document\":", kdLocation("", 0));
-        document = kdNew<KdGdmoMdDocumentC>(docId);
-        docId->setObject(document);
+        auto* default_document_id =
+            kdNew<KdGdmoMdDocIdC>("\"default_document\":", kdLocation("", 0));
+        document = kdNew<KdGdmoMdDocumentC>(default_document_id);
+        default_document_id->setObject(document);
     }
     return document;
 }
@@ -119,12 +120,12 @@ std::optional<std::string>
 KdCbGdmoParserC::findUsefulFile(const std::optional<std::string>& directory) {
     if (directory)
         return usefulFileBeside(*directory);
-    if (auto path = KdFindPathname(kUsefulFile, kPathVariable))
+    if (auto path = KdFindPathname(useful_filename, kPathVariable))
         return path;
     const std::string path = usefulFileBeside(Argv() && Argv()[0] ? Argv()[0] : "");
     if (struct stat status; stat(path.c_str(), &status) == 0)
         return path;
-    kdMsg().err(cbmsg::kCannotFindFile, kUsefulFile);
+    kdMsg().err(cbmsg::kCannotFindFile, useful_filename);
     return std::nullopt;
 }
 
