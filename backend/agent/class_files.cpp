@@ -47,6 +47,10 @@ void BeginMocComment(CFile& c, const ClassFacts& moc) {
             moc.name, oid);
 }
 
+void AddMocMemberComment(CFile& c, const std::string& name) {
+    c.Write("**            ${name}\n", name);
+}
+
 // The verb is "contain" or "support".
 template <class Elements, class Member>
 void AddMocMemberComments(CFile& c, const ClassFacts& moc, const char* verb, const char* noun,
@@ -58,7 +62,7 @@ void AddMocMemberComments(CFile& c, const ClassFacts& moc, const char* verb, con
         c.Write("**\n**      The ${moc} class ${verb}s the following ${noun}:\n", moc.name, verb,
                 noun);
     for (const auto* element : elements)
-        c.Write("**            ${name}\n", BkGdmEval::MapGdmoToCSymbol(element->*subject));
+        AddMocMemberComment(c, BkGdmEval::MapGdmoToCSymbol(element->*subject));
 }
 
 void EndMocComment(CFile& c, const ClassFacts& moc) {
@@ -96,13 +100,15 @@ void addIncludes(CFile& c, const ClassFacts& moc) {
     c.AddEmptyLine(3);
 }
 
+void AddStructNullMember(HFile& h, const AttributeFacts& attribute) {
+    const KdAsn1MdTypeRefBaseC* syntax = attribute.syntax.assignment();
+    h.Write("\t/* No ${attribute} member because ${module}.${type} is NULL */\n", attribute.name,
+            BkGdmEval::MapAsn1ToCSymbol(syntax->modId()), BkGdmEval::MapAsn1ToCSymbol(syntax));
+}
+
 void AddStructMember(HFile& h, const AttributeFacts& attribute) {
-    if (attribute.syntax.isNull()) {
-        const KdAsn1MdTypeRefBaseC* syntax = attribute.syntax.assignment();
-        h.Write("\t/* No ${attribute} member because ${module}.${type} is NULL */\n",
-                attribute.name, BkGdmEval::MapAsn1ToCSymbol(syntax->modId()),
-                BkGdmEval::MapAsn1ToCSymbol(syntax));
-    }
+    if (attribute.syntax.isNull())
+        AddStructNullMember(h, attribute);
     if (attribute.hasPresentFlag())
         h.Write("\tOM_boolean ${attribute}Present ;\n", attribute.name);
     if (attribute.hasValue())
@@ -224,10 +230,10 @@ void BkGcMainC::BuildMoc(const ClassFacts& moc) {
     writer.GenerateInitFunction();
     if (moc.hasBindings) {
         writer.GenerateCreateCallback();
-        writer.GenerateDeleteCallback();
+        writer.AddDeleteCallback();
         writer.GenerateInstanceFree();
     }
-    writer.GenerateCheckCallback();
+    writer.AddCheckCallback();
     if (moc.async) {
         writer.AddReadCallback();
         writer.AddWriteCallback();

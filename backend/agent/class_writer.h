@@ -22,9 +22,12 @@ struct ClassWriter {
     void GenerateCreateCallback();
 
     // instance_callbacks.cpp
-    void GenerateDeleteCallback();
+    void AddDeleteCallback();
     void GenerateInstanceFree();
-    void GenerateCheckCallback();
+    void StartInstanceFree();
+    void AddInstanceFreeMember(const AttributeFacts& attribute);
+    void EndInstanceFree();
+    void AddCheckCallback();
     void AddReadCallback();
     void AddWriteCallback();
     void AddFreeCallback();

@@ -69,8 +69,8 @@ void AddCreateNameBySwitchCase(CFile& c, const ClassFacts& moc, const AttributeF
     c.Write("\t\t}\n");
 }
 
-// One branch for each attribute that a binding names instances by.
-void addNameBySwitch(CFile& c, const ClassFacts& moc) {
+// Gives the keyword that the first case goes on with.
+const char* StartCreateNameBySwitch(CFile& c, bool automaticNaming) {
     c.Write(R"(	/*
 	** Initialise the new instance :
 	**
@@ -79,9 +79,9 @@ void addNameBySwitch(CFile& c, const ClassFacts& moc) {
 	if (ret == OM_SUCCESS) {
 
 )");
-    const char* keyword = "";
-    if (IsAutomaticNamingSupported(moc)) {
-        c.Write(R"(		if (localName->syntax == OM_S_NO_MORE_SYNTAXES) {
+    if (!automaticNaming)
+        return "";
+    c.Write(R"(		if (localName->syntax == OM_S_NO_MORE_SYNTAXES) {
 			/*
 			** ADD YOUR CODE HERE:
 			** This class supports automatic naming and no name
@@ -90,16 +90,10 @@ void addNameBySwitch(CFile& c, const ClassFacts& moc) {
 			*/
 		}
 )");
-        keyword = "else ";
-    }
-    KdPtrSetC<const AttributeFacts> handled;
-    for (const KdGdmoMdNbdC* binding : moc.map.nbdsAsSubordinate) {
-        const AttributeFacts& attribute = moc.factsOf(binding->namingAttribute()->templatePtr());
-        if (attribute.hasSet && handled.addLast(&attribute)) {
-            AddCreateNameBySwitchCase(c, moc, attribute, keyword);
-            keyword = "else ";
-        }
-    }
+    return "else ";
+}
+
+void TerminateCreateNameBySwitch(CFile& c, const ClassFacts& moc, const char* keyword) {
     c.Write(R"(		${keyword}{ /* Name binding is invalid */
 			if (context->trace & CA_L_CALLBACK) {
 				printf("${moc}_create : invalid name binding\n");
@@ -122,7 +116,21 @@ void addNameBySwitch(CFile& c, const ClassFacts& moc) {
             keyword, moc.name);
 }
 
-void addInstanceInit(CFile& c, const ClassFacts& moc) {
+// One branch for each attribute that a binding names instances by.
+void addNameBySwitch(CFile& c, const ClassFacts& moc) {
+    const char* keyword = StartCreateNameBySwitch(c, IsAutomaticNamingSupported(moc));
+    KdPtrSetC<const AttributeFacts> handled;
+    for (const KdGdmoMdNbdC* binding : moc.map.nbdsAsSubordinate) {
+        const AttributeFacts& attribute = moc.factsOf(binding->namingAttribute()->templatePtr());
+        if (attribute.hasSet && handled.addLast(&attribute)) {
+            AddCreateNameBySwitchCase(c, moc, attribute, keyword);
+            keyword = "else ";
+        }
+    }
+    TerminateCreateNameBySwitch(c, moc, keyword);
+}
+
+void StartCreateInstanceInit(CFile& c) {
     c.Write(R"(	/*
 	** Initialise the new instance :
 	**
@@ -130,10 +138,13 @@ void addInstanceInit(CFile& c, const ClassFacts& moc) {
 	*/
 	if (ret == OM_SUCCESS) {
 )");
-    // A naming attribute may have become present just above.
-    for (const AttributeFacts& attribute : moc.attributes)
-        if (attribute.hasPresentFlag() && !attribute.isNaming)
-            c.Write("\t\tnewInstance->${attribute}Present = OM_FALSE ;\n", attribute.name);
+}
+
+void AddSetAttributeAbsent(CFile& c, const AttributeFacts& attribute) {
+    c.Write("\t\tnewInstance->${attribute}Present = OM_FALSE ;\n", attribute.name);
+}
+
+void TerminateCreateInstanceInit(CFile& c) {
     c.Write(R"(		newInstance->nameBinding = binding;
 
 		/*
@@ -143,6 +154,15 @@ void addInstanceInit(CFile& c, const ClassFacts& moc) {
 	}
 
 )");
+}
+
+void addInstanceInit(CFile& c, const ClassFacts& moc) {
+    StartCreateInstanceInit(c);
+    // A naming attribute may have become present just above.
+    for (const AttributeFacts& attribute : moc.attributes)
+        if (attribute.hasPresentFlag() && !attribute.isNaming)
+            AddSetAttributeAbsent(c, attribute);
+    TerminateCreateInstanceInit(c);
 }
 
 void AddCreateUpdateTree(CFile& c, const ClassFacts& moc) {

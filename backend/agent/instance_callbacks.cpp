@@ -156,7 +156,7 @@ void addEmissions(CFile& c, const ClassFacts& moc) {
 
 } // namespace
 
-void ClassWriter::GenerateDeleteCallback() {
+void ClassWriter::AddDeleteCallback() {
     StartFunction("delete", R"(
 	ca_context_t	*context,
 	OM_sint32	invokeId,
@@ -215,6 +215,13 @@ void ClassWriter::GenerateDeleteCallback() {
 }
 
 void ClassWriter::GenerateInstanceFree() {
+    StartInstanceFree();
+    for (const AttributeFacts& attribute : moc.attributes)
+        AddInstanceFreeMember(attribute);
+    EndInstanceFree();
+}
+
+void ClassWriter::StartInstanceFree() {
     StartFunction("free_instance", R"(
 	ca_context_t	*context,
 	void		*caRef,
@@ -224,10 +231,15 @@ void ClassWriter::GenerateInstanceFree() {
 
 )",
             moc.name);
-    for (const AttributeFacts& attribute : moc.attributes)
-        if (attribute.hasValue())
-            c.Write("\tfree_${type}(&(instance->${member}));\n", attribute.syntax.name(),
-                    attribute.member);
+}
+
+void ClassWriter::AddInstanceFreeMember(const AttributeFacts& attribute) {
+    if (attribute.hasValue())
+        c.Write("\tfree_${type}(&(instance->${member}));\n", attribute.syntax.name(),
+                attribute.member);
+}
+
+void ClassWriter::EndInstanceFree() {
     for (const char* list : changeListsOf(moc))
         c.Write(R"(	if (instance->${list} != NULL)
 		ca_dmi_freeAttrChngLst(context, instance->${list}) ;
@@ -251,7 +263,7 @@ void ClassWriter::GenerateInstanceFree() {
 )");
 }
 
-void ClassWriter::GenerateCheckCallback() {
+void ClassWriter::AddCheckCallback() {
     StartFunction("check", R"(
 	ca_context_t	*context,
 	OM_sint		oper,
