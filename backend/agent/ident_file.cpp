@@ -7,9 +7,11 @@
 
 namespace {
 
-void AddCaIdent(HFile& h, CFile& c, const KdGdmoMdTemplateC* any) {
-    const std::string name = BkGdmEval::MapGdmoToCSymbol(any);
+void AddCaIdentDecl(HFile& h, const std::string& name) {
     h.Write("extern ca_ident_t ${name}__id ;\n", name);
+}
+
+void AddCaIdent(CFile& c, const std::string& name, const std::string& oid) {
     c.Write(R"(ca_ident_t ${name}__id = {
 	"${name}",
 	"${oid}",
@@ -17,7 +19,7 @@ void AddCaIdent(HFile& h, CFile& c, const KdGdmoMdTemplateC* any) {
 } ;
 
 )",
-            name, BkGdmEval::GetDottedOid(any));
+            name, oid);
 }
 
 } // namespace
@@ -34,8 +36,11 @@ void BkGcMainC::BuildIdent() {
 
     const auto addGroup = [&](std::string_view title, const auto& templates) {
         c.AddComment(title);
-        for (const KdGdmoMdTemplateC* any : templates)
-            AddCaIdent(h, c, any);
+        for (const KdGdmoMdTemplateC* any : templates) {
+            const std::string name = BkGdmEval::MapGdmoToCSymbol(any);
+            AddCaIdentDecl(h, name);
+            AddCaIdent(c, name, BkGdmEval::GetDottedOid(any));
+        }
     };
     addGroup("Name bindings", KdCbSelectorC::nbdSet());
     addGroup("Attributes", KdCbSelectorC::attSet());

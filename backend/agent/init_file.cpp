@@ -65,6 +65,10 @@ OM_descriptor logAva = {
 )");
 }
 
+void AddGeneralInitFunctionDecl(HFile& h) {
+    h.Write("extern OM_return_code general_init(\n\tca_context_t\t*context\n) ;\n\n");
+}
+
 void StartGeneralInit(CFile& c, const Plan& plan) {
     c.Write(R"(
 
@@ -206,7 +210,7 @@ void BkGcMainC::BuildInit(const Plan& plan) {
     HFile& h = GenFile::Open<HFile>("init", ".h");
     CFile& c = GenFile::Open<CFile>("init", ".c");
     h.AddProtectStart();
-    h.Write("extern OM_return_code general_init(\n\tca_context_t\t*context\n) ;\n\n");
+    AddGeneralInitFunctionDecl(h);
     h.AddProtectEnd();
     h.Close();
 

@@ -39,6 +39,16 @@ std::string FormatNameBindingProperties(const KdGdmoMdNbdC& binding) {
 struct ClassRecords {
     void BuildMocMetadata();
 
+    // The declarations in the header.
+    void AddCaInstanceDecl();
+    void AddCaAccessDecl();
+    void AddCaAttributeDecl(const std::string& stem);
+    void AddCaAttributeArrayDecl();
+    void AddCaActionArrayDecl();
+    void AddCaBindingArrayDecl();
+    void AddCaGdmoDecl();
+    void AddCaClassDecl();
+
     void AddCaInstance();
     void AddCaAccess();
     void GenerateCaAttribute(const AttributeFacts& attribute);
@@ -58,9 +68,12 @@ struct ClassRecords {
 void ClassRecords::BuildMocMetadata() {
     h.AddEmptyLine(1);
     c.AddComment(moc.name);
+    AddCaInstanceDecl();
     AddCaInstance();
-    if (moc.async)
+    if (moc.async) {
+        AddCaAccessDecl();
         AddCaAccess();
+    }
     for (const AttributeFacts& attribute : moc.attributes)
         GenerateCaAttribute(attribute);
     if (!moc.attributes.empty())
@@ -69,13 +82,46 @@ void ClassRecords::BuildMocMetadata() {
         GenerateCaActionArray();
     if (moc.hasBindings)
         GenerateCaBindingArray();
+    AddCaGdmoDecl();
     AddCaGdmo();
+    AddCaClassDecl();
     AddCaClass();
     c.AddEmptyLine(2);
 }
 
-void ClassRecords::AddCaInstance() {
+void ClassRecords::AddCaInstanceDecl() {
     h.Write("extern ca_instance_t ${moc}__instance ;\n", moc.name);
+}
+
+void ClassRecords::AddCaAccessDecl() {
+    h.Write("extern ca_access_t ${moc}__access ;\n", moc.name);
+}
+
+void ClassRecords::AddCaAttributeDecl(const std::string& stem) {
+    h.Write("extern ca_attribute_t ${stem}__def ;\n", stem);
+}
+
+void ClassRecords::AddCaAttributeArrayDecl() {
+    h.Write("extern ca_attribute_t *${moc}__attr[] ;\n", moc.name);
+}
+
+void ClassRecords::AddCaActionArrayDecl() {
+    h.Write("extern ca_action_t ${moc}__action[] ;\n", moc.name);
+}
+
+void ClassRecords::AddCaBindingArrayDecl() {
+    h.Write("extern ca_binding_t ${moc}__binding[] ;\n", moc.name);
+}
+
+void ClassRecords::AddCaGdmoDecl() {
+    h.Write("extern ca_gdmo_t ${moc}_gdmo ;\n", moc.name);
+}
+
+void ClassRecords::AddCaClassDecl() {
+    h.Write("extern ca_class_t ${moc}__def ;\n", moc.name);
+}
+
+void ClassRecords::AddCaInstance() {
     c.Write(R"(ca_instance_t ${moc}__instance = {
 	${create},
 	${delete},
@@ -90,7 +136,6 @@ void ClassRecords::AddCaInstance() {
 void ClassRecords::AddCaAccess() {
     if (KdCbGdmoParserC::VerbMode())
         kdMsg().inf(bkmsg::kAsynchronousClass, moc.name);
-    h.Write("extern ca_access_t ${moc}__access ;\n", moc.name);
     c.Write(R"(ca_access_t ${moc}__access = {
 	${moc}_read,
 	${moc}_write,
@@ -109,7 +154,7 @@ void ClassRecords::GenerateCaAttribute(const AttributeFacts& attribute) {
                                              {element.allowRemove, "CA_O_REM"},
                                              {element.allowReplace, "CA_O_REP"}},
                                             "0");
-    h.Write("extern ca_attribute_t ${stem}__def ;\n", stem);
+    AddCaAttributeDecl(stem);
     c.Write(R"(ca_attribute_t ${stem}__def = {
 	&${attribute}__id,
 	${operations},
@@ -126,7 +171,7 @@ void ClassRecords::GenerateCaAttribute(const AttributeFacts& attribute) {
 }
 
 void ClassRecords::GenerateCaAttributeArray() {
-    h.Write("extern ca_attribute_t *${moc}__attr[] ;\n", moc.name);
+    AddCaAttributeArrayDecl();
     c.StartArray("ca_attribute_t *", moc.name + "__attr");
     for (const AttributeFacts& attribute : moc.attributes)
         c.AddElement(codeText("&${moc}_${attribute}__def", moc.name, attribute.name));
@@ -134,7 +179,7 @@ void ClassRecords::GenerateCaAttributeArray() {
 }
 
 void ClassRecords::GenerateCaActionArray() {
-    h.Write("extern ca_action_t ${moc}__action[] ;\n", moc.name);
+    AddCaActionArrayDecl();
     c.StartArray("ca_action_t", moc.name + "__action");
     for (const ActionFacts& action : moc.actions)
         c.AddElement(codeText(R"({
@@ -147,7 +192,7 @@ void ClassRecords::GenerateCaActionArray() {
 }
 
 void ClassRecords::GenerateCaBindingArray() {
-    h.Write("extern ca_binding_t ${moc}__binding[] ;\n", moc.name);
+    AddCaBindingArrayDecl();
     c.StartArray("ca_binding_t", moc.name + "__binding");
     for (const KdGdmoMdNbdC* binding : moc.map.nbdsAsSubordinate)
         GenerateCaBinding(*binding);
@@ -185,7 +230,6 @@ void ClassRecords::AddCaBindingToArray(const KdGdmoMdNbdC& binding, const KdGdmo
 
 // There is no link to a superclass: the tables already hold what is inherited.
 void ClassRecords::AddCaGdmo() {
-    h.Write("extern ca_gdmo_t ${moc}_gdmo ;\n", moc.name);
     c.Write(R"(ca_gdmo_t ${moc}_gdmo = {
 	NULL,
 	${bindings},
@@ -204,7 +248,6 @@ void ClassRecords::AddCaGdmo() {
 }
 
 void ClassRecords::AddCaClass() {
-    h.Write("extern ca_class_t ${moc}__def ;\n", moc.name);
     c.Write(R"(ca_class_t ${moc}__def = {
 	"${moc}",
 	"${oid}",
@@ -229,9 +272,7 @@ void ClassRecords::AddCaClass() {
             moc.name, BkGdmEval::GetDottedOid(moc.moc));
 }
 
-void BuildActualClassMetadata(HFile& h, CFile& c) {
-    h.Write("\nextern ca_class_t actualClass__def ;\n");
-    c.AddComment("actualClass");
+void AddActualCaClass(CFile& c) {
     c.Write(R"(ca_class_t actualClass__def = {
 	"actualClass",
 	"2.9.3.4.3.42",
@@ -255,6 +296,12 @@ void BuildActualClassMetadata(HFile& h, CFile& c) {
 )");
 }
 
+void BuildActualClassMetadata(HFile& h, CFile& c) {
+    h.Write("\nextern ca_class_t actualClass__def ;\n");
+    c.AddComment("actualClass");
+    AddActualCaClass(c);
+}
+
 void addIncludes(CFile& c, const BkGcMainC::Plan& plan) {
     std::vector<std::string_view> headers{"quaro/usr_caGo"};
     if (plan.hasDmiObjects())
@@ -272,8 +319,12 @@ void addIncludes(CFile& c, const BkGcMainC::Plan& plan) {
     c.AddEmptyLine(2);
 }
 
+void AddCaClassArrayDecl(HFile& h, std::string_view name) {
+    h.Write("extern ca_class_t *${name}[] ;\n", name);
+}
+
 void addListOfClass(HFile& h, CFile& c, const BkGcMainC::Plan& plan) {
-    h.Write("extern ca_class_t *listOfClass[] ;\n");
+    AddCaClassArrayDecl(h, "listOfClass");
     c.AddComment("List of classes");
     c.StartArray("ca_class_t *", "listOfClass");
     for (const ClassFacts& moc : plan.classes)
