@@ -55,9 +55,9 @@ private:
 
     void visit(const AsnType& type) {
         CheckCycleForType(type);
-        if (!examinedTypes_.mark(&type))
+        if (!examinedTypes.mark(&type))
             return;
-        typeStack_.push(&type);
+        typeStack.push(&type);
         frames_.push_back({&type, partsOf(type)});
     }
 
@@ -73,10 +73,10 @@ private:
 
     // When the type is on the path, it and all after it are marked as they leave the path.
     bool CheckCycleForType(const AsnType& type) {
-        typeStack_.seek(&type);
-        if (typeStack_.isValid())
-            lowerCycleStart(typeStack_.position());
-        return typeStack_.isValid();
+        typeStack.seek(&type);
+        if (typeStack.isValid())
+            lowerCycleStart(typeStack.position());
+        return typeStack.isValid();
     }
 
     void lowerCycleStart(std::size_t position) {
@@ -86,7 +86,7 @@ private:
     void leave() {
         const std::size_t cycleStart = frames_.back().cycleStart;
         frames_.pop_back();
-        const AsnType& type = *typeStack_.pop();
+        const AsnType& type = *typeStack.pop();
         if (cycleStart != kNoCycle) {
             analysis_.recursiveTypes.mark(&type);
             if (Analyzer::NamedType(type) && !type.typeReference())
@@ -121,8 +121,8 @@ private:
     AsnAnalysis& analysis_ = AsnAnalysis::get();
     AsnTypes& list_;
     BkMarker<const AsnType>& allExaminedTypes_;
-    BkMarker<const AsnType> examinedTypes_;
-    BkStack<const AsnType> typeStack_;
+    BkMarker<const AsnType> examinedTypes;
+    BkStack<const AsnType> typeStack;
     std::vector<Frame> frames_; // One for each entry of the stack.
 };
 
