@@ -100,6 +100,14 @@ void addIncludes(CFile& c, const ClassFacts& moc) {
     c.AddEmptyLine(3);
 }
 
+void StartInstanceStruct(HFile& h, const ClassFacts& moc) {
+    h.Write("typedef struct _${moc}_t {\n", moc.name);
+}
+
+void TerminateInstanceStruct(HFile& h, const ClassFacts& moc) {
+    h.Write("} ${moc}_t ;\n", moc.name);
+}
+
 void AddStructNullMember(HFile& h, const AttributeFacts& attribute) {
     const KdAsn1MdTypeRefBaseC* syntax = attribute.syntax.assignment();
     h.Write("\t/* No ${attribute} member because ${module}.${type} is NULL */\n", attribute.name,
@@ -153,7 +161,8 @@ void ClassWriter::GenerateMocComment() {
 
 void ClassWriter::GenerateInstanceDef() {
     h.AddComment("Instance structure");
-    h.Write("typedef struct _${moc}_t {\n\n", moc.name);
+    StartInstanceStruct(h, moc);
+    h.AddEmptyLine(1);
 
     // Deletion depends on the binding, even where no attribute shows it.
     constexpr const char* kBindingMember = "\tca_binding_t *nameBinding ;\n";
@@ -176,7 +185,12 @@ void ClassWriter::GenerateInstanceDef() {
         h.Write("\tchar * attrValChngLst ;\n");
     if (moc.emitsStateChange)
         h.Write("\tchar * statChngLst ;\n");
-    h.Write("${last}\n} ${moc}_t ;\n\n\n", isEmpty ? "\tint dummy ;" : "", moc.name);
+    if (isEmpty)
+        h.Write("\tint dummy ;\n");
+    else
+        h.AddEmptyLine(1);
+    TerminateInstanceStruct(h, moc);
+    h.AddEmptyLine(2);
 }
 
 void ClassWriter::GenerateInitFunction() {

@@ -52,8 +52,11 @@ struct ClassRecords {
     void AddCaInstance();
     void AddCaAccess();
     void GenerateCaAttribute(const AttributeFacts& attribute);
+    void AddCaAttribute(const AttributeFacts& attribute, const std::string& stem,
+                        const std::string& operations);
     void GenerateCaAttributeArray();
     void GenerateCaActionArray();
+    void GenerateCaAction(const ActionFacts& action);
     void GenerateCaBindingArray();
     void GenerateCaBinding(const KdGdmoMdNbdC& binding);
     void AddCaBindingToArray(const KdGdmoMdNbdC& binding, const KdGdmoMdMocC* superior);
@@ -155,6 +158,11 @@ void ClassRecords::GenerateCaAttribute(const AttributeFacts& attribute) {
                                              {element.allowReplace, "CA_O_REP"}},
                                             "0");
     AddCaAttributeDecl(stem);
+    AddCaAttribute(attribute, stem, operations);
+}
+
+void ClassRecords::AddCaAttribute(const AttributeFacts& attribute, const std::string& stem,
+                                  const std::string& operations) {
     c.Write(R"(ca_attribute_t ${stem}__def = {
 	&${attribute}__id,
 	${operations},
@@ -182,13 +190,17 @@ void ClassRecords::GenerateCaActionArray() {
     AddCaActionArrayDecl();
     c.StartArray("ca_action_t", moc.name + "__action");
     for (const ActionFacts& action : moc.actions)
-        c.AddElement(codeText(R"({
+        GenerateCaAction(action);
+    c.TerminateArray("{\n\t\tNULL,\n\t\tNULL,\n\t\tNULL\n\t}");
+}
+
+void ClassRecords::GenerateCaAction(const ActionFacts& action) {
+    c.AddElement(codeText(R"({
 		&${action}__id,
 		${moc}_${action},
 		ca_gomFreeEncodingMethod
 	})",
-                              action.name, moc.name));
-    c.TerminateArray("{\n\t\tNULL,\n\t\tNULL,\n\t\tNULL\n\t}");
+                          action.name, moc.name));
 }
 
 void ClassRecords::GenerateCaBindingArray() {
