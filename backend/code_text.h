@@ -47,6 +47,9 @@ public:
     CodeArgument(bool) = delete;
     CodeArgument(char) = delete;
 
+    // At least the length that appendTo adds.
+    std::size_t length() const { return isNumber_ ? 20 : text_.size(); }
+
     void appendTo(std::string& out) const {
         if (isNumber_) {
             char digits[24];
@@ -96,6 +99,17 @@ public:
     // The text as written, places and all.
     constexpr std::string_view text() const { return text_; }
 
+    // At least the length of the text with its places filled.
+    std::size_t lengthWith(const std::array<CodeArgument, Count>& arguments) const {
+        std::size_t length = text_.size();
+        for (std::size_t i = 0; i < placeCount_; ++i) {
+            const Place& place = places_[i];
+            length -= place.end - place.start;
+            length += std::max<std::size_t>(arguments[place.argument].length(), place.width);
+        }
+        return length;
+    }
+
     void appendTo(std::string& out, const std::array<CodeArgument, Count>& arguments) const {
         std::size_t done = 0;
         for (std::size_t i = 0; i < placeCount_; ++i) {
@@ -128,7 +142,9 @@ private:
 // The text with its places filled.
 template <class... Args>
 std::string codeText(CodeText<sizeof...(Args)> text, const Args&... args) {
+    const std::array<CodeArgument, sizeof...(Args)> arguments{CodeArgument(args)...};
     std::string out;
-    text.appendTo(out, {CodeArgument(args)...});
+    out.reserve(text.lengthWith(arguments));
+    text.appendTo(out, arguments);
     return out;
 }
