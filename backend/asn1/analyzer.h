@@ -70,7 +70,7 @@ public:
     static std::string GenerateTypeName(const AsnType& type);
 
     // The C member of a component or alternative, and the same without a keyword's "_".
-    static std::string GetAttributeName(const AsnType& member);
+    static const std::string& GetAttributeName(const AsnType& member);
     static std::string GetPrintedName(const AsnType& member);
 
     static std::string GetIdentName(const KdAsn1MdSigNamedNbElemC& element);

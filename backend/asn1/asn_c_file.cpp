@@ -13,22 +13,46 @@ std::string_view digitOf(AsnCFile::Side side) {
 } // namespace
 
 std::string AsnCFile::Place(const AsnOperand& operand, Side side) const {
-    if (!operand.member)
-        return codeText("*value${side}", digitOf(side));
-    if (inList)
-        return codeText("item${side}->elt", digitOf(side));
-    return codeText("value${side}->${union}${member}", digitOf(side), inCase ? "value." : "",
-                    *operand.member);
+    std::string place;
+    appendPlace(place, operand, side);
+    return place;
 }
 
 std::string AsnCFile::Parameter(const AsnOperand& operand, Side side) const {
-    if (!operand.member)
-        return codeText("value${side}", digitOf(side));
-    return operand.isPointer ? Place(operand, side) : "&(" + Place(operand, side) + ')';
+    std::string parameter;
+    appendParameter(parameter, operand, side);
+    return parameter;
 }
 
 std::string AsnCFile::Argument(const AsnOperand& operand, Name separator, Side side) const {
-    return operand.isNull ? std::string() : Parameter(operand, side).append(separator);
+    std::string argument;
+    if (!operand.isNull) {
+        appendParameter(argument, operand, side);
+        argument += separator;
+    }
+    return argument;
+}
+
+void AsnCFile::appendPlace(std::string& out, const AsnOperand& operand, Side side) const {
+    if (!operand.member)
+        CodeText<1>("*value${side}").appendTo(out, {digitOf(side)});
+    else if (inList)
+        CodeText<1>("item${side}->elt").appendTo(out, {digitOf(side)});
+    else
+        CodeText<3>("value${side}->${union}${member}")
+            .appendTo(out, {digitOf(side), inCase ? "value." : "", *operand.member});
+}
+
+void AsnCFile::appendParameter(std::string& out, const AsnOperand& operand, Side side) const {
+    if (!operand.member) {
+        CodeText<1>("value${side}").appendTo(out, {digitOf(side)});
+    } else if (operand.isPointer) {
+        appendPlace(out, operand, side);
+    } else {
+        out += "&(";
+        appendPlace(out, operand, side);
+        out += ')';
+    }
 }
 
 void AsnCFile::AddCommentType(Name name) {
@@ -36,7 +60,7 @@ void AsnCFile::AddCommentType(Name name) {
 }
 
 void AsnCFile::AddMemberComment(Name member) {
-    AddComment(codeText("Member ${member}", member));
+    Write("/*\n** Member ${member}\n*/\n\n", member); // As AddComment, without a temporary.
 }
 
 void AsnCFile::StartFunction(Name head) {

@@ -176,6 +176,10 @@ public:
     void ValueListFreeOnError(Name listType, int count);
 
 private:
+    // Place and Parameter, added to the end of `out`.
+    void appendPlace(std::string& out, const AsnOperand& operand, Side side) const;
+    void appendParameter(std::string& out, const AsnOperand& operand, Side side) const;
+
     // The statement that gives a pointer member a zeroed value to point to.
     void allocate(const AsnOperand& operand);
 

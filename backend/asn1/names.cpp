@@ -31,6 +31,7 @@ public:
     }
 
     std::unordered_map<const AsnType*, std::string> types;
+    std::unordered_map<const AsnType*, std::string> attributes;
 
 private:
     std::unordered_map<const void*, std::string> constants_;
@@ -100,8 +101,12 @@ std::string BkAsnAnalyzer::GenerateTypeName(const AsnType& type) {
     return name.append("_").append(suffixOf(type.kind()));
 }
 
-std::string BkAsnAnalyzer::GetAttributeName(const AsnType& member) {
-    return escapeKeyword(GetPrintedName(member));
+const std::string& BkAsnAnalyzer::GetAttributeName(const AsnType& member) {
+    auto& attributes = Names::get().attributes;
+    auto found = attributes.find(&member);
+    if (found == attributes.end())
+        found = attributes.emplace(&member, escapeKeyword(GetPrintedName(member))).first;
+    return found->second;
 }
 
 std::string BkAsnAnalyzer::GetPrintedName(const AsnType& member) {

@@ -29,5 +29,8 @@ AsnOperand AsnOperand::Own(const AsnType& type) {
 }
 
 std::string AsnOperand::function(std::string_view verb) const {
-    return std::string(isBasic ? "ca_ber_" : "").append(verb).append("_").append(typeName);
+    const std::string_view prefix = isBasic ? "ca_ber_" : "";
+    std::string name;
+    name.reserve(prefix.size() + verb.size() + 1 + typeName.size());
+    return name.append(prefix).append(verb).append("_").append(typeName);
 }

@@ -17,9 +17,9 @@ struct AsnOperand {
     // For "enc": ca_ber_enc_Integer, or enc_Mod_T.
     std::string function(std::string_view verb) const;
 
-    std::string_view typeName;           // The library's word for a basic type.
-    bool isBasic = false;                // The functions are the library's.
-    bool isNull = false;                 // There is no value to pass.
-    bool isPointer = false;              // The member points to its value.
-    std::optional<std::string> member{}; // Empty for a list element.
+    std::string_view typeName;                // The library's word for a basic type.
+    bool isBasic = false;                     // The functions are the library's.
+    bool isNull = false;                      // There is no value to pass.
+    bool isPointer = false;                   // The member points to its value.
+    std::optional<std::string_view> member{}; // Empty for a list element.
 };
