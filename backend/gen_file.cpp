@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -55,13 +57,31 @@ void GenFile::addIndented(std::string_view lines) {
     if (indentLevel <= 0) {
         pending_ += lines; // No tabs to insert.
     } else {
-        while (!lines.empty()) {
-            const std::size_t length = std::min(lines.find('\n'), lines.size() - 1) + 1;
-            if (lines.front() != '\n')
-                Indent();
-            pending_ += lines.substr(0, length);
-            lines.remove_prefix(length);
+        // Room for the tabs before every line, were each line one character, and for a whole run
+        // of kTabs after the last; the rest is cut off.
+        static constexpr char kTabs[] = "\t\t\t\t\t\t\t\t";
+        constexpr std::size_t kTabRun = sizeof kTabs - 1;
+        const auto tabs = static_cast<std::size_t>(indentLevel);
+        const std::size_t start = pending_.size();
+        pending_.resize(start + lines.size() * (tabs + 1) + kTabRun);
+        char* out = pending_.data() + start;
+        const char* in = lines.data();
+        const char* const end = in + lines.size();
+        while (in != end) {
+            const void* newline = std::memchr(in, '\n', static_cast<std::size_t>(end - in));
+            const char* const next = newline ? static_cast<const char*>(newline) + 1 : end;
+            if (*in != '\n') {
+                // One store; what it writes beyond the tabs is overwritten or cut off.
+                if (tabs <= kTabRun)
+                    std::memcpy(out, kTabs, kTabRun);
+                else
+                    std::fill_n(out, tabs, '\t');
+                out += tabs;
+            }
+            out = std::copy(in, next, out);
+            in = next;
         }
+        pending_.resize(static_cast<std::size_t>(out - pending_.data()));
     }
     flushWhenFull();
 }
