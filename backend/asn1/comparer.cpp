@@ -84,9 +84,9 @@ void AsnCFile::AddTypeComparer(const AsnOperand& operand, Name test) {
 else
 )",
                    Place(operand, Side::First), Place(operand, Side::Second));
-    WriteLines("${tab}result = ${cmp}(${first}${second}${test});\n", operand.isPointer ? "\t" : "",
-               operand.function("cmp"), Argument(operand, ", ", Side::First),
-               Argument(operand, ", ", Side::Second), test);
+    WriteLines("${tab}result = ${library}cmp_${type}(${first}${second}${test});\n",
+               operand.isPointer ? "\t" : "", operand.library(), operand.typeName,
+               Argument(operand, ", ", Side::First), Argument(operand, ", ", Side::Second), test);
 }
 
 void AsnCFile::ComparePresence(const AsnOperand& operand) {

@@ -172,7 +172,7 @@ void AsnCFile::AddDecContentCall(const AsnOperand& operand, bool explicitForm, b
         allocate(operand);
         TestSuccessResult();
     }
-    WriteLines(R"(result = ${dec}_content(contBuffer, subContLen,
+    WriteLines(R"(result = ${library}dec_${type}_content(contBuffer, subContLen,
 		${form}, tagValue, tagClass, tagForm,
 		${value}&subDecLen);
 ${sum}
@@ -180,7 +180,7 @@ if (result == OM_SUCCESS) {
 	contLen -= subDecLen;
 }
 )",
-               operand.function("dec"),
+               operand.library(), operand.typeName,
                explicitForm ? "1 /* explicit form */" : "0 /* implicit form */",
                Argument(operand, ", "), accumulate ? "*decLen += subDecLen;\n" : "");
     if (operand.isPointer) {
@@ -241,8 +241,8 @@ void AsnCFile::BasicDecProlog(const AsnType& type, const AsnOperand& operand) {
 }
 
 void AsnCFile::AddDecCall(const AsnOperand& operand) {
-    addFillingCall(operand, codeText("${dec}(encoding, ${value})", operand.function("dec"),
-                                     Parameter(operand)));
+    addFillingCall(operand, codeText("${library}dec_${type}(encoding, ${value})", operand.library(),
+                                     operand.typeName, Parameter(operand)));
 }
 
 void AsnCFile::StartDec() {

@@ -108,19 +108,19 @@ void AsnCFile::RefuseNullPointer(const AsnOperand& operand, Name verdict) {
 }
 
 void AsnCFile::AddEncContentCall(const AsnOperand& operand, bool passThrough) {
-    WriteLines(R"(result = ${enc}_content(${value}
+    WriteLines(R"(result = ${library}enc_${type}_content(${value}
 		contBuffer, &subContLen,
 		${tag});
 )",
-               operand.function("enc"), Argument(operand, ","),
+               operand.library(), operand.typeName, Argument(operand, ","),
                passThrough ? "tagBuffer, tagLen, tagForm"
                            : "subTagBuffer, &subTagLen, &subTagForm");
 }
 
 void AsnCFile::AddEncCall(const AsnOperand& operand) {
     RefuseNullPointer(operand, "return");
-    WriteLines("return ${enc}(${value}encoding);\n", operand.function("enc"),
-               Argument(operand, ", "));
+    WriteLines("return ${library}enc_${type}(${value}encoding);\n", operand.library(),
+               operand.typeName, Argument(operand, ", "));
 }
 
 void AsnCFile::BasicEnc(const AsnType& type, const AsnOperand& operand) {

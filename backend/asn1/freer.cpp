@@ -69,7 +69,7 @@ void AsnCFile::DeclareFreer(Name name) {
 void AsnCFile::AddFreerName(const AsnOperand& operand) {
     StartNonNull(operand);
     // The macro of a named NULL type takes an argument, and ignores it.
-    WriteLines("${free}(${value});\n", operand.function("free"),
+    WriteLines("${library}free_${type}(${value});\n", operand.library(), operand.typeName,
                operand.isNull && !operand.isBasic ? "NULL" : Argument(operand, ""));
     if (operand.isPointer)
         WriteLines("ca_ber_freeItem(${pointer});\n${pointer} = NULL;\n", Place(operand));

@@ -67,10 +67,11 @@ void AsnCFile::StartHasher(Name head) {
 std::string AsnCFile::HashOf(const AsnType& member) const {
     const AsnOperand operand = AsnOperand::Member(member);
     std::string hash = "1";
-    if (!operand.isNull)
-        hash = codeText("${hash}(${value})",
-                        AsnOperand::Borrowed(Analyzer::TypeMappedOnto(member)).function("hash"),
+    if (!operand.isNull) {
+        const AsnOperand hashed = AsnOperand::Borrowed(Analyzer::TypeMappedOnto(member));
+        hash = codeText("${library}hash_${type}(${value})", hashed.library(), hashed.typeName,
                         Parameter(operand));
+    }
 
     std::string condition;
     if (Analyzer::hasPresenceFlag(member))

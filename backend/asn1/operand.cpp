@@ -29,7 +29,7 @@ AsnOperand AsnOperand::Own(const AsnType& type) {
 }
 
 std::string AsnOperand::function(std::string_view verb) const {
-    const std::string_view prefix = isBasic ? "ca_ber_" : "";
+    const std::string_view prefix = library();
     std::string name;
     name.reserve(prefix.size() + verb.size() + 1 + typeName.size());
     return name.append(prefix).append(verb).append("_").append(typeName);

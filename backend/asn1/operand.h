@@ -17,6 +17,10 @@ struct AsnOperand {
     // For "enc": ca_ber_enc_Integer, or enc_Mod_T.
     std::string function(std::string_view verb) const;
 
+    // What comes before the verb in those names, for texts that write them in place:
+    // "${library}enc_${type}".
+    std::string_view library() const { return isBasic ? "ca_ber_" : ""; }
+
     std::string_view typeName;                // The library's word for a basic type.
     bool isBasic = false;                     // The functions are the library's.
     bool isNull = false;                      // There is no value to pass.

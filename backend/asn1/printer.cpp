@@ -113,11 +113,11 @@ void AsnCFile::AddPrinterAttrName(Name member) {
 
 void AsnCFile::AddPrinterName(const AsnOperand& operand) {
     if (!operand.isBasic)
-        WriteLines("${print}(f, ${value}indent);\n", operand.function("print"),
-                   Argument(operand, ", "));
+        WriteLines("${library}print_${type}(f, ${value}indent);\n", operand.library(),
+                   operand.typeName, Argument(operand, ", "));
     else
-        WriteLines("${print}(f${comma}${value});\n", operand.function("print"),
-                   operand.isNull ? "" : ", ", Argument(operand, ""));
+        WriteLines("${library}print_${type}(f${comma}${value});\n", operand.library(),
+                   operand.typeName, operand.isNull ? "" : ", ", Argument(operand, ""));
 }
 
 void AsnCFile::StartPrinterListFor() {
