@@ -125,7 +125,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMaxPlaces = 48;
+    // Every text is copied whole where it is used, so the table is kept no longer than needed.
+    static constexpr std::size_t kMaxPlaces = 24;
 
     struct Place {
         std::uint16_t start = 0;
