@@ -33,19 +33,23 @@ std::string AsnCFile::Argument(const AsnOperand& operand, Name separator, Side s
     return argument;
 }
 
+// Piece by piece: these are written for every member that a function touches.
 void AsnCFile::appendPlace(std::string& out, const AsnOperand& operand, Side side) const {
-    if (!operand.member)
-        CodeText<1>("*value${side}").appendTo(out, {digitOf(side)});
-    else if (inList)
-        CodeText<1>("item${side}->elt").appendTo(out, {digitOf(side)});
-    else
-        CodeText<3>("value${side}->${union}${member}")
-            .appendTo(out, {digitOf(side), inCase ? "value." : "", *operand.member});
+    if (!operand.member) {
+        out.append("*value").append(digitOf(side));
+    } else if (inList) {
+        out.append("item").append(digitOf(side)).append("->elt");
+    } else {
+        out.append("value").append(digitOf(side)).append("->");
+        if (inCase)
+            out += "value.";
+        out += *operand.member;
+    }
 }
 
 void AsnCFile::appendParameter(std::string& out, const AsnOperand& operand, Side side) const {
     if (!operand.member) {
-        CodeText<1>("value${side}").appendTo(out, {digitOf(side)});
+        out.append("value").append(digitOf(side));
     } else if (operand.isPointer) {
         appendPlace(out, operand, side);
     } else {
