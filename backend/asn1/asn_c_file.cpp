@@ -60,7 +60,7 @@ void AsnCFile::appendParameter(std::string& out, const AsnOperand& operand, Side
 }
 
 void AsnCFile::AddCommentType(Name name) {
-    AddString(signature::banner(name));
+    Write(signature::kBanner, name);
 }
 
 void AsnCFile::AddMemberComment(Name member) {

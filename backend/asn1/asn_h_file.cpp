@@ -13,7 +13,7 @@ std::string_view keywordOf(AsnKind kind) {
 } // namespace
 
 void AsnHFile::AddCommentType(Name name) {
-    AddString(signature::banner(name));
+    Write(signature::kBanner, name);
 }
 
 void AsnHFile::DeclareStruct(Name name) {

@@ -11,10 +11,6 @@ std::string valueParameter(const AsnOperand& type) {
 
 } // namespace
 
-std::string banner(Name type) {
-    return codeText("\n\n\n/* =============== Type ${type} =============== */\n\n", type);
-}
-
 std::string encContent(const AsnOperand& type) {
     return codeText(R"(OM_return_code enc_${type}_content(${value}
 			ca_buff_t * contBuffer, int * contLen,

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "backend/asn1/operand.h"
+#include "backend/code_text.h"
 
 namespace signature {
 
 using Name = std::string_view;
 
-std::string banner(Name type);
+// Before each type's functions and declarations, written in place: Write(kBanner, type).
+inline constexpr CodeText<1> kBanner =
+    "\n\n\n/* =============== Type ${type} =============== */\n\n";
 
 std::string encContent(const AsnOperand& type);
 std::string enc(const AsnOperand& type);
