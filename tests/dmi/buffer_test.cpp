@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -152,28 +154,47 @@ TEST_F(Buffers, RefusedRequestsChangeNothing) {
     EXPECT_EQ(buffer.octets(), "abcdef");
 }
 
-TEST_F(Buffers, CallerDataComesBackAfterItsLastFragment) {
-    if (asn_gcb->block_size != 0) // ctest runs each test in a process of its own.
-        GTEST_SKIP() << "the pools of this process were set up by an earlier test";
+// Only the first set-up of the pools in a process takes its parameters, so this runs in a
+// process of its own. Gives 0, or prints the first check that fails and gives 1.
+int callerDataComesBack() {
+    const auto fails = [](const char* what) {
+        std::fprintf(stderr, "%s\n", what);
+        return 1;
+    };
     const Asn_buf_init withoutHook{0, 0, 16, nullptr, nullptr};
-    ASSERT_EQ(asn_ubfinit(&withoutHook), 1);
-    ASSERT_EQ(asn_ubfinit(nullptr), 1);
-    EXPECT_EQ(asn_gcb->block_size, 16);
-
+    if (asn_ubfinit(&withoutHook) != 1 || asn_ubfinit(nullptr) != 1)
+        return fails("the set-up failed");
+    if (asn_gcb->block_size != 16)
+        return fails("the block size was not taken");
     char data[] = "..abcd";
-    Buffer head, tail;
-    ASSERT_NE(asn_bcre(head.address(), data, 4, 6, 2, 77), nullptr);
-    asn_vbm_cut(head.address(), tail.address(), 0, 1);
-    head = {};
-    void* returned = data;
-    int32_t tag = 0;
-    asn_rtvb(&returned, &tag);
-    EXPECT_EQ(returned, nullptr);
-    EXPECT_EQ(tail.octets(), "bcd");
-    tail = {};
-    asn_rtvb(&returned, &tag);
-    EXPECT_EQ(returned, data);
-    EXPECT_EQ(tag, 77);
+    {
+        Buffer head, tail;
+        if (asn_bcre(head.address(), data, 4, 6, 2, 77) == nullptr)
+            return fails("no buffer over the caller's data");
+        asn_vbm_cut(head.address(), tail.address(), 0, 1);
+        head = {};
+        void* returned = data;
+        int32_t tag = 0;
+        asn_rtvb(&returned, &tag);
+        if (returned != nullptr)
+            return fails("the data came back while a fragment still held it");
+        if (tail.octets() != "bcd")
+            return fails("the remaining fragment lost its octets");
+        tail = {};
+        asn_rtvb(&returned, &tag);
+        if (returned != data || tag != 77)
+            return fails("the data did not come back with its tag after its last fragment");
+    }
+    if (!poolsAreWhole())
+        return fails("a pooled buffer has leaked");
+    return 0;
+}
+
+TEST_F(Buffers, CallerDataComesBackAfterItsLastFragment) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // A new process, not a fork of this one.
+    EXPECT_EXIT(std::exit(callerDataComesBack()), testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(BufferDeath, FatalErrorNamesItsCause) {
