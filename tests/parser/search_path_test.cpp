@@ -118,17 +118,16 @@ TEST(InstallBase, ComesFromThePackageFileOrTheProgram) {
     EXPECT_EQ(baseOfProgram(scratch.write("bin/orvac", "")), std::nullopt);
 }
 
-// The test programs lie outside an installed kit.
+// The test programs lie outside an installed kit, and Linux has no package database, so only a kit
+// installed below /opt changes what is said.
 TEST(InstallBase, IsOptWithAWarningWhenNeitherThePackageNorTheProgramGivesIt) {
-    if (std::filesystem::exists("/var/sadm/pkg/VORWgdmod") ||
-        std::filesystem::exists("/opt/VORWconn"))
-        GTEST_SKIP() << "a kit is installed on this machine";
     const test::ModelScope scope;
     kdMsg().warningLevel = 2;
     RvGdmoParserC::AddDefaultPathToIndex();
-    EXPECT_EQ(scope.output(), "Warning: VORWgdmod package is not installed.\n"
-                              "Warning: `/opt/VORWconn/gdmo/standard' does not contain an INDEX "
-                              "file.\n");
+    std::string expected = "Warning: VORWgdmod package is not installed.\n";
+    if (!std::filesystem::exists("/opt/VORWconn/gdmo/standard/INDEX"))
+        expected += "Warning: `/opt/VORWconn/gdmo/standard' does not contain an INDEX file.\n";
+    EXPECT_EQ(scope.output(), expected);
 }
 
 } // namespace
