@@ -60,7 +60,10 @@ public:
 
     void AddString(std::string_view text) { Write("${text}", text); }
     void AddEmptyLine(int count) { pending_.append(std::max(count, 0), '\n'); }
-    void AddComment(std::string_view text) { Write("/*\n** ${text}\n*/\n\n", text); }
+    void AddComment(std::string_view text) { AddComment("", text); }
+    void AddComment(std::string_view lead, std::string_view text) {
+        Write("/*\n** ${lead}${text}\n*/\n\n", lead, text);
+    }
     void AddQuoteInclude(std::string_view name) { Write("#include \"${name}.h\"\n", name); }
     void AddBracketInclude(std::string_view name) { Write("#include <${name}.h>\n", name); }
     void AddIfDefWin32() { Write("#ifdef WIN32\n"); }

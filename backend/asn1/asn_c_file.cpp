@@ -64,7 +64,7 @@ void AsnCFile::AddCommentType(Name name) {
 }
 
 void AsnCFile::AddMemberComment(Name member) {
-    Write("/*\n** Member ${member}\n*/\n\n", member); // As AddComment, without a temporary.
+    AddComment("Member ", member);
 }
 
 void AsnCFile::StartFunction(Name head) {
