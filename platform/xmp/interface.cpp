@@ -38,15 +38,22 @@ private:
 
 template <class Work>
 MP_status attempt(Work work) {
+    MP_status status = MP_SUCCESS;
     try {
-        return work();
-    } catch (const Failure& failure) {
-        return failure.status;
+        status = work();
+        if (status != MP_SUCCESS)
+            noteFailure(status, {});
+    } catch (Failure& failure) {
+        status = failure.status;
+        noteFailure(status, std::move(failure.reason));
     } catch (const xom::Refusal&) {
-        return MP_INVALID_SESSION;
+        status = MP_INVALID_SESSION;
+        noteFailure(status, {});
     } catch (const std::bad_alloc&) {
-        return MP_INSUFFICIENT_RESOURCES;
+        status = MP_INSUFFICIENT_RESOURCES;
+        noteFailure(status, {});
     }
+    return status;
 }
 
 template <class Work>
@@ -74,9 +81,10 @@ MP_status bind(const OM_descriptor* original, Workspace& workspace, OM_private_o
     if (&session->objectClass() != &sessionClass)
         return MP_INVALID_SESSION;
     const OM_private_object own = xom::subobject(session.get(), MP_REQUESTOR_ADDRESS);
-    const auto address = readAddress(own);
+    std::string reason;
+    const auto address = readAddress(own, &reason);
     if (!address && !session->values(MP_REQUESTOR_ADDRESS).empty())
-        return MP_E_BAD_ADDRESS;
+        throw Failure{MP_E_BAD_ADDRESS, std::move(reason)};
 
     auto binding = std::make_unique<Binding>(workspace, *session, address);
     const Endpoint& endpoint = binding->endpoint;
