@@ -147,6 +147,47 @@ TEST_F(Loading, ReadsAMasterFileOnceThoughItHoldsADocument) {
     EXPECT_EQ(loads("-m master box.gdmo master"), "Note: Loading `box.gdmo'.\n");
 }
 
+// Texts from standards and vendors often end their lines so.
+std::string withCrLf(const std::string& text) {
+    std::string converted;
+    for (const char c : text)
+        converted += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return converted;
+}
+
+TEST_F(Loading, TakesCrLfAsTheEndOfALine) {
+    const std::string standard = test::kitPath("gdmo/standard");
+    const std::string model = test::readFile(test::sourcePath("examples/shelf.gdmo"));
+    const test::Scratch crlf;
+    for (const char* name : {"INDEX", "dmi.gdmo", "attribute.asn", "notification.asn",
+                             "parameter.asn", "acse.asn", "directory.asn", "cmip.asn"})
+        crlf.write(std::string("standard/") + name,
+                   withCrLf(test::readFile(standard + '/' + name)));
+    crlf.write("shelf.gdmo", withCrLf(model));
+    dir.write("shelf.gdmo", model);
+    dir.run("mkdir agent");
+    crlf.run("mkdir agent");
+    const test::Outcome plain = test::runOrvac(dir, "-o agent shelf.gdmo");
+    const test::Outcome converted = test::runOrvac(crlf, "-z -I standard -o agent shelf.gdmo");
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    EXPECT_EQ(converted.err, "");
+    EXPECT_EQ(plain.out.substr(plain.out.find("Generating")),
+              converted.out.substr(converted.out.find("Generating")));
+    // Apart from the paths of the files in their banners.
+    EXPECT_EQ(dir.run("diff -r -I '^\\*\\* *[/]' agent " + test::shellWord(crlf.path("agent"))).out,
+              "");
+
+    dir.write("master", withCrLf("\"Box\": DOCUMENT DEFINED BY box.gdmo;\n    NICKNAME box; ;\n"));
+    dir.write("box.gdmo", withCrLf(kTop + boxBelow("top")));
+    EXPECT_EQ(loads("-m master box.gdmo"), "Note: Loading `box.gdmo' as `box'.\n"
+                                           "Note:    Name:  \"Box\"\n");
+
+    // A carriage return alone is no white space.
+    dir.write("a.gdmo",
+              std::string("top MANAGED OBJECT CLASS\r REGISTERED AS { 2 9 3 2 3 14 };\n"));
+    EXPECT_THAT(refuses("a.gdmo"), HasSubstr("Character '^M' ignored."));
+}
+
 TEST_F(Loading, RefusesAFileWhoseRestIsLost) {
     dir.write("a.gdmo", std::string("\n--< QUIRVELOD.LocalId\n") + kTop);
     EXPECT_THAT(refuses("a.gdmo"), HasSubstr("line 2:Error: Badly formed directive"));
