@@ -6,7 +6,8 @@ FUZZ_SECONDS ?= 60
 REQUESTS ?= 100000
 
 BUILD := build/$(PRESET)
-SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.[ch]' \) -print)
+# The golden files keep the layout that orvac gives them.
+SOURCES = $(shell find . -path ./build -prune -o -path ./tests/backend/golden -prune -o \( -name '*.cpp' -o -name '*.[ch]' \) -print)
 
 .PHONY: all demo golden test endurance bench install fuzz format check-format clean
 
