@@ -54,6 +54,13 @@ public:
         }
     }
 
+    // Begins a C function. When it ends, at the next function or at Close, the names that its body
+    // leaves unused are marked (backend/unused_names.h); until then its text stays in memory.
+    void BeginFunction() {
+        EndFunction();
+        function_ = pending_.size();
+    }
+
     // One tab for each level.
     void Indent() { pending_.append(std::max(indentLevel, 0), '\t'); }
     int indentLevel = 0;
@@ -92,9 +99,10 @@ private:
     void addIndented(std::string_view lines);
     void flush();
     void flushWhenFull() {
-        if (pending_.size() >= kFlushSize)
+        if (function_ == kNoFunction && pending_.size() >= kFlushSize)
             flush();
     }
+    void EndFunction();
     void closeStream();
     void moveEarlierVersion();
 
@@ -105,8 +113,11 @@ private:
     std::string temporaryPath_;
     std::string backupPath_;
     std::unique_ptr<std::FILE, CloseStream> stream_;
+    static constexpr std::size_t kNoFunction = std::string::npos;
+
     std::string pending_;
     std::string lines_;
+    std::size_t function_ = kNoFunction; // Where the function being written starts in pending_.
     int writeError_ = 0;
     bool replaced_ = false; // The earlier version is in "old".
 };

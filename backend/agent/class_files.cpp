@@ -148,6 +148,7 @@ void ClassWriter::StartFunction(const std::string& suffix, std::string_view para
     const std::string name = moc.name + '_' + suffix;
     h.Write("extern OM_return_code ${name}(${parameters}) ;\n\n", "name"_arg = name,
             "parameters"_arg = parameters);
+    c.BeginFunction();
     c.AddComment(name);
     c.Write("OM_return_code ${name}(${parameters})\n{\n", "name"_arg = name,
             "parameters"_arg = parameters);

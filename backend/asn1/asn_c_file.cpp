@@ -68,6 +68,7 @@ void AsnCFile::AddMemberComment(Name member) {
 }
 
 void AsnCFile::StartFunction(Name head) {
+    BeginFunction();
     Write("${head}\n{\n", "head"_arg = head);
     ++indentLevel;
 }

@@ -106,14 +106,16 @@ void AsnHFile::borrow(Name verb, Name name, const AsnOperand& other, Name ending
           "name"_arg = name, "ending"_arg = ending, "other"_arg = other.function(verb));
 }
 
+// The library's printers take no indentation, which the macro still uses: a caller may have
+// nothing else to use it for.
 void AsnHFile::DefinePrinter(Name name, const AsnOperand& other) {
     if (!other.isBasic)
         borrow("print", name, other);
     else if (other.isNull)
-        Write("#define print_${name}(f, i) ${other}(f)\n", "name"_arg = name,
+        Write("#define print_${name}(f, i) ((void) (i), ${other}(f))\n", "name"_arg = name,
               "other"_arg = other.function("print"));
     else
-        Write("#define print_${name}(f, v, i) ${other}(f, v)\n", "name"_arg = name,
+        Write("#define print_${name}(f, v, i) ((void) (i), ${other}(f, v))\n", "name"_arg = name,
               "other"_arg = other.function("print"));
 }
 

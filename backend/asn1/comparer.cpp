@@ -132,6 +132,7 @@ void AsnCFile::DescribeNodes(const KdAsn1MdCollectionTypeC& list) {
                "list"_arg = name);
     AddTypeComparer(AsnOperand::Member(*list.elementType()), "MP_EQUALITY");
     TerminateComparer();
+    BeginFunction();
     Write(R"(static size_t hash_${list}Node(void *node)
 {
 	${list}Node *item = node;

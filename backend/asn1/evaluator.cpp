@@ -185,6 +185,7 @@ void BkAsnEvaluator::GenAsnTypeInitializer(const AsnType& type) {
 }
 
 void AsnCFile::startFiller(Name remark, Name subject, Name head) {
+    BeginFunction();
     Write("/* ${remark} ${subject} */\n\n${head} {\n", "remark"_arg = remark,
           "subject"_arg = subject, "head"_arg = head);
     ++indentLevel;

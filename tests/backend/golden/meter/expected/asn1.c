@@ -19,7 +19,6 @@ OM_return_code enc_GraphicString_content(GraphicString *value,
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	ca_buff_t stb, *subTagBuffer = &stb;
 	int subTagLen = 0, subTagForm = 0;
 
@@ -69,7 +68,6 @@ OM_return_code enc_GeneralizedTime_content(GeneralizedTime *value,
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	ca_buff_t stb, *subTagBuffer = &stb;
 	int subTagLen = 0, subTagForm = 0;
 
@@ -119,7 +117,6 @@ OM_return_code enc_ObjectDescriptor_content(ObjectDescriptor *value,
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	ca_buff_t stb, *subTagBuffer = &stb;
 	int subTagLen = 0, subTagForm = 0;
 
@@ -169,7 +166,6 @@ OM_return_code enc_EXTERNAL_Seq_encoding_Choice_arbitrary_BitStrT_content(EXTERN
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	ca_buff_t stb, *subTagBuffer = &stb;
 	int subTagLen = 0, subTagForm = 0;
 
@@ -1954,9 +1950,7 @@ OM_return_code dec_GraphicString_content(ca_buff_t * contBuffer, int contLen,
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	int subDecLen = 0;
-	int tagLen = 0;
 
 	*decLen = 0;
 
@@ -2000,9 +1994,7 @@ OM_return_code dec_GeneralizedTime_content(ca_buff_t * contBuffer, int contLen,
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	int subDecLen = 0;
-	int tagLen = 0;
 
 	*decLen = 0;
 
@@ -2046,9 +2038,7 @@ OM_return_code dec_ObjectDescriptor_content(ca_buff_t * contBuffer, int contLen,
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	int subDecLen = 0;
-	int tagLen = 0;
 
 	*decLen = 0;
 
@@ -2092,9 +2082,7 @@ OM_return_code dec_EXTERNAL_Seq_encoding_Choice_arbitrary_BitStrT_content(ca_buf
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	int subDecLen = 0;
-	int tagLen = 0;
 
 	*decLen = 0;
 
@@ -2141,6 +2129,7 @@ OM_return_code dec_EXTERNAL_Seq_encoding_ChoiceT_content(ca_buff_t * contBuffer,
 	int lenLen = 0;
 	int subDecLen = 0;
 	int tagLen = 0;
+	(void) tagIsExplicit;
 
 	*decLen = 0;
 
@@ -5396,6 +5385,8 @@ OM_return_code dec_Meter_Typed(OM_descriptor *encoding,
 
 void print_EXTERNAL_Seq_encoding_ChoiceT(FILE *f, EXTERNAL_Seq_encoding_ChoiceT *value, unsigned short indent)
 {
+	(void) indent;
+
 	switch(value->choice) {
 
 		case EXTERNAL_Seq_encoding_ChoiceT_single_ASN1_type : {
@@ -5762,6 +5753,7 @@ void print_Meter_Typed(FILE *f, Meter_Typed *value, unsigned short indent)
 
 void free_Meter_Colour(Meter_Colour *value)
 {
+	(void) value;
 }
 
 

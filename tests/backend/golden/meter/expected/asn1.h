@@ -595,21 +595,21 @@ extern OM_return_code dec_Meter_Number(OM_descriptor *encoding,
 extern OM_return_code dec_Meter_Typed(OM_descriptor *encoding,
 			Meter_Typed *value);
 
-#define print_Meter_Flag(f, v, i) ca_ber_print_Boolean(f, v)
-#define print_Meter_Count(f, v, i) ca_ber_print_Integer(f, v)
-#define print_Meter_Ratio(f, v, i) ca_ber_print_Real(f, v)
-#define print_Meter_Colour(f, v, i) ca_ber_print_Enum(f, v)
-#define print_Meter_Faults(f, v, i) ca_ber_print_BitString(f, v)
-#define print_Meter_Serial(f, v, i) ca_ber_print_OctetString(f, v)
-#define print_Meter_Kind(f, v, i) ca_ber_print_ObjectId(f, v)
-#define print_GraphicString(f, v, i) ca_ber_print_OctetString(f, v)
+#define print_Meter_Flag(f, v, i) ((void) (i), ca_ber_print_Boolean(f, v))
+#define print_Meter_Count(f, v, i) ((void) (i), ca_ber_print_Integer(f, v))
+#define print_Meter_Ratio(f, v, i) ((void) (i), ca_ber_print_Real(f, v))
+#define print_Meter_Colour(f, v, i) ((void) (i), ca_ber_print_Enum(f, v))
+#define print_Meter_Faults(f, v, i) ((void) (i), ca_ber_print_BitString(f, v))
+#define print_Meter_Serial(f, v, i) ((void) (i), ca_ber_print_OctetString(f, v))
+#define print_Meter_Kind(f, v, i) ((void) (i), ca_ber_print_ObjectId(f, v))
+#define print_GraphicString(f, v, i) ((void) (i), ca_ber_print_OctetString(f, v))
 #define print_Meter_Label print_GraphicString
-#define print_GeneralizedTime(f, v, i) ca_ber_print_OctetString(f, v)
+#define print_GeneralizedTime(f, v, i) ((void) (i), ca_ber_print_OctetString(f, v))
 #define print_Meter_Stamp print_GeneralizedTime
-#define print_Meter_Nothing(f, i) ca_ber_print_Null(f)
-#define print_Meter_Anything(f, v, i) ca_ber_print_Any(f, v)
-#define print_ObjectDescriptor(f, v, i) ca_ber_print_OctetString(f, v)
-#define print_EXTERNAL_Seq_encoding_Choice_arbitrary_BitStrT(f, v, i) ca_ber_print_BitString(f, v)
+#define print_Meter_Nothing(f, i) ((void) (i), ca_ber_print_Null(f))
+#define print_Meter_Anything(f, v, i) ((void) (i), ca_ber_print_Any(f, v))
+#define print_ObjectDescriptor(f, v, i) ((void) (i), ca_ber_print_OctetString(f, v))
+#define print_EXTERNAL_Seq_encoding_Choice_arbitrary_BitStrT(f, v, i) ((void) (i), ca_ber_print_BitString(f, v))
 /* Printing function for type EXTERNAL_Seq_encoding_ChoiceT */
 
 extern void print_EXTERNAL_Seq_encoding_ChoiceT(FILE *f, EXTERNAL_Seq_encoding_ChoiceT *value, unsigned short indent);
@@ -647,7 +647,7 @@ extern void print_Meter_Tree(FILE *f, Meter_Tree *value, unsigned short indent);
 
 extern void print_Meter_Value(FILE *f, Meter_Value *value, unsigned short indent);
 
-#define print_Meter_Number(f, v, i) ca_ber_print_Integer(f, v)
+#define print_Meter_Number(f, v, i) ((void) (i), ca_ber_print_Integer(f, v))
 /* Printing function for type Meter_Typed */
 
 extern void print_Meter_Typed(FILE *f, Meter_Typed *value, unsigned short indent);

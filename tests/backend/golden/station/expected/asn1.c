@@ -19,7 +19,6 @@ OM_return_code enc_GraphicString_content(GraphicString *value,
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	ca_buff_t stb, *subTagBuffer = &stb;
 	int subTagLen = 0, subTagForm = 0;
 
@@ -130,7 +129,6 @@ OM_return_code enc_CMIP_1_ObjectClass_content(CMIP_1_ObjectClass *value,
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	ca_buff_t stb, *subTagBuffer = &stb;
 	int subTagLen = 0, subTagForm = 0;
 
@@ -333,9 +331,7 @@ OM_return_code enc_Attribute_ASN1Module_SimpleNameType_content(Attribute_ASN1Mod
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	ca_buff_t stb, *subTagBuffer = &stb;
-	int subTagLen = 0, subTagForm = 0;
 
 	/* Initialize local tag buffer */
 	ca_buff_init(subTagBuffer);
@@ -396,9 +392,7 @@ OM_return_code enc_Attribute_ASN1Module_SystemId_content(Attribute_ASN1Module_Sy
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	ca_buff_t stb, *subTagBuffer = &stb;
-	int subTagLen = 0, subTagForm = 0;
 
 	/* Initialize local tag buffer */
 	ca_buff_init(subTagBuffer);
@@ -687,9 +681,7 @@ OM_return_code enc_Attribute_ASN1Module_SystemTitle_content(Attribute_ASN1Module
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	ca_buff_t stb, *subTagBuffer = &stb;
-	int subTagLen = 0, subTagForm = 0;
 
 	/* Initialize local tag buffer */
 	ca_buff_init(subTagBuffer);
@@ -1415,9 +1407,7 @@ OM_return_code dec_GraphicString_content(ca_buff_t * contBuffer, int contLen,
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	int subDecLen = 0;
-	int tagLen = 0;
 
 	*decLen = 0;
 
@@ -1569,9 +1559,8 @@ OM_return_code dec_CMIP_1_ObjectClass_content(ca_buff_t * contBuffer, int contLe
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	int subDecLen = 0;
-	int tagLen = 0;
+	(void) tagIsExplicit;
 
 	*decLen = 0;
 
@@ -1875,9 +1864,8 @@ OM_return_code dec_CMIP_1_AttributeId_content(ca_buff_t * contBuffer, int contLe
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	int subDecLen = 0;
-	int tagLen = 0;
+	(void) tagIsExplicit;
 
 	*decLen = 0;
 
@@ -2665,9 +2653,8 @@ OM_return_code dec_CMIP_1_ObjectInstance_content(ca_buff_t * contBuffer, int con
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	int subDecLen = 0;
-	int tagLen = 0;
+	(void) tagIsExplicit;
 
 	*decLen = 0;
 
@@ -3797,9 +3784,8 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t * contB
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	int subDecLen = 0;
-	int tagLen = 0;
+	(void) tagIsExplicit;
 
 	*decLen = 0;
 
@@ -3865,9 +3851,8 @@ OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer,
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	int subDecLen = 0;
-	int tagLen = 0;
+	(void) tagIsExplicit;
 
 	*decLen = 0;
 
@@ -3953,9 +3938,8 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
-	int lenLen = 0;
 	int subDecLen = 0;
-	int tagLen = 0;
+	(void) tagIsExplicit;
 
 	*decLen = 0;
 
@@ -5376,6 +5360,8 @@ void print_Station_Labels(FILE *f, Station_Labels *value, unsigned short indent)
 
 void print_CMIP_1_ObjectClass(FILE *f, CMIP_1_ObjectClass *value, unsigned short indent)
 {
+	(void) indent;
+
 	switch(value->choice) {
 
 		case CMIP_1_ObjectClass_globalForm : {
@@ -5673,6 +5659,8 @@ void print_Attribute_ASN1Module_SupportedFeatures(FILE *f, Attribute_ASN1Module_
 
 void print_CMIP_1_AttributeId(FILE *f, CMIP_1_AttributeId *value, unsigned short indent)
 {
+	(void) indent;
+
 	switch(value->choice) {
 
 		case CMIP_1_AttributeId_globalForm : {
@@ -6127,6 +6115,7 @@ void free_Attribute_ASN1Module_SimpleNameType(Attribute_ASN1Module_SimpleNameTyp
 
 void free_Attribute_ASN1Module_AdministrativeState(Attribute_ASN1Module_AdministrativeState *value)
 {
+	(void) value;
 }
 
 
@@ -6258,6 +6247,7 @@ void free_Attribute_ASN1Module_SystemTitle(Attribute_ASN1Module_SystemTitle *val
 
 void free_Attribute_ASN1Module_OperationalState(Attribute_ASN1Module_OperationalState *value)
 {
+	(void) value;
 }
 
 
@@ -6267,6 +6257,7 @@ void free_Attribute_ASN1Module_OperationalState(Attribute_ASN1Module_Operational
 
 void free_Attribute_ASN1Module_UsageState(Attribute_ASN1Module_UsageState *value)
 {
+	(void) value;
 }
 
 
@@ -6315,6 +6306,7 @@ void free_Attribute_ASN1Module_SupportedFeatures(Attribute_ASN1Module_SupportedF
 
 void free_Attribute_ASN1Module_SourceIndicator(Attribute_ASN1Module_SourceIndicator *value)
 {
+	(void) value;
 }
 
 

@@ -839,8 +839,8 @@ extern OM_return_code dec_Attribute_ASN1Module_UsageState(OM_descriptor *encodin
 extern OM_return_code dec_Attribute_ASN1Module_SupportedFeatures(OM_descriptor *encoding,
 			Attribute_ASN1Module_SupportedFeatures *value);
 
-#define print_Station_Number(f, v, i) ca_ber_print_Integer(f, v)
-#define print_GraphicString(f, v, i) ca_ber_print_OctetString(f, v)
+#define print_Station_Number(f, v, i) ((void) (i), ca_ber_print_Integer(f, v))
+#define print_GraphicString(f, v, i) ((void) (i), ca_ber_print_OctetString(f, v))
 #define print_Station_Label print_GraphicString
 /* Printing function for type Station_Labels */
 
@@ -850,7 +850,7 @@ extern void print_Station_Labels(FILE *f, Station_Labels *value, unsigned short 
 
 extern void print_CMIP_1_ObjectClass(FILE *f, CMIP_1_ObjectClass *value, unsigned short indent);
 
-#define print_Attribute_ASN1Module_NameBinding(f, v, i) ca_ber_print_ObjectId(f, v)
+#define print_Attribute_ASN1Module_NameBinding(f, v, i) ((void) (i), ca_ber_print_ObjectId(f, v))
 /* Printing function for type Attribute_ASN1Module_Packages */
 
 extern void print_Attribute_ASN1Module_Packages(FILE *f, Attribute_ASN1Module_Packages *value, unsigned short indent);
@@ -864,13 +864,13 @@ extern void print_Attribute_ASN1Module_Allomorphs(FILE *f, Attribute_ASN1Module_
 
 extern void print_Attribute_ASN1Module_SimpleNameType(FILE *f, Attribute_ASN1Module_SimpleNameType *value, unsigned short indent);
 
-#define print_Attribute_ASN1Module_AdministrativeState(f, v, i) ca_ber_print_Enum(f, v)
+#define print_Attribute_ASN1Module_AdministrativeState(f, v, i) ((void) (i), ca_ber_print_Enum(f, v))
 /* Printing function for type Attribute_ASN1Module_SystemId */
 
 extern void print_Attribute_ASN1Module_SystemId(FILE *f, Attribute_ASN1Module_SystemId *value, unsigned short indent);
 
-#define print_InformationFramework_AttributeType(f, v, i) ca_ber_print_ObjectId(f, v)
-#define print_InformationFramework_AttributeValue(f, v, i) ca_ber_print_Any(f, v)
+#define print_InformationFramework_AttributeType(f, v, i) ((void) (i), ca_ber_print_ObjectId(f, v))
+#define print_InformationFramework_AttributeValue(f, v, i) ((void) (i), ca_ber_print_Any(f, v))
 /* Printing function for type InformationFramework_AttributeValueAssertion */
 
 extern void print_InformationFramework_AttributeValueAssertion(FILE *f, InformationFramework_AttributeValueAssertion *value, unsigned short indent);
@@ -889,8 +889,8 @@ extern void print_InformationFramework_RDNSequence(FILE *f, InformationFramework
 
 extern void print_Attribute_ASN1Module_SystemTitle(FILE *f, Attribute_ASN1Module_SystemTitle *value, unsigned short indent);
 
-#define print_Attribute_ASN1Module_OperationalState(f, v, i) ca_ber_print_Enum(f, v)
-#define print_Attribute_ASN1Module_UsageState(f, v, i) ca_ber_print_Enum(f, v)
+#define print_Attribute_ASN1Module_OperationalState(f, v, i) ((void) (i), ca_ber_print_Enum(f, v))
+#define print_Attribute_ASN1Module_UsageState(f, v, i) ((void) (i), ca_ber_print_Enum(f, v))
 /* Printing function for type Attribute_ASN1Module_SupportedFeatures_SeqT */
 
 extern void print_Attribute_ASN1Module_SupportedFeatures_SeqT(FILE *f, Attribute_ASN1Module_SupportedFeatures_SeqT *value, unsigned short indent);
@@ -899,7 +899,7 @@ extern void print_Attribute_ASN1Module_SupportedFeatures_SeqT(FILE *f, Attribute
 
 extern void print_Attribute_ASN1Module_SupportedFeatures(FILE *f, Attribute_ASN1Module_SupportedFeatures *value, unsigned short indent);
 
-#define print_Attribute_ASN1Module_SourceIndicator(f, v, i) ca_ber_print_Enum(f, v)
+#define print_Attribute_ASN1Module_SourceIndicator(f, v, i) ((void) (i), ca_ber_print_Enum(f, v))
 #define print_Notification_ASN1Module_SourceIndicator print_Attribute_ASN1Module_SourceIndicator
 /* Printing function for type CMIP_1_AttributeId */
 
@@ -915,7 +915,7 @@ extern void print_CMIP_1_Attribute(FILE *f, CMIP_1_Attribute *value, unsigned sh
 extern void print_Attribute_ASN1Module_AttributeList(FILE *f, Attribute_ASN1Module_AttributeList *value, unsigned short indent);
 
 #define print_Notification_ASN1Module_AttributeList print_Attribute_ASN1Module_AttributeList
-#define print_Attribute_ASN1Module_NotificationIdentifier(f, v, i) ca_ber_print_Integer(f, v)
+#define print_Attribute_ASN1Module_NotificationIdentifier(f, v, i) ((void) (i), ca_ber_print_Integer(f, v))
 #define print_Notification_ASN1Module_NotificationIdentifier print_Attribute_ASN1Module_NotificationIdentifier
 /* Printing function for type Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlatedNotifications_SetOfT */
 

@@ -99,6 +99,10 @@ OM_return_code pump_init(
 	void		**caCurRef
 )
 {
+	(void) context;
+	(void) caSupRef;
+	(void) caCurRef;
+
 	/*
 	** ADD YOUR CODE HERE:
 	** 
@@ -436,6 +440,8 @@ OM_return_code pump_free_instance(
 )
 {
 	pump_t *instance = (pump_t *)usrRef;
+	(void) context;
+	(void) caRef;
 
 	free_Station_Number(&(instance->pumpId));
 	free_Station_Number(&(instance->rate));
@@ -469,10 +475,11 @@ OM_return_code pump_check(
 	void 		*usrRef
 )
 {
-	OM_return_code	ret ;
 	pump_t	*instance ;
+	(void) caRef;
 
 	instance = (pump_t *) usrRef ;
+	(void) instance;
 
 
 	if (oper == MP_CREATE_IND) { 
@@ -506,6 +513,8 @@ OM_return_code pump_pumpId_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	pump_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 	ret = enc_Station_Number(
@@ -544,6 +553,8 @@ OM_return_code pump_pumpId_set(
 	OM_return_code ret;
 	pump_t *instance;
 	Station_Number decodedValue;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 
@@ -624,6 +635,9 @@ OM_return_code pump_pumpId_eval(
 	OM_return_code ret = OM_SUCCESS;
 	pump_t *instance;
 	Station_Number decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (pump_t *) usrRef ;
 
@@ -685,6 +699,8 @@ OM_return_code pump_rate_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	pump_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 	ret = enc_Station_Number(
@@ -723,6 +739,8 @@ OM_return_code pump_rate_set(
 	OM_return_code ret;
 	pump_t *instance;
 	Station_Number decodedValue;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 
@@ -803,6 +821,9 @@ OM_return_code pump_rate_eval(
 	OM_return_code ret = OM_SUCCESS;
 	pump_t *instance;
 	Station_Number decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (pump_t *) usrRef ;
 
@@ -866,6 +887,8 @@ OM_return_code pump_limit_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	pump_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 	ret = enc_Station_Number(
@@ -904,6 +927,8 @@ OM_return_code pump_limit_set(
 	OM_return_code ret;
 	pump_t *instance;
 	Station_Number decodedValue;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 
@@ -990,6 +1015,8 @@ OM_return_code pump_labels_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	pump_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 	ret = enc_Station_Labels(
@@ -1081,6 +1108,8 @@ OM_return_code pump_labels_set(
 	OM_return_code ret;
 	pump_t *instance;
 	Station_Labels decodedValue;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 
@@ -1168,6 +1197,9 @@ OM_return_code pump_labels_eval(
 	OM_return_code ret = OM_SUCCESS;
 	pump_t *instance;
 	Station_Labels decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (pump_t *) usrRef ;
 
@@ -1229,6 +1261,10 @@ OM_return_code pump_objectClass_get(
 	OM_descriptor	*value
 )
 {
+	(void) context;
+	(void) usrRef;
+	(void) accessRef;
+
 	value->syntax = pump_objectClass.syntax ;
 	value->value  = pump_objectClass.value ;
 
@@ -1248,6 +1284,8 @@ OM_return_code pump_nameBinding_get(
 )
 {
 	pump_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 	if (instance->nameBinding != NULL) {
@@ -1275,6 +1313,8 @@ OM_return_code pump_flow_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	pump_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 	if (instance->flowPresent == OM_TRUE) {
@@ -1320,6 +1360,8 @@ OM_return_code pump_flow_set(
 	OM_return_code ret;
 	pump_t *instance;
 	Station_Number decodedValue;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 
@@ -1405,6 +1447,8 @@ OM_return_code pump_packages_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	pump_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 	if (instance->packagesPresent == OM_TRUE) {
@@ -1450,6 +1494,8 @@ OM_return_code pump_packages_set(
 	OM_return_code ret;
 	pump_t *instance;
 	Attribute_ASN1Module_Packages decodedValue;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 
@@ -1540,6 +1586,9 @@ OM_return_code pump_packages_eval(
 	OM_return_code ret = OM_SUCCESS;
 	pump_t *instance;
 	Attribute_ASN1Module_Packages decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (pump_t *) usrRef ;
 
@@ -1608,6 +1657,8 @@ OM_return_code pump_allomorphs_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	pump_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 	if (instance->allomorphsPresent == OM_TRUE) {
@@ -1653,6 +1704,8 @@ OM_return_code pump_allomorphs_set(
 	OM_return_code ret;
 	pump_t *instance;
 	Attribute_ASN1Module_Allomorphs decodedValue;
+	(void) context;
+	(void) accessRef;
 
 	instance = (pump_t *) usrRef ;
 
@@ -1743,6 +1796,9 @@ OM_return_code pump_allomorphs_eval(
 	OM_return_code ret = OM_SUCCESS;
 	pump_t *instance;
 	Attribute_ASN1Module_Allomorphs decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (pump_t *) usrRef ;
 
@@ -1820,6 +1876,7 @@ OM_return_code pump_prime(
 	OM_return_code ret2 = OM_FUNCTION_DECLINED;
 
 	instance = (pump_t *) usrRef ;
+	(void) instance;
 	memset(&actionInfo, 0, sizeof(actionInfo)) ;
 	memset(&actionReply, 0, sizeof(actionReply)) ;
 

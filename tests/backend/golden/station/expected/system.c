@@ -245,10 +245,13 @@ OM_return_code system_check(
 	void 		*usrRef
 )
 {
-	OM_return_code	ret ;
 	system_t	*instance ;
+	(void) context;
+	(void) oper;
+	(void) caRef;
 
 	instance = (system_t *) usrRef ;
+	(void) instance;
 
 
 	return OM_SUCCESS ;
@@ -268,6 +271,8 @@ OM_return_code system_systemId_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	system_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (system_t *) usrRef ;
 	ret = enc_Attribute_ASN1Module_SystemId(
@@ -308,6 +313,9 @@ OM_return_code system_systemId_eval(
 	OM_return_code ret = OM_SUCCESS;
 	system_t *instance;
 	Attribute_ASN1Module_SystemId decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (system_t *) usrRef ;
 
@@ -369,6 +377,8 @@ OM_return_code system_systemTitle_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	system_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (system_t *) usrRef ;
 	ret = enc_Attribute_ASN1Module_SystemTitle(
@@ -409,6 +419,9 @@ OM_return_code system_systemTitle_eval(
 	OM_return_code ret = OM_SUCCESS;
 	system_t *instance;
 	Attribute_ASN1Module_SystemTitle decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (system_t *) usrRef ;
 
@@ -470,6 +483,8 @@ OM_return_code system_operationalState_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	system_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (system_t *) usrRef ;
 	ret = enc_Attribute_ASN1Module_OperationalState(
@@ -510,6 +525,9 @@ OM_return_code system_operationalState_eval(
 	OM_return_code ret = OM_SUCCESS;
 	system_t *instance;
 	Attribute_ASN1Module_OperationalState decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (system_t *) usrRef ;
 
@@ -571,6 +589,8 @@ OM_return_code system_usageState_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	system_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (system_t *) usrRef ;
 	ret = enc_Attribute_ASN1Module_UsageState(
@@ -611,6 +631,9 @@ OM_return_code system_usageState_eval(
 	OM_return_code ret = OM_SUCCESS;
 	system_t *instance;
 	Attribute_ASN1Module_UsageState decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (system_t *) usrRef ;
 
@@ -670,6 +693,10 @@ OM_return_code system_objectClass_get(
 	OM_descriptor	*value
 )
 {
+	(void) context;
+	(void) usrRef;
+	(void) accessRef;
+
 	value->syntax = system_objectClass.syntax ;
 	value->value  = system_objectClass.value ;
 
@@ -689,6 +716,8 @@ OM_return_code system_nameBinding_get(
 )
 {
 	system_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (system_t *) usrRef ;
 	if (instance->nameBinding != NULL) {
@@ -716,6 +745,8 @@ OM_return_code system_administrativeState_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	system_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (system_t *) usrRef ;
 	if (instance->administrativeStatePresent == OM_TRUE) {
@@ -761,6 +792,8 @@ OM_return_code system_administrativeState_set(
 	OM_return_code ret;
 	system_t *instance;
 	Attribute_ASN1Module_AdministrativeState decodedValue;
+	(void) context;
+	(void) accessRef;
 
 	instance = (system_t *) usrRef ;
 
@@ -851,6 +884,9 @@ OM_return_code system_administrativeState_eval(
 	OM_return_code ret = OM_SUCCESS;
 	system_t *instance;
 	Attribute_ASN1Module_AdministrativeState decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (system_t *) usrRef ;
 
@@ -916,6 +952,8 @@ OM_return_code system_supportedFeatures_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	system_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (system_t *) usrRef ;
 	if (instance->supportedFeaturesPresent == OM_TRUE) {
@@ -1014,6 +1052,8 @@ OM_return_code system_supportedFeatures_set(
 	OM_return_code ret;
 	system_t *instance;
 	Attribute_ASN1Module_SupportedFeatures decodedValue;
+	(void) context;
+	(void) accessRef;
 
 	instance = (system_t *) usrRef ;
 
@@ -1111,6 +1151,9 @@ OM_return_code system_supportedFeatures_eval(
 	OM_return_code ret = OM_SUCCESS;
 	system_t *instance;
 	Attribute_ASN1Module_SupportedFeatures decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (system_t *) usrRef ;
 
@@ -1179,6 +1222,8 @@ OM_return_code system_packages_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	system_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (system_t *) usrRef ;
 	if (instance->packagesPresent == OM_TRUE) {
@@ -1226,6 +1271,9 @@ OM_return_code system_packages_eval(
 	OM_return_code ret = OM_SUCCESS;
 	system_t *instance;
 	Attribute_ASN1Module_Packages decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (system_t *) usrRef ;
 
@@ -1294,6 +1342,8 @@ OM_return_code system_allomorphs_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	system_t	*instance ;
+	(void) context;
+	(void) accessRef;
 
 	instance = (system_t *) usrRef ;
 	if (instance->allomorphsPresent == OM_TRUE) {
@@ -1341,6 +1391,9 @@ OM_return_code system_allomorphs_eval(
 	OM_return_code ret = OM_SUCCESS;
 	system_t *instance;
 	Attribute_ASN1Module_Allomorphs decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
 
 	instance = (system_t *) usrRef ;
 

@@ -94,6 +94,10 @@ OM_return_code valve_init(
 	void		**caCurRef
 )
 {
+	(void) context;
+	(void) caSupRef;
+	(void) caCurRef;
+
 	/*
 	** ADD YOUR CODE HERE:
 	** 
@@ -433,6 +437,8 @@ OM_return_code valve_free_instance(
 )
 {
 	valve_t *instance = (valve_t *)usrRef;
+	(void) context;
+	(void) caRef;
 
 	free_Attribute_ASN1Module_SimpleNameType(&(instance->valveId));
 	free_Attribute_ASN1Module_AdministrativeState(&(instance->administrativeState));
@@ -463,10 +469,13 @@ OM_return_code valve_check(
 	void 		*usrRef
 )
 {
-	OM_return_code	ret ;
 	valve_t	*instance ;
+	(void) context;
+	(void) oper;
+	(void) caRef;
 
 	instance = (valve_t *) usrRef ;
+	(void) instance;
 
 
 	return OM_SUCCESS ;
@@ -486,8 +495,10 @@ OM_return_code valve_read(
 {
 	OM_return_code	ret ;
 	valve_t		*instance ;
+	(void) primitive;
 
 	instance = (valve_t *) usrRef ;
+	(void) instance;
 
 	/*
 	** ADD YOUR CODE HERE:
@@ -517,8 +528,11 @@ OM_return_code valve_write(
 {
 	OM_return_code ret ;
 	valve_t *instance ;
+	(void) primitive;
+	(void) mode;
 
 	instance = (valve_t *) usrRef ;
+	(void) instance;
 
 	/*
 	** ADD YOUR CODE HERE:
@@ -542,6 +556,10 @@ OM_return_code valve_free(
 	void		*accessRef
 )
 {
+	(void) context;
+	(void) usrRef;
+	(void) accessRef;
+
 	return OM_SUCCESS ;
 }
 
@@ -559,6 +577,8 @@ OM_return_code valve_valveId_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	valve_t	*instance ;
+	(void) context;
+	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
 	ret = enc_Attribute_ASN1Module_SimpleNameType(
@@ -597,6 +617,8 @@ OM_return_code valve_valveId_set(
 	OM_return_code ret;
 	valve_t *instance;
 	Attribute_ASN1Module_SimpleNameType decodedValue;
+	(void) context;
+	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
 
@@ -677,6 +699,9 @@ OM_return_code valve_valveId_eval(
 	OM_return_code ret = OM_SUCCESS;
 	valve_t *instance;
 	Attribute_ASN1Module_SimpleNameType decodedValue;
+	(void) context;
+	(void) usrRef;
+	(void) value2;
 
 	instance = (valve_t *) accessRef ;
 
@@ -738,6 +763,8 @@ OM_return_code valve_administrativeState_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	valve_t	*instance ;
+	(void) context;
+	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
 	ret = enc_Attribute_ASN1Module_AdministrativeState(
@@ -776,6 +803,8 @@ OM_return_code valve_administrativeState_set(
 	OM_return_code ret;
 	valve_t *instance;
 	Attribute_ASN1Module_AdministrativeState decodedValue;
+	(void) context;
+	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
 
@@ -856,6 +885,9 @@ OM_return_code valve_administrativeState_eval(
 	OM_return_code ret = OM_SUCCESS;
 	valve_t *instance;
 	Attribute_ASN1Module_AdministrativeState decodedValue;
+	(void) context;
+	(void) usrRef;
+	(void) value2;
 
 	instance = (valve_t *) accessRef ;
 
@@ -915,6 +947,10 @@ OM_return_code valve_objectClass_get(
 	OM_descriptor	*value
 )
 {
+	(void) context;
+	(void) usrRef;
+	(void) accessRef;
+
 	value->syntax = valve_objectClass.syntax ;
 	value->value  = valve_objectClass.value ;
 
@@ -934,6 +970,8 @@ OM_return_code valve_nameBinding_get(
 )
 {
 	valve_t	*instance ;
+	(void) context;
+	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
 	if (instance->nameBinding != NULL) {
@@ -961,6 +999,8 @@ OM_return_code valve_packages_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	valve_t	*instance ;
+	(void) context;
+	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
 	if (instance->packagesPresent == OM_TRUE) {
@@ -1006,6 +1046,8 @@ OM_return_code valve_packages_set(
 	OM_return_code ret;
 	valve_t *instance;
 	Attribute_ASN1Module_Packages decodedValue;
+	(void) context;
+	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
 
@@ -1096,6 +1138,9 @@ OM_return_code valve_packages_eval(
 	OM_return_code ret = OM_SUCCESS;
 	valve_t *instance;
 	Attribute_ASN1Module_Packages decodedValue;
+	(void) context;
+	(void) usrRef;
+	(void) value2;
 
 	instance = (valve_t *) accessRef ;
 
@@ -1164,6 +1209,8 @@ OM_return_code valve_allomorphs_get(
 {
 	OM_return_code ret = OM_SUCCESS;
 	valve_t	*instance ;
+	(void) context;
+	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
 	if (instance->allomorphsPresent == OM_TRUE) {
@@ -1209,6 +1256,8 @@ OM_return_code valve_allomorphs_set(
 	OM_return_code ret;
 	valve_t *instance;
 	Attribute_ASN1Module_Allomorphs decodedValue;
+	(void) context;
+	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
 
@@ -1299,6 +1348,9 @@ OM_return_code valve_allomorphs_eval(
 	OM_return_code ret = OM_SUCCESS;
 	valve_t *instance;
 	Attribute_ASN1Module_Allomorphs decodedValue;
+	(void) context;
+	(void) usrRef;
+	(void) value2;
 
 	instance = (valve_t *) accessRef ;
 
@@ -1370,8 +1422,10 @@ OM_return_code valve_turn(
 	OM_return_code ret = OM_SUCCESS;
 	OM_descriptor replyArg = OM_NULL_DESCRIPTOR;
 	valve_t * instance ;
+	(void) infoArg;
 
 	instance = (valve_t *) accessRef ;
+	(void) instance;
 
 	/*
 	** ADD YOUR CODE HERE:
