@@ -203,6 +203,7 @@ void KdAsn1MdSymbTabC::initialise() {
         {"administration", 2},
         {"network-operator", 3},
         {"joint-iso-ccitt", 2},
+        {"joint-iso-itu-t", 2},
     };
     auto* pseudoModule = kdNew<KdAsn1MdModIdC>();
     auto* type = kdNew<KdAsn1MdIntTypeC>();
