@@ -159,7 +159,7 @@ OM_return_code general_init(
 )");
     for (const InitOrder::Call& call : order.calls)
         if (order.isKept(*call.moc))
-            c.Write("\tvoid *${variable} = NULL ;\n", keptRef(*call.moc));
+            c.Write("\tvoid *${variable} = NULL ;\n", "variable"_arg = keptRef(*call.moc));
     c.Write(R"(
 	/*
 	** Trace
@@ -179,7 +179,7 @@ void addResultCheck(CFile& c, std::string_view function) {
 	}
 
 )",
-            function);
+            "function"_arg = function);
 }
 
 // An init function that makes nothing leaves caCurRef as it was, which is caSupRef.
@@ -191,10 +191,11 @@ void AddInitCall(CFile& c, const InitOrder& order, const InitOrder::Call& call,
 	ret = ${moc}_init(context, ${superior}, &caCurRef) ;
 
 )",
-            moc, call.superior ? keptRef(*call.superior) : "caSupRef");
+            "moc"_arg = moc, "superior"_arg = call.superior ? keptRef(*call.superior) : "caSupRef");
     addResultCheck(c, moc + "_init");
     if (call.moc && order.isKept(*call.moc))
-        c.Write("\tif (caCurRef != caSupRef)\n\t\t${variable} = caCurRef ;\n", keptRef(*call.moc));
+        c.Write("\tif (caCurRef != caSupRef)\n\t\t${variable} = caCurRef ;\n",
+                "variable"_arg = keptRef(*call.moc));
     c.Write("\tcaSupRef = caCurRef ; \n\n");
 }
 
@@ -213,7 +214,7 @@ void addDmiObjectInit(CFile& c, const Plan& plan) {
 	) ;
 
 )",
-            superior);
+            "superior"_arg = superior);
     addResultCheck(c, "ca_dmi_object_init");
 }
 
