@@ -76,6 +76,40 @@ TEST_F(Loading, FindsDocumentsAndModulesThroughTheIndex) {
     EXPECT_THAT(refuses("box.gdmo"), HasSubstr("Unresolved reference to GDMO template `top'."));
 }
 
+TEST_F(Loading, NamesTheDocumentOrModuleThatNothingGives) {
+    dir.write("lib/INDEX", "\"Other\" other.gdmo\n");
+    dir.write("box.gdmo", boxBelow("\"Nowhere\":top"));
+    dir.write("a.gdmo", "a ATTRIBUTE WITH ATTRIBUTE SYNTAX Elsewhere.T; REGISTERED AS { 1 2 };");
+    const struct {
+        const char *file, *options, *note, *error;
+    } cases[] = {
+        {"box.gdmo", "",
+         "Note: No input file gives the document \"Nowhere\", and no INDEX file was read.\n",
+         "Unresolved reference to GDMO template `top'."},
+        {"box.gdmo", "-I lib",
+         "Note: No input file and no INDEX file gives the document \"Nowhere\"; searched: lib.\n",
+         "Unresolved reference to GDMO template `top'."},
+        {"a.gdmo", "",
+         "Note: No input file gives the ASN.1 module Elsewhere, and no INDEX file was read.\n",
+         "ASN.1 symbol `T' not defined."},
+        {"a.gdmo", "-I lib",
+         "Note: No input file and no INDEX file gives the ASN.1 module Elsewhere; searched: lib.\n",
+         "ASN.1 symbol `T' not defined."},
+    };
+    for (const auto& each : cases) {
+        const test::Outcome outcome = run(std::string(each.options) + ' ' + each.file);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.out, HasSubstr(each.note));
+        EXPECT_THAT(outcome.err, HasSubstr(each.error));
+    }
+
+    dir.write("box.gdmo", boxBelow("\"$KIT_UNSET_DOCUMENT\":top"));
+    EXPECT_THAT(
+        run("box.gdmo").out,
+        HasSubstr("line 1:Warning: The environment variable $KIT_UNSET_DOCUMENT is not set: "
+                  "the document name is empty.\n"));
+}
+
 TEST_F(Loading, JoinsTwoNamesOfADocumentOnlyForOneKind) {
     dir.write("lib/INDEX", "\"B1\" base.gdmo\n\"B2\" base.gdmo\n");
     dir.write("lib/base.gdmo", std::string(kTop) + "p PACKAGE;");
