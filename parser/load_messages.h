@@ -34,5 +34,6 @@ KD_MESSAGE(kModuleNotFoundNoIndex, 2500020, 106,
            "No input file gives the ASN.1 module %s, and no INDEX file was read.");
 KD_MESSAGE(kVariableNotSet, 2500021, 107,
            "The environment variable %s is not set: the document name is empty.");
+KD_MESSAGE(kNoSuchClass, 2500022, 108, "No class of the input is `%s': the line selects nothing.");
 
 } // namespace gavor
