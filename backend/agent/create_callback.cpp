@@ -104,15 +104,14 @@ const char* StartCreateNameBySwitch(CFile& c, const AttributeFacts* automaticNam
 ${example}			*/
 		}
 )",
-            "example"_arg =
-                automaticNaming->hasValue()
-                    ? codeText(R"(			** For example:
+            "example"_arg = automaticNaming->hasValue()
+                                ? codeText(R"(			** For example:
 			**	newInstance->${member} = ... ;
 			**	ret = enc_${type}(&(newInstance->${member}), localName) ;
 )",
-                               "member"_arg = automaticNaming->member,
-                               "type"_arg = automaticNaming->syntax.name())
-                    : std::string());
+                                           "member"_arg = automaticNaming->member,
+                                           "type"_arg = automaticNaming->syntax.name())
+                                : std::string());
     return "else ";
 }
 
