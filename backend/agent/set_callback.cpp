@@ -244,6 +244,7 @@ void addChangeRecord(CFile& c, const ClassFacts& moc, const AttributeFacts& attr
 }
 
 void addBody(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
+    c.Uses(moc.instanceRef());
     c.Write(R"(	OM_return_code ret;
 	${moc}_t *instance;
 	${type} decodedValue;

@@ -37,6 +37,8 @@ void BkAsnDecoder::GenAsnTypeDecContent(const AsnType& type) {
     asnC.AddCommentType(own.typeName);
     asnC.DeclareDecContent(own);
     asnC.DeclDecContentVars();
+    if (recordType(&type) && Analyzer::Members(type).empty())
+        asnC.Uses(AsnCFile::kNoParts);
     GenAsnTypeDecLocVars(type);
     asnC.StartDecContent();
     GenAsnTypeDecContentBody(type, tags);

@@ -18,12 +18,8 @@ void AsnCFile::DeclareDecContent(const AsnOperand& type) {
 }
 
 void AsnCFile::DeclDecContentVars() {
-    WriteLines(R"(OM_return_code result = OM_SUCCESS;
-int subContLen = 0;
-int lenLen = 0;
-int subDecLen = 0;
-int tagLen = 0;
-)");
+    locals_ = Locals::Decoder;
+    localsAt_ = FunctionOffset();
 }
 
 void AsnCFile::StartDecContent() {
@@ -36,6 +32,7 @@ void AsnCFile::TerminateDecContent() {
 }
 
 void AsnCFile::AddTagDec(bool conditional, bool accumulate) {
+    Uses(kTagLen);
     WriteLines(R"(if (${condition}result == OM_SUCCESS) {
 	result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 ${sum}
@@ -97,6 +94,7 @@ if (result == OM_SUCCESS) {
 }
 
 void AsnCFile::AddLeadingBasicTagTest(AsnKind kind) {
+    Uses(kTagIsExplicit);
     WriteLines(R"(
 /* Check leading tag for ${kind} */
 if (tagIsExplicit) {
@@ -111,6 +109,7 @@ else if (tagForm != TAG_CONS_FORM)
 }
 
 void AsnCFile::AddLeadingTagTest(const AsnTag& tag) {
+    Uses(kTagIsExplicit);
     WriteLines(R"(
 /* Check leading tag [${class} ${number}] */
 if (tagIsExplicit) {
@@ -126,6 +125,7 @@ if (tagIsExplicit) {
 }
 
 void AsnCFile::AddLenDec(Name name) {
+    Uses(kLenLen);
     WriteLines(R"(
 /* Decode the length of the ${name} contents */
 if (result == OM_SUCCESS) {

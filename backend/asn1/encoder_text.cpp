@@ -29,12 +29,8 @@ void AsnCFile::DeclareEncContent(const AsnOperand& type) {
 }
 
 void AsnCFile::DeclEncContentVars() {
-    WriteLines(R"(OM_return_code result = OM_SUCCESS;
-int subContLen = 0;
-int lenLen = 0;
-ca_buff_t stb, *subTagBuffer = &stb;
-int subTagLen = 0, subTagForm = 0;
-)");
+    locals_ = Locals::Encoder;
+    localsAt_ = FunctionOffset();
 }
 
 void AsnCFile::StartEncContent() {
@@ -110,6 +106,8 @@ void AsnCFile::RefuseNullPointer(const AsnOperand& operand, Name verdict) {
 }
 
 void AsnCFile::AddEncContentCall(const AsnOperand& operand, bool passThrough) {
+    if (!passThrough)
+        Uses(kSubTagLen | kSubTagForm);
     WriteLines(R"(result = ${library}enc_${type}_content(${value}
 		contBuffer, &subContLen,
 		${tag});
@@ -147,6 +145,7 @@ void AsnCFile::SumUpContentLen() {
 }
 
 void AsnCFile::AddLenEnc() {
+    Uses(kLenLen);
     WriteLines(R"(
 if (result == OM_SUCCESS) {
 	result = ca_ber_encLength(subContLen, contBuffer, &lenLen);
@@ -156,6 +155,7 @@ if (result == OM_SUCCESS) {
 }
 
 void AsnCFile::AddContentLenEnc(AsnKind kind) {
+    Uses(kLenLen);
     WriteLines(R"(
 /* Encode the length of the ${kind} contents */
 if (result == OM_SUCCESS) {
@@ -168,6 +168,7 @@ if (result == OM_SUCCESS) {
 
 void AsnCFile::UseSubTypeTag(Name name, Count count) {
     constexpr Name kSums[] = {"", "\tsubContLen += subTagLen;\n", "\t*contLen += subTagLen;\n"};
+    Uses(kSubTagLen);
     WriteLines(R"(
 /* Keep the tag of the subtype (EXPLICIT) ${name} */
 if (result == OM_SUCCESS) {
@@ -188,6 +189,7 @@ void AsnCFile::IgnoreTag(Name name, AsnKind kind) {
     if (kind == AsnKind::TypeRef)
         return WriteLines("/* Keep the form of the tag from subtype */\n\n");
     const bool constructed = Analyzer::isStructured(kind);
+    Uses(kSubTagForm);
     WriteLines("/* Implicit ${kind} : tag is ${word} */\n\nsubTagForm = TAG_${form}_FORM;\n",
                "kind"_arg = Analyzer::GetAsnTypeName(kind),
                "word"_arg = constructed ? "CONSTRUCTED" : "PRIMITIVE",
@@ -200,11 +202,13 @@ void AsnCFile::IgnoreTag(int number) {
 
 void AsnCFile::IgnoreTag(int number, bool constructed) {
     IgnoreTag(number);
+    Uses(kSubTagForm);
     WriteLines("/* Keep the form of the tag */\n\nsubTagForm = TAG_${form}_FORM;\n",
                "form"_arg = constructed ? "CONS" : "PRIM");
 }
 
 void AsnCFile::AddTagEnc(const AsnTag& tag) {
+    Uses(kSubTagLen | kSubTagForm);
     WriteLines(R"(
 if (result == OM_SUCCESS) {
 ${form}	result = ${call};
@@ -216,6 +220,7 @@ ${form}	result = ${call};
 }
 
 void AsnCFile::AddBasicTagEnc(AsnKind kind) {
+    Uses(kSubTagLen | kSubTagForm);
     WriteLines(R"(
 /*  tag encoding for ${kind} : tag is CONSTRUCTED */
 if (result == OM_SUCCESS) {
@@ -239,6 +244,10 @@ if (result == OM_SUCCESS) {
 }
 
 void AsnCFile::BuildTypeLeadingTag(AsnKind kind, const AsnTag& tag, bool constructed, bool local) {
+    if (!constructed)
+        Uses(kSubTagForm);
+    if (local)
+        Uses(kSubTagLen);
     WriteLines(R"(
 /* Build leading tag encoding for ${kind} : tag [${class} ${number}] ${remark} */
 if (result == OM_SUCCESS) {

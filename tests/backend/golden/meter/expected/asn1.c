@@ -5386,7 +5386,6 @@ OM_return_code dec_Meter_Typed(OM_descriptor *encoding,
 void print_EXTERNAL_Seq_encoding_ChoiceT(FILE *f, EXTERNAL_Seq_encoding_ChoiceT *value, unsigned short indent)
 {
 	(void) indent;
-
 	switch(value->choice) {
 
 		case EXTERNAL_Seq_encoding_ChoiceT_single_ASN1_type : {

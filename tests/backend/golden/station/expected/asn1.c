@@ -5361,7 +5361,6 @@ void print_Station_Labels(FILE *f, Station_Labels *value, unsigned short indent)
 void print_CMIP_1_ObjectClass(FILE *f, CMIP_1_ObjectClass *value, unsigned short indent)
 {
 	(void) indent;
-
 	switch(value->choice) {
 
 		case CMIP_1_ObjectClass_globalForm : {
@@ -5660,7 +5659,6 @@ void print_Attribute_ASN1Module_SupportedFeatures(FILE *f, Attribute_ASN1Module_
 void print_CMIP_1_AttributeId(FILE *f, CMIP_1_AttributeId *value, unsigned short indent)
 {
 	(void) indent;
-
 	switch(value->choice) {
 
 		case CMIP_1_AttributeId_globalForm : {
