@@ -116,6 +116,14 @@ void ClassWriter::GenerateActCallback(const ActionFacts& action) {
 	OM_descriptor	*infoArg,
 	void		*usrRef,
 	void		*accessRef
+)",
+                  R"(
+	ca_context_t	*context,
+	OM_sint32	invokeId,
+	OM_uint	mode,
+	OM_descriptor	*actionInfoArg,
+	void		*usrRef,
+	void		*accessRef
 )");
     c.Write(R"(	OM_return_code ret = OM_SUCCESS;
 	OM_descriptor replyArg = OM_NULL_DESCRIPTOR;
@@ -138,7 +146,5 @@ void ClassWriter::GenerateActCallback(const ActionFacts& action) {
 
 	return ret;
 }
-
-
 )");
 }

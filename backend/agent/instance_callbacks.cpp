@@ -229,6 +229,11 @@ void ClassWriter::StartInstanceFree() {
 	ca_context_t	*context,
 	void		*caRef,
 	void		*usrRef
+)",
+                  R"(
+	ca_context_t *context,
+	void *caRef,
+	void *usrRef
 )");
     c.Write(R"(	${moc}_t *instance = (${moc}_t *)usrRef;
 
@@ -272,6 +277,12 @@ void ClassWriter::AddCheckCallback() {
 	OM_sint		oper,
 	void 		*caRef,
 	void 		*usrRef
+)",
+                  R"(
+	ca_context_t	*context,
+	OM_sint		oper,
+	void		*caRef,
+	void		*usrRef
 )");
     // Without change lists, the developer's code alone may use the instance.
     const std::vector<const char*> lists = changeListsOf(moc);
@@ -341,6 +352,15 @@ void ClassWriter::AddWriteCallback() {
 	void			*usrRef,
 	void			*accessRef,
 	OM_private_object	result
+)",
+                  R"(
+	ca_context_t		*context,
+	OM_uint		primitive,
+	OM_uint		mode,
+	OM_sint32		invokeId,
+	void			*usrRef,
+	void			*accessRef,
+	OM_private_object result
 )");
     c.Write(R"(	OM_return_code ret ;
 	${moc}_t *instance ;

@@ -187,7 +187,7 @@ OM_return_code pump_create(
 		}
 		else { /* Name binding is invalid */
 			if (context->trace & CA_L_CALLBACK) {
-				printf("pump_create : invalid name binding\n");
+				printf("pump_create : invalid name binding");
 			}
 			ret = OM_FUNCTION_DECLINED;
 		}
@@ -197,7 +197,7 @@ OM_return_code pump_create(
 			error->syntax = OM_S_ENUMERATION;
 			error->value.enumeration = MP_E_INVALID_ATTRIBUTE_VALUE;
 			if (context->trace & CA_L_CALLBACK) {
-				printf("pump_create : naming attribute syntax is invalid\n");
+				printf("pump_create : naming attribute syntax is invalid");
 			}
 			ret = OM_SUCCESS;
 		}
@@ -1944,5 +1944,3 @@ OM_return_code pump_prime(
 
 	return ret;
 }
-
-
