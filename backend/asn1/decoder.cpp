@@ -122,13 +122,13 @@ void BkAsnDecoder::GenAsnAttrTagDecs(const AsnOperand& operand, const std::optio
     if (identifier != Identifier::AtHand && tag)
         asnC.AddTagDec(*tag, conditional);
     else if (identifier != Identifier::AtHand)
-        asnC.AddTagDec(operand.typeName, conditional, true);
+        asnC.AddTagDec(operand.word, conditional, true);
     if (!tag)
         return;
     asnC.AddTagTest(*tag, mismatch == Mismatch::IsTemporary);
     if (tag->isExplicit) {
-        asnC.AddLenDec(operand.typeName);
-        asnC.AddTagDec(operand.typeName, false, true);
+        asnC.AddLenDec(operand.word);
+        asnC.AddTagDec(operand.word, false, true);
     }
 }
 

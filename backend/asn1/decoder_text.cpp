@@ -33,7 +33,11 @@ void AsnCFile::TerminateDecContent() {
 
 void AsnCFile::AddTagDec(bool conditional, bool accumulate) {
     Uses(kTagLen);
-    WriteLines(R"(if (${condition}result == OM_SUCCESS) {
+    if (conditional) {
+        WriteLines("if (decodeNextTag) {\n");
+        ++indentLevel;
+    }
+    WriteLines(R"(if (result == OM_SUCCESS) {
 	result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 ${sum}
 	if (result == OM_SUCCESS) {
@@ -43,10 +47,11 @@ ${sum}
 			result = OM_ENCODING_INVALID;
 	}
 }
-
 )",
-               "condition"_arg = conditional ? "decodeNextTag && " : "",
                "sum"_arg = accumulate ? "\t*decLen += tagLen;\n" : "");
+    if (conditional)
+        CloseBrace();
+    NewLine();
 }
 
 void AsnCFile::AddTagDec(const AsnTag& tag, bool conditional) {
@@ -135,7 +140,12 @@ if (result == OM_SUCCESS) {
 
 if (result == OM_SUCCESS) {
 	contLen -= lenLen;
-	if (contLen < 0 || subContLen > contLen)
+	if (contLen < 0)
+		result = OM_ENCODING_INVALID;
+}
+
+if (result == OM_SUCCESS) {
+	if (subContLen > contLen)
 		result = OM_ENCODING_INVALID;
 }
 
@@ -177,9 +187,13 @@ void AsnCFile::AddDecContentCall(const AsnOperand& operand, bool explicitForm, b
         allocate(operand);
         TestSuccessResult();
     }
-    WriteLines(R"(result = ${library}dec_${type}_content(contBuffer, subContLen,
-		${form}, tagValue, tagClass, tagForm,
-		${value}&subDecLen);
+    WriteLines(R"(result = ${library}dec_${type}_content(contBuffer,
+				subContLen,
+				${form},
+				tagValue,
+				tagClass,
+				tagForm,
+				${value}&subDecLen);
 ${sum}
 if (result == OM_SUCCESS) {
 	contLen -= subDecLen;
@@ -187,7 +201,7 @@ if (result == OM_SUCCESS) {
 )",
                "library"_arg = operand.library(), "type"_arg = operand.typeName,
                "form"_arg = explicitForm ? "1 /* explicit form */" : "0 /* implicit form */",
-               "value"_arg = Argument(operand, ", "),
+               "value"_arg = Argument(operand, ",\n\t\t\t\t"),
                "sum"_arg = accumulate ? "*decLen += subDecLen;\n" : "");
     if (operand.isPointer) {
         CloseBrace();

@@ -248,10 +248,29 @@ void AsnCFile::BuildTypeLeadingTag(AsnKind kind, const AsnTag& tag, bool constru
         Uses(kSubTagForm);
     if (local)
         Uses(kSubTagLen);
+    // Written into the local buffer, the tag waits there for the tagged CHOICE around it.
+    if (local)
+        return WriteLines(
+            R"(
+/* Build leading tag encoding for ${kind} : tag [${class} ${number}] ${remark} */
+if (result == OM_SUCCESS) {
+ca_buff_setwrite(subTagBuffer);
+result = ca_buff_status(subTagBuffer);
+if (result == OM_SUCCESS) {
+		*tagForm = ${form};
+		result = ${call};
+}
+}
+)",
+            "kind"_arg = Analyzer::GetAsnTypeName(kind),
+            "class"_arg = Analyzer::GetTagClassType(tag.tagClass), "number"_arg = tag.number,
+            "remark"_arg = constructed ? "is CONSTRUCTED" : "form is computed from previous tags",
+            "form"_arg = constructed ? "TAG_CONS_FORM" : "subTagForm",
+            "call"_arg = tagCall("subTagBuffer", tag, "*tagForm", "&subTagLen"));
     WriteLines(R"(
 /* Build leading tag encoding for ${kind} : tag [${class} ${number}] ${remark} */
 if (result == OM_SUCCESS) {
-${reset}	*tagForm = ${form};
+	*tagForm = ${form};
 	result = ${call};
 }
 )",
@@ -259,10 +278,8 @@ ${reset}	*tagForm = ${form};
                "class"_arg = Analyzer::GetTagClassType(tag.tagClass), "number"_arg = tag.number,
                "remark"_arg =
                    constructed ? "is CONSTRUCTED" : "form is computed from previous tags",
-               "reset"_arg = local ? "\tca_buff_setwrite(subTagBuffer);\n" : "",
                "form"_arg = constructed ? "TAG_CONS_FORM" : "subTagForm",
-               "call"_arg = local ? tagCall("subTagBuffer", tag, "*tagForm", "&subTagLen")
-                                  : tagCall("tagBuffer", tag, "*tagForm", "tagLen"));
+               "call"_arg = tagCall("tagBuffer", tag, "*tagForm", "tagLen"));
 }
 
 void AsnCFile::StartListFor() {
