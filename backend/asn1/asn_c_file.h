@@ -53,8 +53,7 @@ public:
     void StartEncContent();
     void TerminateEncContent();
     void DeclareEnc(const AsnOperand& type);
-    void StartEnc();
-    void TerminateEnc();
+    void EncodeAsBer(const AsnOperand& own);
     void InitTagBuffer();
     void RefuseNullPointer(const AsnOperand& operand, Name verdict);
     void AddEncContentCall(const AsnOperand& operand, bool passThrough);
@@ -104,8 +103,7 @@ public:
     void SelectAlternative(Name selector);
     void BasicDecProlog(const AsnType& type, const AsnOperand& operand);
     void AddDecCall(const AsnOperand& operand);
-    void StartDec();
-    void TerminateDec();
+    void DecodeFromBer(const AsnOperand& own);
     void BasicDecEpilog(const AsnOperand& type);
 
     // Decoders of members and elements (decoder_text.cpp). `absent` is a statement.

@@ -189,13 +189,5 @@ void BkAsnDecoder::decodeNativeAlternatives(const AsnType& choice) {
 }
 
 void BkAsnDecoder::decodeFromBer(const AsnOperand& own) {
-    asnC.StartCase("OM_S_ENCODING_STRING", true);
-    asnC.StartDec();
-    asnC.AddTagDec(own.typeName, false, false);
-    asnC.SetSubContLenForDecoded();
-    asnC.TestSuccessResult();
-    asnC.AddDecContentCall(own, true, false);
-    asnC.CloseBrace();
-    asnC.TerminateDec();
-    asnC.TerminateCase(true);
+    asnC.DecodeFromBer(own);
 }

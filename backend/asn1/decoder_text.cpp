@@ -270,27 +270,61 @@ void AsnCFile::AddDecCall(const AsnOperand& operand) {
                             "value"_arg = Parameter(operand)));
 }
 
-void AsnCFile::StartDec() {
-    WriteLines(R"(ca_buff_t cb, *contBuffer = &cb;
-int subDecLen = 0;
-int contLen = 0;
-int subContLen = 0;
-int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
+// The case of a top-level decoder that reads the whole value from an encoding. Octets left over,
+// and an identifier that is not the type's, make the encoding invalid.
+void AsnCFile::DecodeFromBer(const AsnOperand& own) {
+    WriteLines(R"(case OM_S_ENCODING_STRING : {
+	ca_buff_t cb, *contBuffer = &cb;
+	int subDecLen = 0;
+	int contLen = 0;
+	int subContLen = 0;
+	int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
-/* Initialize content buffer */
-contLen = ca_buff_fom(contBuffer, encoding);
-)");
+	/* Initialize content buffer */
+	contLen = ca_buff_fom(contBuffer, encoding);
+
+	/* Decode the leading tag of the ${type} subtype */
+	if (result == OM_SUCCESS) {
+		result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+		if (result == OM_SUCCESS) {
+			contLen -= tagLen;
+			subContLen -= tagLen;
+			if (contLen < 0)
+				result = OM_ENCODING_INVALID;
+		}
+	}
+
+
+	if (result == OM_SUCCESS) {
+		subContLen = contLen;
+	}
+
+	if (result == OM_SUCCESS) {
+		result = dec_${type}_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						${value}&subDecLen);
+
+		if (result == OM_SUCCESS) {
+			contLen -= subDecLen;
+		}
+	}
+
+	/* Release buffers */
+	ca_buff_release(contBuffer);
+
+	if (contLen != 0 || result == OM_TEMPORARY_ERROR)
+		result = OM_ENCODING_INVALID;
+	break;
 }
 
-void AsnCFile::TerminateDec() {
-    WriteLines(R"(
-/* Release buffers */
-ca_buff_release(contBuffer);
-
-if (contLen != 0 || result == OM_TEMPORARY_ERROR)
-	result = OM_ENCODING_INVALID;
-)");
+)",
+               "type"_arg = own.typeName, "value"_arg = Argument(own, ",\n\t\t\t\t\t\t"));
 }
 
 void AsnCFile::BasicDecEpilog(const AsnOperand& type) {

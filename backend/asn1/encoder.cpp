@@ -184,11 +184,5 @@ void BkAsnEncoder::encodeNativeChoice(const AsnType& type, const AsnType& choice
 }
 
 void BkAsnEncoder::encodeAsBer(const AsnType& type) {
-    const AsnOperand own = AsnOperand::Own(type);
-    asnC.StartEnc();
-    asnC.TestSuccessResult();
-    GenAsnTypeEncContentCall(own, false);
-    asnC.CloseBrace();
-    asnC.UseSubTypeTag(own.typeName, Count::Nowhere);
-    asnC.TerminateEnc();
+    asnC.EncodeAsBer(AsnOperand::Own(type));
 }

@@ -57,7 +57,9 @@ void AsnCFile::DeclareEnc(const AsnOperand& type) {
     StartFunction(signature::enc(type));
 }
 
-void AsnCFile::StartEnc() {
+// The whole value through its content encoder, with the identifier in front, handed over as an
+// encoding.
+void AsnCFile::EncodeAsBer(const AsnOperand& own) {
     WriteLines(R"(OM_return_code result = OM_SUCCESS;
 ca_buff_t cb, *contBuffer = &cb;
 int subContLen = 0;
@@ -75,11 +77,25 @@ if (result == OM_SUCCESS) {
 
 /* Initialize local tag buffer */
 ca_buff_init(subTagBuffer);
-)");
+
+if (result == OM_SUCCESS) {
+	ca_buff_setwrite(subTagBuffer);
+	result = ca_buff_status(subTagBuffer);
+
+	if (result == OM_SUCCESS) {
+		result = enc_${type}_content(${value}
+				contBuffer, &subContLen,
+				subTagBuffer, &subTagLen, &subTagForm);
+	}
 }
 
-void AsnCFile::TerminateEnc() {
-    WriteLines(R"(
+/* Keep the tag of the subtype (EXPLICIT) ${type} */
+if (result == OM_SUCCESS) {
+	ca_buff_setread(subTagBuffer);
+	ca_buff_putb(contBuffer, subTagBuffer, subTagLen);
+	result = ca_buff_status(contBuffer);
+}
+
 /* Flush the buffer containing the encoding */
 if (result == OM_SUCCESS) {
 	ca_buff_tom(contBuffer, encoding);
@@ -91,7 +107,8 @@ ca_buff_release(contBuffer);
 ca_buff_release(subTagBuffer);
 
 return result;
-)");
+)",
+               "type"_arg = own.typeName, "value"_arg = Argument(own, ","));
 }
 
 void AsnCFile::InitTagBuffer() {
