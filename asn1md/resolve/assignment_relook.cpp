@@ -1,9 +1,11 @@
 #include "asn1md/resolve/assignment_relook.h"
 
 #include "asn1md/model/chain.h"
+#include "asn1md/resolve/relook_order.h"
 #include "asn1md/resolve/type_chain.h"
 #include "asn1md/resolve/type_relook.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace asn1 {
@@ -30,7 +32,9 @@ bool acceptRecursion(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool self
 
 bool walkDeclaredType(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool selfRefAllowed) {
     KdAsn1MdTypeC& type = *assignment.typeObj();
-    if (assignment.isFreeOfRecursion() && type.state() == RelookState::Done)
+    // A recursion through a finished assignment has been checked with the assignment itself.
+    if (assignment.state() == RelookState::Done ||
+        (assignment.isFreeOfRecursion() && type.state() == RelookState::Done))
         return true;
     if (relook.acceptedTypes.contains({&assignment, selfRefAllowed})) {
         ++relook.recursionsMet;
@@ -44,6 +48,64 @@ bool walkDeclaredType(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool sel
     if (accepted)
         relook.acceptedTypes.emplace(&assignment, selfRefAllowed);
     return accepted;
+}
+
+// Assignments that lead to each other: their types first, each without following the references
+// to the others, then the ways round them. A group that passes only on this way in, with the
+// recursion that it brings, is checked again in the members' own turns.
+bool reLookGroup(Relook& relook, RelookOrder& order, const RelookGroup& group,
+                 KdAsn1MdTypeRefBaseC* own) {
+    const Assignments& members = group.members;
+    KdAsn1MdTypeRefBaseC& entry = *members.front();
+    for (KdAsn1MdTypeRefBaseC* member : members)
+        relook.groupInProgress.addLast(member);
+    bool accepted = true;
+    for (std::size_t at = 0; accepted && at < members.size(); ++at) {
+        KdAsn1MdTypeRefBaseC& member = *members[at];
+        relook.typesInProgress.addLast(&member);
+        accepted = reLook({relook, member}, *member.typeObj(), nullptr, group.allowed[at]);
+        relook.typesInProgress.remove(&member);
+    }
+    for (KdAsn1MdTypeRefBaseC* member : members)
+        relook.groupInProgress.remove(member);
+
+    const bool standsAlone = accepted && !order.illegalReturn(members, entry, false);
+    if (accepted && !standsAlone) {
+        if (KdAsn1MdTypeRefBaseC* back = order.illegalReturn(members, entry, group.allowed[0]))
+            accepted = reportSelfReference(*back) || fail(*back);
+    }
+    for (std::size_t at = 0; at < members.size(); ++at) {
+        KdAsn1MdTypeRefBaseC* member = members[at];
+        if (accepted) {
+            member->typeObj()->setRecursive();
+            member->setFreeOfRecursion(false);
+            relook.acceptedTypes.emplace(member, group.allowed[at]);
+        }
+        if ((standsAlone || !accepted || member == own) && member->state() == RelookState::Pending)
+            conclude(*member, accepted);
+    }
+    return accepted;
+}
+
+// What the assignment leads to is relooked first, so that no walk goes down a long chain.
+bool reLookInOrder(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool selfRefAllowed) {
+    RelookOrder order(relook);
+    for (const RelookGroup& group : order.groupsFrom(assignment, selfRefAllowed)) {
+        const bool isOwn = std::ranges::find(group.members, &assignment) != group.members.end();
+        KdAsn1MdTypeRefBaseC& first = *group.members.front();
+        bool accepted = false;
+        if (order.isRecursive(group.members)) {
+            accepted = reLookGroup(relook, order, group, isOwn ? &assignment : nullptr);
+        } else {
+            accepted = walkDeclaredType(relook, first, group.allowed[0]);
+            conclude(first, accepted);
+        }
+        if (isOwn)
+            return accepted;
+        if (!accepted)
+            clearStatus();
+    }
+    return false; // The assignment's own group always comes last.
 }
 
 // A value that has been bound before stays so. A reference starts afresh, as what it names may
@@ -118,9 +180,10 @@ bool reLook(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool selfRefAllowe
         return true;
     if (relook.typesInProgress.contains(&assignment))
         return acceptRecursion(relook, assignment, selfRefAllowed);
-    const bool accepted = walkDeclaredType(relook, assignment, selfRefAllowed);
-    if (isOutermost)
-        conclude(assignment, accepted);
+    if (relook.groupInProgress.contains(&assignment))
+        return true; // The group's ways round are walked once its types stand.
+    const bool accepted = isOutermost ? reLookInOrder(relook, assignment, selfRefAllowed)
+                                      : walkDeclaredType(relook, assignment, selfRefAllowed);
     return accepted || clearStatus();
 }
 
