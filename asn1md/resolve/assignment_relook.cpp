@@ -6,7 +6,9 @@
 #include "asn1md/resolve/type_relook.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <unordered_set>
 
 namespace asn1 {
 namespace {
@@ -170,6 +172,73 @@ bool consultOwnType(Relook& relook, KdAsn1MdValueRefBaseC& pending, const KdAsn1
            bindOwnValue({relook, pending}, pending, false);
 }
 
+// The value assignment of the module that kept text begins with: "next" or "{ next 5 }" for an
+// identifier. Only a guess, as the text is read against its type later.
+KdAsn1MdValueRefBaseC* keptTextNames(const KdAsn1MdValueRefBaseC& assignment,
+                                     const KdAsn1MdValueNotationValueC& kept) {
+    const std::string& text = kept.text();
+    std::size_t at = text.find_first_not_of(" \t\r\n");
+    if (at != std::string::npos && text[at] == '{' && oidType(assignment.assignedType()))
+        at = text.find_first_not_of(" \t\r\n", at + 1);
+    if (at == std::string::npos || !std::islower(static_cast<unsigned char>(text[at])))
+        return nullptr;
+    const std::size_t end = text.find_first_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-", at);
+    const std::size_t after = text.find_first_not_of(" \t\r\n", end);
+    if (after != std::string::npos && text[after] == '(')
+        return nullptr; // A name and its number.
+    KdPMListC<KdAsn1MdSymbC> found;
+    KdAsn1MdSymbC::SymbTab().symb(std::string_view(text).substr(at, end - at), found,
+                                  KdAsn1MdSymbC::Kind::Value);
+    for (KdAsn1MdSymbC* each : found) {
+        KdAsn1MdValueRefBaseC* named = valueReference(each);
+        if (named && named->valueObj() && named->modId() == assignment.modId())
+            return named;
+    }
+    return nullptr;
+}
+
+// The value assignment that a value names, or whose identifier an identifier goes on from: the
+// next step of a chain, bound or not.
+KdAsn1MdValueRefBaseC* nextInChain(const KdAsn1MdValueRefBaseC& assignment) {
+    const KdAsn1MdValueC* value = assignment.valueObj();
+    KdAsn1MdValueRefBaseC* reference = nullptr;
+    if (const KdAsn1MdValueNotationValueC* kept = valueNotationValue(value)) {
+        return keptTextNames(assignment, *kept);
+    } else if (const KdAsn1MdValueRefValueC* named = valueRefValue(value)) {
+        reference = named->reference();
+    } else if (const KdAsn1MdOidValueC* oid = oidValue(value); oid && oid->oid()) {
+        for (const KdGdmoMdOidElemC* component : oid->oid()->components())
+            if (component->kind() != KdGdmoMdNamedNbElemC::Kind::None) {
+                reference = component->reference();
+                break;
+            }
+    }
+    if (!reference || reference->valueObj())
+        return reference;
+    KdMsgHold quiet;
+    KdAsn1MdValueRefBaseC* entry = valueReference(KdAsn1MdSymbC::SymbTab().symb(reference));
+    quiet.drop();
+    return entry && entry->valueObj() ? entry : nullptr;
+}
+
+// v1 INTEGER ::= v2  v2 INTEGER ::= v3 ... The assignments down the chain are bound first, the
+// last first, so that each binding takes one step.
+void bindChainFirst(Relook& relook, const KdAsn1MdValueRefBaseC& assignment) {
+    std::vector<KdAsn1MdValueRefBaseC*> chain;
+    std::unordered_set<const KdAsn1MdValueRefBaseC*> seen{&assignment};
+    for (KdAsn1MdValueRefBaseC* next = nextInChain(assignment);
+         next && next->state() == RelookState::Pending && !relook.valuesInProgress.contains(next) &&
+         seen.insert(next).second;
+         next = nextInChain(*next))
+        chain.push_back(next);
+    if (chain.empty())
+        return;
+    chain.pop_back(); // The end of the chain is bound in one step anyway.
+    for (auto link = chain.rbegin(); link != chain.rend(); ++link)
+        static_cast<void>(reLook(relook, **link));
+}
+
 } // namespace
 
 bool reLook(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool selfRefAllowed) {
@@ -198,6 +267,8 @@ bool reLook(Relook& relook, KdAsn1MdValueRefBaseC& assignment, bool skipAny) {
     // if a trial would drop its messages. So does a failure in a trial.
     const Scope scope{relook, assignment};
     const bool typeWaits = !relook.typesInProgress.empty() || relook.isInTrial();
+    if (!typeWaits && relook.valuesInProgress.empty())
+        bindChainFirst(relook, assignment);
     const bool typeAccepted = typeWaits || reLook(scope, *type, nullptr, false);
     const bool bound = typeAccepted && bindOwnValue(scope, assignment, skipAny);
     if (bound || !relook.isInTrial())
@@ -209,6 +280,8 @@ bool reLook(Relook& relook, KdAsn1MdValueRefBaseC& assignment, bool skipAny) {
 
 bool checkAgainst(Relook& relook, KdAsn1MdValueRefBaseC& assignment, KdAsn1MdTypeC& type,
                   KdAsn1MdSymbC& user) {
+    if (assignment.state() == RelookState::Pending && !relook.isInTrial())
+        bindChainFirst(relook, assignment);
     KdAsn1MdValueRefBaseC* source = endOfChain(&assignment, standsFor);
     if (!source)
         return reportSelfReference(assignment);
