@@ -70,6 +70,18 @@ TEST_F(TypeRelook, ChainsAndRingsOfAnyLengthAreSteps) {
     EXPECT_TRUE(typeReference(defined[1])->typeObj()->isRecursive());
     EXPECT_FALSE(typeReference(defined[0])->typeObj()->isRecursive());
 
+    constexpr int kLevels = 1200;
+    for (int level = 0; level < kLevels; ++level) {
+        Types components{named(numbered("a", level), integer())};
+        if (level + 1 < kLevels)
+            components.addLast(componentsOf(numbered("Part", level + 1)));
+        defined.push_back(define(numbered("Part", level), sequence(components)));
+    }
+    EXPECT_TRUE(relook()) << scope.errors().substr(0, 500);
+    EXPECT_EQ(
+        recordType(typeReference(defined[2 * kLength])->typeObj())->normalisedComponents().size(),
+        std::size_t{kLevels});
+
     // A ring that no value can leave is refused, as in a walk round it.
     define("Open", sequence({optional("a", typeNamed("Closed0"))}));
     for (int link = 0; link < kLength; ++link)
