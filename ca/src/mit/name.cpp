@@ -111,6 +111,39 @@ std::pair<OM_descriptor, OM_descriptor> Name::ava(std::size_t position) const {
             value};
 }
 
+std::strong_ordering compareRdns(std::string_view one, std::string_view other) {
+    const Header a = headerOf(one), b = headerOf(other);
+    const char* const typeA = one.data() + sizeof a;
+    const char* const typeB = other.data() + sizeof b;
+    const char* const valueA = typeA + a.typeLength;
+    const char* const valueB = typeB + b.typeLength;
+    // Lengths come first, so that equal lengths leave octets to compare, as unsigned ones.
+    const auto octets = [](const char* x, const char* y, std::size_t length) {
+        return std::memcmp(x, y, length) <=> 0;
+    };
+    if (const auto order = a.typeLength <=> b.typeLength; order != 0)
+        return order;
+    if (const auto order = octets(typeA, typeB, a.typeLength); order != 0)
+        return order;
+    const OM_syntax syntax = a.syntax & OM_S_SYNTAX;
+    if (const auto order = syntax <=> OM_syntax(b.syntax & OM_S_SYNTAX); order != 0)
+        return order;
+    if (syntax == OM_S_NULL)
+        return std::strong_ordering::equal;
+    if (xom::isWord(syntax) && a.valueLength == sizeof(OM_integer) &&
+        b.valueLength == sizeof(OM_integer)) {
+        OM_integer x, y;
+        std::memcpy(&x, valueA, sizeof x);
+        std::memcpy(&y, valueB, sizeof y);
+        if (syntax == OM_S_BOOLEAN)
+            return static_cast<OM_uint32>(x) <=> static_cast<OM_uint32>(y);
+        return x <=> y;
+    }
+    if (const auto order = a.valueLength <=> b.valueLength; order != 0)
+        return order;
+    return octets(valueA, valueB, a.valueLength);
+}
+
 // One array holds the instance, its DN, and then each RDN followed by its AVA.
 InstanceName::InstanceName(const Node& node) : name_(node) {
     constexpr std::size_t kInstanceSize = 3, kRdnSize = 3, kAvaSize = 4;

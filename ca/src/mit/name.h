@@ -3,6 +3,7 @@
 
 #include "ca/src/mit/node.h"
 
+#include <compare>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,12 @@ private:
     OM_return_code defect_ = OM_SUCCESS;
     bool hasFurtherAvas_ = false;
 };
+
+// The order of the RDNs below one superior: by the attribute's identifier (fewer octets first, then
+// octet by octet), then by the value's syntax, then by the value: BOOLEAN as an unsigned number,
+// INTEGER and ENUMERATED as signed ones, NULL all alike, strings shorter first, then octet by
+// octet.
+std::strong_ordering compareRdns(std::string_view one, std::string_view other);
 
 // A node's name as a public MP_C_OBJECT_INSTANCE. The node must outlive it.
 class InstanceName {
