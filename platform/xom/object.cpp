@@ -41,6 +41,13 @@ std::span<const OM_descriptor> valuesOf(const OM_descriptor* object, OM_type typ
     return static_cast<const Object*>(object)->values(type);
 }
 
+ObjectPtr makeObject(std::string_view classId) {
+    const Class* objectClass = findClass(classId);
+    if (!objectClass)
+        throw Refusal{OM_NO_SUCH_CLASS};
+    return std::make_unique<Object>(*objectClass);
+}
+
 Object::Object(const Class& objectClass)
     : OM_descriptor(string(OM_PRIVATE_OBJECT,
                            OM_S_OBJECT_IDENTIFIER_STRING | OM_S_PRIVATE | OM_S_SERVICE_GENERATED,

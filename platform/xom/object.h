@@ -3,6 +3,7 @@
 
 #include "platform/xom/handle.h"
 
+#include <new>
 #include <span>
 
 // An identifier as a string_view, zero octets included.
@@ -116,5 +117,23 @@ struct Contents {
 
 // A null object has neither class nor values.
 Contents contentsOf(const OM_descriptor* object);
+
+// A new private object of a class of XOM or of the installed package, made directly: the kit
+// builds what it sends this way, without the walk through a public object that a copy takes.
+// Throws Refusal{OM_NO_SUCH_CLASS} for an unknown class.
+ObjectPtr makeObject(std::string_view classId);
+
+// Runs `work`, which builds private objects, and gives the code of what it throws.
+template <class Work>
+OM_return_code building(Work work) noexcept {
+    try {
+        work();
+        return OM_SUCCESS;
+    } catch (const Refusal& refusal) {
+        return refusal.code;
+    } catch (const std::bad_alloc&) {
+        return OM_MEMORY_INSUFFICIENT;
+    }
+}
 
 } // namespace xom
