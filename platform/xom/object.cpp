@@ -41,11 +41,12 @@ std::span<const OM_descriptor> valuesOf(const OM_descriptor* object, OM_type typ
     return static_cast<const Object*>(object)->values(type);
 }
 
-ObjectPtr makeObject(std::string_view classId) {
-    const Class* objectClass = findClass(classId);
-    if (!objectClass)
+ObjectPtr KnownClass::make() {
+    if (!class_)
+        class_ = findClass(id_);
+    if (!class_)
         throw Refusal{OM_NO_SUCH_CLASS};
-    return std::make_unique<Object>(*objectClass);
+    return std::make_unique<Object>(*class_);
 }
 
 Object::Object(const Class& objectClass)

@@ -4,6 +4,13 @@
 
 namespace quaro {
 
+namespace {
+
+xom::KnownClass attributeClass(XOM_OCTETS(MP_C_ATTRIBUTE));
+xom::KnownClass attributeIdClass(XOM_OCTETS(MP_C_ATTRIBUTE_ID));
+
+} // namespace
+
 AttributeList::AttributeList(ca_context_t* context, const Form& form)
     : form_(form), builder_(context) {
     start(form.result, MP_ATTRIBUTE_LIST, XOM_ID(MP_C_SETOF_ATTRIBUTE), form.noAttributeList);
@@ -27,8 +34,8 @@ void AttributeList::addValue(const ca_attribute_t& attribute, OM_descriptor& val
     } else if (builder_.ok()) {
         // Made in place: a copy of the public form would walk it and look its classes up.
         builder_.check(xom::building([&] {
-            xom::ObjectPtr made = xom::makeObject(XOM_OCTETS(MP_C_ATTRIBUTE));
-            xom::ObjectPtr id = xom::makeObject(XOM_OCTETS(MP_C_ATTRIBUTE_ID));
+            xom::ObjectPtr made = attributeClass.make();
+            xom::ObjectPtr id = attributeIdClass.make();
             id->add(attribute.id->priv);
             made->adopt(MP_ATTRIBUTE_ID, std::move(id));
             made->add(xom::retyped(MP_ATTRIBUTE_VALUE, value));

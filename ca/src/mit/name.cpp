@@ -12,6 +12,11 @@ namespace {
 
 constexpr std::size_t kUsualRdnSize = 48;
 
+xom::KnownClass instanceClass(XOM_OCTETS(MP_C_OBJECT_INSTANCE));
+xom::KnownClass dnClass(XOM_OCTETS(MP_C_DS_DN));
+xom::KnownClass rdnClass(XOM_OCTETS(MP_C_DS_RDN));
+xom::KnownClass avaClass(XOM_OCTETS(MP_C_AVA));
+
 // What precedes the identifier and the value of a packed RDN.
 struct Header {
     std::uint32_t valueLength;
@@ -150,21 +155,21 @@ xom::ObjectPtr instanceObjectOf(const Node& node) {
         top->instanceObj ? xom::subobject(top->instanceObj.get(), MP_DISTINGUISHED_NAME) : nullptr,
         MP_RDNS);
 
-    xom::ObjectPtr dn = xom::makeObject(XOM_OCTETS(MP_C_DS_DN));
+    xom::ObjectPtr dn = dnClass.make();
     for (std::size_t position = 0; position < name.size(); ++position) {
         if (position < stored.size()) {
             dn->add(stored[position]);
             continue;
         }
-        xom::ObjectPtr ava = xom::makeObject(XOM_OCTETS(MP_C_AVA));
+        xom::ObjectPtr ava = avaClass.make();
         const auto [type, value] = name.ava(position);
         ava->add(type);
         ava->add(value);
-        xom::ObjectPtr rdn = xom::makeObject(XOM_OCTETS(MP_C_DS_RDN));
+        xom::ObjectPtr rdn = rdnClass.make();
         rdn->adopt(MP_AVAS, std::move(ava));
         dn->adopt(MP_RDNS, std::move(rdn));
     }
-    xom::ObjectPtr instance = xom::makeObject(XOM_OCTETS(MP_C_OBJECT_INSTANCE));
+    xom::ObjectPtr instance = instanceClass.make();
     instance->adopt(MP_DISTINGUISHED_NAME, std::move(dn));
     return instance;
 }
