@@ -17,6 +17,7 @@ public:
     struct Options {
         std::vector<std::string> arguments = {};
         std::string managerNetwork = {}; // "host:port" for the default manager of config.ns.
+        std::vector<std::pair<std::string, std::string>> files = {}; // Names and contents.
     };
 
     // Starts the agent that was made in the directory, without waiting for it to listen. Its
