@@ -179,7 +179,7 @@ ${tick}		}
 
 
 )",
-            hasDmiObjects ? "\t\t\tca_dmi_tick(&context) ;\n" : "");
+            "tick"_arg = hasDmiObjects ? "\t\t\tca_dmi_tick(&context) ;\n" : "");
 }
 
 void addInitContext(CFile& c, bool hasLog) {
