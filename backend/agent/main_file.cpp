@@ -40,7 +40,7 @@ extern char *optarg ;
 #define USAGE "usage : %s [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level] [-m megabytes]${disk}"
 
 )",
-            hasLog ? " [-d megabytes]" : "");
+            "disk"_arg = hasLog ? " [-d megabytes]" : "");
 }
 
 void addData(CFile& c, bool hasLog) {
@@ -105,11 +105,12 @@ static void releaseSession(void) ;
 
 
 )",
-        hasLog
-            ? R"(/* -d: what the saved log files may take together; 0 is the log store's default */
+        "saveLimit"_arg =
+            hasLog
+                ? R"(/* -d: what the saved log files may take together; 0 is the log store's default */
 static OM_sint32 saveLimit = 0 ;
 )"
-            : "");
+                : "");
 }
 
 void addMain(CFile& c, bool hasDmiObjects) {
@@ -183,7 +184,8 @@ ${tick}		}
 }
 
 void addInitContext(CFile& c, bool hasLog) {
-    c.Write(R"(/*
+    c.Write(
+        R"(/*
 ** initContext : reads the options, creates the workspace and the session.
 ** Returns 0, or 1 after a failure.
 */
@@ -242,8 +244,10 @@ ${applyDisk}	if (!failed && (context.wks = mp_initialize()) == NULL) {
 
 
 )",
-            hasLog ? "d:" : "",
+        "diskOption"_arg = hasLog ? "d:" : "",
+        "diskCase"_arg =
             hasLog ? "\t\tcase 'd' : failed = readMegabytes(optarg, &saveLimit) ; break ;\n" : "",
+        "applyDisk"_arg =
             hasLog ? "\tif (!failed)\n\t\tlogDB_setSaveLimit((OM_uint32) saveLimit) ;\n\n" : "");
 }
 
