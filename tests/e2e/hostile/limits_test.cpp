@@ -1,5 +1,6 @@
 // What one hostile client can make an agent hold, of memory and of disk, with the limits set low.
 #include "tests/e2e/plant_ids.h"
+#include "tests/e2e/traffic/scenarios.h"
 #include "tests/e2e/traffic/wire_manager.h"
 #include "tests/support/agent/running_agent.h"
 #include "tests/support/loopback.h"
@@ -132,6 +133,40 @@ TEST_F(Limits, AGetThatNamesTooManyAttributesIsRefusedBeforeItsAnswerIsBuilt) {
     const Memory before = memory();
     EXPECT_EQ(operator_.get({kSystemClass, system_}, ids).error, MP_E_COMPLEXITY_LIMITATION);
     EXPECT_LE(memory().peak - before.resident, kBudget + kMargin);
+    EXPECT_TRUE(isServed());
+    EXPECT_LE(residentAfterBurst(before.resident) - before.resident, kAfter);
+}
+
+// Each asks for megabytes and reads nothing; together they would hold more than the budget.
+TEST_F(Limits, ManagersThatDoNotReadAreDroppedPastTheBudgetAndTheirMemoryGoesBack) {
+    constexpr int kCards = 2000, kDeaf = 8;
+    const Value rack = below(system_, kRackId, integer(1));
+    ASSERT_TRUE(operator_.create({kRack, rack}).ok());
+    const Avas label = {{kLabel, graphic(std::string(4000, 'x'))}};
+    for (int i = 0; i < kCards; ++i)
+        ASSERT_TRUE(
+            operator_.create({kCard, below(rack, kCardId, integer(i)), {}, {}, label}).ok());
+    const Memory before = memory();
+
+    std::deque<WireManager> deaf;
+    for (int i = 0; i < kDeaf; ++i) {
+        WireManager& manager = deaf.emplace_back(address_);
+        for (const auto until = Clock::now() + 5s; !manager.isOpen() && Clock::now() < until;) {
+            manager.write();
+            manager.read();
+        }
+        manager.send(getWholeRack(system_, 1, 1));
+        manager.write();
+    }
+    const auto printed = [&] { return this->printed(); };
+    for (const auto until = Clock::now() + 10s;
+         printed().find("XMP: the peer at") == std::string::npos && Clock::now() < until;)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_THAT(printed(), HasSubstr("XMP: the peer at 127.0.0.1:"));
+    EXPECT_LE(memory().peak - before.resident, kBudget + kMargin);
+    EXPECT_TRUE(isServed());
+
+    deaf.clear();
     EXPECT_TRUE(isServed());
     EXPECT_LE(residentAfterBurst(before.resident) - before.resident, kAfter);
 }
