@@ -192,7 +192,7 @@ void BkGcMainC::GenerateSourceCode(const Plan& plan) {
         BuildDmiConfigFile();
     if (plan.hasEfd)
         BuildNsConfigFile();
-    BuildDemoMainFile(plan.hasDmiObjects());
+    BuildDemoMainFile(plan);
     BuildMakefile(plan);
     BuildDemoMakefile();
 }

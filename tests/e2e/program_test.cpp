@@ -11,8 +11,9 @@ using testing::HasSubstr;
 
 TEST(Program, OptionsGiveTheAddressAndTheTrace) {
     const ReservedPort port;
-    AgentProcess agent(agentDirectory("plant"), {{"-N", port.network(), "-P", "0x6f4B7", "-S",
-                                                  "Prs", "-T", "0x434d4950", "-x", "65535"}});
+    AgentProcess agent(agentDirectory("plant"),
+                       {{"-N", port.network(), "-P", "0x6f4B7", "-S", "Prs", "-T", "0x434d4950",
+                         "-x", "65535", "-m", "64", "-d", "10"}});
     Manager manager({.agent = address("oK", port.network()), .own = {}});
     ASSERT_TRUE(manager.awaitAgent());
     EXPECT_EQ(manager.get({kSystemClass, localName({}), firstLevelOnly()}).linked.size(), 2u);
@@ -30,8 +31,12 @@ TEST(Program, FailedStartSaysWhyAndEndsWithStatusOne) {
     listen(taken.socket(), 1);
     const std::string network = taken.network(), selector(65, 'p');
     const std::pair<std::string, std::string> cases[] = {
-        {"-q", "agent [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level]\n"},
+        {"-q", "agent [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level] [-m megabytes] "
+               "[-d megabytes]\n"},
         {"-P 0x7g", "0x7g is invalid\n"},
+        {"-m 0", "0 is invalid\n"},
+        {"-d 12x", "12x is invalid\n"},
+        {"-m -5", "-5 is invalid\n"},
         {"", // The selectors are those of the agent that runs.
          "/rfc1-Prs-CMIP: Address already in use)\nca_init() returned 2\n"},
         {"-N " + network, "CA: can not bind the session: another application is already listening "
