@@ -1,7 +1,9 @@
 // The mp_ functions: workspaces, bound sessions, and the edge where exceptions become statuses.
 #include "platform/xmp/endpoint.h"
+
 #include "platform/xmp/package.h"
 #include "platform/xmp/status.h"
+#include "platform/xom/boundary.h"
 
 #include <algorithm>
 
@@ -37,17 +39,20 @@ private:
     xom::Object& session_;
 };
 
+constexpr boundary::Codes<MP_status> kCodes{MP_INSUFFICIENT_RESOURCES, MP_E_SYSTEM_ERROR};
+
+// A failure carries its own status; an object of the session that cannot be read makes it invalid.
 template <class Work>
 MP_status attempt(Work work) {
-    try {
-        return work();
-    } catch (const Failure& failure) {
-        return failure.status;
-    } catch (const xom::Refusal&) {
-        return MP_INVALID_SESSION;
-    } catch (const std::bad_alloc&) {
-        return MP_INSUFFICIENT_RESOURCES;
-    }
+    return boundary::guarded(kCodes, [&]() -> MP_status {
+        try {
+            return work();
+        } catch (const Failure& failure) {
+            return failure.status;
+        } catch (const xom::Refusal&) {
+            return MP_INVALID_SESSION;
+        }
+    });
 }
 
 template <class Work>
