@@ -173,7 +173,7 @@ public:
     void ValueFreeOnError(Name type);
     void ValueListFreeOnError(Name listType, int count);
 
-    // What a function may leave unused. Its statements name what they use, and what they leave is
+    // What a content function may leave unused. Its statements say what they need, and the rest is
     // left out of the declarations, or marked "(void) name;", when the function ends.
     enum Unused : unsigned {
         kLenLen = 1,
@@ -181,9 +181,10 @@ public:
         kSubTagLen = 4,
         kSubTagForm = 8,
         kTagIsExplicit = 16,
-        kNoParts = 32, // The value is a record without members.
+        kNoParts = 32,
     };
-    void Uses(unsigned names) { named_ |= names; }
+    void Needs(unsigned names) { needed_ |= names; }
+    void HasNoParts() { needed_ |= kNoParts; } // The value is a record without members.
     void MarkUnused(Name name);
 
 protected:
@@ -212,5 +213,5 @@ private:
 
     Locals locals_ = Locals::None;
     std::size_t localsAt_ = 0; // From the start of the function.
-    unsigned named_ = 0;
+    unsigned needed_ = 0;
 };

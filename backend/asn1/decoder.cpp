@@ -38,7 +38,7 @@ void BkAsnDecoder::GenAsnTypeDecContent(const AsnType& type) {
     asnC.DeclareDecContent(own);
     asnC.DeclDecContentVars();
     if (recordType(&type) && Analyzer::Members(type).empty())
-        asnC.Uses(AsnCFile::kNoParts);
+        asnC.HasNoParts();
     GenAsnTypeDecLocVars(type);
     asnC.StartDecContent();
     GenAsnTypeDecContentBody(type, tags);

@@ -29,7 +29,7 @@ void BkAsnEncoder::GenAsnTypeEncContent(const AsnType& type) {
 void BkAsnEncoder::GenAsnTypeEncContentBody(const AsnType& type, const std::vector<AsnTag>& tags) {
     if (recordType(&type)) {
         if (Analyzer::Members(type).empty())
-            asnC.Uses(AsnCFile::kNoParts);
+            asnC.HasNoParts();
         GenAsnTypeComponentEncoders(type);
         return encodeStructureTag(type, tags);
     }
