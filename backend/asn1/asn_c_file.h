@@ -48,9 +48,7 @@ public:
     void CreateNewItem(Name listType);
 
     // Encoders (encoder_text.cpp).
-    void DeclareEncContent(const AsnOperand& type);
-    void DeclEncContentVars();
-    void StartEncContent();
+    void StartEncContent(const AsnOperand& own, bool isList);
     void TerminateEncContent();
     void DeclareEnc(const AsnOperand& type);
     void EncodeAsBer(const AsnOperand& own);
@@ -76,7 +74,6 @@ public:
 
     // Decoders (decoder_text.cpp).
     void DeclareDecContent(const AsnOperand& type);
-    void DeclDecContentVars();
     void StartDecContent();
     void TerminateDecContent();
     void AddTagDec(bool conditional, bool accumulate);

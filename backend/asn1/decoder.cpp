@@ -36,7 +36,6 @@ void BkAsnDecoder::GenAsnTypeDecContent(const AsnType& type) {
     asnH.DeclareDecContent(own);
     asnC.AddCommentType(own.typeName);
     asnC.DeclareDecContent(own);
-    asnC.DeclDecContentVars();
     if (recordType(&type) && Analyzer::Members(type).empty())
         asnC.HasNoParts();
     GenAsnTypeDecLocVars(type);

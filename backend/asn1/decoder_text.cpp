@@ -13,11 +13,9 @@ std::string_view classOf(const AsnTag& tag) {
 
 } // namespace
 
+// The head. The locals that every content decoder has are declared when the function ends.
 void AsnCFile::DeclareDecContent(const AsnOperand& type) {
     StartFunction(signature::decContent(type));
-}
-
-void AsnCFile::DeclDecContentVars() {
     locals_ = Locals::Decoder;
     localsAt_ = FunctionOffset();
 }

@@ -17,11 +17,7 @@ void BkAsnEncoder::GenAsnTypeEncContent(const AsnType& type) {
 
     asnH.DeclareEncContent(own);
     asnC.AddCommentType(own.typeName);
-    asnC.DeclareEncContent(own);
-    asnC.DeclEncContentVars();
-    if (collectionType(&type))
-        asnC.DeclareListItem(own.typeName);
-    asnC.StartEncContent();
+    asnC.StartEncContent(own, collectionType(&type));
     GenAsnTypeEncContentBody(type, tags);
     asnC.TerminateEncContent();
 }

@@ -24,23 +24,21 @@ std::string tagCall(std::string_view buffer, const AsnTag& tag, std::string_view
 
 } // namespace
 
-void AsnCFile::DeclareEncContent(const AsnOperand& type) {
-    StartFunction(signature::encContent(type));
-}
-
-void AsnCFile::DeclEncContentVars() {
+// Up to the statements. The locals are declared when the function ends; a list's node is not.
+void AsnCFile::StartEncContent(const AsnOperand& own, bool isList) {
+    StartFunction(signature::encContent(own));
     locals_ = Locals::Encoder;
     localsAt_ = FunctionOffset();
-}
-
-void AsnCFile::StartEncContent() {
-    WriteLines(R"(
+    WriteLines(R"(${item}
 /* Initialize local tag buffer */
 ca_buff_init(subTagBuffer);
 
 /* Initialize overall length */
 *contLen = 0;
-)");
+)",
+               "item"_arg =
+                   isList ? codeText("${list}Node *item = NULL;\n\n", "list"_arg = own.typeName)
+                          : "");
 }
 
 void AsnCFile::TerminateEncContent() {
