@@ -124,12 +124,10 @@ public:
     void AddPrinterOpenBrace(bool isList);
     void AddPrinterCloseBrace(bool isList);
     void AddPrinterIndent();
-    void AddPrinterComma();
-    void AddPrinterNewLine();
-    void AddPrinterAttrName(Name member);
-    void AddPrinterName(const AsnOperand& operand);
+    void PrintMember(Name member, const AsnOperand& operand, bool withComma);
+    void PrintElement(const AsnOperand& element);
+    void PrintAlternative(Name alternative, const AsnOperand& operand);
     void StartPrinterListFor();
-    void AddPrinterElementEnd();
     void TerminatePrinterListFor();
 
     // Free functions (freer.cpp).
@@ -203,6 +201,7 @@ private:
     void addFillingCall(const AsnOperand& operand, Name call);
 
     void startFiller(Name remark, Name subject, Name head);
+    std::string printCall(const AsnOperand& operand) const;
     void beginFunction(Locals locals);
 
     bool inList = false;
