@@ -2,8 +2,8 @@
 
 #include "asn1md/model/module.h"
 #include "gdmomd/reference_table.h"
-#include "kordelix/application.h"
 #include "kordelix/file_reference.h"
+#include "kordelix/user_messages.h"
 #include "parser/file_names.h"
 #include "parser/grammar/parse.h"
 #include "parser/load_messages.h"
@@ -52,7 +52,7 @@ std::string FileLoader::takePending() {
     return file;
 }
 
-void FileLoader::LoadFilesFromMasterFile() {
+bool FileLoader::LoadFilesFromMasterFile() {
     // A MODULE clause makes the master file one of a document's files, but it has been read.
     if (const std::string& master = KdCbGdmoParserC::masterFilePath(); !master.empty())
         claim(master);
@@ -60,24 +60,29 @@ void FileLoader::LoadFilesFromMasterFile() {
         if (isUsefulDocument(*document))
             continue;
         for (KdGdmoMdFileRefC* file : document->fileRefs())
-            if (claim(file->fileName()))
-                ParseFile(*file, *document);
+            if (claim(file->fileName()) && !ParseFile(*file, *document))
+                return false;
     }
+    return repository_.syntaxIsGood();
 }
 
-void FileLoader::LoadMissingGdmoFiles() {
+bool FileLoader::LoadMissingGdmoFiles() {
     for (const std::string& file : KdCbGdmoParserC::getFilesOnCmdLine())
         addPending(file);
     for (FindGdmoFilesToBeParsed(); !pending_.empty(); FindGdmoFilesToBeParsed()) {
         const std::string file = takePending();
         KdGdmoMdDocumentC* document = GetAssociatedDoc(file);
-        ParseFile(file, document ? *document : *KdCbGdmoParserC::defaultDocument());
+        if (!ParseFile(file, document ? *document : *KdCbGdmoParserC::defaultDocument()))
+            return false;
     }
+    return true;
 }
 
-void FileLoader::LoadMissingAsn1Files() {
+bool FileLoader::LoadMissingAsn1Files() {
     for (FindAsn1FilesToBeParsed(); !pending_.empty(); FindAsn1FilesToBeParsed())
-        ParseFile(takePending(), *KdCbGdmoParserC::defaultDocument());
+        if (!ParseFile(takePending(), *KdCbGdmoParserC::defaultDocument()))
+            return false;
+    return true;
 }
 
 void FileLoader::FindGdmoFilesToBeParsed() {
@@ -158,26 +163,27 @@ KdGdmoMdDocumentC* FileLoader::SearchNamedDoc(std::string_view name) const {
     return nullptr;
 }
 
-void FileLoader::ParseFile(const std::string& file, KdGdmoMdDocumentC& document) {
+bool FileLoader::ParseFile(const std::string& file, KdGdmoMdDocumentC& document) {
     auto* reference = kdNew<KdGdmoMdFileRefC>(file);
     document.addFileRef(reference);
-    ParseFile(*reference, document);
+    return ParseFile(*reference, document);
 }
 
-void FileLoader::ParseFile(KdGdmoMdFileRefC& file, KdGdmoMdDocumentC& document) {
+bool FileLoader::ParseFile(KdGdmoMdFileRefC& file, KdGdmoMdDocumentC& document) {
     repository_.parseContext().setCurrentDocId(document.docId());
     repository_.parseContext().setCurrentFile(&file);
     if (!ga_open(file.fileName())) {
         kdMsg().err(gavor::kCannotOpen, file.fileName());
-        KdAppBaseC::gblPtr->exitFail();
+        return false;
     }
     announce(file.fileName(), document);
     ga_parse();
     ga_close();
     if (!repository_.syntaxIsGood()) {
         kdMsg().err(gavor::kParsingFailed, file.fileName());
-        KdAppBaseC::gblPtr->exitFail();
+        return false;
     }
     if (!repository_.documents().contains(&document))
         repository_.addDoc(&document);
+    return true;
 }

@@ -1,5 +1,5 @@
-// Parses the files of one run, each of them once and into the right document. A file that cannot
-// be opened or has a syntax error ends the program.
+// Parses the files of one run, each of them once and into the right document. Each step stops at
+// the first file that cannot be opened or has a syntax error, and gives false after its message.
 #pragma once
 
 #include "parser/repository.h"
@@ -14,13 +14,13 @@ public:
         : repository_(repository), index_(index) {}
 
     // The files after DEFINED BY.
-    void LoadFilesFromMasterFile();
+    [[nodiscard]] bool LoadFilesFromMasterFile();
 
     // The command line's files, then those of the documents that are referred to but not defined.
-    void LoadMissingGdmoFiles();
+    [[nodiscard]] bool LoadMissingGdmoFiles();
 
     // The files of the modules that are referred to but not defined.
-    void LoadMissingAsn1Files();
+    [[nodiscard]] bool LoadMissingAsn1Files();
 
 private:
     // True the first time that the file is met, under whatever name.
@@ -42,8 +42,8 @@ private:
     KdGdmoMdDocumentC* CreateAssociatedDoc(const std::string& file);
     KdGdmoMdDocumentC* SearchNamedDoc(std::string_view name) const;
 
-    void ParseFile(const std::string& file, KdGdmoMdDocumentC& document);
-    void ParseFile(KdGdmoMdFileRefC& file, KdGdmoMdDocumentC& document);
+    [[nodiscard]] bool ParseFile(const std::string& file, KdGdmoMdDocumentC& document);
+    [[nodiscard]] bool ParseFile(KdGdmoMdFileRefC& file, KdGdmoMdDocumentC& document);
 
     KdCbGdmoMdRepositoryC& repository_;
     RvGdmoAsnIndexC& index_;
