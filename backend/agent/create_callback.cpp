@@ -97,7 +97,7 @@ const char* StartCreateNameBySwitch(CFile& c, bool automaticNaming) {
 void TerminateCreateNameBySwitch(CFile& c, const ClassFacts& moc, const char* keyword) {
     c.Write(R"(		${keyword}{ /* Name binding is invalid */
 			if (context->trace & CA_L_CALLBACK) {
-				printf("${moc}_create : invalid name binding\n");
+				printf("${moc}_create : invalid name binding");
 			}
 			ret = OM_FUNCTION_DECLINED;
 		}
@@ -107,7 +107,7 @@ void TerminateCreateNameBySwitch(CFile& c, const ClassFacts& moc, const char* ke
 			error->syntax = OM_S_ENUMERATION;
 			error->value.enumeration = MP_E_INVALID_ATTRIBUTE_VALUE;
 			if (context->trace & CA_L_CALLBACK) {
-				printf("${moc}_create : naming attribute syntax is invalid\n");
+				printf("${moc}_create : naming attribute syntax is invalid");
 			}
 			ret = OM_SUCCESS;
 		}

@@ -190,7 +190,7 @@ void BkGcMainC::GenerateSourceCode(const Plan& plan) {
         BuildDmiConfigFile();
     if (plan.hasEfd)
         BuildNsConfigFile();
-    BuildDemoMainFile(plan.hasDmiObjects());
+    BuildDemoMainFile(plan);
     BuildMakefile(plan);
     BuildDemoMakefile();
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace parvex {
@@ -29,11 +30,12 @@ bool syncWorkingDirectory() {
 
 } // namespace
 
-NewFile::NewFile() : name_(".log-XXXXXX") {
+NewFile::NewFile() : name_(std::string(kTemporaryPrefix) + "XXXXXX") {
     const int descriptor = mkostemp(name_.data(), O_CLOEXEC);
     if (descriptor < 0)
         return;
     removeAtEnd_ = true;
+    flock(descriptor, LOCK_EX);
     file_.reset(fdopen(descriptor, "wb"));
     if (!file_)
         close(descriptor);

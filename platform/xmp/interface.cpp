@@ -18,8 +18,9 @@ struct Workspace : OM_workspace_struct {
 // What makes a session object a bound one.
 class Binding final : public xom::Attachment {
 public:
-    Binding(Workspace& workspace, xom::Object& session, std::optional<Address> address)
-        : endpoint(std::move(address)), workspace_(workspace), session_(session) {
+    Binding(Workspace& workspace, xom::Object& session, std::optional<Address> address,
+            Limits limits)
+        : endpoint(std::move(address), limits), workspace_(workspace), session_(session) {
         workspace_.sessions.push_back(&session_);
     }
 
@@ -72,6 +73,21 @@ void replace(xom::Object& object, const OM_descriptor& value) {
     object.put({&value, 1}, OM_REPLACE_ALL);
 }
 
+constexpr std::size_t kMegabyte = 1024 * 1024;
+
+std::optional<Limits> limitsOf(const xom::Object& session) {
+    Limits limits;
+    const auto memory = session.values(MP_MEMORY_LIMIT);
+    if (memory.empty())
+        return limits;
+    if (!xom::isWord(xom::syntaxOf(memory[0])) || memory[0].value.integer < 0)
+        return {};
+    if (memory[0].value.integer == 0)
+        return limits;
+    limits.memory = static_cast<std::size_t>(memory[0].value.integer) * kMegabyte;
+    return limits;
+}
+
 MP_status bind(const OM_descriptor* original, Workspace& workspace, OM_private_object& bound) {
     const Layout& sessionClass = layoutOf(XMP_CLASS(MP_C_SESSION));
     auto session =
@@ -82,8 +98,11 @@ MP_status bind(const OM_descriptor* original, Workspace& workspace, OM_private_o
     const auto address = readAddress(own);
     if (!address && !session->values(MP_REQUESTOR_ADDRESS).empty())
         return MP_E_BAD_ADDRESS;
+    const auto limits = limitsOf(*session);
+    if (!limits)
+        return MP_E_BAD_ARGUMENT;
 
-    auto binding = std::make_unique<Binding>(workspace, *session, address);
+    auto binding = std::make_unique<Binding>(workspace, *session, address, *limits);
     const Endpoint& endpoint = binding->endpoint;
     replace(*session, xom::integer(MP_FILE_DESCRIPTOR, endpoint.fileDescriptor()));
     if (address && *address != endpoint.address()) {

@@ -9,8 +9,9 @@ using testing::HasSubstr;
 
 TEST(Program, OptionsGiveTheAddressAndTheTrace) {
     const ReservedPort port;
-    AgentProcess agent(agentDirectory("plant"), {{"-N", port.network(), "-P", "0x6f4B7", "-S",
-                                                  "Prs", "-T", "0x434d4950", "-x", "65535"}});
+    AgentProcess agent(agentDirectory("plant"),
+                       {{"-N", port.network(), "-P", "0x6f4B7", "-S", "Prs", "-T", "0x434d4950",
+                         "-x", "65535", "-m", "64", "-d", "10"}});
     Manager manager({.agent = address("oK", port.network()), .own = {}});
     ASSERT_TRUE(manager.awaitAgent());
     EXPECT_EQ(manager.get({kSystemClass, localName({}), firstLevelOnly()}).linked.size(), 2u);
@@ -24,8 +25,12 @@ TEST(Program, OptionsGiveTheAddressAndTheTrace) {
 TEST(Program, FailedStartSaysWhyAndEndsWithStatusOne) {
     RunningAgent running(agentDirectory("standalone"));
     const std::pair<const char*, const char*> cases[] = {
-        {"-q", "agent [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level]\n"},
+        {"-q", "agent [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level] [-m megabytes] "
+               "[-d megabytes]\n"},
         {"-P 0x7g", "0x7g is invalid\n"},
+        {"-m 0", "0 is invalid\n"},
+        {"-d 12x", "12x is invalid\n"},
+        {"-m -5", "-5 is invalid\n"},
         {"", "ca_init() returned "},                           // The address is taken.
         {"-P free", "general_init: call to ns_init failed\n"}, // No config.ns is here.
     };

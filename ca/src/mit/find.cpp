@@ -232,8 +232,10 @@ OM_return_code ca_rebuildObjInst(ca_context_t* context, void* caRef, OM_private_
     return withRuntime(context, [&](Runtime&) -> OM_return_code {
         if (!caRef)
             return OM_FUNCTION_DECLINED;
-        const InstanceName name(*asNode(caRef));
-        return ca_createXomObj(context->wks, XOM_ID(MP_C_OBJECT_INSTANCE), instance, name.get());
+        *instance = nullptr;
+        if (!context->wks)
+            return OM_NO_SUCH_WORKSPACE;
+        return xom::building([&] { *instance = instanceObjectOf(*asNode(caRef)).release(); });
     });
 }
 

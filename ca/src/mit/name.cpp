@@ -12,6 +12,11 @@ namespace {
 
 constexpr std::size_t kUsualRdnSize = 48;
 
+xom::KnownClass instanceClass(XOM_OCTETS(MP_C_OBJECT_INSTANCE));
+xom::KnownClass dnClass(XOM_OCTETS(MP_C_DS_DN));
+xom::KnownClass rdnClass(XOM_OCTETS(MP_C_DS_RDN));
+xom::KnownClass avaClass(XOM_OCTETS(MP_C_AVA));
+
 // What precedes the identifier and the value of a packed RDN.
 struct Header {
     std::uint32_t valueLength;
@@ -174,7 +179,44 @@ InstanceName::InstanceName(const Node& node) : name_(node) {
     }
 }
 
+xom::ObjectPtr instanceObjectOf(const Node& node) {
+    const Name name(node);
+    const Node* top = &node;
+    while (top->depth > 1)
+        top = top->parent;
+    const xom::Values stored(
+        top->instanceObj ? xom::subobject(top->instanceObj.get(), MP_DISTINGUISHED_NAME) : nullptr,
+        MP_RDNS);
+
+    xom::ObjectPtr dn = dnClass.make();
+    for (std::size_t position = 0; position < name.size(); ++position) {
+        if (position < stored.size()) {
+            dn->add(stored[position]);
+            continue;
+        }
+        xom::ObjectPtr ava = avaClass.make();
+        const auto [type, value] = name.ava(position);
+        ava->add(type);
+        ava->add(value);
+        xom::ObjectPtr rdn = rdnClass.make();
+        rdn->adopt(MP_AVAS, std::move(ava));
+        dn->adopt(MP_RDNS, std::move(rdn));
+    }
+    xom::ObjectPtr instance = instanceClass.make();
+    instance->adopt(MP_DISTINGUISHED_NAME, std::move(dn));
+    return instance;
+}
+
 OM_return_code addClassAndInstance(OM_private_object reply, const Node& node) {
+    if (reply && xom::isPrivate(reply)) {
+        return xom::building([&] {
+            xom::Object& target = xom::Object::from(reply);
+            if (target.values(MP_MANAGED_OBJECT_CLASS).empty())
+                target.add(xom::object(MP_MANAGED_OBJECT_CLASS, node.classObj()));
+            if (target.values(MP_MANAGED_OBJECT_INSTANCE).empty())
+                target.adopt(MP_MANAGED_OBJECT_INSTANCE, instanceObjectOf(node));
+        });
+    }
     OM_return_code code = OM_SUCCESS;
     if (xom::count(reply, MP_MANAGED_OBJECT_CLASS) == 0)
         code = xom::append(reply, xom::object(MP_MANAGED_OBJECT_CLASS, node.classObj()));

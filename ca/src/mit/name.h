@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ca/src/mit/node.h"
+#include "platform/xom/object.h"
 
 #include <compare>
 #include <string_view>
@@ -75,5 +76,9 @@ private:
 
 // Adds the node's class and instance to a reply, each unless the reply has it.
 OM_return_code addClassAndInstance(OM_private_object reply, const Node& node);
+
+// The same name as InstanceName, made directly as a private MP_C_OBJECT_INSTANCE: a copy of the
+// public form would walk it and look up the class of each part. Throws xom::Refusal.
+xom::ObjectPtr instanceObjectOf(const Node& node);
 
 } // namespace quaro

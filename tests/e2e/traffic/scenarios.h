@@ -23,4 +23,7 @@ std::vector<Scenario> scenariosOf(const Value& system, int owner);
 // Gets the rack with this number and all that it holds.
 std::string getWholeRack(const Value& system, int rack, int invokeId);
 
+// Gets so many attributes of the system that their answer could not be sent.
+std::string getTooManyAttributes(const Value& system, int count, int invokeId);
+
 } // namespace test

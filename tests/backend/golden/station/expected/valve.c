@@ -190,7 +190,7 @@ OM_return_code valve_create(
 		}
 		else { /* Name binding is invalid */
 			if (context->trace & CA_L_CALLBACK) {
-				printf("valve_create : invalid name binding\n");
+				printf("valve_create : invalid name binding");
 			}
 			ret = OM_FUNCTION_DECLINED;
 		}
@@ -200,7 +200,7 @@ OM_return_code valve_create(
 			error->syntax = OM_S_ENUMERATION;
 			error->value.enumeration = MP_E_INVALID_ATTRIBUTE_VALUE;
 			if (context->trace & CA_L_CALLBACK) {
-				printf("valve_create : naming attribute syntax is invalid\n");
+				printf("valve_create : naming attribute syntax is invalid");
 			}
 			ret = OM_SUCCESS;
 		}
@@ -1464,5 +1464,3 @@ OM_return_code valve_turn(
 
 	return ret;
 }
-
-
