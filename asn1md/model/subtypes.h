@@ -48,9 +48,6 @@ public:
 
     explicit KdAsn1MdOrSubTypeC(Members members = {})
         : KdAsn1MdListSubTypeC(kKind, std::move(members)) {}
-
-    const Members& orMembers() const { return members(); }
-    Members& orMembers() { return members(); }
 };
 
 // The elements of a SEQUENCE OF or SET OF value, item by item.
