@@ -35,6 +35,14 @@ void announce(const std::string& file, const KdGdmoMdDocumentC& document) {
         kdMsg().inf(gavor::kDocumentAlias, withoutColon(alias));
 }
 
+// For the notes on what was not found.
+std::string searchedDirectories(const RvGdmoAsnIndexC& index) {
+    std::string searched;
+    for (const std::string& directory : index.directories())
+        searched += (searched.empty() ? "" : ", ") + directory;
+    return searched;
+}
+
 } // namespace
 
 bool FileLoader::claim(const std::string& file) {
@@ -75,26 +83,69 @@ bool FileLoader::LoadMissingGdmoFiles() {
         if (!ParseFile(file, document ? *document : *KdCbGdmoParserC::defaultDocument()))
             return false;
     }
+    ReportMissingDocuments();
     return true;
+}
+
+void FileLoader::ReportMissingDocuments() const {
+    std::unordered_set<std::string> missing;
+    for (const auto& bucket : KdGdmoMdTemplRefBaseC::RefTab().buckets())
+        for (const KdGdmoMdTemplRefBaseC* entry : bucket)
+            if (entry->undeclared() && entry->kind() != KdTemplateKind::Module)
+                missing.insert(entry->docId()->label());
+    const std::string searched = searchedDirectories(index_);
+    for (const std::string& name : unlistedDocuments_) {
+        if (!missing.contains(name))
+            continue;
+        const std::string_view shown = withoutColon(name);
+        if (searched.empty())
+            kdMsg().inf(gavor::kDocumentNotFoundNoIndex, shown);
+        else
+            kdMsg().inf(gavor::kDocumentNotFound, shown, searched);
+    }
+}
+
+void FileLoader::ReportMissingModules() const {
+    std::unordered_set<std::string> defined;
+    for (const KdGdmoMdDocumentC* document : repository_.documents())
+        for (const KdAsn1MdModC* each : document->asn1Modules())
+            defined.insert(each->modId()->label());
+    const std::string searched = searchedDirectories(index_);
+    for (const std::string& name : unlistedModules_) {
+        if (defined.contains(name))
+            continue;
+        if (searched.empty())
+            kdMsg().inf(gavor::kModuleNotFoundNoIndex, name);
+        else
+            kdMsg().inf(gavor::kModuleNotFound, name, searched);
+    }
 }
 
 bool FileLoader::LoadMissingAsn1Files() {
     for (FindAsn1FilesToBeParsed(); !pending_.empty(); FindAsn1FilesToBeParsed())
         if (!ParseFile(takePending(), *KdCbGdmoParserC::defaultDocument()))
             return false;
+    ReportMissingModules();
     return true;
 }
 
 void FileLoader::FindGdmoFilesToBeParsed() {
-    for (const std::string& name : SearchUndefinedDocs())
-        for (auto file = index_.GetGdmoFile(name); file; file = index_.GetGdmoFile())
+    for (const std::string& name : SearchUndefinedDocs()) {
+        auto file = index_.GetGdmoFile(name);
+        if (!file)
+            unlistedDocuments_.push_back(name);
+        for (; file; file = index_.GetGdmoFile())
             addPending(*file);
+    }
 }
 
 void FileLoader::FindAsn1FilesToBeParsed() {
-    for (const std::string& name : SearchReferencedModules())
+    for (const std::string& name : SearchReferencedModules()) {
         if (const auto file = index_.GetAsn1File(name))
             addPending(*file);
+        else
+            unlistedModules_.push_back(name);
+    }
 }
 
 std::vector<std::string> FileLoader::SearchUndefinedDocs() {

@@ -29,6 +29,9 @@ private:
     std::string takePending();
 
     void FindGdmoFilesToBeParsed();
+    // Notes each document that the INDEX files did not give, and that is still missing.
+    void ReportMissingDocuments() const;
+    void ReportMissingModules() const;
     void FindAsn1FilesToBeParsed();
 
     // The names of what is missing, except those that an earlier call has given.
@@ -52,6 +55,8 @@ private:
 
     // What has been looked at once need not be looked at again.
     std::unordered_set<std::string> knownDocuments_;
+    std::vector<std::string> unlistedDocuments_;
+    std::vector<std::string> unlistedModules_;
     std::unordered_set<std::string> knownModules_;
     std::unordered_set<const KdAsn1MdModC*> searchedModules_;
     std::unordered_map<const KdGdmoMdDocumentC*, std::size_t> searchedReferences_;

@@ -67,6 +67,7 @@ struct Operation : Request {
     bool internalError = false;
     bool dispatchDone = false;
     bool answered = false; // It has ended for the manager, by a response or with its association.
+    bool refused = false;  // Answered with an error about the whole request: the scope stops.
 
     // While it counts against maxOutstanding.
     std::optional<std::list<std::shared_ptr<Operation>>::iterator> place;

@@ -115,6 +115,8 @@ OM_return_code ca_processScoping(const std::shared_ptr<Operation>& operation, No
             if (level >= scope.firstLevel && level <= scope.lastLevel)
                 if (const OM_return_code code = ca_processScopedObject(operation, node))
                     return code;
+            if (operation->refused)
+                return OM_SUCCESS;
         }
         const NodeRef parent = std::move(held.back());
         held.pop_back();

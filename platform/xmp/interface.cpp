@@ -44,15 +44,20 @@ constexpr boundary::Codes<MP_status> kCodes{MP_INSUFFICIENT_RESOURCES, MP_E_SYST
 // A failure carries its own status; an object of the session that cannot be read makes it invalid.
 template <class Work>
 MP_status attempt(Work work) {
-    return boundary::guarded(kCodes, [&]() -> MP_status {
+    std::string reason;
+    const MP_status status = boundary::guarded(kCodes, [&]() -> MP_status {
         try {
             return work();
-        } catch (const Failure& failure) {
+        } catch (Failure& failure) {
+            reason = std::move(failure.reason);
             return failure.status;
         } catch (const xom::Refusal&) {
             return MP_INVALID_SESSION;
         }
     });
+    if (status != MP_SUCCESS)
+        noteFailure(status, std::move(reason));
+    return status;
 }
 
 template <class Work>
@@ -95,9 +100,10 @@ MP_status bind(const OM_descriptor* original, Workspace& workspace, OM_private_o
     if (&session->objectClass() != &sessionClass)
         return MP_INVALID_SESSION;
     const OM_private_object own = xom::subobject(session.get(), MP_REQUESTOR_ADDRESS);
-    const auto address = readAddress(own);
+    std::string reason;
+    const auto address = readAddress(own, &reason);
     if (!address && !session->values(MP_REQUESTOR_ADDRESS).empty())
-        return MP_E_BAD_ADDRESS;
+        throw Failure{MP_E_BAD_ADDRESS, std::move(reason)};
     const auto limits = limitsOf(*session);
     if (!limits)
         return MP_E_BAD_ARGUMENT;

@@ -218,7 +218,35 @@ TEST_F(Tree, SubtreeGoesBottomUpOldestFirstUntilARefusal) {
     EXPECT_THAT(byId, IsEmpty());
 }
 
+TEST_F(Tree, PlacesAnInstanceOnlyWhereANameBindingNamesItsSuperior) {
+    Thing& e = add("e", "", &efd);
+    void* root = parentOf(e.caRef);
+    context.trace = CA_L_CALLBACK;
+    takeTrace();
+    OM_descriptor value = xom::string(0, OM_S_GRAPHIC_STRING, "x");
+    for (const auto addWith : {ca_addInstWithSupInTree, ca_addInstWithSupInTreeFast})
+        EXPECT_EQ(addWith(&context, &box, id.id, &value, nullptr, e.caRef, nullptr, nullptr), 2u);
+    void* caRef = e.caRef;
+    EXPECT_EQ(
+        ca_addWithInstInTreeFast(&context, &box, nullptr, &id.id->priv, &value, 2, nullptr, &caRef),
+        2u);
+    EXPECT_EQ(addByName(path("e/x")), 2u);
+    EXPECT_THAT(takeTrace(), HasSubstr("ADD TREE: no name binding of box allows an instance of efd "
+                                       "as superior\n"));
+    EXPECT_EQ(childrenOf(e.caRef), std::vector<void*>{});
+
+    // Below the root, and below an instance whose class a binding names, all is as before.
+    EXPECT_EQ(
+        ca_addInstWithSupInTree(&context, &box, id.id, &value, nullptr, nullptr, nullptr, &caRef),
+        0u);
+    EXPECT_EQ(parentOf(caRef), root);
+    bindings[2].superior = &efd;
+    EXPECT_EQ(addByName(path("e/x")), 0u);
+    EXPECT_EQ(parentOf(find(path("e/x"))), e.caRef);
+}
+
 TEST_F(Tree, IndexesAgreeWithTheWalkAsTheTreeChanges) {
+    bindings[2].superior = &efd;
     void* root = parentOf(add("b").caRef);
     std::mt19937 random(1);
     int shared = 0;

@@ -32,9 +32,12 @@ struct Crowd {
     std::vector<std::string> launcher; // Of the agent.
 };
 
+// The sanitizers need descriptors of their own to check the agent.
 const Crowd kCrowds[] = {
     {"idle and trickling", 600, {}},
+#ifndef __SANITIZE_ADDRESS__
     {"beyond the agent's descriptors", 150, {"sh", "-c", "ulimit -n 64 && exec \"$0\" \"$@\""}},
+#endif
 };
 
 TEST(Admission, ANewcomerIsServedWithinTwoSecondsBesideHundredsOfHostileConnections) {

@@ -18,8 +18,15 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 constexpr long kBudget = 16 * 1024; // In kilobytes, as /proc gives them.
+
+// The sanitizer holds freed memory back, and has its own besides.
+#ifndef __SANITIZE_ADDRESS__
 constexpr long kMargin = 16 * 1024; // For the allocator, and a unit that is not yet counted.
 constexpr long kAfter = 4 * 1024;   // What may stay after a burst.
+#else
+constexpr long kMargin = 1024 * 1024;
+constexpr long kAfter = 1024 * 1024;
+#endif
 
 // In kilobytes.
 struct Memory {
@@ -113,10 +120,23 @@ TEST_F(Limits, UnfinishedUnitsOfManyManagersStayWithinTheBudget) {
         }
     }
     ASSERT_LT(Clock::now(), deadline);
-    const Memory during = memory();
-    EXPECT_LE(during.peak - before.resident, kBudget + kMargin);
+    // The agent may still be reading what the kernel holds for it.
+    const auto dropped = [&] { return std::count(hostile.begin(), hostile.end(), std::nullopt); };
+    for (const auto until = Clock::now() + 20s;
+         dropped() <= kManagers / 2 && Clock::now() < until;) {
+        for (auto& manager : hostile) {
+            try {
+                if (manager)
+                    manager->read();
+            } catch (const std::runtime_error&) {
+                manager.reset();
+            }
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_GT(dropped(), kManagers / 2);
+    EXPECT_LE(memory().peak - before.resident, kBudget + kMargin);
     EXPECT_THAT(printed(), HasSubstr("XMP: the peer at 127.0.0.1:"));
-    EXPECT_GT(std::count(hostile.begin(), hostile.end(), std::nullopt), kManagers / 2);
     EXPECT_TRUE(isServed());
 
     hostile.clear();

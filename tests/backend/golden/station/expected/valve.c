@@ -180,6 +180,14 @@ OM_return_code valve_create(
 			** This class supports automatic naming and no name
 			** is specified in the create request. So add some
 			** code to generate a name for the new instance.
+			**
+			** Encode the name into *localName, by which the runtime
+			** names the instance, and which it releases. Without it
+			** the create fails: a manager gets processingFailure,
+			** and an agent that creates at start-up does not start.
+			** For example:
+			**	newInstance->valveId = ... ;
+			**	ret = enc_Attribute_ASN1Module_SimpleNameType(&(newInstance->valveId), localName) ;
 			*/
 		}
 		else if (binding->namedBy == &valve_valveId__def) {
