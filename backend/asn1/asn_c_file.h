@@ -143,9 +143,11 @@ public:
 
     // Free functions (freer.cpp).
     void DeclareFreer(Name name);
+    std::string Freeing(const AsnOperand& operand, int depth) const; // `depth` tabs in.
     void AddFreerName(const AsnOperand& operand);
-    void StartFreerListFor(Name listType);
-    void TerminateFreerListFor();
+    void FreeMember(const AsnOperand& operand, bool hasFlag);
+    void FreeElements(Name listType, const AsnOperand& element);
+    void FreeAlternatives(std::span<const Alternative> alternatives);
 
     // Comparers (comparer.cpp).
     void DeclareComparer(Name name);
