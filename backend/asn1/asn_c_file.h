@@ -159,11 +159,11 @@ public:
     void DescribeNodes(const KdAsn1MdCollectionTypeC& list);
     void CompareLists(Name listType);
 
-    // Hash functions (hasher.cpp). HashOf gives an expression.
-    void StartHasher(Name head);
+    // Hash functions (hasher.cpp), each after its `head`. HashOf gives an expression.
     std::string HashOf(const AsnType& member) const;
-    void MixIntoHash(Name part);
-    void HashElements(const KdAsn1MdCollectionTypeC& list);
+    void HashMembers(Name head, const AsnType& record);
+    void HashAlternatives(Name head, const AsnType& choice);
+    void HashElements(Name head, const KdAsn1MdCollectionTypeC& list);
 
     // Evaluators (evaluator.cpp).
     void DeclareValueReference(Name typeName, Name valueName);
