@@ -9,6 +9,7 @@
 #include "backend/asn1/operand.h"
 #include "backend/gen_file.h"
 
+#include <optional>
 #include <span>
 
 class AsnCFile : public GenFile {
@@ -18,9 +19,6 @@ public:
 
     // A comparer has two values.
     enum class Side { Only, First, Second };
-
-    // Which length the octets of an identifier are added to.
-    enum class Count { Nowhere, InMember, InWhole };
 
     // Shared (asn_c_file.cpp).
 
@@ -69,19 +67,18 @@ public:
     void AddEncCall(const AsnOperand& operand);
     void BasicEnc(const AsnType& type, const AsnOperand& operand);
     void SumUpContentLen();
-    void AddLenEnc();
     void AddContentLenEnc(AsnKind kind);
-    void UseSubTypeTag(Name name, Count count);
+    void UseSubTypeTag(Name name);
     void IgnoreTag(Name name);
     void IgnoreTag(Name name, AsnKind kind);
     void IgnoreTag(int number);
     void IgnoreTag(int number, bool constructed);
-    void AddTagEnc(const AsnTag& tag);
     void AddBasicTagEnc(AsnKind kind);
     void BuildConstructedTypeLeadingTag(AsnKind kind);
     void BuildTypeLeadingTag(AsnKind kind, const AsnTag& tag, bool constructed, bool local);
-    void StartListFor();
-    void TerminateListFor();
+    void EncodeMember(const AsnOperand& operand, bool hasFlag, const std::optional<AsnTag>& tag,
+                      Name typeName);
+    void EncodeElements(const AsnOperand& element, const std::optional<AsnTag>& tag, Name typeName);
 
     // Decoders (decoder_text.cpp).
     void DeclareDecContent(const AsnOperand& type);
@@ -212,6 +209,9 @@ private:
 
     // "result = call;", for a pointer member after that allocation.
     void addFillingCall(const AsnOperand& operand, Name call);
+
+    void encodePart(const AsnOperand& operand, const std::optional<AsnTag>& tag, Name typeName,
+                    Name sum);
 
     void startFiller(Name remark, Name subject, Name head);
     std::string printCall(const AsnOperand& operand) const;
