@@ -115,17 +115,30 @@ public:
     void DeclareNextTagDecoder();
     void DeclareFound(Name member);
     void DeclareMandatory();
-    void InitOptionalPresence(Name absent);
-    void DetectOptionalFromLength(Name member, Name absent);
-    void DetectOptionalFromTag(Name member, Name absent, bool hasFlag);
-    void UseUpTag();
     void TestTagIsUsedUp();
-    void StartDecLoop(bool isList);
+    void StartDecLoop();
     void TerminateDecLoop();
     void SetWrongTagResult();
-    void TestAttributePresence(Name flag);
-    void MarkFound(Name flag, bool isMandatory);
-    void TestMandatory(int count);
+
+    // A member of a SEQUENCE: `absent` is the statement for a member that the encoding leaves
+    // out; a trailing member follows the last mandatory one; the identifier of a mandatory member
+    // after an optional one may have been read already.
+    struct SequenceMember {
+        std::string name;
+        std::string absent;
+        bool isTrailing = false;
+        bool isMandatory = false;
+        bool hasFlag = false;
+        bool usesUpTag = false;
+    };
+    void StartSequenceMember(const SequenceMember& member);
+    void TerminateSequenceMember(const SequenceMember& member);
+
+    // The members of a SET, which may come in any order; `flag` tells that one has been read.
+    void StartSetMembers(Name absent);
+    void StartSetMember(Name member, Name flag);
+    void TerminateSetMember(Name flag, bool isMandatory);
+    void TerminateSetMembers(int mandatory);
 
     // Printers (printer.cpp).
     void DeclarePrinter(Name name);
