@@ -97,11 +97,9 @@ public:
     void TestNullContentLen();
     void TestTagIsFilled(Name innerLength, Name tagLength);
     void AddDecContentCall(const AsnOperand& operand, bool explicitForm, bool accumulate);
-    void StartDecContentCase(Name type, Name member);
-    void TestWrongTagResult();
-    void SetSuccessResult();
+    void StartAlternative(Name type, Name member);
+    void TerminateAlternative(Name selector);
     void InvalidateWrongTagResult();
-    void KeepDecCase(Name selector);
     void TerminateDecCase() { inCase = false; }
     void DeclareDec(const AsnOperand& type);
     void StartDecSwitch();

@@ -210,28 +210,8 @@ if (result == OM_SUCCESS) {
     }
 }
 
-void AsnCFile::StartDecContentCase(Name type, Name member) {
-    WriteLines("\n/* Try to detect presence of attribute ${member} in ${type} */\n",
-               "member"_arg = member, "type"_arg = type);
-    inCase = true;
-}
-
-void AsnCFile::TestWrongTagResult() {
-    WriteLines("\nif (result == OM_TEMPORARY_ERROR) {\n");
-    ++indentLevel;
-}
-
-void AsnCFile::SetSuccessResult() {
-    WriteLines("result = OM_SUCCESS;\n");
-}
-
 void AsnCFile::InvalidateWrongTagResult() {
     WriteLines("\nif (result == OM_TEMPORARY_ERROR) {\n\tresult = OM_ENCODING_INVALID;\n}\n");
-}
-
-void AsnCFile::KeepDecCase(Name selector) {
-    WriteLines("\nif (result != OM_TEMPORARY_ERROR)\n\tvalue->choice = ${selector};\n",
-               "selector"_arg = selector);
 }
 
 void AsnCFile::DeclareDec(const AsnOperand& type) {
@@ -492,4 +472,26 @@ if (result == OM_SUCCESS) {
 }
 )",
                "count"_arg = mandatory);
+}
+
+// Tried while the alternatives before it have found another identifier.
+void AsnCFile::StartAlternative(Name type, Name member) {
+    WriteLines(R"(
+/* Try to detect presence of attribute ${member} in ${type} */
+
+if (result == OM_TEMPORARY_ERROR) {
+	result = OM_SUCCESS;
+)",
+               "member"_arg = member, "type"_arg = type);
+    ++indentLevel;
+    inCase = true;
+}
+
+// The selector is kept unless the identifier was another alternative's.
+void AsnCFile::TerminateAlternative(Name selector) {
+    WriteLines("\nif (result != OM_TEMPORARY_ERROR)\n\tvalue->choice = ${selector};\n",
+               "selector"_arg = selector);
+    inCase = false;
+    --indentLevel;
+    WriteLines("}\n");
 }

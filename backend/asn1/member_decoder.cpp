@@ -101,13 +101,9 @@ void BkAsnDecoder::GenAsnTypeListDecoders(const KdAsn1MdCollectionTypeC& list) {
 void BkAsnDecoder::decodeAlternatives(const AsnType& choice) {
     asnC.SetWrongTagResult();
     for (const AsnType* alternative : Analyzer::GetDecodableAlternatives(choice)) {
-        asnC.StartDecContentCase(Analyzer::GetDeclName(choice),
-                                 Analyzer::GetAttributeName(*alternative));
-        asnC.TestWrongTagResult();
-        asnC.SetSuccessResult();
+        asnC.StartAlternative(Analyzer::GetDeclName(choice),
+                              Analyzer::GetAttributeName(*alternative));
         decodeMember(*alternative, Identifier::AtHand, Mismatch::IsTemporary);
-        asnC.KeepDecCase(Analyzer::GetSelectorName(choice, *alternative));
-        asnC.TerminateDecCase();
-        asnC.CloseBrace();
+        asnC.TerminateAlternative(Analyzer::GetSelectorName(choice, *alternative));
     }
 }
