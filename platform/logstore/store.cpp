@@ -6,6 +6,7 @@
 #include <ctime>
 #include <map>
 #include <new>
+#include <system_error>
 
 struct logDB {
     std::string name; // Fit for a file name.
@@ -13,6 +14,7 @@ struct logDB {
     OM_uint32 maxLogSize;
     std::map<OM_uint32, std::string> records = {};
     uint64_t bytes = 0;
+    std::string saveError = {}; // Of the last save.
 };
 
 namespace {
@@ -45,7 +47,8 @@ std::string timeStamp() {
     return text;
 }
 
-bool save(const logDB& store) {
+bool save(logDB& store) {
+    store.saveError.clear();
     parvex::NewFile file;
     const auto writeWord = [&](uint32_t word) {
         file.write({reinterpret_cast<const char*>(&word), sizeof word});
@@ -60,7 +63,11 @@ bool save(const logDB& store) {
         writeWord(record.size());
         file.write(record);
     }
-    return file.publish("log-" + store.name + '-' + timeStamp() + '-', ".sav");
+    if (file.publish("log-" + store.name + '-' + timeStamp() + '-', ".sav"))
+        return true;
+    if (const auto& failure = file.failure())
+        store.saveError = failure->path + ": " + std::generic_category().message(failure->error);
+    return false;
 }
 
 bool fits(uint64_t bytes, OM_uint32 maxLogSize) {
@@ -101,6 +108,10 @@ OM_return_code logDB_save(ca_context_t*, logDB_t* store, OM_boolean clean) try {
     return OM_SUCCESS;
 } catch (const std::bad_alloc&) {
     return OM_MEMORY_INSUFFICIENT;
+}
+
+const char* logDB_saveError(const logDB_t* store) {
+    return store ? store->saveError.c_str() : "";
 }
 
 OM_return_code logRecord_store(ca_context_t*, logDB_t* store, OM_uint32 recordId,

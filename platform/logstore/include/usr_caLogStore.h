@@ -27,6 +27,10 @@ OM_return_code logDB_param(ca_context_t* context, logDB_t* store, OM_boolean wra
  * store, but only once the file is safely on disk. */
 OM_return_code logDB_save(ca_context_t* context, logDB_t* store, OM_boolean clean);
 
+/* Why the last save failed: the path concerned and the system's error text. Empty when it did not
+ * fail, or failed for want of memory. Valid until the next call for the store. */
+const char* logDB_saveError(const logDB_t* store);
+
 /* Keeps a copy. Refuses an empty record, one that does not fit, and an identifier in use. */
 OM_return_code logRecord_store(ca_context_t* context, logDB_t* store, OM_uint32 recordId,
                                const OM_string* record);
