@@ -6,9 +6,10 @@ FUZZ_SECONDS ?= 60
 REQUESTS ?= 100000
 
 BUILD := build/$(PRESET)
-SOURCES = $(shell find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.[ch]' \) -print)
+# The golden files keep the layout that orvac gives them.
+SOURCES = $(shell find . -path ./build -prune -o -path ./tests/backend/golden -prune -o \( -name '*.cpp' -o -name '*.[ch]' \) -print)
 
-.PHONY: all demo test endurance bench install fuzz format check-format clean
+.PHONY: all demo golden test endurance bench install fuzz format check-format clean
 
 all:
 	@scripts/install-packages build
@@ -17,6 +18,9 @@ all:
 
 demo: all
 	@scripts/run-demo $(BUILD)/VORWconn $(BUILD)/demo
+
+golden: all
+	scripts/golden update $(BUILD)/VORWconn
 
 test:
 	@scripts/install-packages build test

@@ -1,7 +1,9 @@
 // Generated text, written as it will look, with named places for what varies:
-//   file.Write("void free_${type}(${type} *${parameter})\n", typeName, "value");
-// The arguments come in the order in which the names first appear; the compiler checks that there
-// is one for each name. ${name:28} is padded with blanks on the right to 28 characters.
+//   file.Write("void free_${type}(${type} *${parameter})\n", "type"_arg = typeName,
+//              "parameter"_arg = "value");
+// Each argument fills the places of its own name, in whatever order the two are written; a place
+// without an argument, or an argument without a place, does not compile. ${name:28} is padded with
+// blanks on the right to 28 characters.
 #pragma once
 
 #include <algorithm>
@@ -64,43 +66,74 @@ private:
     bool isNumber_ = false;
 };
 
+// The name of an argument, kept in its type.
+template <std::size_t Size>
+struct CodeName {
+    char chars[Size]{};
+
+    consteval CodeName(const char (&text)[Size]) { std::copy_n(text, Size, chars); }
+
+    constexpr std::string_view view() const { return {chars, Size - 1}; }
+};
+
+// An argument bound to the places of one name.
+template <CodeName Name>
+struct CodeBinding {
+    CodeArgument argument;
+};
+
+template <CodeName Name>
+struct CodeArgumentName {
+    template <class Value>
+    CodeBinding<Name> operator=(const Value& value) const {
+        return {CodeArgument(value)};
+    }
+};
+
+// "type"_arg = typeName binds typeName to the places ${type}.
+template <CodeName Name>
+constexpr CodeArgumentName<Name> operator""_arg() {
+    return {};
+}
+
 // Not defined: naming it is how a text reports its mistake while it is being compiled.
-void textDoesNotHaveOneNameForEachArgument();
+void textHasAPlaceWithoutAnArgument();
+void textHasAnArgumentWithoutAPlace();
+void textHasAnUnclosedPlace();
 void textHasTooManyPlaces();
 
-// A constant text with Count names. Its places are found while it is compiled.
-template <std::size_t Count>
+// A constant text whose places are those of Names. Its places are found while it is compiled.
+template <CodeName... Names>
 class CodeText {
 public:
+    static constexpr std::size_t kCount = sizeof...(Names);
+
     consteval CodeText(const char* text) : text_(text) {
-        std::array<std::string_view, Count> names{};
-        std::size_t known = 0;
+        const std::array<std::string_view, kCount> names{Names.view()...};
+        std::array<bool, kCount> used{};
         for (CodePlace place(text_, 0); place; place = CodePlace(text_, place.end)) {
             if (place.end == 0)
-                textDoesNotHaveOneNameForEachArgument();
-            const auto end = names.begin() + known;
-            const auto argument =
-                static_cast<std::size_t>(std::find(names.begin(), end, place.name) - names.begin());
-            if (argument == known) {
-                if (known == Count)
-                    textDoesNotHaveOneNameForEachArgument();
-                names[known++] = place.name;
-            }
+                textHasAnUnclosedPlace();
+            const auto argument = static_cast<std::size_t>(
+                std::find(names.begin(), names.end(), place.name) - names.begin());
+            if (argument == kCount)
+                textHasAPlaceWithoutAnArgument();
+            used[argument] = true;
             if (placeCount_ == kMaxPlaces || place.end > UINT16_MAX || place.width > UINT8_MAX)
                 textHasTooManyPlaces();
             places_[placeCount_++] = {
                 static_cast<std::uint16_t>(place.start), static_cast<std::uint16_t>(place.end),
                 static_cast<std::uint8_t>(argument), static_cast<std::uint8_t>(place.width)};
         }
-        if (known != Count)
-            textDoesNotHaveOneNameForEachArgument();
+        if (std::find(used.begin(), used.end(), false) != used.end())
+            textHasAnArgumentWithoutAPlace();
     }
 
     // The text as written, places and all.
     constexpr std::string_view text() const { return text_; }
 
     // At least the length of the text with its places filled.
-    std::size_t lengthWith(const std::array<CodeArgument, Count>& arguments) const {
+    std::size_t lengthWith(const std::array<CodeArgument, kCount>& arguments) const {
         std::size_t length = text_.size();
         for (std::size_t i = 0; i < placeCount_; ++i) {
             const Place& place = places_[i];
@@ -110,7 +143,7 @@ public:
         return length;
     }
 
-    void appendTo(std::string& out, const std::array<CodeArgument, Count>& arguments) const {
+    void appendTo(std::string& out, const std::array<CodeArgument, kCount>& arguments) const {
         std::size_t done = 0;
         for (std::size_t i = 0; i < placeCount_; ++i) {
             const Place& place = places_[i];
@@ -140,10 +173,14 @@ private:
     std::size_t placeCount_ = 0;
 };
 
+// The text of the arguments' names, which the arguments do not name again.
+template <CodeName... Names>
+using CodeTextOf = std::type_identity_t<CodeText<Names...>>;
+
 // The text with its places filled.
-template <class... Args>
-std::string codeText(CodeText<sizeof...(Args)> text, const Args&... args) {
-    const std::array<CodeArgument, sizeof...(Args)> arguments{CodeArgument(args)...};
+template <CodeName... Names>
+std::string codeText(CodeTextOf<Names...> text, const CodeBinding<Names>&... bindings) {
+    const std::array<CodeArgument, sizeof...(Names)> arguments{bindings.argument...};
     std::string out;
     out.reserve(text.lengthWith(arguments));
     text.appendTo(out, arguments);

@@ -3,6 +3,7 @@
 #include "backend/file_error.h"
 #include "backend/messages.h"
 #include "backend/options.h"
+#include "backend/unused_names.h"
 #include "kordelix/user_messages.h"
 
 #include <sys/stat.h>
@@ -100,7 +101,16 @@ void GenFile::Close() {
     succeeded(std::rename(temporaryPath_.c_str(), finalPath_.c_str()), finalPath_);
 }
 
+void GenFile::EndFunction() {
+    if (function_ == kNoFunction)
+        return;
+    markUnusedNames(pending_, function_);
+    function_ = kNoFunction;
+    flushWhenFull();
+}
+
 void GenFile::closeStream() {
+    EndFunction();
     flush();
     // A run keeps thousands of closed writers.
     pending_.shrink_to_fit();

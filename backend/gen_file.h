@@ -36,36 +36,47 @@ public:
     // The base name and the extension.
     const std::string& FileName() const { return fileName_; }
 
-    template <class... Args>
-    void Write(CodeText<sizeof...(Args)> text, const Args&... args) {
-        text.appendTo(pending_, {CodeArgument(args)...});
+    template <CodeName... Names>
+    void Write(CodeTextOf<Names...> text, const CodeBinding<Names>&... bindings) {
+        text.appendTo(pending_, {bindings.argument...});
         flushWhenFull();
     }
 
     // Like Write, with the indentation before each line that is not empty.
-    template <class... Args>
-    void WriteLines(CodeText<sizeof...(Args)> text, const Args&... args) {
-        if constexpr (sizeof...(Args) == 0) {
+    template <CodeName... Names>
+    void WriteLines(CodeTextOf<Names...> text, const CodeBinding<Names>&... bindings) {
+        if constexpr (sizeof...(Names) == 0) {
             addIndented(text.text());
         } else {
             lines_.clear();
-            text.appendTo(lines_, {CodeArgument(args)...});
+            text.appendTo(lines_, {bindings.argument...});
             addIndented(lines_);
         }
+    }
+
+    // Begins a C function. When it ends, at the next function or at Close, the names that its body
+    // leaves unused are marked (backend/unused_names.h); until then its text stays in memory.
+    void BeginFunction() {
+        EndFunction();
+        function_ = pending_.size();
     }
 
     // One tab for each level.
     void Indent() { pending_.append(std::max(indentLevel, 0), '\t'); }
     int indentLevel = 0;
 
-    void AddString(std::string_view text) { Write("${text}", text); }
+    void AddString(std::string_view text) { Write("${text}", "text"_arg = text); }
     void AddEmptyLine(int count) { pending_.append(std::max(count, 0), '\n'); }
     void AddComment(std::string_view text) { AddComment("", text); }
     void AddComment(std::string_view lead, std::string_view text) {
-        Write("/*\n** ${lead}${text}\n*/\n\n", lead, text);
+        Write("/*\n** ${lead}${text}\n*/\n\n", "lead"_arg = lead, "text"_arg = text);
     }
-    void AddQuoteInclude(std::string_view name) { Write("#include \"${name}.h\"\n", name); }
-    void AddBracketInclude(std::string_view name) { Write("#include <${name}.h>\n", name); }
+    void AddQuoteInclude(std::string_view name) {
+        Write("#include \"${name}.h\"\n", "name"_arg = name);
+    }
+    void AddBracketInclude(std::string_view name) {
+        Write("#include <${name}.h>\n", "name"_arg = name);
+    }
     void AddIfDefWin32() { Write("#ifdef WIN32\n"); }
     void AddElseWin32() { Write("#else /* WIN32 */\n"); }
     void AddEndIfWin32() { Write("#endif /* WIN32 */\n"); }
@@ -88,9 +99,10 @@ private:
     void addIndented(std::string_view lines);
     void flush();
     void flushWhenFull() {
-        if (pending_.size() >= kFlushSize)
+        if (function_ == kNoFunction && pending_.size() >= kFlushSize)
             flush();
     }
+    void EndFunction();
     void closeStream();
     void moveEarlierVersion();
 
@@ -101,8 +113,11 @@ private:
     std::string temporaryPath_;
     std::string backupPath_;
     std::unique_ptr<std::FILE, CloseStream> stream_;
+    static constexpr std::size_t kNoFunction = std::string::npos;
+
     std::string pending_;
     std::string lines_;
+    std::size_t function_ = kNoFunction; // Where the function being written starts in pending_.
     int writeError_ = 0;
     bool replaced_ = false; // The earlier version is in "old".
 };

@@ -11,9 +11,10 @@ std::string HFile::UpperCasize(std::string_view fileName) {
 }
 
 void HFile::AddProtectStart() {
-    Write("#ifndef __${guard}__\n#define __${guard}__\n\n\n", UpperCasize(FileName()));
+    Write("#ifndef __${guard}__\n#define __${guard}__\n\n\n",
+          "guard"_arg = UpperCasize(FileName()));
 }
 
 void HFile::AddProtectEnd() {
-    Write("#endif /* __${guard}__ */\n\n", UpperCasize(FileName()));
+    Write("#endif /* __${guard}__ */\n\n", "guard"_arg = UpperCasize(FileName()));
 }

@@ -11,16 +11,24 @@ KD_TRACE_UNIT("zox backend");
 
 namespace {
 
-// False after a file error or when memory has run out.
+// Whatever step issued it, an error fails the run: a model that gave one is not generated.
+bool errorPrinted() {
+    return kdMsg().countMsgs(KdMsgClass::Error) > 0;
+}
+
+// False after an error, a file error or when memory has run out.
 bool run(Compiler& compiler, int argc, char** argv) {
     try {
         compiler.ProcessOptions(argc, argv);
         compiler.Initialise();
         compiler.Drive();
+        if (errorPrinted())
+            return false;
         compiler.Generate();
         compiler.Terminate();
         KD_TRACE(class_lev1, "exiting main");
-        return true;
+        if (!errorPrinted())
+            return true;
     } catch (const xfile& failure) {
         kdMsg().err(bkmsg::kCannotWrite, failure.path(), failure.error());
     } catch (const std::bad_alloc&) {

@@ -5,6 +5,8 @@
 #include "bench/shelf_agent.h"
 #include "bench/table.h"
 
+#include <sched.h>
+
 namespace bench {
 
 namespace {
@@ -15,13 +17,22 @@ constexpr int kCreates = 100; // Few, so that the small tree stays small.
 constexpr int kSubtreeRounds = 11;
 constexpr double kSubtreeObjects = 100'000;
 
+// A round trip within one core costs less than one between two, so the get, which adds its own
+// work to a round trip, may then take a greater share.
+double getTarget() {
+    cpu_set_t allowed;
+    const bool pinned =
+        sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) == 1;
+    return pinned ? 1.6 : 1.3;
+}
+
 void measureGets(ShelfAgent& small, ShelfAgent& large) {
     const Echo echo;
     const auto times = medians(
         kRounds, {[&] { return secondsEach(kGets, [&] { echo.roundTrip(); }); },
                   [&] { return small.timeGets(kGets); }, [&] { return large.timeGets(kGets); }});
     printRow({"get of one object, TCP on loopback", times[1]}, {"128-byte round trip", times[0]},
-             kMicroseconds, 2);
+             kMicroseconds, getTarget());
     printRow({"the same among 1,000,000 instances", times[2]}, {"among 1,000", times[1]},
              kMicroseconds, 1.5);
 }

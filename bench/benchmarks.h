@@ -6,5 +6,6 @@ namespace bench {
 void measureGenerator();
 void measureCodec();
 void measureAgent();
+void measureInstructions();
 
 } // namespace bench

@@ -24,6 +24,19 @@ void Client::send(Service service, OM_object argument) {
 }
 
 Message Client::receive() {
+    MP_status outcome = MP_SUCCESS;
+    Message message = next(outcome);
+    require(outcome == MP_SUCCESS, "a request failed");
+    return message;
+}
+
+void Client::awaitRefusal() {
+    MP_status outcome = MP_SUCCESS;
+    next(outcome);
+    require(outcome != MP_SUCCESS, "a request that should fail did not");
+}
+
+Message Client::next(MP_status& outcome) {
     MP_waiting_sessions list[] = {{station_.session(), OM_FALSE}, {nullptr, OM_FALSE}};
     require(mp_wait(list, station_.workspace(), kPatienceInMilliseconds) == MP_SUCCESS &&
                 list[0].activated,
@@ -32,10 +45,9 @@ Message Client::receive() {
     OM_sint mode = 0;
     OM_sint primitive = 0;
     OM_sint32 invokeId = 0;
-    MP_status outcome = MP_SUCCESS;
     const MP_status status = mp_receive(station_.session(), &mode, &primitive, &message.kind,
                                         &outcome, xom::Out(message.content), &invokeId);
-    require(status == MP_SUCCESS && outcome == MP_SUCCESS, "a request failed");
+    require(status == MP_SUCCESS, "a message cannot be received");
     return message;
 }
 

@@ -21,7 +21,12 @@ public:
     // Waits for the next message. Throws when it is an error, or when none comes.
     Message receive();
 
+    // Waits for the next message, and throws unless it is an error.
+    void awaitRefusal();
+
 private:
+    Message next(MP_status& outcome);
+
     test::Station& station_;
     xom::Handle context_;
 };

@@ -1,4 +1,4 @@
-// Usage: bench [generator] [codec] [agent]
+// Usage: bench [generator] [codec] [agent] [instructions]
 #include "bench/benchmarks.h"
 #include "bench/table.h"
 
@@ -18,6 +18,7 @@ constexpr Group kGroups[] = {
     {"generator", bench::measureGenerator},
     {"codec", bench::measureCodec},
     {"agent", bench::measureAgent},
+    {"instructions", bench::measureInstructions},
 };
 
 } // namespace
@@ -28,7 +29,7 @@ int main(int argc, char** argv) try {
         if (argc == 1 || std::find(argv + 1, argv + argc, group.name) != argv + argc)
             chosen.push_back(group);
     if (std::ssize(chosen) < argc - 1) {
-        std::fputs("usage: bench [generator] [codec] [agent]\n", stderr);
+        std::fputs("usage: bench [generator] [codec] [agent] [instructions]\n", stderr);
         return 2;
     }
 

@@ -17,13 +17,15 @@ namespace {
 
 const std::string kExample = "1.3.6.1.4.1.32473.1", kShelf = kExample + ".3.1",
                   kCircuitPack = kExample + ".3.2", kShelfId = kExample + ".7.1",
-                  kSlot = kExample + ".7.3", kPackType = kExample + ".7.4";
+                  kSlot = kExample + ".7.3", kPackType = kExample + ".7.4",
+                  kPortsInService = kExample + ".7.5";
 
 // Of X.721
 const std::string kDiscriminator = "2.9.3.2.3.4", kLog = "2.9.3.2.3.6", kSystem = "2.9.3.2.3.13",
                   kDiscriminatorId = "2.9.3.2.7.1", kLogId = "2.9.3.2.7.2",
                   kAdministrativeState = "2.9.3.2.7.31", kLogFullAction = "2.9.3.2.7.58";
-const Value kObjectCreation = oid("2.9.3.2.10.6"), kObjectDeletion = oid("2.9.3.2.10.7");
+const Value kObjectCreation = oid("2.9.3.2.10.6"), kObjectDeletion = oid("2.9.3.2.10.7"),
+            kAttributeValueChange = oid("2.9.3.2.10.1");
 constexpr OM_enumeration kLocked = 0, kUnlocked = 1, kWrap = 0;
 
 const std::string kLineCard = "line card";
@@ -87,12 +89,13 @@ private:
 };
 
 ShelfAgent::ShelfAgent(int instances)
-    : process_(agentDirectory("shelf"), {{"-N", agentPort_.network()}, managerPort_.network()}),
+    : ShelfAgent({instances / 100 - 1, instances / 10 - 1, instances / 100 * 89 - 1}, {}) {}
+
+ShelfAgent::ShelfAgent(const Packs& packs, const std::vector<std::string>& launcher)
+    : process_(agentDirectory("shelf"),
+               {{"-N", agentPort_.network()}, managerPort_.network(), launcher}),
       manager_({agentAddress(agentPort_.network()), managerAddress(managerPort_.network())}),
-      client_(manager_.station(), agentAddress(agentPort_.network())), packs_{instances / 100 - 1,
-                                                                              instances / 10 - 1,
-                                                                              instances / 100 * 89 -
-                                                                                  1} {
+      client_(manager_.station(), agentAddress(agentPort_.network())), packs_(packs) {
     require(manager_.awaitAgent(), "the agent does not answer");
     system_ = manager_.get({kSystem, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
     const Selection discriminator = {kDiscriminator,
@@ -106,6 +109,7 @@ ShelfAgent::ShelfAgent(int instances)
     const double before = residentBytes();
     for (const Shelf each : {Hundredth, Tenth, Remainder})
         fill(each);
+    const int instances = packs_[Hundredth] + packs_[Tenth] + packs_[Remainder] + 3;
     runtimeBytesPerInstance_ =
         (residentBytes() - before) / instances - kCircuitPackSize - kLineCard.size();
     for (const Selection& each : {log, discriminator})
@@ -134,36 +138,65 @@ double ShelfAgent::timeGets(int count) {
     return time;
 }
 
-double ShelfAgent::timeCreates(int count) {
-    std::set<int> freeSlots;
-    while (std::ssize(freeSlots) < count)
-        freeSlots.insert(2 * drawPack(Remainder) + 1);
-
-    PackRequest create(creationOn(shelf(Remainder)));
-    auto next = freeSlots.begin();
-    const double time = secondsEach(count, [&] {
-        client_.send(mp_create_req, create.forSlot(*next++));
-        awaitResultAndReport(kObjectCreation);
+double ShelfAgent::timeSets(int count) {
+    PackRequest set(setArgument(anyPackOf(shelf(Remainder)),
+                                {replace(kPortsInService, encoded("31 03 02 01 05"))}));
+    require(setPacks_ + count <= packs_[Remainder], "too many sets: each pack changes once");
+    return secondsEach(count, [&] {
+        client_.send(mp_set_req, set.forSlot(2 * setPacks_++));
+        awaitResultAndReport(kAttributeValueChange);
     });
+}
 
-    PackRequest remove(deleteArgument(anyPackOf(shelf(Remainder))));
-    for (const int slot : freeSlots) {
-        client_.send(mp_delete_req, remove.forSlot(slot));
-        awaitResultAndReport(kObjectDeletion);
-    }
+double ShelfAgent::timeCreates(int count) {
+    const std::vector<int> slots = freeSlots(count);
+    const double time = timeCreates(slots);
+    removePacks(slots);
     return time;
 }
 
-double ShelfAgent::timeSubtreeGet(Shelf number) {
+std::vector<int> ShelfAgent::freeSlots(int count) {
+    std::set<int> slots;
+    while (std::ssize(slots) < count)
+        slots.insert(2 * drawPack(Remainder) + 1);
+    return {slots.begin(), slots.end()};
+}
+
+double ShelfAgent::timeCreates(const std::vector<int>& slots) {
+    PackRequest create(creationOn(shelf(Remainder)));
+    auto next = slots.begin();
+    return secondsEach(static_cast<int>(slots.size()), [&] {
+        client_.send(mp_create_req, create.forSlot(*next++));
+        awaitResultAndReport(kObjectCreation);
+    });
+}
+
+void ShelfAgent::removePacks(const std::vector<int>& slots) {
+    PackRequest remove(deleteArgument(anyPackOf(shelf(Remainder))));
+    for (const int slot : slots) {
+        client_.send(mp_delete_req, remove.forSlot(slot));
+        awaitResultAndReport(kObjectDeletion);
+    }
+}
+
+int ShelfAgent::subtreeGet(Shelf number) {
     Public get(getArgument({kShelf, shelf(number).instance, wholeSubtree()}));
     int results = 0;
-    const double time = secondsEach(1, [&] {
-        client_.send(mp_get_req, get.object());
-        for (Message reply; (reply = client_.receive()).kind == MP_PARTIAL;)
-            results += xom::count(reply.content.get(), MP_GET_RESULT);
-    });
+    client_.send(mp_get_req, get.object());
+    for (Message reply; (reply = client_.receive()).kind == MP_PARTIAL;)
+        results += xom::count(reply.content.get(), MP_GET_RESULT);
     require(results == 1 + packs_[number], "a subtree get missed objects");
-    return time;
+    return results;
+}
+
+double ShelfAgent::timeSubtreeGet(Shelf number) {
+    return secondsEach(1, [&] { subtreeGet(number); });
+}
+
+void ShelfAgent::mark() {
+    Public cancel(cancelGetArgument(0));
+    client_.send(mp_cancel_get_req, cancel.object());
+    client_.awaitRefusal();
 }
 
 Selection ShelfAgent::shelf(int number) const {

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace bench {
 
@@ -19,16 +21,40 @@ public:
     // The three shelves hold these parts of the instances.
     enum Shelf { Hundredth, Tenth, Remainder };
 
+    // The circuit packs on each shelf.
+    using Packs = std::array<int, 3>;
+
     // Creates that many instances, by requests.
     explicit ShelfAgent(int instances);
+
+    // With these packs, and with a program that runs the agent, such as valgrind and its options.
+    ShelfAgent(const Packs& packs, const std::vector<std::string>& launcher);
 
     // All attributes of a circuit pack that is drawn at random each time.
     double timeGets(int count);
 
+    // The ports in service of circuit packs, each changed once, until both the result and the
+    // report of the change have come.
+    double timeSets(int count);
+
     // Until both the result and the event report have come. The packs are deleted afterwards.
     double timeCreates(int count);
 
+    // Free slots on the remainder shelf, for the two calls below.
+    std::vector<int> freeSlots(int count);
+    double timeCreates(const std::vector<int>& slots);
+    void removePacks(const std::vector<int>& slots);
+
+    // Returns the objects that answered.
+    int subtreeGet(Shelf shelf);
     double timeSubtreeGet(Shelf shelf);
+
+    // A request that the agent refuses, and that it handles through a path of its own: it marks
+    // a point in the agent's work for a tool that watches it.
+    void mark();
+
+    pid_t pid() const { return process_.pid(); }
+    const test::Scratch& directory() const { return process_.directory(); }
 
     // What the process grew by while it was filled, less the generated class's own data.
     double runtimeBytesPerInstance() const { return runtimeBytesPerInstance_; }
@@ -49,7 +75,8 @@ private:
     test::Manager manager_;
     Client client_;
     test::Value system_;
-    std::array<int, 3> packs_; // On each shelf. They are in the even slots.
+    Packs packs_;      // On each shelf. They are in the even slots.
+    int setPacks_ = 0; // Those that have been changed, from the first.
     std::mt19937 random_;
     double runtimeBytesPerInstance_;
 };

@@ -7,11 +7,11 @@ namespace bench {
 
 struct Unit {
     const char* symbol;
-    double size; // In seconds or bytes.
+    double size; // In seconds, bytes or instructions.
 };
 
 inline constexpr Unit kNanoseconds{"ns", 1e-9}, kMicroseconds{"us", 1e-6},
-    kMilliseconds{"ms", 1e-3}, kBytes{"B", 1}, kMegabytes{"MB", 1e6};
+    kMilliseconds{"ms", 1e-3}, kBytes{"B", 1}, kMegabytes{"MB", 1e6}, kInstructions{"instr", 1};
 
 struct Figure {
     std::string_view name;

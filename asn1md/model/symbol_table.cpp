@@ -128,7 +128,12 @@ KdAsn1MdSymbC* KdAsn1MdSymbTabC::addSymb(KdAsn1MdSymbC* symbol) {
     if (entry->kind() != symbol->kind() || (hasClass && classOf(symbol) != classOf(entry))) {
         if (entry->kind() == symbol->kind() && mayShadow(symbol, entry))
             return enter(symbol);
-        kdMsg().err(symbol->location(), asn1msg::kTypeInconsistency, symbol->label());
+        // Two modules of one name that define it each in their way: not a clash with USEFUL.
+        const bool definedTwice = entry->kind() == symbol->kind() && symbol->object() &&
+                                  entry->object() && !isInPseudoModule(entry);
+        kdMsg().err(symbol->location(),
+                    definedTwice ? asn1msg::kDoubleDefinition : asn1msg::kTypeInconsistency,
+                    symbol->label());
         return nullptr;
     }
     if (symbol->object() && !hasClass)
@@ -198,6 +203,7 @@ void KdAsn1MdSymbTabC::initialise() {
         {"administration", 2},
         {"network-operator", 3},
         {"joint-iso-ccitt", 2},
+        {"joint-iso-itu-t", 2},
     };
     auto* pseudoModule = kdNew<KdAsn1MdModIdC>();
     auto* type = kdNew<KdAsn1MdIntTypeC>();

@@ -5,14 +5,15 @@ namespace {
 
 void addVariables(CFile& c, const ClassFacts& moc, const ActionFacts& action) {
     if (action.info.hasValue())
-        c.Write("\t${type} actionInfo ;\n", action.info.name());
+        c.Write("\t${type} actionInfo ;\n", "type"_arg = action.info.name());
     if (action.reply.hasValue())
-        c.Write("\t${type} actionReply ;\n", action.reply.name());
+        c.Write("\t${type} actionReply ;\n", "type"_arg = action.reply.name());
     if (action.info)
         c.Write("\tOM_return_code ret1 = OM_FUNCTION_DECLINED;\n");
     if (action.reply)
         c.Write("\tOM_return_code ret2 = OM_FUNCTION_DECLINED;\n");
-    c.Write("\n\tinstance = (${moc}_t *) ${instanceRef} ;\n", moc.name, moc.instanceRef());
+    c.Write("\n\tinstance = (${moc}_t *) ${instanceRef} ;\n", "moc"_arg = moc.name,
+            "instanceRef"_arg = moc.instanceRef());
     if (action.info.hasValue())
         c.Write("\tmemset(&actionInfo, 0, sizeof(actionInfo)) ;\n");
     if (action.reply.hasValue())
@@ -50,7 +51,7 @@ void addImplementation(CFile& c, const Syntax& info) {
 	}
 
 )",
-            info.name(), info.hasValue() ? ", &actionInfo" : "");
+            "type"_arg = info.name(), "target"_arg = info.hasValue() ? ", &actionInfo" : "");
 }
 
 void addEncoding(CFile& c, const Syntax& reply) {
@@ -62,7 +63,7 @@ void addEncoding(CFile& c, const Syntax& reply) {
 	}
 
 )",
-            reply.name(), reply.hasValue() ? "&actionReply, " : "");
+            "type"_arg = reply.name(), "source"_arg = reply.hasValue() ? "&actionReply, " : "");
 }
 
 // A confirmed action is always answered. The runtime releases the reply that it is given.
@@ -95,11 +96,12 @@ void addResponse(CFile& c) {
 void addCleaning(CFile& c, const ActionFacts& action) {
     c.Write("\t/*\n\t** Cleaning\n\t*/\n");
     if (action.info.hasValue())
-        c.Write("\tif (ret1 == OM_SUCCESS)\n\t\tfree_${type}(&actionInfo) ;\n", action.info.name());
+        c.Write("\tif (ret1 == OM_SUCCESS)\n\t\tfree_${type}(&actionInfo) ;\n",
+                "type"_arg = action.info.name());
     // Once the encoder has been given the reply, whatever it made of it.
     if (action.reply.hasValue())
         c.Write("\tif (ret2 != OM_FUNCTION_DECLINED)\n\t\tfree_${type}(&actionReply) ;\n",
-                action.reply.name());
+                "type"_arg = action.reply.name());
     c.AddEmptyLine(1);
 }
 
@@ -118,7 +120,7 @@ void ClassWriter::GenerateActCallback(const ActionFacts& action) {
 	OM_descriptor replyArg = OM_NULL_DESCRIPTOR;
 	${moc}_t * instance ;
 )",
-            moc.name);
+            "moc"_arg = moc.name);
     addVariables(c, moc, action);
     addImplementation(c, action.info);
     if (action.reply)

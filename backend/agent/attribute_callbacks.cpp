@@ -12,7 +12,7 @@ void addObjectClassGet(CFile& c, const ClassFacts& moc) {
 
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
 }
 
 void addNameBindingGet(CFile& c, const ClassFacts& moc) {
@@ -32,7 +32,7 @@ void addNameBindingGet(CFile& c, const ClassFacts& moc) {
 
 
 )",
-            moc.name, moc.instanceRef());
+            "moc"_arg = moc.name, "instanceRef"_arg = moc.instanceRef());
 }
 
 void addNullGet(CFile& c, const AttributeFacts& attribute) {
@@ -47,7 +47,7 @@ void addNullGet(CFile& c, const AttributeFacts& attribute) {
 
 
 )",
-            attribute.name, attribute.syntax.name());
+            "attribute"_arg = attribute.name, "type"_arg = attribute.syntax.name());
 }
 
 void addMemberGet(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
@@ -56,7 +56,7 @@ void addMemberGet(CFile& c, const ClassFacts& moc, const AttributeFacts& attribu
 
 	instance = (${moc}_t *) ${instanceRef} ;
 )",
-            moc.name, moc.instanceRef());
+            "moc"_arg = moc.name, "instanceRef"_arg = moc.instanceRef());
     if (attribute.conditional)
         c.Write(R"(	if (instance->${attribute}Present == OM_TRUE) {
 		ret = enc_${type}(
@@ -71,7 +71,8 @@ void addMemberGet(CFile& c, const ClassFacts& moc, const AttributeFacts& attribu
 		ret = OM_SUCCESS ;
 	}
 )",
-                attribute.name, attribute.syntax.name(), attribute.member);
+                "attribute"_arg = attribute.name, "type"_arg = attribute.syntax.name(),
+                "member"_arg = attribute.member);
     else
         c.Write(R"(	ret = enc_${type}(
 		&(instance->${member}),
@@ -79,7 +80,7 @@ void addMemberGet(CFile& c, const ClassFacts& moc, const AttributeFacts& attribu
 	);
 
 )",
-                attribute.syntax.name(), attribute.member);
+                "type"_arg = attribute.syntax.name(), "member"_arg = attribute.member);
     c.Write(R"(	/*
 	** A value without an encoding, such as an object identifier that
 	** was never set, must not keep the other attributes from being read.
@@ -106,14 +107,14 @@ void addPresenceTests(CFile& c, const AttributeFacts& attribute) {
 		*error = OM_FALSE ;
 	}
 )",
-            present);
+            "present"_arg = present);
     if (attribute.conditional)
         c.Write(R"(	else if (!${present}) {
 		*result = OM_FALSE ;
 		*error = OM_FALSE ;
 	}
 )",
-                present);
+                "present"_arg = present);
 }
 
 void addMatchingRules(CFile& c, const KdGdmoSeAttCloseElemC& element) {
@@ -129,7 +130,7 @@ void addMatchingRules(CFile& c, const KdGdmoSeAttCloseElemC& element) {
         {element.matchSetInt, "MP_NON_NULL_SET_INTERSECTION"}};
     for (const auto& [declared, rule] : rules)
         if (declared)
-            c.Write("\t\t\tcase ${rule} :\n", rule);
+            c.Write("\t\t\tcase ${rule} :\n", "rule"_arg = rule);
 }
 
 // X.710 puts the asserted value on the left: greaterOrEqual means asserted >= attribute.
@@ -162,7 +163,7 @@ void addComparison(CFile& c, const AttributeFacts& attribute) {
 
 
 )",
-            attribute.syntax.name(), attribute.member);
+            "type"_arg = attribute.syntax.name(), "member"_arg = attribute.member);
 }
 
 } // namespace
@@ -210,7 +211,8 @@ void ClassWriter::AddEvalCallback(const AttributeFacts& attribute) {
 	instance = (${moc}_t *) ${instanceRef} ;
 
 )",
-            moc.name, attribute.syntax.name(), moc.instanceRef());
+            "moc"_arg = moc.name, "type"_arg = attribute.syntax.name(),
+            "instanceRef"_arg = moc.instanceRef());
     addPresenceTests(c, attribute);
     c.Write(R"(	else {
 		/*
@@ -226,7 +228,7 @@ void ClassWriter::AddEvalCallback(const AttributeFacts& attribute) {
 			switch(type) {
 
 )",
-            attribute.syntax.name());
+            "type"_arg = attribute.syntax.name());
     addMatchingRules(c, *attribute.element);
     addComparison(c, attribute);
 }

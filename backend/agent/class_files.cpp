@@ -26,7 +26,7 @@ void BeginMocComment(CFile& c, const ClassFacts& moc) {
 **           ${file}
 **
 )",
-            moc.name, file);
+            "moc"_arg = moc.name, "file"_arg = file);
 
     std::string document = commentText(BkGdmEval::GetDocumentName(moc.moc));
     if (document.ends_with(':'))
@@ -36,7 +36,7 @@ void BeginMocComment(CFile& c, const ClassFacts& moc) {
 **           ${document}
 **
 )",
-                document);
+                "document"_arg = document);
 
     const std::string oid = BkGdmEval::GetDottedOid(moc.moc);
     c.Write(R"(**----------------------------------------------------------------------------
@@ -44,11 +44,11 @@ void BeginMocComment(CFile& c, const ClassFacts& moc) {
 **
 **      The ${moc} class is registered as ${oid}
 )",
-            moc.name, oid);
+            "moc"_arg = moc.name, "oid"_arg = oid);
 }
 
 void AddMocMemberComment(CFile& c, const std::string& name) {
-    c.Write("**            ${name}\n", name);
+    c.Write("**            ${name}\n", "name"_arg = name);
 }
 
 // The verb is "contain" or "support".
@@ -56,11 +56,11 @@ template <class Elements, class Member>
 void AddMocMemberComments(CFile& c, const ClassFacts& moc, const char* verb, const char* noun,
                           const Elements& elements, Member subject) {
     if (elements.empty())
-        c.Write("**\n**      The ${moc} class does not ${verb} any ${noun}.\n", moc.name, verb,
-                noun);
+        c.Write("**\n**      The ${moc} class does not ${verb} any ${noun}.\n",
+                "moc"_arg = moc.name, "verb"_arg = verb, "noun"_arg = noun);
     else
-        c.Write("**\n**      The ${moc} class ${verb}s the following ${noun}:\n", moc.name, verb,
-                noun);
+        c.Write("**\n**      The ${moc} class ${verb}s the following ${noun}:\n",
+                "moc"_arg = moc.name, "verb"_arg = verb, "noun"_arg = noun);
     for (const auto* element : elements)
         AddMocMemberComment(c, BkGdmEval::MapGdmoToCSymbol(element->*subject));
 }
@@ -83,7 +83,7 @@ void EndMocComment(CFile& c, const ClassFacts& moc) {
 
 
 )",
-            supports);
+            "supports"_arg = supports);
 }
 
 void addIncludes(CFile& c, const ClassFacts& moc) {
@@ -101,26 +101,29 @@ void addIncludes(CFile& c, const ClassFacts& moc) {
 }
 
 void StartInstanceStruct(HFile& h, const ClassFacts& moc) {
-    h.Write("typedef struct _${moc}_t {\n", moc.name);
+    h.Write("typedef struct _${moc}_t {\n", "moc"_arg = moc.name);
 }
 
 void TerminateInstanceStruct(HFile& h, const ClassFacts& moc) {
-    h.Write("} ${moc}_t ;\n", moc.name);
+    h.Write("} ${moc}_t ;\n", "moc"_arg = moc.name);
 }
 
 void AddStructNullMember(HFile& h, const AttributeFacts& attribute) {
     const KdAsn1MdTypeRefBaseC* syntax = attribute.syntax.assignment();
-    h.Write("\t/* No ${attribute} member because ${module}.${type} is NULL */\n", attribute.name,
-            BkGdmEval::MapAsn1ToCSymbol(syntax->modId()), BkGdmEval::MapAsn1ToCSymbol(syntax));
+    h.Write("\t/* No ${attribute} member because ${module}.${type} is NULL */\n",
+            "attribute"_arg = attribute.name,
+            "module"_arg = BkGdmEval::MapAsn1ToCSymbol(syntax->modId()),
+            "type"_arg = BkGdmEval::MapAsn1ToCSymbol(syntax));
 }
 
 void AddStructMember(HFile& h, const AttributeFacts& attribute) {
     if (attribute.syntax.isNull())
         AddStructNullMember(h, attribute);
     if (attribute.hasPresentFlag())
-        h.Write("\tOM_boolean ${attribute}Present ;\n", attribute.name);
+        h.Write("\tOM_boolean ${attribute}Present ;\n", "attribute"_arg = attribute.name);
     if (attribute.hasValue())
-        h.Write("\t${type} ${member} ;\n", attribute.syntax.name(), attribute.member);
+        h.Write("\t${type} ${member} ;\n", "type"_arg = attribute.syntax.name(),
+                "member"_arg = attribute.member);
 }
 
 void AddObjectClassName(CFile& c, const ClassFacts& moc) {
@@ -135,17 +138,20 @@ static OM_descriptor ${moc}_objectClass = {
 } ; /* ${oid} */
 
 )",
-            moc.name, value.EncodingLength(), value.AsciiString(),
-            BkGdmEval::GetDottedOid(moc.moc));
+            "moc"_arg = moc.name, "length"_arg = value.EncodingLength(),
+            "encoding"_arg = value.AsciiString(), "oid"_arg = BkGdmEval::GetDottedOid(moc.moc));
 }
 
 } // namespace
 
 void ClassWriter::StartFunction(const std::string& suffix, std::string_view parameters) {
     const std::string name = moc.name + '_' + suffix;
-    h.Write("extern OM_return_code ${name}(${parameters}) ;\n\n", name, parameters);
+    h.Write("extern OM_return_code ${name}(${parameters}) ;\n\n", "name"_arg = name,
+            "parameters"_arg = parameters);
+    c.BeginFunction();
     c.AddComment(name);
-    c.Write("OM_return_code ${name}(${parameters})\n{\n", name, parameters);
+    c.Write("OM_return_code ${name}(${parameters})\n{\n", "name"_arg = name,
+            "parameters"_arg = parameters);
 }
 
 void ClassWriter::GenerateMocComment() {

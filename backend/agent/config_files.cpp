@@ -48,12 +48,12 @@ extern ca_generic_attribute_t *listOfGenericAtt[] ;
 )");
     addIncludes(c);
     for (const char* attribute : kGenericAttributes)
-        c.Write("extern ca_generic_attribute_t ${attribute}[] ;\n", attribute);
+        c.Write("extern ca_generic_attribute_t ${attribute}[] ;\n", "attribute"_arg = attribute);
     c.AddEmptyLine(1);
     auto sorted = kNotifications;
     std::sort(sorted.begin(), sorted.end());
     for (const std::string_view notification : sorted)
-        c.Write("extern ca_gdmo_notif_t ${notification}[] ;\n", notification);
+        c.Write("extern ca_gdmo_notif_t ${notification}[] ;\n", "notification"_arg = notification);
     c.AddEmptyLine(1);
 
     c.StartArray("ca_gdmo_notif_t *", "listOfPseudoClass");

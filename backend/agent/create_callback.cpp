@@ -49,7 +49,7 @@ void StartCreateCallBack(CFile& c, const ClassFacts& moc) {
 	}
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
 }
 
 void AddCreateNameBySwitchCase(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute,
@@ -57,15 +57,16 @@ void AddCreateNameBySwitchCase(CFile& c, const ClassFacts& moc, const AttributeF
     c.Write(R"(		${keyword}if (binding->namedBy == &${moc}_${attribute}__def) {
 			ret = dec_${type}(
 				localName)",
-            keyword, moc.name, attribute.name, attribute.syntax.name());
+            "keyword"_arg = keyword, "moc"_arg = moc.name, "attribute"_arg = attribute.name,
+            "type"_arg = attribute.syntax.name());
     if (attribute.hasValue())
-        c.Write(",\n\t\t\t\t&(newInstance->${member})", attribute.member);
+        c.Write(",\n\t\t\t\t&(newInstance->${member})", "member"_arg = attribute.member);
     c.Write("\n\t\t\t);\n");
     if (attribute.hasPresentFlag())
         c.Write(R"(			if (ret == OM_SUCCESS)
 				newInstance->${attribute}Present = OM_TRUE;
 )",
-                attribute.name);
+                "attribute"_arg = attribute.name);
     c.Write("\t\t}\n");
 }
 
@@ -113,7 +114,7 @@ void TerminateCreateNameBySwitch(CFile& c, const ClassFacts& moc, const char* ke
 	}
 
 )",
-            keyword, moc.name);
+            "keyword"_arg = keyword, "moc"_arg = moc.name);
 }
 
 // One branch for each attribute that a binding names instances by.
@@ -141,7 +142,8 @@ void StartCreateInstanceInit(CFile& c) {
 }
 
 void AddSetAttributeAbsent(CFile& c, const AttributeFacts& attribute) {
-    c.Write("\t\tnewInstance->${attribute}Present = OM_FALSE ;\n", attribute.name);
+    c.Write("\t\tnewInstance->${attribute}Present = OM_FALSE ;\n",
+            "attribute"_arg = attribute.name);
 }
 
 void TerminateCreateInstanceInit(CFile& c) {
@@ -196,7 +198,7 @@ void AddCreateUpdateTree(CFile& c, const ClassFacts& moc) {
 	}
 
 )",
-            suffix, moc.name);
+            "suffix"_arg = suffix, "moc"_arg = moc.name);
     if (moc.async)
         c.Write(R"(	/*
 	** This object has read/write callbacks.
@@ -269,7 +271,7 @@ void TerminateCreateCallBack(CFile& c, const ClassFacts& moc) {
 }
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
 }
 
 } // namespace

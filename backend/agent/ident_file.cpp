@@ -8,7 +8,7 @@
 namespace {
 
 void AddCaIdentDecl(HFile& h, const std::string& name) {
-    h.Write("extern ca_ident_t ${name}__id ;\n", name);
+    h.Write("extern ca_ident_t ${name}__id ;\n", "name"_arg = name);
 }
 
 void AddCaIdent(CFile& c, const std::string& name, const std::string& oid) {
@@ -19,7 +19,7 @@ void AddCaIdent(CFile& c, const std::string& name, const std::string& oid) {
 } ;
 
 )",
-            name, oid);
+            "name"_arg = name, "oid"_arg = oid);
 }
 
 } // namespace

@@ -108,7 +108,7 @@ void addResultCheck(CFile& c, std::string_view function) {
 	}
 
 )",
-            function);
+            "function"_arg = function);
 }
 
 // The instance that one class makes is the superior for the next.
@@ -119,7 +119,7 @@ void AddInitCall(CFile& c, const std::string& moc) {
 	ret = ${moc}_init(context, caSupRef, &caCurRef) ;
 
 )",
-            moc);
+            "moc"_arg = moc);
     addResultCheck(c, moc + "_init");
     c.Write("\tcaSupRef = caCurRef ; \n\n");
 }
@@ -139,7 +139,7 @@ void addDmiObjectInit(CFile& c, const Plan& plan) {
 	) ;
 
 )",
-            superior);
+            "superior"_arg = superior);
     addResultCheck(c, "ca_dmi_object_init");
 }
 

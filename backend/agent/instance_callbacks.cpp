@@ -37,7 +37,7 @@ void addDeletionRules(CFile& c, const ClassFacts& moc) {
 	}
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
 }
 
 void addRemoval(CFile& c, const ClassFacts& moc) {
@@ -68,7 +68,7 @@ void addRemoval(CFile& c, const ClassFacts& moc) {
 		);
 
 )",
-                moc.name);
+                "moc"_arg = moc.name);
     c.Write(R"(	/*
 	** Remove the instance from the tree.
 	*/
@@ -86,7 +86,7 @@ void addRemoval(CFile& c, const ClassFacts& moc) {
 	}
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
 }
 
 // The set functions have filled the list. An emitter that succeeds takes it.
@@ -107,7 +107,7 @@ void addChangeEmission(CFile& c, const char* kind, const char* list, const char*
 				instance->${list} = NULL ;
 		}
 )",
-            kind, list, emitter);
+            "kind"_arg = kind, "list"_arg = list, "emitter"_arg = emitter);
 }
 
 std::vector<const char*> changeListsOf(const ClassFacts& moc) {
@@ -151,7 +151,7 @@ void addEmissions(CFile& c, const ClassFacts& moc) {
 	}
 
 )",
-                opening, moc.name);
+                "opening"_arg = opening, "moc"_arg = moc.name);
 }
 
 } // namespace
@@ -175,7 +175,7 @@ void ClassWriter::AddDeleteCallback() {
 	instance = (${moc}_t *) ${instanceRef} ;
 
 )",
-            moc.name, moc.instanceRef());
+            "moc"_arg = moc.name, "instanceRef"_arg = moc.instanceRef());
     addDeletionRules(c, moc);
     addRemoval(c, moc);
     c.Write(R"(	/*
@@ -211,7 +211,7 @@ void ClassWriter::AddDeleteCallback() {
 
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
 }
 
 void ClassWriter::GenerateInstanceFree() {
@@ -230,13 +230,13 @@ void ClassWriter::StartInstanceFree() {
     c.Write(R"(	${moc}_t *instance = (${moc}_t *)usrRef;
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
 }
 
 void ClassWriter::AddInstanceFreeMember(const AttributeFacts& attribute) {
     if (attribute.hasValue())
-        c.Write("\tfree_${type}(&(instance->${member}));\n", attribute.syntax.name(),
-                attribute.member);
+        c.Write("\tfree_${type}(&(instance->${member}));\n", "type"_arg = attribute.syntax.name(),
+                "member"_arg = attribute.member);
 }
 
 void ClassWriter::EndInstanceFree() {
@@ -245,7 +245,7 @@ void ClassWriter::EndInstanceFree() {
 		ca_dmi_freeAttrChngLst(context, instance->${list}) ;
 
 )",
-                list);
+                "list"_arg = list);
     c.Write(R"(	/*
 	** ADD YOUR CODE HERE:
 	** If you have added some fields to the instance structure, you
@@ -277,7 +277,7 @@ void ClassWriter::AddCheckCallback() {
 
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
     addEmissions(c, moc);
 
     const std::vector<const char*> lists = changeListsOf(moc);
@@ -293,7 +293,7 @@ void ClassWriter::AddCheckCallback() {
 		instance->${list} = NULL ;
 	}
 )",
-                    list);
+                    "list"_arg = list);
         c.AddEmptyLine(1);
     }
     c.Write("\treturn OM_SUCCESS ;\n}\n\n\n");
@@ -324,7 +324,7 @@ void ClassWriter::AddReadCallback() {
 
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
 }
 
 void ClassWriter::AddWriteCallback() {
@@ -355,7 +355,7 @@ void ClassWriter::AddWriteCallback() {
 
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
 }
 
 void ClassWriter::AddFreeCallback() {

@@ -164,7 +164,7 @@ ${tick}		}
 
 
 )",
-            hasDmiObjects ? "\t\t\tca_dmi_tick(&context) ;\n" : "");
+            "tick"_arg = hasDmiObjects ? "\t\t\tca_dmi_tick(&context) ;\n" : "");
 }
 
 void addInitContext(CFile& c) {

@@ -100,6 +100,7 @@ $(AGENT_NAME) :  $(AGENT_NAME).o $(GDMO_OBJECTS)
 	$(LINK.c) -o $(AGENT_NAME) $(AGENT_NAME).o $(GDMO_OBJECTS) -L$(KITDIR)/lib ${rpath}$(KITDIR)/lib $(AGENTLIBS) $(CMIPLIBS)
 
 )",
-               makeWord(kit), splitByWl ? "-Xlinker -rpath -Xlinker " : "-Wl,-rpath,");
+               "kit"_arg = makeWord(kit),
+               "rpath"_arg = splitByWl ? "-Xlinker -rpath -Xlinker " : "-Wl,-rpath,");
     file.Close();
 }

@@ -93,35 +93,35 @@ void ClassRecords::BuildMocMetadata() {
 }
 
 void ClassRecords::AddCaInstanceDecl() {
-    h.Write("extern ca_instance_t ${moc}__instance ;\n", moc.name);
+    h.Write("extern ca_instance_t ${moc}__instance ;\n", "moc"_arg = moc.name);
 }
 
 void ClassRecords::AddCaAccessDecl() {
-    h.Write("extern ca_access_t ${moc}__access ;\n", moc.name);
+    h.Write("extern ca_access_t ${moc}__access ;\n", "moc"_arg = moc.name);
 }
 
 void ClassRecords::AddCaAttributeDecl(const std::string& stem) {
-    h.Write("extern ca_attribute_t ${stem}__def ;\n", stem);
+    h.Write("extern ca_attribute_t ${stem}__def ;\n", "stem"_arg = stem);
 }
 
 void ClassRecords::AddCaAttributeArrayDecl() {
-    h.Write("extern ca_attribute_t *${moc}__attr[] ;\n", moc.name);
+    h.Write("extern ca_attribute_t *${moc}__attr[] ;\n", "moc"_arg = moc.name);
 }
 
 void ClassRecords::AddCaActionArrayDecl() {
-    h.Write("extern ca_action_t ${moc}__action[] ;\n", moc.name);
+    h.Write("extern ca_action_t ${moc}__action[] ;\n", "moc"_arg = moc.name);
 }
 
 void ClassRecords::AddCaBindingArrayDecl() {
-    h.Write("extern ca_binding_t ${moc}__binding[] ;\n", moc.name);
+    h.Write("extern ca_binding_t ${moc}__binding[] ;\n", "moc"_arg = moc.name);
 }
 
 void ClassRecords::AddCaGdmoDecl() {
-    h.Write("extern ca_gdmo_t ${moc}_gdmo ;\n", moc.name);
+    h.Write("extern ca_gdmo_t ${moc}_gdmo ;\n", "moc"_arg = moc.name);
 }
 
 void ClassRecords::AddCaClassDecl() {
-    h.Write("extern ca_class_t ${moc}__def ;\n", moc.name);
+    h.Write("extern ca_class_t ${moc}__def ;\n", "moc"_arg = moc.name);
 }
 
 void ClassRecords::AddCaInstance() {
@@ -132,8 +132,8 @@ void ClassRecords::AddCaInstance() {
 } ;
 
 )",
-            moc.name, orNull(moc.hasBindings, moc.name + "_create"),
-            orNull(moc.hasBindings, moc.name + "_delete"));
+            "moc"_arg = moc.name, "create"_arg = orNull(moc.hasBindings, moc.name + "_create"),
+            "delete"_arg = orNull(moc.hasBindings, moc.name + "_delete"));
 }
 
 void ClassRecords::AddCaAccess() {
@@ -146,7 +146,7 @@ void ClassRecords::AddCaAccess() {
 } ;
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
 }
 
 void ClassRecords::GenerateCaAttribute(const AttributeFacts& attribute) {
@@ -173,16 +173,19 @@ void ClassRecords::AddCaAttribute(const AttributeFacts& attribute, const std::st
 } ;
 
 )",
-            stem, attribute.name, operations, orNull(attribute.hasSet, stem + "_set"),
-            orNull(attribute.hasEval(), stem + "_eval"),
-            orNull(attribute.role == AttributeFacts::Role::Stored, "ca_gomFreeEncodingMethod"));
+            "stem"_arg = stem, "attribute"_arg = attribute.name, "operations"_arg = operations,
+            "set"_arg = orNull(attribute.hasSet, stem + "_set"),
+            "eval"_arg = orNull(attribute.hasEval(), stem + "_eval"),
+            "freeEncoding"_arg =
+                orNull(attribute.role == AttributeFacts::Role::Stored, "ca_gomFreeEncodingMethod"));
 }
 
 void ClassRecords::GenerateCaAttributeArray() {
     AddCaAttributeArrayDecl();
     c.StartArray("ca_attribute_t *", moc.name + "__attr");
     for (const AttributeFacts& attribute : moc.attributes)
-        c.AddElement(codeText("&${moc}_${attribute}__def", moc.name, attribute.name));
+        c.AddElement(codeText("&${moc}_${attribute}__def", "moc"_arg = moc.name,
+                              "attribute"_arg = attribute.name));
     c.TerminateArray();
 }
 
@@ -200,7 +203,7 @@ void ClassRecords::GenerateCaAction(const ActionFacts& action) {
 		${moc}_${action},
 		ca_gomFreeEncodingMethod
 	})",
-                          action.name, moc.name));
+                          "action"_arg = action.name, "moc"_arg = moc.name));
 }
 
 void ClassRecords::GenerateCaBindingArray() {
@@ -228,16 +231,18 @@ void ClassRecords::GenerateCaBinding(const KdGdmoMdNbdC& binding) {
 }
 
 void ClassRecords::AddCaBindingToArray(const KdGdmoMdNbdC& binding, const KdGdmoMdMocC* superior) {
-    c.AddElement(codeText(R"({
+    c.AddElement(codeText(
+        R"({
 		&${binding}__id,
 		${operations},
 		${superior},
 		&${moc}_${namedBy}__def
 	})",
-                          BkGdmEval::MapGdmoToCSymbol(&binding),
-                          FormatNameBindingProperties(binding),
-                          superior ? '&' + BkGdmEval::MapGdmoToCSymbol(superior) + "__def" : "NULL",
-                          moc.name, moc.factsOf(binding.namingAttribute()->templatePtr()).name));
+        "binding"_arg = BkGdmEval::MapGdmoToCSymbol(&binding),
+        "operations"_arg = FormatNameBindingProperties(binding),
+        "superior"_arg = superior ? '&' + BkGdmEval::MapGdmoToCSymbol(superior) + "__def" : "NULL",
+        "moc"_arg = moc.name,
+        "namedBy"_arg = moc.factsOf(binding.namingAttribute()->templatePtr()).name));
 }
 
 // There is no link to a superclass: the tables already hold what is inherited.
@@ -253,10 +258,10 @@ void ClassRecords::AddCaGdmo() {
 
 
 )",
-            moc.name, orNull(moc.hasBindings, moc.name + "__binding"),
-            orNull(!moc.attributes.empty(), moc.name + "__attr"),
-            orNull(moc.async, '&' + moc.name + "__access"),
-            orNull(!moc.actions.empty(), moc.name + "__action"));
+            "moc"_arg = moc.name, "bindings"_arg = orNull(moc.hasBindings, moc.name + "__binding"),
+            "attributes"_arg = orNull(!moc.attributes.empty(), moc.name + "__attr"),
+            "access"_arg = orNull(moc.async, '&' + moc.name + "__access"),
+            "actions"_arg = orNull(!moc.actions.empty(), moc.name + "__action"));
 }
 
 void ClassRecords::AddCaClass() {
@@ -264,7 +269,7 @@ void ClassRecords::AddCaClass() {
 	"${moc}",
 	"${oid}",
 	&${moc}_gdmo,
-	{ 0, 0, {0}},
+	{ 0, 0, {{0}}},
 	ca_gomActMethod,
 	NULL,
 	NULL,
@@ -281,7 +286,7 @@ void ClassRecords::AddCaClass() {
 
 
 )",
-            moc.name, BkGdmEval::GetDottedOid(moc.moc));
+            "moc"_arg = moc.name, "oid"_arg = BkGdmEval::GetDottedOid(moc.moc));
 }
 
 void AddActualCaClass(CFile& c) {
@@ -289,7 +294,7 @@ void AddActualCaClass(CFile& c) {
 	"actualClass",
 	"2.9.3.4.3.42",
 	NULL,
-	{ 0, 0, {0}},
+	{ 0, 0, {{0}}},
 	NULL,
 	NULL,
 	NULL,
@@ -332,7 +337,7 @@ void addIncludes(CFile& c, const BkGcMainC::Plan& plan) {
 }
 
 void AddCaClassArrayDecl(HFile& h, std::string_view name) {
-    h.Write("extern ca_class_t *${name}[] ;\n", name);
+    h.Write("extern ca_class_t *${name}[] ;\n", "name"_arg = name);
 }
 
 void addListOfClass(HFile& h, CFile& c, const BkGcMainC::Plan& plan) {

@@ -61,7 +61,8 @@ static OM_return_code ${moc}_${attribute}_modify(
 
 
 )",
-            moc.name, attribute.name, attribute.syntax.name(), list);
+            "moc"_arg = moc.name, "attribute"_arg = attribute.name,
+            "type"_arg = attribute.syntax.name(), "list"_arg = list);
 }
 
 // The branches of a chain of tests that refuse what cannot be decoded. `keyword` opens the first.
@@ -78,7 +79,7 @@ void addRefusals(CFile& c, const AttributeFacts& attribute, const char* keyword)
 		return OM_SUCCESS ;
 	}
 )",
-            keyword, unsupported);
+            "keyword"_arg = keyword, "unsupported"_arg = unsupported);
 }
 
 void addNullBody(CFile& c, const AttributeFacts& attribute) {
@@ -114,7 +115,7 @@ void addNullBody(CFile& c, const AttributeFacts& attribute) {
 
 
 )",
-            attribute.syntax.name(), attribute.name);
+            "type"_arg = attribute.syntax.name(), "attribute"_arg = attribute.name);
 }
 
 void addDecoding(CFile& c, const AttributeFacts& attribute) {
@@ -137,7 +138,7 @@ void addDecoding(CFile& c, const AttributeFacts& attribute) {
     c.Write(R"(	else {
 		ret = dec_${type}(valueForOperation, &decodedValue) ;
 )",
-            attribute.syntax.name());
+            "type"_arg = attribute.syntax.name());
 }
 
 void addModification(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
@@ -152,7 +153,7 @@ void addModification(CFile& c, const ClassFacts& moc, const AttributeFacts& attr
 			) ;
 		}
 )",
-            moc.name, attribute.name, current);
+            "moc"_arg = moc.name, "attribute"_arg = attribute.name, "current"_arg = current);
 }
 
 void addResult(CFile& c, const AttributeFacts& attribute) {
@@ -173,7 +174,7 @@ void addResult(CFile& c, const AttributeFacts& attribute) {
 					MP_E_INVALID_ATTRIBUTE_VALUE;
 	}
 )",
-            attribute.syntax.name());
+            "type"_arg = attribute.syntax.name());
 }
 
 void addStoring(CFile& c, const AttributeFacts& attribute) {
@@ -189,7 +190,8 @@ void addStoring(CFile& c, const AttributeFacts& attribute) {
 	}
 
 )",
-                attribute.name, attribute.syntax.name(), attribute.member);
+                "attribute"_arg = attribute.name, "type"_arg = attribute.syntax.name(),
+                "member"_arg = attribute.member);
     else
         c.Write(R"(	/*
 	** Copy the decoded value in the managed object
@@ -200,7 +202,7 @@ void addStoring(CFile& c, const AttributeFacts& attribute) {
 	}
 
 )",
-                attribute.syntax.name(), attribute.member);
+                "type"_arg = attribute.syntax.name(), "member"_arg = attribute.member);
 }
 
 // The check function emits the lists. A state never counts as a value change.
@@ -220,7 +222,7 @@ void addChangeRecord(CFile& c, const ClassFacts& moc, const AttributeFacts& attr
 	}
 
 )",
-                attribute.name);
+                "attribute"_arg = attribute.name);
     if (!attribute.isState && moc.emitsValueChange)
         c.Write(R"(	/*
 	** Include the attribute in the attribute value change notification
@@ -238,7 +240,7 @@ void addChangeRecord(CFile& c, const ClassFacts& moc, const AttributeFacts& attr
 	}
 
 )",
-                attribute.name);
+                "attribute"_arg = attribute.name);
 }
 
 void addBody(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
@@ -249,7 +251,8 @@ void addBody(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
 	instance = (${moc}_t *) ${instanceRef} ;
 
 )",
-            moc.name, attribute.syntax.name(), moc.instanceRef());
+            "moc"_arg = moc.name, "type"_arg = attribute.syntax.name(),
+            "instanceRef"_arg = moc.instanceRef());
     if (attribute.conditional)
         c.Write(R"(	/*
 	** ADD YOUR CODE HERE:

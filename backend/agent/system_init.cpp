@@ -45,7 +45,7 @@ void StartSystemInitFunction(CFile& c, const ClassFacts& moc) {
 	}
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
 }
 
 void addSystemId(CFile& c, const AttributeFacts& attribute) {
@@ -66,7 +66,8 @@ void addSystemId(CFile& c, const AttributeFacts& attribute) {
 	desc.value.string = ptr->${member}.value.name ;
 	id = &${attribute}__id ;
 )",
-            attribute.member, choice, attribute.name);
+            "member"_arg = attribute.member, "choice"_arg = choice,
+            "attribute"_arg = attribute.name);
 }
 
 void addAssignment(CFile& c, const std::string& title, const std::string& target,
@@ -76,7 +77,7 @@ void addAssignment(CFile& c, const std::string& title, const std::string& target
 	/*${rule}*/
 	ptr->${target} = ${value} ;
 )",
-            title, rule, target, value);
+            "title"_arg = title, "rule"_arg = rule, "target"_arg = target, "value"_arg = value);
 }
 
 // False when the attribute is left as it is.
@@ -139,7 +140,7 @@ void TerminateSystemInitFunction(CFile& c, const ClassFacts& moc) {
 }
 
 )",
-            moc.name);
+            "moc"_arg = moc.name);
 }
 
 } // namespace
@@ -149,7 +150,8 @@ void ClassWriter::AddSystemRootNameBinding() {
     std::string namedBy = "NULL";
     for (const AttributeFacts& attribute : moc.attributes)
         if (BkGdmEval::IsSystemIdAtt(attribute.element->att))
-            namedBy = codeText("&${moc}_${attribute}__def", moc.name, attribute.name);
+            namedBy = codeText("&${moc}_${attribute}__def", "moc"_arg = moc.name,
+                               "attribute"_arg = attribute.name);
     c.Write(R"(
 /*
 ** ${moc}-root name binding
@@ -172,7 +174,7 @@ static ca_binding_t rootBinding = {
 
 
 )",
-            moc.name, namedBy);
+            "moc"_arg = moc.name, "namedBy"_arg = namedBy);
 }
 
 void ClassWriter::GenerateSystemInitFunction() {
@@ -181,7 +183,7 @@ void ClassWriter::GenerateSystemInitFunction() {
         if (!addInitialValue(c, attribute))
             continue;
         if (attribute.hasPresentFlag())
-            c.Write("\tptr->${attribute}Present = OM_TRUE ;\n", attribute.name);
+            c.Write("\tptr->${attribute}Present = OM_TRUE ;\n", "attribute"_arg = attribute.name);
         c.AddEmptyLine(1);
     }
     TerminateSystemInitFunction(c, moc);

@@ -60,7 +60,7 @@ void AsnCFile::appendParameter(std::string& out, const AsnOperand& operand, Side
 }
 
 void AsnCFile::AddCommentType(Name name) {
-    Write(signature::kBanner, name);
+    Write(signature::kBanner, "type"_arg = name);
 }
 
 void AsnCFile::AddMemberComment(Name member) {
@@ -68,7 +68,8 @@ void AsnCFile::AddMemberComment(Name member) {
 }
 
 void AsnCFile::StartFunction(Name head) {
-    Write("${head}\n{\n", head);
+    BeginFunction();
+    Write("${head}\n{\n", "head"_arg = head);
     ++indentLevel;
 }
 
@@ -93,7 +94,8 @@ void AsnCFile::StartSwitch() {
 }
 
 void AsnCFile::StartCase(Name label, bool openBlock) {
-    WriteLines("case ${label} :${brace}\n", label, openBlock ? " {" : "");
+    WriteLines("case ${label} :${brace}\n", "label"_arg = label,
+               "brace"_arg = openBlock ? " {" : "");
     indentLevel += openBlock;
     inCase = true;
 }
@@ -107,17 +109,18 @@ void AsnCFile::TerminateCase(bool addBreak) {
 }
 
 void AsnCFile::AddDefaultCase(Name statement) {
-    WriteLines("default : {\n\t${statement};\n}\n", statement);
+    WriteLines("default : {\n\t${statement};\n}\n", "statement"_arg = statement);
 }
 
 void AsnCFile::StartOptional(Name member, Side side) {
-    WriteLines("if (value${side}->${member}IsPresent == OM_TRUE) {\n", digitOf(side), member);
+    WriteLines("if (value${side}->${member}IsPresent == OM_TRUE) {\n", "side"_arg = digitOf(side),
+               "member"_arg = member);
     ++indentLevel;
 }
 
 void AsnCFile::StartNonNull(const AsnOperand& operand) {
     if (operand.isPointer) {
-        WriteLines("if (${pointer} != NULL) {\n", Place(operand));
+        WriteLines("if (${pointer} != NULL) {\n", "pointer"_arg = Place(operand));
         ++indentLevel;
     }
 }
@@ -128,7 +131,7 @@ void AsnCFile::TerminateNonNull(const AsnOperand& operand) {
 }
 
 void AsnCFile::DeclareListItem(Name listType) {
-    WriteLines("${list}Node *item = NULL;\n\n", listType);
+    WriteLines("${list}Node *item = NULL;\n\n", "list"_arg = listType);
 }
 
 void AsnCFile::CreateNewItem(Name listType) {
@@ -146,18 +149,19 @@ void AsnCFile::CreateNewItem(Name listType) {
 	}
 }
 )",
-               listType);
+               "list"_arg = listType);
 }
 
 void AsnCFile::allocate(const AsnOperand& operand) {
     WriteLines(R"(if ((${pointer} = ca_ber_newItem(${type})) == NULL)
 	result = OM_MEMORY_INSUFFICIENT;
 )",
-               Place(operand), operand.typeName);
+               "pointer"_arg = Place(operand), "type"_arg = operand.typeName);
 }
 
 void AsnCFile::addFillingCall(const AsnOperand& operand, Name call) {
     if (operand.isPointer)
         allocate(operand);
-    WriteLines("${else}result = ${call};\n", operand.isPointer ? "else\n\t" : "", call);
+    WriteLines("${else}result = ${call};\n", "else"_arg = operand.isPointer ? "else\n\t" : "",
+               "call"_arg = call);
 }

@@ -13,11 +13,11 @@ std::string_view keywordOf(AsnKind kind) {
 } // namespace
 
 void AsnHFile::AddCommentType(Name name) {
-    Write(signature::kBanner, name);
+    Write(signature::kBanner, "type"_arg = name);
 }
 
 void AsnHFile::DeclareStruct(Name name) {
-    Write("struct ${name};\n", name);
+    Write("struct ${name};\n", "name"_arg = name);
 }
 
 void AsnHFile::DefineBasicType(Name name, AsnKind kind) {
@@ -25,37 +25,39 @@ void AsnHFile::DefineBasicType(Name name, AsnKind kind) {
 }
 
 void AsnHFile::DefineType(Name name, Name typeName, bool isStructTag) {
-    WriteLines("typedef ${struct}${type:28}  ${name};\n\n", isStructTag ? "struct " : "", typeName,
-               name);
+    WriteLines("typedef ${struct}${type:28}  ${name};\n\n",
+               "struct"_arg = isStructTag ? "struct " : "", "type"_arg = typeName,
+               "name"_arg = name);
 }
 
 void AsnHFile::DefineConstant(Name name, CodeArgument value) {
-    Write("#define ${name} ${value}\n", name, value);
+    Write("#define ${name} ${value}\n", "name"_arg = name, "value"_arg = value);
 }
 
 void AsnHFile::DefineStruct(Name name, AsnKind kind) {
-    WriteLines("typedef struct ${name} {\t\t/*  ${name} ::= ${kind} { */\n", name, keywordOf(kind));
+    WriteLines("typedef struct ${name} {\t\t/*  ${name} ::= ${kind} { */\n", "name"_arg = name,
+               "kind"_arg = keywordOf(kind));
     ++indentLevel;
 }
 
 void AsnHFile::AddStructMember(Name type, Name name, bool isPointer) {
     if (isPointer)
-        WriteLines("struct ${type:20} *${name};\n", type, name);
+        WriteLines("struct ${type:20} *${name};\n", "type"_arg = type, "name"_arg = name);
     else
-        WriteLines("${type:28} ${name};\n", type, name);
+        WriteLines("${type:28} ${name};\n", "type"_arg = type, "name"_arg = name);
 }
 
 void AsnHFile::AddMemberPresence(Name name) {
-    WriteLines("${type:28} ${name}IsPresent;\n", "OM_boolean", name);
+    WriteLines("${type:28} ${name}IsPresent;\n", "type"_arg = "OM_boolean", "name"_arg = name);
 }
 
 void AsnHFile::TerminateStruct(Name name) {
     --indentLevel;
-    WriteLines("} ${name};\n", name);
+    WriteLines("} ${name};\n", "name"_arg = name);
 }
 
 void AsnHFile::DefineEnum(Name name) {
-    WriteLines("typedef enum ${name} {\t\t/*  ${name} ::= ENUMERATED { */\n", name);
+    WriteLines("typedef enum ${name} {\t\t/*  ${name} ::= ENUMERATED { */\n", "name"_arg = name);
     ++indentLevel;
 }
 
@@ -65,11 +67,12 @@ void AsnHFile::StartEnum() {
 }
 
 void AsnHFile::AddEnumMember(Name name, bool isLast) {
-    WriteLines("${name}${comma}\n", name, isLast ? "" : ",");
+    WriteLines("${name}${comma}\n", "name"_arg = name, "comma"_arg = isLast ? "" : ",");
 }
 
 void AsnHFile::AddEnumMember(Name name, int number, bool isLast) {
-    WriteLines("${name}=${number}${comma}\n", name, number, isLast ? "" : ",");
+    WriteLines("${name}=${number}${comma}\n", "name"_arg = name, "number"_arg = number,
+               "comma"_arg = isLast ? "" : ",");
 }
 
 void AsnHFile::TerminateEnum(Name name) {
@@ -78,14 +81,14 @@ void AsnHFile::TerminateEnum(Name name) {
 }
 
 void AsnHFile::StartUnion(Name name) {
-    WriteLines("union ${name}Union {\n", name);
+    WriteLines("union ${name}Union {\n", "name"_arg = name);
     ++indentLevel;
 }
 
 void AsnHFile::ListDeclare(Name name, Name elementType, AsnKind kind, Name declaration) {
-    WriteLines("typedef struct ${name}Node {\n", name);
+    WriteLines("typedef struct ${name}Node {\n", "name"_arg = name);
     if (!declaration.empty())
-        WriteLines("\t${element};\n", declaration);
+        WriteLines("\t${element};\n", "element"_arg = declaration);
     WriteLines(R"(	struct ${name}Node *next;
 	struct ${name}Node *prev;
 } ${name}Node;
@@ -95,76 +98,81 @@ typedef struct ${name} {	/* ${name} ::= ${kind} OF ${element} */
 	${name}Node *tail;
 } ${name};
 )",
-               name, keywordOf(kind), elementType);
+               "name"_arg = name, "kind"_arg = keywordOf(kind), "element"_arg = elementType);
 }
 
 void AsnHFile::borrow(Name verb, Name name, const AsnOperand& other, Name ending) {
-    Write("#define ${verb}_${name}${ending} ${other}${ending}\n", verb, name, ending,
-          other.function(verb));
+    Write("#define ${verb}_${name}${ending} ${other}${ending}\n", "verb"_arg = verb,
+          "name"_arg = name, "ending"_arg = ending, "other"_arg = other.function(verb));
 }
 
+// The library's printers take no indentation, which the macro still uses: a caller may have
+// nothing else to use it for.
 void AsnHFile::DefinePrinter(Name name, const AsnOperand& other) {
     if (!other.isBasic)
         borrow("print", name, other);
     else if (other.isNull)
-        Write("#define print_${name}(f, i) ${other}(f)\n", name, other.function("print"));
+        Write("#define print_${name}(f, i) ((void) (i), ${other}(f))\n", "name"_arg = name,
+              "other"_arg = other.function("print"));
     else
-        Write("#define print_${name}(f, v, i) ${other}(f, v)\n", name, other.function("print"));
+        Write("#define print_${name}(f, v, i) ((void) (i), ${other}(f, v))\n", "name"_arg = name,
+              "other"_arg = other.function("print"));
 }
 
 void AsnHFile::DefineFreer(Name name, const AsnOperand& other) {
     if (other.isBasic && other.isNull)
-        Write("#define free_${name}(v) ${other}()\n", name, other.function("free"));
+        Write("#define free_${name}(v) ${other}()\n", "name"_arg = name,
+              "other"_arg = other.function("free"));
     else
         borrow("free", name, other);
 }
 
 void AsnHFile::DeclareEncContent(const AsnOperand& type) {
-    Write("extern ${head};\n\n", signature::encContent(type));
+    Write("extern ${head};\n\n", "head"_arg = signature::encContent(type));
 }
 
 void AsnHFile::DeclareEnc(const AsnOperand& type) {
-    Write("extern ${head};\n\n", signature::enc(type));
+    Write("extern ${head};\n\n", "head"_arg = signature::enc(type));
 }
 
 void AsnHFile::DeclareDecContent(const AsnOperand& type) {
-    Write("\nextern ${head};\n", signature::decContent(type));
+    Write("\nextern ${head};\n", "head"_arg = signature::decContent(type));
 }
 
 void AsnHFile::DeclareDec(const AsnOperand& type) {
-    Write("/* Decoding functions for type ${type} */\n\nextern ${head};\n\n", type.typeName,
-          signature::dec(type));
+    Write("/* Decoding functions for type ${type} */\n\nextern ${head};\n\n",
+          "type"_arg = type.typeName, "head"_arg = signature::dec(type));
 }
 
 void AsnHFile::DeclarePrinter(Name name) {
-    Write("/* Printing function for type ${type} */\n\nextern ${head};\n\n", name,
-          signature::print(name));
+    Write("/* Printing function for type ${type} */\n\nextern ${head};\n\n", "type"_arg = name,
+          "head"_arg = signature::print(name));
 }
 
 void AsnHFile::DeclareFreer(Name name) {
-    Write("extern ${head};\n", signature::free(name));
+    Write("extern ${head};\n", "head"_arg = signature::free(name));
 }
 
 void AsnHFile::DeclareComparer(Name name) {
-    Write("/* Comparing function for type ${type} */\n\nextern ${head};\n\n", name,
-          signature::compare(name));
+    Write("/* Comparing function for type ${type} */\n\nextern ${head};\n\n", "type"_arg = name,
+          "head"_arg = signature::compare(name));
 }
 
 void AsnHFile::DeclareNodes(Name listType) {
-    Write("extern const ca_ber_nodes_t nodes_${list};\n\n", listType);
+    Write("extern const ca_ber_nodes_t nodes_${list};\n\n", "list"_arg = listType);
 }
 
 void AsnHFile::DeclareEvaluator(Name typeName, Name evaluator) {
-    Write("/* Default value for type ${type} */\n\nextern ${head};\n\n", typeName,
-          signature::filler("set", evaluator, typeName));
+    Write("/* Default value for type ${type} */\n\nextern ${head};\n\n", "type"_arg = typeName,
+          "head"_arg = signature::filler("set", evaluator, typeName));
 }
 
 void AsnHFile::DeclareInitializer(Name name, Name typeName) {
-    Write("/* Default initializer for type ${type} */\n\nextern ${head};\n\n", name,
-          signature::filler("init", name, typeName));
+    Write("/* Default initializer for type ${type} */\n\nextern ${head};\n\n", "type"_arg = name,
+          "head"_arg = signature::filler("init", name, typeName));
 }
 
 void AsnHFile::DeclareValueReference(Name typeName, Name valueName) {
-    Write("/* Value initializer for value ${value} */\n\n${head};\n\n", valueName,
-          signature::filler("put", valueName, typeName));
+    Write("/* Value initializer for value ${value} */\n\n${head};\n\n", "value"_arg = valueName,
+          "head"_arg = signature::filler("put", valueName, typeName));
 }

@@ -67,7 +67,7 @@ void BkAsnComparer::compareAlternatives(const AsnType& choice) {
 }
 
 void AsnCFile::DeclareComparer(Name name) {
-    Write("/* Comparing function for type ${type} */\n\n", name);
+    Write("/* Comparing function for type ${type} */\n\n", "type"_arg = name);
     StartFunction(signature::compare(name));
     WriteLines("OM_boolean result = OM_TRUE;\n\n");
 }
@@ -83,18 +83,21 @@ void AsnCFile::AddTypeComparer(const AsnOperand& operand, Name test) {
 	result = ${first} == ${second};
 else
 )",
-                   Place(operand, Side::First), Place(operand, Side::Second));
+                   "first"_arg = Place(operand, Side::First),
+                   "second"_arg = Place(operand, Side::Second));
     WriteLines("${tab}result = ${library}cmp_${type}(${first}${second}${test});\n",
-               operand.isPointer ? "\t" : "", operand.library(), operand.typeName,
-               Argument(operand, ", ", Side::First), Argument(operand, ", ", Side::Second), test);
+               "tab"_arg = operand.isPointer ? "\t" : "", "library"_arg = operand.library(),
+               "type"_arg = operand.typeName, "first"_arg = Argument(operand, ", ", Side::First),
+               "second"_arg = Argument(operand, ", ", Side::Second), "test"_arg = test);
 }
 
 void AsnCFile::ComparePresence(const AsnOperand& operand) {
     const auto presence = [&](Name value) {
         if (!operand.isPointer)
-            return codeText("${value}->${member}IsPresent", value, *operand.member);
+            return codeText("${value}->${member}IsPresent", "value"_arg = value,
+                            "member"_arg = *operand.member);
         return codeText("(${value}->${member}IsPresent == OM_TRUE && ${value}->${member} != NULL)",
-                        value, *operand.member);
+                        "value"_arg = value, "member"_arg = *operand.member);
     };
     WriteLines(R"(
 if (result == OM_TRUE)
@@ -102,7 +105,7 @@ if (result == OM_TRUE)
 		result = OM_FALSE;
 
 )",
-               presence("value1"), presence("value2"));
+               "first"_arg = presence("value1"), "second"_arg = presence("value2"));
 }
 
 void AsnCFile::TestTrueResult() {
@@ -123,10 +126,13 @@ switch(value1->choice) {
 void AsnCFile::DescribeNodes(const KdAsn1MdCollectionTypeC& list) {
     const std::string& name = BkAsnAnalyzer::GetDeclName(list);
     inList = true;
-    StartFunction(codeText("static OM_boolean same_${list}Node(void *node1, void *node2)", name));
-    WriteLines("${list}Node *item1 = node1, *item2 = node2;\nOM_boolean result;\n\n", name);
+    StartFunction(codeText("static OM_boolean same_${list}Node(void *node1, void *node2)",
+                           "list"_arg = name));
+    WriteLines("${list}Node *item1 = node1, *item2 = node2;\nOM_boolean result;\n\n",
+               "list"_arg = name);
     AddTypeComparer(AsnOperand::Member(*list.elementType()), "MP_EQUALITY");
     TerminateComparer();
+    BeginFunction();
     Write(R"(static size_t hash_${list}Node(void *node)
 {
 	${list}Node *item = node;
@@ -139,13 +145,13 @@ const ca_ber_nodes_t nodes_${list} = {
 };
 
 )",
-          name, HashOf(*list.elementType()),
-          list.kind() == AsnKind::SeqOf ? "OM_TRUE" : "OM_FALSE");
+          "list"_arg = name, "hash"_arg = HashOf(*list.elementType()),
+          "isOrdered"_arg = list.kind() == AsnKind::SeqOf ? "OM_TRUE" : "OM_FALSE");
     inList = false;
 }
 
 void AsnCFile::CompareLists(Name listType) {
     WriteLines(
         "result = ca_ber_compareLists(&nodes_${list}, value1->head, value2->head, operator);\n\n",
-        listType);
+        "list"_arg = listType);
 }

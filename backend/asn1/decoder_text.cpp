@@ -48,16 +48,18 @@ ${sum}
 }
 
 )",
-               conditional ? "decodeNextTag && " : "", accumulate ? "\t*decLen += tagLen;\n" : "");
+               "condition"_arg = conditional ? "decodeNextTag && " : "",
+               "sum"_arg = accumulate ? "\t*decLen += tagLen;\n" : "");
 }
 
 void AsnCFile::AddTagDec(const AsnTag& tag, bool conditional) {
-    WriteLines("\n/* Extract tag [${class} ${number}] */\n", classOf(tag), tag.number);
+    WriteLines("\n/* Extract tag [${class} ${number}] */\n", "class"_arg = classOf(tag),
+               "number"_arg = tag.number);
     AddTagDec(conditional, true);
 }
 
 void AsnCFile::AddTagDec(Name name, bool conditional, bool accumulate) {
-    WriteLines("\n/* Decode the leading tag of the ${name} subtype */\n", name);
+    WriteLines("\n/* Decode the leading tag of the ${name} subtype */\n", "name"_arg = name);
     AddTagDec(conditional, accumulate);
 }
 
@@ -72,11 +74,12 @@ if (result == OM_SUCCESS) {
 }
 
 )",
-               word,
-               insideExplicitTag ? codeText("tagValue >= CA_BER_LONG_TAG || "
-                                            "(tagValue | tagClass | tagForm) != TAG_${kind}",
-                                            word)
-                                 : "tagForm != TAG_CONS_FORM");
+               "kind"_arg = word,
+               "mismatch"_arg = insideExplicitTag
+                                    ? codeText("tagValue >= CA_BER_LONG_TAG || "
+                                               "(tagValue | tagClass | tagForm) != TAG_${kind}",
+                                               "kind"_arg = word)
+                                    : "tagForm != TAG_CONS_FORM");
 }
 
 void AsnCFile::AddTagTest(const AsnTag& tag, bool wrongTagIsTemporary) {
@@ -88,8 +91,9 @@ if (result == OM_SUCCESS) {
 		result = ${failure};
 }
 )",
-               classOf(tag), tag.number, tag.isExplicit ? "\n\t\t|| tagForm != TAG_CONS_FORM" : "",
-               wrongTagIsTemporary ? "OM_TEMPORARY_ERROR" : "OM_ENCODING_INVALID");
+               "class"_arg = classOf(tag), "number"_arg = tag.number,
+               "form"_arg = tag.isExplicit ? "\n\t\t|| tagForm != TAG_CONS_FORM" : "",
+               "failure"_arg = wrongTagIsTemporary ? "OM_TEMPORARY_ERROR" : "OM_ENCODING_INVALID");
 }
 
 void AsnCFile::AddLeadingBasicTagTest(AsnKind kind) {
@@ -103,7 +107,7 @@ else if (tagForm != TAG_CONS_FORM)
 	result = OM_ENCODING_INVALID;
 
 )",
-               Analyzer::GetAsnTypeName(kind));
+               "kind"_arg = Analyzer::GetAsnTypeName(kind));
 }
 
 void AsnCFile::AddLeadingTagTest(const AsnTag& tag) {
@@ -115,7 +119,8 @@ if (tagIsExplicit) {
 		result = OM_TEMPORARY_ERROR;
 }
 )",
-               classOf(tag), tag.number, tag.isExplicit ? "\n\t\t|| tagForm != TAG_CONS_FORM" : "");
+               "class"_arg = classOf(tag), "number"_arg = tag.number,
+               "form"_arg = tag.isExplicit ? "\n\t\t|| tagForm != TAG_CONS_FORM" : "");
     if (tag.isExplicit)
         WriteLines("else if (tagForm != TAG_CONS_FORM)\n\tresult = OM_ENCODING_INVALID;\n\n");
 }
@@ -135,7 +140,7 @@ if (result == OM_SUCCESS) {
 }
 
 )",
-               name);
+               "name"_arg = name);
 }
 
 void AsnCFile::SetContLenFromDecoded() {
@@ -162,7 +167,7 @@ void AsnCFile::TestTagIsFilled(Name innerLength, Name tagLength) {
 if (result == OM_SUCCESS && ${inner} != ${tag})
 	result = OM_ENCODING_INVALID;
 )",
-               innerLength, tagLength);
+               "inner"_arg = innerLength, "tag"_arg = tagLength);
 }
 
 // Every cycle of types has a pointer in it, so that is where the depth is counted.
@@ -180,9 +185,10 @@ if (result == OM_SUCCESS) {
 	contLen -= subDecLen;
 }
 )",
-               operand.library(), operand.typeName,
-               explicitForm ? "1 /* explicit form */" : "0 /* implicit form */",
-               Argument(operand, ", "), accumulate ? "*decLen += subDecLen;\n" : "");
+               "library"_arg = operand.library(), "type"_arg = operand.typeName,
+               "form"_arg = explicitForm ? "1 /* explicit form */" : "0 /* implicit form */",
+               "value"_arg = Argument(operand, ", "),
+               "sum"_arg = accumulate ? "*decLen += subDecLen;\n" : "");
     if (operand.isPointer) {
         CloseBrace();
         WriteLines("ca_buff_leave(contBuffer);\n\nif (result != OM_SUCCESS) {\n");
@@ -193,7 +199,8 @@ if (result == OM_SUCCESS) {
 }
 
 void AsnCFile::StartDecContentCase(Name type, Name member) {
-    WriteLines("\n/* Try to detect presence of attribute ${member} in ${type} */\n", member, type);
+    WriteLines("\n/* Try to detect presence of attribute ${member} in ${type} */\n",
+               "member"_arg = member, "type"_arg = type);
     inCase = true;
 }
 
@@ -211,7 +218,8 @@ void AsnCFile::InvalidateWrongTagResult() {
 }
 
 void AsnCFile::KeepDecCase(Name selector) {
-    WriteLines("\nif (result != OM_TEMPORARY_ERROR)\n\tvalue->choice = ${selector};\n", selector);
+    WriteLines("\nif (result != OM_TEMPORARY_ERROR)\n\tvalue->choice = ${selector};\n",
+               "selector"_arg = selector);
 }
 
 void AsnCFile::DeclareDec(const AsnOperand& type) {
@@ -227,7 +235,7 @@ void AsnCFile::StartDecSwitch() {
 }
 
 void AsnCFile::SelectAlternative(Name selector) {
-    WriteLines("value->choice = ${selector};\n", selector);
+    WriteLines("value->choice = ${selector};\n", "selector"_arg = selector);
     inCase = true;
 }
 
@@ -235,14 +243,17 @@ void AsnCFile::BasicDecProlog(const AsnType& type, const AsnOperand& operand) {
     const Name member = Analyzer::GetXomAttrName(type);
     if (member == "string")
         WriteLines("result = ca_xom_strcpy(${value}, &(encoding->value.string));\n",
-                   Parameter(operand));
+                   "value"_arg = Parameter(operand));
     else if (!operand.isNull)
-        WriteLines("${value} = encoding->value.${member};\n", Place(operand), member);
+        WriteLines("${value} = encoding->value.${member};\n", "value"_arg = Place(operand),
+                   "member"_arg = member);
 }
 
 void AsnCFile::AddDecCall(const AsnOperand& operand) {
-    addFillingCall(operand, codeText("${library}dec_${type}(encoding, ${value})", operand.library(),
-                                     operand.typeName, Parameter(operand)));
+    addFillingCall(operand,
+                   codeText("${library}dec_${type}(encoding, ${value})",
+                            "library"_arg = operand.library(), "type"_arg = operand.typeName,
+                            "value"_arg = Parameter(operand)));
 }
 
 void AsnCFile::StartDec() {
@@ -277,7 +288,7 @@ if (result != OM_SUCCESS) {
 	memset(value, 0, sizeof(*value));
 }
 )",
-                   type.typeName);
+                   "type"_arg = type.typeName);
     WriteLines("\nreturn result;\n");
     CloseBrace();
 }
@@ -287,7 +298,7 @@ void AsnCFile::DeclareNextTagDecoder() {
 }
 
 void AsnCFile::DeclareFound(Name member) {
-    WriteLines("unsigned char foundAttr_${member} = OM_FALSE;\n", member);
+    WriteLines("unsigned char foundAttr_${member} = OM_FALSE;\n", "member"_arg = member);
 }
 
 void AsnCFile::DeclareMandatory() {
@@ -295,7 +306,7 @@ void AsnCFile::DeclareMandatory() {
 }
 
 void AsnCFile::InitOptionalPresence(Name absent) {
-    WriteLines("${absent}\n", absent);
+    WriteLines("${absent}\n", "absent"_arg = absent);
 }
 
 void AsnCFile::DetectOptionalFromLength(Name member, Name absent) {
@@ -306,7 +317,7 @@ if (contLen == 0) {
 }
 else {
 )",
-               member, absent);
+               "member"_arg = member, "absent"_arg = absent);
     ++indentLevel;
 }
 
@@ -321,9 +332,9 @@ if (result == OM_TEMPORARY_ERROR) {
 else {
 	decodeNextTag = OM_TRUE;
 )",
-               member, absent);
+               "member"_arg = member, "absent"_arg = absent);
     if (hasFlag)
-        WriteLines("\tvalue->${member}IsPresent = OM_TRUE;\n", member);
+        WriteLines("\tvalue->${member}IsPresent = OM_TRUE;\n", "member"_arg = member);
     WriteLines("}\n");
 }
 
@@ -357,14 +368,15 @@ void AsnCFile::SetWrongTagResult() {
 }
 
 void AsnCFile::TestAttributePresence(Name flag) {
-    WriteLines("\nif (result == OM_TEMPORARY_ERROR\n\t\t&& ${flag} == OM_FALSE) {\n", flag);
+    WriteLines("\nif (result == OM_TEMPORARY_ERROR\n\t\t&& ${flag} == OM_FALSE) {\n",
+               "flag"_arg = flag);
     ++indentLevel;
     SetSuccessResult();
 }
 
 void AsnCFile::MarkFound(Name flag, bool isMandatory) {
-    WriteLines("\nif (result != OM_TEMPORARY_ERROR) {\n\t${flag} = OM_TRUE;\n${count}}\n", flag,
-               isMandatory ? "\t++mandatoryItems;\n" : "");
+    WriteLines("\nif (result != OM_TEMPORARY_ERROR) {\n\t${flag} = OM_TRUE;\n${count}}\n",
+               "flag"_arg = flag, "count"_arg = isMandatory ? "\t++mandatoryItems;\n" : "");
 }
 
 void AsnCFile::TestMandatory(int count) {
@@ -375,5 +387,5 @@ if (result == OM_SUCCESS) {
 		result = OM_ENCODING_INVALID;
 }
 )",
-               count);
+               "count"_arg = count);
 }

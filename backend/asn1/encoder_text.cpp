@@ -14,10 +14,12 @@ std::string tagCall(std::string_view buffer, const AsnTag& tag, std::string_view
     const std::string_view tagClass = Analyzer::GetTagClassType(tag.tagClass);
     if (static_cast<unsigned>(tag.number) < kFirstLongTag)
         return codeText("ca_ber_encTag(${buffer}, ${number}|TAG_${class}_CLASS|${form}, ${length})",
-                        buffer, tag.number, tagClass, form, length);
+                        "buffer"_arg = buffer, "number"_arg = tag.number, "class"_arg = tagClass,
+                        "form"_arg = form, "length"_arg = length);
     return codeText(
-        "ca_ber_encLongTag(${buffer}, ${number}, TAG_${class}_CLASS, ${form}, ${length})", buffer,
-        tag.number, tagClass, form, length);
+        "ca_ber_encLongTag(${buffer}, ${number}, TAG_${class}_CLASS, ${form}, ${length})",
+        "buffer"_arg = buffer, "number"_arg = tag.number, "class"_arg = tagClass, "form"_arg = form,
+        "length"_arg = length);
 }
 
 } // namespace
@@ -103,8 +105,8 @@ void AsnCFile::InitTagBuffer() {
 // Nothing for a member that is no pointer. `verdict` is "result =" or "return".
 void AsnCFile::RefuseNullPointer(const AsnOperand& operand, Name verdict) {
     if (operand.isPointer)
-        WriteLines("if (${pointer} == NULL)\n\t${verdict} OM_ENCODING_INVALID;\n", Place(operand),
-                   verdict);
+        WriteLines("if (${pointer} == NULL)\n\t${verdict} OM_ENCODING_INVALID;\n",
+                   "pointer"_arg = Place(operand), "verdict"_arg = verdict);
 }
 
 void AsnCFile::AddEncContentCall(const AsnOperand& operand, bool passThrough) {
@@ -112,27 +114,31 @@ void AsnCFile::AddEncContentCall(const AsnOperand& operand, bool passThrough) {
 		contBuffer, &subContLen,
 		${tag});
 )",
-               operand.library(), operand.typeName, Argument(operand, ","),
-               passThrough ? "tagBuffer, tagLen, tagForm"
-                           : "subTagBuffer, &subTagLen, &subTagForm");
+               "library"_arg = operand.library(), "type"_arg = operand.typeName,
+               "value"_arg = Argument(operand, ","),
+               "tag"_arg = passThrough ? "tagBuffer, tagLen, tagForm"
+                                       : "subTagBuffer, &subTagLen, &subTagForm");
 }
 
 void AsnCFile::AddEncCall(const AsnOperand& operand) {
     RefuseNullPointer(operand, "return");
-    WriteLines("return ${library}enc_${type}(${value}encoding);\n", operand.library(),
-               operand.typeName, Argument(operand, ", "));
+    WriteLines("return ${library}enc_${type}(${value}encoding);\n",
+               "library"_arg = operand.library(), "type"_arg = operand.typeName,
+               "value"_arg = Argument(operand, ", "));
 }
 
 void AsnCFile::BasicEnc(const AsnType& type, const AsnOperand& operand) {
     if (Analyzer::BasicTypeMappedOnto(type) == AsnKind::Oid)
-        WriteLines("if ((${value}).length == 0)\n\treturn OM_ENCODING_INVALID;\n", Place(operand));
-    WriteLines("encoding->syntax = ${syntax};\n", Analyzer::GetXomSyntax(type));
+        WriteLines("if ((${value}).length == 0)\n\treturn OM_ENCODING_INVALID;\n",
+                   "value"_arg = Place(operand));
+    WriteLines("encoding->syntax = ${syntax};\n", "syntax"_arg = Analyzer::GetXomSyntax(type));
     const Name member = Analyzer::GetXomAttrName(type);
     if (member == "string")
         return WriteLines("return ca_xom_strcpy(&(encoding->value.string), ${value});\n\n",
-                          Parameter(operand));
+                          "value"_arg = Parameter(operand));
     if (!operand.isNull)
-        WriteLines("encoding->value.${member} = ${value};\n\n", member, Place(operand));
+        WriteLines("encoding->value.${member} = ${value};\n\n", "member"_arg = member,
+                   "value"_arg = Place(operand));
     WriteLines("return OM_SUCCESS;\n");
 }
 
@@ -157,7 +163,7 @@ if (result == OM_SUCCESS) {
 	*contLen += lenLen;
 }
 )",
-               Analyzer::GetAsnTypeName(kind));
+               "kind"_arg = Analyzer::GetAsnTypeName(kind));
 }
 
 void AsnCFile::UseSubTypeTag(Name name, Count count) {
@@ -170,11 +176,11 @@ if (result == OM_SUCCESS) {
 	result = ca_buff_status(contBuffer);
 ${sum}}
 )",
-               name, kSums[static_cast<int>(count)]);
+               "name"_arg = name, "sum"_arg = kSums[static_cast<int>(count)]);
 }
 
 void AsnCFile::IgnoreTag(Name name) {
-    WriteLines("\n/* Ignore the IMPLICIT tag of the subtype ${name} */\n\n", name);
+    WriteLines("\n/* Ignore the IMPLICIT tag of the subtype ${name} */\n\n", "name"_arg = name);
 }
 
 void AsnCFile::IgnoreTag(Name name, AsnKind kind) {
@@ -183,18 +189,19 @@ void AsnCFile::IgnoreTag(Name name, AsnKind kind) {
         return WriteLines("/* Keep the form of the tag from subtype */\n\n");
     const bool constructed = Analyzer::isStructured(kind);
     WriteLines("/* Implicit ${kind} : tag is ${word} */\n\nsubTagForm = TAG_${form}_FORM;\n",
-               Analyzer::GetAsnTypeName(kind), constructed ? "CONSTRUCTED" : "PRIMITIVE",
-               constructed ? "CONS" : "PRIM");
+               "kind"_arg = Analyzer::GetAsnTypeName(kind),
+               "word"_arg = constructed ? "CONSTRUCTED" : "PRIMITIVE",
+               "form"_arg = constructed ? "CONS" : "PRIM");
 }
 
 void AsnCFile::IgnoreTag(int number) {
-    WriteLines("/* Ignore tag IMPLICIT [${number}] */\n\n", number);
+    WriteLines("/* Ignore tag IMPLICIT [${number}] */\n\n", "number"_arg = number);
 }
 
 void AsnCFile::IgnoreTag(int number, bool constructed) {
     IgnoreTag(number);
     WriteLines("/* Keep the form of the tag */\n\nsubTagForm = TAG_${form}_FORM;\n",
-               constructed ? "CONS" : "PRIM");
+               "form"_arg = constructed ? "CONS" : "PRIM");
 }
 
 void AsnCFile::AddTagEnc(const AsnTag& tag) {
@@ -204,8 +211,8 @@ ${form}	result = ${call};
 	subContLen += subTagLen;
 }
 )",
-               tag.isExplicit ? "\tsubTagForm = TAG_CONS_FORM;\n" : "",
-               tagCall("contBuffer", tag, "subTagForm", "&subTagLen"));
+               "form"_arg = tag.isExplicit ? "\tsubTagForm = TAG_CONS_FORM;\n" : "",
+               "call"_arg = tagCall("contBuffer", tag, "subTagForm", "&subTagLen"));
 }
 
 void AsnCFile::AddBasicTagEnc(AsnKind kind) {
@@ -217,7 +224,7 @@ if (result == OM_SUCCESS) {
 	*contLen += subTagLen;
 }
 )",
-               Analyzer::GetAsnTypeName(kind));
+               "kind"_arg = Analyzer::GetAsnTypeName(kind));
 }
 
 void AsnCFile::BuildConstructedTypeLeadingTag(AsnKind kind) {
@@ -228,7 +235,7 @@ if (result == OM_SUCCESS) {
 	*tagForm = TAG_CONS_FORM;
 }
 )",
-               Analyzer::GetAsnTypeName(kind));
+               "kind"_arg = Analyzer::GetAsnTypeName(kind));
 }
 
 void AsnCFile::BuildTypeLeadingTag(AsnKind kind, const AsnTag& tag, bool constructed, bool local) {
@@ -239,12 +246,14 @@ ${reset}	*tagForm = ${form};
 	result = ${call};
 }
 )",
-               Analyzer::GetAsnTypeName(kind), Analyzer::GetTagClassType(tag.tagClass), tag.number,
-               constructed ? "is CONSTRUCTED" : "form is computed from previous tags",
-               local ? "\tca_buff_setwrite(subTagBuffer);\n" : "",
-               constructed ? "TAG_CONS_FORM" : "subTagForm",
-               local ? tagCall("subTagBuffer", tag, "*tagForm", "&subTagLen")
-                     : tagCall("tagBuffer", tag, "*tagForm", "tagLen"));
+               "kind"_arg = Analyzer::GetAsnTypeName(kind),
+               "class"_arg = Analyzer::GetTagClassType(tag.tagClass), "number"_arg = tag.number,
+               "remark"_arg =
+                   constructed ? "is CONSTRUCTED" : "form is computed from previous tags",
+               "reset"_arg = local ? "\tca_buff_setwrite(subTagBuffer);\n" : "",
+               "form"_arg = constructed ? "TAG_CONS_FORM" : "subTagForm",
+               "call"_arg = local ? tagCall("subTagBuffer", tag, "*tagForm", "&subTagLen")
+                                  : tagCall("tagBuffer", tag, "*tagForm", "tagLen"));
 }
 
 void AsnCFile::StartListFor() {

@@ -185,7 +185,9 @@ void BkAsnEvaluator::GenAsnTypeInitializer(const AsnType& type) {
 }
 
 void AsnCFile::startFiller(Name remark, Name subject, Name head) {
-    Write("/* ${remark} ${subject} */\n\n${head} {\n", remark, subject, head);
+    BeginFunction();
+    Write("/* ${remark} ${subject} */\n\n${head} {\n", "remark"_arg = remark,
+          "subject"_arg = subject, "head"_arg = head);
     ++indentLevel;
     WriteLines("OM_return_code result = OM_SUCCESS;\n");
 }
@@ -213,7 +215,7 @@ void AsnCFile::ClearValue() {
 }
 
 void AsnCFile::MarkPresent(Name member) {
-    WriteLines("value->${member}IsPresent = OM_TRUE;\n", member);
+    WriteLines("value->${member}IsPresent = OM_TRUE;\n", "member"_arg = member);
 }
 
 void AsnCFile::DeclineValue() {
@@ -221,18 +223,20 @@ void AsnCFile::DeclineValue() {
 }
 
 void AsnCFile::AddBasicAssignment(const AsnOperand& operand, Name value) {
-    WriteLines("${place} = ${value};\n", Place(operand), value);
+    WriteLines("${place} = ${value};\n", "place"_arg = Place(operand), "value"_arg = value);
 }
 
 void AsnCFile::AddStringAssignment(const AsnOperand& operand, Name literal) {
     WriteLines(R"code(OM_string def_${member} = OM_STRING("${literal}");
 result = ca_xom_strcpy(${value}, &def_${member});
 )code",
-               operand.member.value_or("value"), literal, Parameter(operand));
+               "member"_arg = operand.member.value_or("value"), "literal"_arg = literal,
+               "value"_arg = Parameter(operand));
 }
 
 void AsnCFile::AddEvaluatorCall(const AsnOperand& operand, Name evaluator) {
-    addFillingCall(operand, codeText("set_${name}(${value})", evaluator, Parameter(operand)));
+    addFillingCall(operand, codeText("set_${name}(${value})", "name"_arg = evaluator,
+                                     "value"_arg = Parameter(operand)));
 }
 
 void AsnCFile::ValueListInit(int count, Name listType) {
@@ -242,7 +246,7 @@ void AsnCFile::ValueListInit(int count, Name listType) {
     WriteLines("value->head = value->tail = NULL;\n");
     if (count == 0)
         return;
-    WriteLines("for (i = 0; i < ${count}; i++) {\n", count);
+    WriteLines("for (i = 0; i < ${count}; i++) {\n", "count"_arg = count);
     ++indentLevel;
     CreateNewItem(listType);
     CloseBrace();
@@ -254,7 +258,7 @@ void AsnCFile::NextItem() {
 }
 
 void AsnCFile::ValueFreeOnError(Name type) {
-    WriteLines("\nif (result != OM_SUCCESS) {\n\tfree_${type}(value);\n}\n\n", type);
+    WriteLines("\nif (result != OM_SUCCESS) {\n\tfree_${type}(value);\n}\n\n", "type"_arg = type);
 }
 
 void AsnCFile::ValueListFreeOnError(Name listType, int count) {

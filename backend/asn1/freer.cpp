@@ -69,16 +69,19 @@ void AsnCFile::DeclareFreer(Name name) {
 void AsnCFile::AddFreerName(const AsnOperand& operand) {
     StartNonNull(operand);
     // The macro of a named NULL type takes an argument, and ignores it.
-    WriteLines("${library}free_${type}(${value});\n", operand.library(), operand.typeName,
-               operand.isNull && !operand.isBasic ? "NULL" : Argument(operand, ""));
+    WriteLines("${library}free_${type}(${value});\n", "library"_arg = operand.library(),
+               "type"_arg = operand.typeName,
+               "value"_arg = operand.isNull && !operand.isBasic ? "NULL" : Argument(operand, ""));
     if (operand.isPointer)
-        WriteLines("ca_ber_freeItem(${pointer});\n${pointer} = NULL;\n", Place(operand));
+        WriteLines("ca_ber_freeItem(${pointer});\n${pointer} = NULL;\n",
+                   "pointer"_arg = Place(operand));
     TerminateNonNull(operand);
 }
 
 void AsnCFile::StartFreerListFor(Name listType) {
     inList = true;
-    WriteLines("for (item = value->head; item != NULL;) {\n\t${list}Node *nextItem;\n", listType);
+    WriteLines("for (item = value->head; item != NULL;) {\n\t${list}Node *nextItem;\n",
+               "list"_arg = listType);
     ++indentLevel;
 }
 

@@ -25,7 +25,8 @@ AsnTypes structuresInLists(const AsnTypes& types) {
 }
 
 std::string headOf(const AsnType& type) {
-    return codeText("static size_t hash_${type}(${type} *value)", Analyzer::GetDeclName(type));
+    return codeText("static size_t hash_${type}(${type} *value)",
+                    "type"_arg = Analyzer::GetDeclName(type));
 }
 
 } // namespace
@@ -33,7 +34,7 @@ std::string headOf(const AsnType& type) {
 void BkAsnHasher::Generate(const AsnTypes& types) {
     const AsnTypes structures = structuresInLists(types);
     for (const AsnType* type : structures)
-        asnC.Write("${head};\n", headOf(*type));
+        asnC.Write("${head};\n", "head"_arg = headOf(*type));
     for (const AsnType* type : structures)
         GenAsnTypeHasher(*type);
 }
@@ -69,20 +70,23 @@ std::string AsnCFile::HashOf(const AsnType& member) const {
     std::string hash = "1";
     if (!operand.isNull) {
         const AsnOperand hashed = AsnOperand::Borrowed(Analyzer::TypeMappedOnto(member));
-        hash = codeText("${library}hash_${type}(${value})", hashed.library(), hashed.typeName,
-                        Parameter(operand));
+        hash = codeText("${library}hash_${type}(${value})", "library"_arg = hashed.library(),
+                        "type"_arg = hashed.typeName, "value"_arg = Parameter(operand));
     }
 
     std::string condition;
     if (Analyzer::hasPresenceFlag(member))
-        condition = codeText("value->${member}IsPresent == OM_TRUE", *operand.member);
+        condition =
+            codeText("value->${member}IsPresent == OM_TRUE", "member"_arg = *operand.member);
     if (operand.isPointer)
         condition += (condition.empty() ? "" : " && ") + Place(operand) + " != NULL";
-    return condition.empty() ? hash : codeText("${condition} ? ${hash} : 0", condition, hash);
+    return condition.empty() ? hash
+                             : codeText("${condition} ? ${hash} : 0", "condition"_arg = condition,
+                                        "hash"_arg = hash);
 }
 
 void AsnCFile::MixIntoHash(Name part) {
-    WriteLines("result = ca_ber_mixHash(result, ${part});\n", part);
+    WriteLines("result = ca_ber_mixHash(result, ${part});\n", "part"_arg = part);
 }
 
 // A sum does not depend on the order of a set's elements.
@@ -93,6 +97,7 @@ void AsnCFile::HashElements(const KdAsn1MdCollectionTypeC& list) {
     WriteLines(R"(for (item = value->head; item != NULL; item = item->next)
 	result ${assign} ca_ber_mixHash(${before}, ${element});
 )",
-               isOrdered ? "=" : "+=", isOrdered ? "result" : "0", HashOf(*list.elementType()));
+               "assign"_arg = isOrdered ? "=" : "+=", "before"_arg = isOrdered ? "result" : "0",
+               "element"_arg = HashOf(*list.elementType()));
     inList = false;
 }

@@ -4,14 +4,16 @@
 namespace {
 
 std::string presenceFlag(const AsnType& member) {
-    return codeText("value->${member}IsPresent", BkAsnAnalyzer::GetAttributeName(member));
+    return codeText("value->${member}IsPresent",
+                    "member"_arg = BkAsnAnalyzer::GetAttributeName(member));
 }
 
 // The statement for a member that the encoding leaves out.
 std::string whenAbsent(const AsnType& member) {
     if (const std::optional<std::string> value = BkAsnAnalyzer::GetDefault(member))
-        return codeText("value->${member} = ${value};", BkAsnAnalyzer::GetAttributeName(member),
-                        *value);
+        return codeText("value->${member} = ${value};",
+                        "member"_arg = BkAsnAnalyzer::GetAttributeName(member),
+                        "value"_arg = *value);
     return presenceFlag(member) + " = OM_FALSE;";
 }
 

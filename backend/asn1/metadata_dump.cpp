@@ -11,9 +11,9 @@ namespace {
 
 using Assignment = KdAsn1MdTypeRefBaseC;
 
-template <class... Args>
-void print(CodeText<sizeof...(Args)> text, const Args&... args) {
-    std::fputs(codeText(text, args...).c_str(), stdout);
+template <CodeName... Names>
+void print(CodeTextOf<Names...> text, const CodeBinding<Names>&... bindings) {
+    std::fputs(codeText<Names...>(text, bindings...).c_str(), stdout);
 }
 
 std::string address(const void* object) {
@@ -57,7 +57,8 @@ KdAsn1MdTypeRefBaseC
 label() = ${label}
 typeObj() = ${type}
 )",
-              address(assignment), assignment->label(), address(assignment->typeObj()));
+              "address"_arg = address(assignment), "label"_arg = assignment->label(),
+              "type"_arg = address(assignment->typeObj()));
         dump(assignment->typeObj());
     }
 
@@ -78,16 +79,19 @@ typeObj() = ${type}
 private:
     static void printLinks(const AsnType& type) {
         const std::string_view kind = kindWord(type);
-        print("\n\n[${address}] : ${kind} -----------------------\n", address(&type),
-              kind.empty() ? "OTHER TYPE" : kind);
+        print("\n\n[${address}] : ${kind} -----------------------\n",
+              "address"_arg = address(&type), "kind"_arg = kind.empty() ? "OTHER TYPE" : kind);
         if (!kind.empty())
-            print("name() = ${name}\n", type.name());
+            print("name() = ${name}\n", "name"_arg = type.name());
         print("typeReference() = ${assignment}\ntypeContents() = ${contents}\n",
-              address(type.typeReference()), address(type.typeContents()));
+              "assignment"_arg = address(type.typeReference()),
+              "contents"_arg = address(type.typeContents()));
         if (const std::string_view accessor = contentsAccessor(type); !accessor.empty())
-            print("${kind}TypeContents() = ${contents}\n", accessor, address(type.typeContents()));
+            print("${kind}TypeContents() = ${contents}\n", "kind"_arg = accessor,
+                  "contents"_arg = address(type.typeContents()));
         if (recordType(&type))
-            print("normalisedContents() = ${list}\n", address(&BkAsnAnalyzer::Members(type)));
+            print("normalisedContents() = ${list}\n",
+                  "list"_arg = address(&BkAsnAnalyzer::Members(type)));
     }
 
     static void printTag(const KdAsn1MdTagC* tag) {
@@ -97,16 +101,18 @@ private:
         print("tagList() = {\n");
         if (tag)
             print("\t\t\t[${class}${mode} (${implicit}isImp) (${explicit}isExp) ${number}]\n",
-                  kClasses[static_cast<int>(tag->tagClass())],
-                  kModes[static_cast<int>(tag->mode())], tag->mode() == Mode::Implicit ? "" : "!",
-                  tag->mode() == Mode::Explicit ? "" : "!", tag->number());
+                  "class"_arg = kClasses[static_cast<int>(tag->tagClass())],
+                  "mode"_arg = kModes[static_cast<int>(tag->mode())],
+                  "implicit"_arg = tag->mode() == Mode::Implicit ? "" : "!",
+                  "explicit"_arg = tag->mode() == Mode::Explicit ? "" : "!",
+                  "number"_arg = tag->number());
         print(" }\n");
     }
 
     void dumpMembers(const AsnType& type) {
         print("Elements = {");
         for (const AsnType* member : BkAsnAnalyzer::Members(type))
-            print("${address} ", address(member));
+            print("${address} ", "address"_arg = address(member));
         print("}\n");
         for (const AsnType* member : BkAsnAnalyzer::Members(type))
             dump(member);
@@ -124,8 +130,10 @@ public:
             return;
         PrintFunction(*assignment.typeObj(), Mode::Definition);
         if (mode == Mode::Call)
-            return print("${label}_${address}();\n", assignment.label(), address(&assignment));
-        print("${label}_${address}() {\n", assignment.label(), address(&assignment));
+            return print("${label}_${address}();\n", "label"_arg = assignment.label(),
+                         "address"_arg = address(&assignment));
+        print("${label}_${address}() {\n", "label"_arg = assignment.label(),
+              "address"_arg = address(&assignment));
         PrintFunction(*assignment.typeObj(), Mode::Call);
         print("}\n\n");
     }
@@ -135,14 +143,15 @@ public:
             return;
         if (BkAsnAnalyzer::isBasic(type.kind())) {
             if (mode == Mode::Call)
-                print("\t${type}();\n", BkAsnAnalyzer::GetTypeName(type));
+                print("\t${type}();\n", "type"_arg = BkAsnAnalyzer::GetTypeName(type));
             return;
         }
         const std::string_view word = typeRefType(&type) ? "TREF" : kindWord(type);
         PrintSubFunctions(type, Mode::Definition);
         if (mode == Mode::Call)
-            return print("\t${kind}_${address}();\n", word, address(&type));
-        print("${kind}_${address}() {\n", word, address(&type));
+            return print("\t${kind}_${address}();\n", "kind"_arg = word,
+                         "address"_arg = address(&type));
+        print("${kind}_${address}() {\n", "kind"_arg = word, "address"_arg = address(&type));
         PrintSubFunctions(type, Mode::Call);
         if (typeRefType(&type) && type.typeReference())
             PrintFunction(*type.typeReference(), Mode::Call);

@@ -86,11 +86,12 @@ void AsnCFile::DeclarePrinter(Name name) {
 }
 
 void AsnCFile::AddPrinterOpenBrace(bool isList) {
-    WriteLines("fprintf(f, \"{\\n\");\nindent++;\n${more}", isList ? "indent++;\n" : "");
+    WriteLines("fprintf(f, \"{\\n\");\nindent++;\n${more}",
+               "more"_arg = isList ? "indent++;\n" : "");
 }
 
 void AsnCFile::AddPrinterCloseBrace(bool isList) {
-    WriteLines("${more}indent--;\n", isList ? "indent--;\n" : "");
+    WriteLines("${more}indent--;\n", "more"_arg = isList ? "indent--;\n" : "");
     AddPrinterIndent();
     WriteLines("fprintf(f, \"}\");\n");
 }
@@ -108,16 +109,18 @@ void AsnCFile::AddPrinterNewLine() {
 }
 
 void AsnCFile::AddPrinterAttrName(Name member) {
-    WriteLines("fprintf(f, \"${member}\t\");\n", member);
+    WriteLines("fprintf(f, \"${member}\t\");\n", "member"_arg = member);
 }
 
 void AsnCFile::AddPrinterName(const AsnOperand& operand) {
     if (!operand.isBasic)
-        WriteLines("${library}print_${type}(f, ${value}indent);\n", operand.library(),
-                   operand.typeName, Argument(operand, ", "));
+        WriteLines("${library}print_${type}(f, ${value}indent);\n",
+                   "library"_arg = operand.library(), "type"_arg = operand.typeName,
+                   "value"_arg = Argument(operand, ", "));
     else
-        WriteLines("${library}print_${type}(f${comma}${value});\n", operand.library(),
-                   operand.typeName, operand.isNull ? "" : ", ", Argument(operand, ""));
+        WriteLines("${library}print_${type}(f${comma}${value});\n",
+                   "library"_arg = operand.library(), "type"_arg = operand.typeName,
+                   "comma"_arg = operand.isNull ? "" : ", ", "value"_arg = Argument(operand, ""));
 }
 
 void AsnCFile::StartPrinterListFor() {

@@ -6,7 +6,7 @@ namespace signature {
 namespace {
 
 std::string valueParameter(const AsnOperand& type) {
-    return type.isNull ? "" : codeText("${type} *value,", type.typeName);
+    return type.isNull ? "" : codeText("${type} *value,", "type"_arg = type.typeName);
 }
 
 } // namespace
@@ -15,12 +15,12 @@ std::string encContent(const AsnOperand& type) {
     return codeText(R"(OM_return_code enc_${type}_content(${value}
 			ca_buff_t * contBuffer, int * contLen,
 			ca_buff_t * tagBuffer, int * tagLen, int *tagForm))",
-                    type.typeName, valueParameter(type));
+                    "type"_arg = type.typeName, "value"_arg = valueParameter(type));
 }
 
 std::string enc(const AsnOperand& type) {
     return codeText("OM_return_code enc_${type}(${value}\n\t\t\tOM_descriptor * encoding)",
-                    type.typeName, valueParameter(type));
+                    "type"_arg = type.typeName, "value"_arg = valueParameter(type));
 }
 
 std::string decContent(const AsnOperand& type) {
@@ -28,32 +28,36 @@ std::string decContent(const AsnOperand& type) {
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
 			${value} int *decLen))",
-                    type.typeName, valueParameter(type));
+                    "type"_arg = type.typeName, "value"_arg = valueParameter(type));
 }
 
 std::string dec(const AsnOperand& type) {
     if (type.isNull)
-        return codeText("OM_return_code dec_${type}(OM_descriptor *encoding)", type.typeName);
+        return codeText("OM_return_code dec_${type}(OM_descriptor *encoding)",
+                        "type"_arg = type.typeName);
     return codeText("OM_return_code dec_${type}(OM_descriptor *encoding,\n\t\t\t${type} *value)",
-                    type.typeName);
+                    "type"_arg = type.typeName);
 }
 
 std::string print(Name type) {
-    return codeText("void print_${type}(FILE *f, ${type} *value, unsigned short indent)", type);
+    return codeText("void print_${type}(FILE *f, ${type} *value, unsigned short indent)",
+                    "type"_arg = type);
 }
 
 std::string free(Name type) {
-    return codeText("void free_${type}(${type} *value)", type);
+    return codeText("void free_${type}(${type} *value)", "type"_arg = type);
 }
 
 std::string compare(Name type) {
     return codeText(
-        "OM_boolean cmp_${type}(${type} *value1, ${type} *value2, unsigned int operator)", type);
+        "OM_boolean cmp_${type}(${type} *value1, ${type} *value2, unsigned int operator)",
+        "type"_arg = type);
 }
 
 std::string filler(Name verb, Name name, Name type) {
-    return codeText("OM_return_code ${verb}_${name}(${type}${value})", verb, name, type,
-                    type.empty() ? "" : " *value");
+    return codeText("OM_return_code ${verb}_${name}(${type}${value})", "verb"_arg = verb,
+                    "name"_arg = name, "type"_arg = type,
+                    "value"_arg = type.empty() ? "" : " *value");
 }
 
 } // namespace signature

@@ -8,8 +8,9 @@ namespace signature {
 
 using Name = std::string_view;
 
-// Before each type's functions and declarations, written in place: Write(kBanner, type).
-inline constexpr CodeText<1> kBanner =
+// Before each type's functions and declarations, written in place: Write(kBanner, "type"_arg =
+// type).
+inline constexpr CodeText<"type"> kBanner =
     "\n\n\n/* =============== Type ${type} =============== */\n\n";
 
 std::string encContent(const AsnOperand& type);

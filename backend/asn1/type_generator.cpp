@@ -89,9 +89,9 @@ void BkAsnTypeGenerator::defineList(const KdAsn1MdCollectionTypeC& type) {
     const std::string_view elementType = Analyzer::GetTypeName(element);
     std::string declaration;
     if (Analyzer::isPointer(element))
-        declaration = codeText("struct ${tag} *elt", structTag(element));
+        declaration = codeText("struct ${tag} *elt", "tag"_arg = structTag(element));
     else if (!Analyzer::MapsOntoNull(element))
-        declaration = codeText("${type} elt", elementType);
+        declaration = codeText("${type} elt", "type"_arg = elementType);
     asnH.ListDeclare(Analyzer::GetDeclName(type), elementType, type.kind(), declaration);
 }
 

@@ -4,6 +4,8 @@
 
 #include "usr_caDefs.h"
 
+#include <cmip/xmp.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -30,6 +32,15 @@ OM_return_code ca_examinTreeFrom(ca_context_t* context, void* caRef);
 
 /* Prints the subtree of a valid caRef, or nothing for NULL, to the stream. */
 OM_return_code ca_examinRecTree(ca_context_t* context, FILE* stream, void* caRef);
+
+/* Prints one open operation, named by the address that ca_examinOperCtx prints for it, to the
+ * stream (stdout for NULL). OM_FUNCTION_DECLINED when no agent has such an operation open. */
+OM_return_code ca_examinOneOperCtx(void* operation, FILE* stream);
+
+/* What the receive loop does with a failure of the stack: it traces the status and, for a session
+ * that is no longer valid, binds a new one in its place; the open requests are then forgotten.
+ * OM_FUNCTION_DECLINED when that bind fails, OM_SUCCESS otherwise. */
+OM_return_code ca_ReceivedError(ca_context_t* context, MP_status status);
 
 #ifdef __cplusplus
 }

@@ -27,6 +27,19 @@ OM_return_code ca_action_rsp(ca_context_t* context, OM_private_object answer, OM
 OM_return_code ca_checkInvokeId(ca_context_t* context, OM_sint32 invokeId, OM_boolean* found);
 OM_return_code ca_checkCreateInvokeId(ca_context_t* context, OM_sint32 invokeId, OM_boolean* found);
 
+/* Sends a response, or the empty one for NULL, with the response call of the primitive (MP_GET_IND
+ * and its siblings) for the stack's invoke identifier, without any bookkeeping of the runtime: the
+ * closing response of a linked series, or an answer to a request that no object answered. A
+ * refusal by the stack is only traced. The mode is not used. OM_SUCCESS, once ca_init has run. */
+OM_return_code ca_sendRsp(ca_context_t* context, OM_sint primitive, OM_sint mode,
+                          OM_sint32 invokeId, OM_object response);
+
+/* Sends an MP_C_CMIS_SERVICE_ERROR with the problem (an X.711 error number) and, unless NULL, the
+ * parameter, which stays the caller's; nothing when the mode is MP_T_NON_CONFIRMED. When the error
+ * cannot be built, processingFailure is sent. OM_SUCCESS, once ca_init has run. */
+OM_return_code ca_ServiceError(ca_context_t* context, OM_integer problem, OM_object parameter,
+                               OM_sint32 invokeId, OM_sint primitive, OM_sint mode);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,5 +1,6 @@
 // Prints the open operations and the tree.
 #include "ca/src/mit/locate.h"
+#include "ca/src/runtime.h"
 #include "ca/src/trace.h"
 #include "usr_caCtrl.h"
 
@@ -133,5 +134,17 @@ OM_return_code ca_examinTreeFrom(ca_context_t* context, void* caRef) {
             return examinSubtree(*node, traceStream(context));
         std::fprintf(traceStream(context), "Element %lx not in MIT\n", address(caRef));
         return OM_SUCCESS;
+    });
+}
+
+OM_return_code ca_examinOneOperCtx(void* operation, FILE* stream) {
+    return guarded([&] {
+        for (const Runtime& runtime : allRuntimes())
+            for (const auto& open : runtime.operations.opList())
+                if (open.get() == operation) {
+                    ca_examinOneOperCtx(*open, stream ? stream : stdout);
+                    return OM_SUCCESS;
+                }
+        return OM_FUNCTION_DECLINED;
     });
 }

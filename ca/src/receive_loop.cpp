@@ -27,36 +27,40 @@ void forgetRequests(Runtime& runtime) {
     runtime.eventList.clear();
 }
 
-void rebind(ca_context_t* context) {
+OM_return_code rebind(ca_context_t* context) {
     mp_unbind(context->session);
     forgetRequests(runtimeOf(context));
     OM_private_object bound = nullptr;
-    if (const MP_status status = mp_bind(context->session, context->wks, &bound))
-        return traceStatus(context, status);
+    if (const MP_status status = mp_bind(context->session, context->wks, &bound)) {
+        traceStatus(context, status);
+        return OM_FUNCTION_DECLINED;
+    }
     om_delete(std::exchange(context->session, bound));
+    return OM_SUCCESS;
 }
 
-void ca_ReceivedError(ca_context_t* context, MP_status status) {
+OM_return_code recover(ca_context_t* context, MP_status status) {
     trace(context, "ca_ReceivedError: the error to process is:");
     OMPexaminStatus(status);
     switch (status) {
     case MP_NO_WORKSPACE:
-        return trace(context, "ca_ReceivedError: No workspace ! What should we do ??");
+        return failure(context, "ca_ReceivedError: No workspace ! What should we do ??",
+                       OM_SUCCESS);
     case MP_INSUFFICIENT_RESOURCES:
-        return trace(context, "ca_ReceivedError: Insufficient resources");
+        return failure(context, "ca_ReceivedError: Insufficient resources", OM_SUCCESS);
     case MP_INVALID_SESSION:
         trace(context, "ca_ReceivedError: Invalid session: Try to open new session");
         return rebind(context);
     case MP_E_SESSION_TERMINATED:
         trace(context, "ca_ReceivedError: session terminated: open a new session");
         return rebind(context);
-    default: return;
+    default: return OM_SUCCESS;
     }
 }
 
 OM_return_code stackFailure(ca_context_t* context, MP_status status) {
     traceStatus(context, status);
-    ca_ReceivedError(context, status);
+    recover(context, status);
     return OM_FUNCTION_DECLINED;
 }
 
@@ -110,6 +114,10 @@ void noteWorkLeft(ca_context_t* context, Runtime& runtime) {
 }
 
 } // namespace
+
+OM_return_code ca_ReceivedError(ca_context_t* context, MP_status status) {
+    return withRuntime(context, [&](Runtime&) { return recover(context, status); });
+}
 
 // While a scoped request is served in slices, the pass only looks for a message, and then serves
 // the next slice.

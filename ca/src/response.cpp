@@ -17,7 +17,9 @@ void ca_dealWithXmpError(ca_context_t* context, const Service& service, MP_statu
     OMPexaminStatus(status);
 }
 
-MP_status send(Atom& atom, const OM_descriptor* reply) {
+// `unbuilt` is the line for a reply that the stack refuses to encode, in place of those of a failed
+// send; null for none.
+MP_status send(Atom& atom, const OM_descriptor* reply, const char* unbuilt = nullptr) {
     Operation& operation = *atom.operation;
     ca_context_t* context = operation.context;
     const Service& service = *serviceOf(operation.primitive);
@@ -26,7 +28,9 @@ MP_status send(Atom& atom, const OM_descriptor* reply) {
                  &atom.moClass());
     const MP_status status =
         service.call(context->session, context->mpContext, reply, operation.invokeId);
-    if (status != MP_SUCCESS) {
+    if (status == MP_E_BAD_RESPONSE && unbuilt) {
+        trace(context, "%s", unbuilt);
+    } else if (status != MP_SUCCESS) {
         if (operation.primitive == MP_SET_IND && context->trace != CA_L_NO_TRACE)
             examine(reply);
         ca_dealWithXmpError(context, service, status);
@@ -44,17 +48,22 @@ void sendClosing(Atom& atom, const OM_descriptor* response) {
         atom.operation->internalError = true;
 }
 
-MP_status sendLinked(Atom& atom, OM_type type, OM_private_object content) {
+// The stack puts a linked reply together as it encodes it: one that it refuses could not be built.
+// The line names what it was to carry, where there is a line for that.
+const char* unbuiltLine(OM_sint primitive, OM_type type, bool fromServiceError) {
+    if (primitive == MP_ACTION_IND && type == MP_ACTION_ERROR)
+        return "CA ACTION: Fails to build LINKED_REPLY with ACTION ERROR";
+    if (primitive == MP_ACTION_IND && type == MP_PROCESSING_FAILURE)
+        return "CA ACTION: Fails to build LINKED_REPLY with PROC FAIL";
+    if (primitive == MP_DELETE_IND && fromServiceError)
+        return "CA DELETE: Fails to build LINKED_REPLY";
+    return nullptr;
+}
+
+MP_status sendLinked(Atom& atom, OM_type type, OM_private_object content,
+                     bool fromServiceError = false) {
     const Wrapper reply(XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT), xom::object(type, content));
-    const MP_status status = send(atom, reply.get());
-    if (status != MP_E_BAD_RESPONSE)
-        return status;
-    if (atom.operation->primitive == MP_DELETE_IND)
-        trace(atom.context(), "CA DELETE: Fails to build LINKED_REPLY");
-    else if (atom.operation->primitive == MP_ACTION_IND)
-        trace(atom.context(), "CA ACTION: Fails to build LINKED_REPLY with %s",
-              type == MP_PROCESSING_FAILURE ? "PROC FAIL" : "ACTION ERROR");
-    return status;
+    return send(atom, reply.get(), unbuiltLine(atom.operation->primitive, type, fromServiceError));
 }
 
 OM_return_code sendDefaultFailure(Atom& atom) {
@@ -112,9 +121,10 @@ OM_return_code sendAnswer(Atom& atom, OM_private_object object) {
               serviceOf(operation.primitive)->responder);
         return OM_SUCCESS;
     }
+    const bool fromServiceError = answer.type == MP_ERROR_STATUS;
     if (const OM_return_code code = makeLinkable(atom, answer))
         return code;
-    if (sendLinked(atom, answer.type, answer.object) == MP_E_BAD_RESPONSE)
+    if (sendLinked(atom, answer.type, answer.object, fromServiceError) == MP_E_BAD_RESPONSE)
         sendFailure(atom);
     return OM_SUCCESS;
 }

@@ -16,10 +16,18 @@ union Runtimes {
     std::list<Runtime> all;
 };
 
-Runtime* createRuntime(ca_class_t** classes) {
+} // namespace
+
+std::list<Runtime>& quaro::allRuntimes() {
     static Runtimes runtimes;
+    return runtimes.all;
+}
+
+namespace {
+
+Runtime* createRuntime(ca_class_t** classes) {
     try {
-        return &runtimes.all.emplace_back(classes);
+        return &allRuntimes().emplace_back(classes);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }

@@ -26,6 +26,9 @@ struct Runtime {
     OM_private_object unboundSession = nullptr;
 };
 
+// Every runtime that ca_init has made, oldest first.
+std::list<Runtime>& allRuntimes();
+
 inline Runtime& runtimeOf(const ca_context_t* context) {
     return *static_cast<Runtime*>(context->internal);
 }

@@ -1,7 +1,9 @@
 #include "ca/src/send.h"
 
 #include "ca/src/builder.h"
+#include "ca/src/runtime.h"
 #include "usr_caImp.h"
+#include "usr_caResp.h"
 
 namespace quaro {
 
@@ -55,3 +57,21 @@ void ca_ServiceError(const Request& request, OM_integer problem, const OM_descri
 }
 
 } // namespace quaro
+
+using namespace quaro;
+
+OM_return_code ca_sendRsp(ca_context_t* context, OM_sint primitive, OM_sint mode,
+                          OM_sint32 invokeId, OM_object response) {
+    return withRuntime(context, [&](Runtime&) {
+        quaro::ca_sendRsp(Request{context, invokeId, primitive, mode}, response);
+        return OM_SUCCESS;
+    });
+}
+
+OM_return_code ca_ServiceError(ca_context_t* context, OM_integer problem, OM_object parameter,
+                               OM_sint32 invokeId, OM_sint primitive, OM_sint mode) {
+    return withRuntime(context, [&](Runtime&) {
+        quaro::ca_ServiceError(Request{context, invokeId, primitive, mode}, problem, parameter);
+        return OM_SUCCESS;
+    });
+}

@@ -14,6 +14,9 @@ constexpr std::size_t kMaxUnitSize = kMaxApduSize + 64;
 // Until a peer has got that far, it cannot make us hold much.
 constexpr std::size_t kMaxConnectUnitSize = 64 * 1024;
 
+// A buffer that has grown beyond this for one great unit is given back after it.
+constexpr std::size_t kKeptCapacity = 256 * 1024;
+
 } // namespace
 
 Association::Association(Selectors own)
@@ -30,6 +33,8 @@ bool Association::hasInput() const {
 
 std::optional<Bytes> Association::nextApdu() {
     const bool fresh = values_.empty();
+    if (fresh)
+        releaseLargeBuffers();
     while (values_.empty() && hasInput())
         onPacket();
     if (values_.empty() || isClosed())
@@ -85,7 +90,9 @@ void Association::onPacket() {
 
 void Association::onConnectRequest(const transport::Tpdu& request) {
     const bool forUs = request.calledSelector == own_.transport;
-    output_.append(forUs ? transport::connectConfirm(request) : transport::refusal(request));
+    output_.append(forUs
+                       ? transport::connectConfirm(request)
+                       : transport::refusal(request.reference, transport::Reason::AddressUnknown));
     maxTpduSize_ = request.maxSize;
     state_ = forUs ? State::AwaitingAssociateRequest : State::Closed;
 }
@@ -178,6 +185,14 @@ void Association::onAssociateResponse(const session::Spdu& response) {
 
 void Association::sendUnit(Bytes unit) {
     transport::appendData(output_, unit, maxTpduSize_);
+}
+
+// Nothing points into them once the values of their unit have all been given out.
+void Association::releaseLargeBuffers() {
+    if (segments_.empty() && segments_.capacity() > kKeptCapacity)
+        segments_.release();
+    if (spared_.capacity() > kKeptCapacity)
+        std::string().swap(spared_);
 }
 
 void Association::closeWith(Bytes lastUnit) {

@@ -33,6 +33,12 @@ public:
     // What is to go out, including APDUs that wait for the association to open.
     std::size_t backlog() const { return output_.size() + waitingSize_; }
 
+    // The memory that the association takes for its input and output.
+    std::size_t held() const {
+        return input_.capacity() + segments_.capacity() + spared_.capacity() + output_.capacity() +
+               waitingSize_;
+    }
+
     // Works through the input up to the next APDU, which is valid until the next call or change to
     // the input. What the lower layers answer goes to the output; an error in them closes.
     std::optional<Bytes> nextApdu();
@@ -63,6 +69,7 @@ private:
     void onAssociateResponse(const session::Spdu& response);
     void sendUnit(Bytes unit);
     void closeWith(Bytes lastUnit);
+    void releaseLargeBuffers();
 
     State state_;
     Selectors own_;

@@ -3,6 +3,8 @@
 #include "platform/xmp/status.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <malloc.h>
 
 namespace xmp {
 
@@ -31,18 +33,25 @@ constexpr auto kReleaseTime = 50ms;
 
 constexpr int kAcceptsAtOnce = 32;
 
+// Freeing this much at once is worth giving back to the system.
+constexpr std::size_t kTrimAfter = 1024 * 1024;
+
 } // namespace
 
-Endpoint::Endpoint(std::optional<Address> address, std::size_t maxBacklog)
-    : address_(address.value_or(Address())), maxBacklog_(maxBacklog) {
+Endpoint::Endpoint(std::optional<Address> address, Limits limits)
+    : address_(address.value_or(Address())), limits_(limits) {
     if (!address)
         return;
     listener_.emplace(address_);
+    spare_ = spareDescriptor();
     if (!poller_.watch(listener_->number(), {.input = true}, *this))
         throw Failure{MP_INSUFFICIENT_RESOURCES};
 }
 
 bool Endpoint::wait(int milliseconds) {
+    // The allocator would keep what a great message took for the life of the process.
+    if (std::exchange(trimPending_, false))
+        malloc_trim(0);
     flushDeferred();
     burst_ = 0;
     if (!exchange_.messages().empty())
@@ -81,7 +90,7 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
                             const OM_descriptor* argument, OM_sint32& invokeId) {
     MP_status status = MP_E_COMMUNICATIONS_PROBLEM;
     if (Link* link = linkTo(destination)) {
-        status = link->backlog() > maxBacklog_ / kSharesOfBacklog
+        status = link->backlog() > limits_.memory / kSharesOfBacklog
                      ? MP_INSUFFICIENT_RESOURCES
                      : exchange_.request(*link, operation, argument, invokeId);
         link->flush();
@@ -147,37 +156,96 @@ void Endpoint::lingerWhile(bool (*busy)(const Link&), Clock::duration limit) {
 bool Endpoint::poll(int milliseconds) {
     const Poller::Outcome outcome = poller_.wait(milliseconds);
     lastPoll_ = Clock::now();
+    bool called = false;
     for (Poller::Subject* subject : outcome.ready) {
         if (subject == this) {
-            acceptCallers();
+            called = true;
         } else {
             Link& link = *static_cast<Link*>(subject);
             link.transfer();
             settle(link);
         }
     }
+    // Until here, a link that is ready may not be dropped for another.
+    enforceBudget();
+    if (called)
+        acceptCallers();
     if (outcome.ticked)
         onTick();
     return !outcome.interrupted;
 }
 
+// Those who have not associated yet make room for newcomers; associations keep their places.
 void Endpoint::acceptCallers() {
     for (int i = 0; i < kAcceptsAtOnce; ++i) {
         auto socket = listener_->accept();
-        if (!socket) { // The caller would wake us again and again.
+        if (!socket && displaceHandshake()) // Out of descriptors.
+            socket = listener_->accept();
+        if (!socket) {
+            const Refusal refusal = refuseWithSpare();
+            if (refusal == Refusal::Made)
+                continue;
+            if (refusal == Refusal::Nobody)
+                return;
+            // The caller would wake us again and again.
             poller_.change(listener_->number(), {}, *this);
             listenerPaused_ = true;
             return poller_.setTicking(true);
         }
         if (!*socket)
             return;
-        if (links_.size() - outgoing_.size() < kMaxLinks) {
-            Link& link = links_.emplace_back(Association(address_.selectors),
-                                             Connection{std::move(*socket)}, poller_);
-            link.transfer();
-            settle(link);
-        }
+        if (incoming_ < limits_.links || displaceHandshake())
+            admit(std::move(*socket));
+        else
+            refuse(std::move(*socket));
     }
+}
+
+void Endpoint::admit(FileDescriptor socket) {
+    Link& link = links_.emplace_back(Association(address_.selectors), Connection{std::move(socket)},
+                                     poller_);
+    ++incoming_;
+    link.transfer();
+    settle(link);
+}
+
+// The oldest of those who called and have not associated yet.
+bool Endpoint::displaceHandshake() {
+    const auto found = std::find_if(links_.begin(), links_.end(), [](const Link& link) {
+        return !link.destination && link.association.isEstablishing();
+    });
+    if (found == links_.end())
+        return false;
+    drop(*found);
+    return true;
+}
+
+// A caller for whom there is no room is told so at once, in words that its transport understands.
+void Endpoint::refuse(FileDescriptor socket) {
+    Queue input;
+    readInto(socket, input);
+    Bytes stream = input.bytes();
+    const auto request = transport::takePacket(stream);
+    const bool connecting = request && request->kind == transport::Kind::ConnectRequest;
+    Queue output;
+    output.append(transport::refusal(connecting ? request->reference : transport::kNoReference,
+                                     transport::Reason::Congestion));
+    writeFrom(socket, output);
+}
+
+// When descriptors run out, the one set aside lets a caller be refused rather than left waiting.
+Endpoint::Refusal Endpoint::refuseWithSpare() {
+    if (!spare_)
+        return Refusal::Impossible;
+    spare_ = FileDescriptor();
+    auto socket = listener_->accept();
+    const Refusal refusal = !socket   ? Refusal::Impossible
+                            : *socket ? Refusal::Made
+                                      : Refusal::Nobody;
+    if (refusal == Refusal::Made)
+        refuse(std::move(*socket));
+    spare_ = spareDescriptor();
+    return refusal;
 }
 
 void Endpoint::onTick() {
@@ -227,23 +295,48 @@ void Endpoint::serve(Link& link) {
     limitBacklog(link);
 }
 
-// Waiting for a peer would keep all the others waiting. When too much is queued, the one that is
-// furthest behind pays for it. The link that is given remains to be settled.
+// Waiting for a peer would keep all the others waiting. When the peers hold more than the budget,
+// the one that holds the most pays for it. The link that is given remains to be settled.
 void Endpoint::limitBacklog(Link& link) {
-    if (!link.isBehind())
-        return;
-    link.keepUp();
-    std::size_t total = 0;
-    Link* furthest = &link;
-    for (Link& each : links_) {
-        total += each.backlog();
-        if (each.backlog() > furthest->backlog())
-            furthest = &each;
+    if (link.isBehind())
+        link.keepUp();
+    account(link);
+    while (held_ > limits_.memory) {
+        Link& victim = largest();
+        if (&victim == &link) {
+            traceOverBudget(link);
+            return link.sever();
+        }
+        traceOverBudget(victim);
+        drop(victim);
     }
-    if (total > maxBacklog_ && furthest == &link)
-        link.sever();
-    else if (total > maxBacklog_)
-        drop(*furthest);
+}
+
+void Endpoint::account(Link& link) {
+    const std::size_t now = link.held();
+    trimPending_ = trimPending_ || link.accounted > now + kTrimAfter;
+    held_ = held_ - link.accounted + now;
+    link.accounted = now;
+}
+
+Link& Endpoint::largest() {
+    return *std::max_element(links_.begin(), links_.end(), [](const Link& a, const Link& b) {
+        return a.accounted < b.accounted;
+    });
+}
+
+void Endpoint::enforceBudget() {
+    while (held_ > limits_.memory) {
+        Link& victim = largest();
+        traceOverBudget(victim);
+        drop(victim);
+    }
+}
+
+void Endpoint::traceOverBudget(const Link& link) const {
+    std::printf("XMP: the peer at %s is dropped: it holds %zu octets, and all peers %zu of %zu\n",
+                link.peer().c_str(), link.accounted, held_, limits_.memory);
+    std::fflush(stdout);
 }
 
 void Endpoint::flushDeferred() {
@@ -303,6 +396,7 @@ bool Endpoint::settle(Link& link) {
         drop(link);
         return false;
     }
+    account(link);
     if (!link.scheduled && link.hasWork()) {
         scheduled_.push_back(&link);
         link.scheduled = true;
@@ -314,6 +408,10 @@ bool Endpoint::settle(Link& link) {
 }
 
 void Endpoint::drop(Link& link) {
+    held_ -= link.accounted;
+    trimPending_ = trimPending_ || link.accounted > kTrimAfter;
+    if (!link.destination)
+        --incoming_;
     exchange_.forget(link);
     if (link.destination) {
         const auto found = outgoing_.find(*link.destination);

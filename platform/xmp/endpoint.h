@@ -12,13 +12,18 @@ namespace xmp {
 inline constexpr std::size_t kMaxLinks = 256;
 inline constexpr std::size_t kMaxDestinations = 256;
 
-// The output that may wait for all peers together: room for a reply of a million objects.
-inline constexpr std::size_t kMaxBacklog = 1024 * 1024 * 1024;
+// The memory that the input and output of all peers together may take.
+inline constexpr std::size_t kMemoryBudget = 256 * 1024 * 1024;
+
+struct Limits {
+    std::size_t links = kMaxLinks; // Of those who call us.
+    std::size_t memory = kMemoryBudget;
+};
 
 class Endpoint : private Poller::Subject {
 public:
     // Listens at the address, if there is one. Throws Failure.
-    explicit Endpoint(std::optional<Address> address, std::size_t maxBacklog = kMaxBacklog);
+    explicit Endpoint(std::optional<Address> address, Limits limits = {});
 
     const Address& address() const { return address_; }
     int fileDescriptor() const { return poller_.number(); }
@@ -46,10 +51,20 @@ private:
 
     bool poll(int milliseconds);
     void acceptCallers();
+    enum class Refusal { Made, Nobody, Impossible };
+
+    void admit(FileDescriptor socket);
+    bool displaceHandshake();
+    static void refuse(FileDescriptor socket);
+    Refusal refuseWithSpare();
     void onTick();
     void serveUntilMessage();
     void serve(Link& link);
     void limitBacklog(Link& link);
+    void account(Link& link);
+    Link& largest();
+    void enforceBudget();
+    void traceOverBudget(const Link& link) const;
     void flushDeferred();
     void announceWork();
     void lingerWhile(bool (*busy)(const Link&), Clock::duration limit);
@@ -63,10 +78,14 @@ private:
     void drop(Link& link);
 
     Address address_;
-    std::size_t maxBacklog_;
+    Limits limits_;
     Poller poller_;
     std::optional<Listener> listener_;
+    FileDescriptor spare_; // Given up for a moment to refuse a caller when descriptors run out.
     bool listenerPaused_ = false;
+    std::size_t incoming_ = 0; // Links to those who called us.
+    std::size_t held_ = 0;     // What all links are accounted for.
+    bool trimPending_ = false; // Much memory has been freed.
     Exchange exchange_;
     std::list<Link> links_;
     std::map<Address, Link*> outgoing_;

@@ -16,6 +16,11 @@ constexpr std::size_t kMaxUnservedInput = 64 * 1024 * 1024;
 
 constexpr auto kAssociateTime = 30s;
 
+// Within the time to associate, a peer must go on sending: after a grace, a little for each second.
+// A sound handshake takes a few hundred octets, and a trickle must not hold a place for long.
+constexpr auto kHandshakeGrace = 5s;
+constexpr auto kTimePerHandshakeOctet = 1ms;
+
 // How long a peer may read nothing.
 constexpr auto kStallTime = 60s;
 constexpr auto kStallTimeWhenFull = 3s;
@@ -101,9 +106,17 @@ std::size_t Link::unflushed() const {
     return backlog() - leftByFlush_;
 }
 
+std::string Link::peer() const {
+    return destination ? destination->network() : peerOf(socket_);
+}
+
 std::optional<Clock::time_point> Link::deadline() const {
-    if (association.isEstablishing())
+    if (association.isEstablishing() && destination)
         return started_ + kAssociateTime;
+    if (association.isEstablishing()) {
+        const Clock::duration earned = kHandshakeGrace + handshakeOctets_ * kTimePerHandshakeOctet;
+        return started_ + std::min<Clock::duration>(earned, kAssociateTime);
+    }
     if (leftByFlush_ != 0)
         return lastProgress_ + (leftByFlush_ > kFull ? kStallTimeWhenFull : kStallTime);
     return {};
@@ -115,7 +128,10 @@ bool Link::isCongested() const {
 }
 
 void Link::read() {
+    const std::size_t before = association.input().size();
     inputEnded_ = inputEnded_ || !readInto(socket_, association.input());
+    if (association.isEstablishing())
+        handshakeOctets_ += association.input().size() - before;
 }
 
 void Link::write() {

@@ -18,6 +18,8 @@ public:
     std::optional<Address> destination;
     // It stands in the line of links whose input is to be served.
     bool scheduled = false;
+    // What the session counts it as holding, of its memory budget.
+    std::size_t accounted = 0;
 
     // Reads and writes what the socket allows.
     void transfer();
@@ -36,6 +38,12 @@ public:
     std::size_t backlog() const { return association.backlog() + parkedSize_; }
     bool isBehind() const;
 
+    // The memory that the peer makes us hold: its unfinished input, and what waits for it.
+    std::size_t held() const { return association.held() + parkedSize_; }
+
+    // Who the peer is, for a trace.
+    std::string peer() const;
+
     bool takesRequests() const;
     bool hasWork() const;
     bool isFinished();
@@ -43,7 +51,7 @@ public:
     // Octets queued since the last flush.
     std::size_t unflushed() const;
 
-    // When to give up on a peer that does not associate, or does not read.
+    // When to give up on a peer that does not associate, or too slowly, or does not read.
     std::optional<Clock::time_point> deadline() const;
 
 private:
@@ -66,6 +74,7 @@ private:
     Interest interest_{.input = true};
     Clock::time_point started_ = Clock::now();
     Clock::time_point lastProgress_;
+    std::size_t handshakeOctets_ = 0; // Those read before the association opened.
 };
 
 } // namespace xmp

@@ -17,8 +17,17 @@ public:
     // Valid until the next append or trim.
     Bytes bytes() const { return Bytes(octets_).substr(head_); }
 
+    // What the octets take, read or not.
+    std::size_t capacity() const { return octets_.capacity(); }
+
     void consume(std::size_t count) { head_ += count; }
     void clear() { head_ = octets_.size(); }
+
+    // Empties the queue and gives its memory back.
+    void release() {
+        std::string().swap(octets_);
+        head_ = 0;
+    }
 
     void append(Bytes more) {
         if (head_ >= size())

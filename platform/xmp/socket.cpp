@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -207,6 +208,23 @@ std::optional<FileDescriptor> connectResolved(const FileDescriptor& lookup) try 
     return size > 0 ? startConnecting(found) : FileDescriptor();
 } catch (const Failure&) {
     return FileDescriptor();
+}
+
+FileDescriptor spareDescriptor() {
+    return FileDescriptor(open("/dev/null", O_RDONLY | O_CLOEXEC));
+}
+
+std::string peerOf(const FileDescriptor& socket) {
+    SocketAddress other;
+    char host[NI_MAXHOST];
+    char port[NI_MAXSERV];
+    if (getpeername(socket.number(), other.get(), &other.size) != 0 ||
+        other.storage.ss_family == AF_UNIX ||
+        getnameinfo(other.get(), other.size, host, sizeof host, port, sizeof port,
+                    NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        return "local";
+    const std::string name = std::strchr(host, ':') ? '[' + std::string(host) + ']' : host;
+    return name + ':' + port;
 }
 
 bool readInto(const FileDescriptor& socket, Queue& input) {

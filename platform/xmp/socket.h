@@ -52,6 +52,12 @@ Connection connectTo(const Address& address);
 // The real socket of a connection that was resolving; nothing while the lookup goes on.
 std::optional<FileDescriptor> connectResolved(const FileDescriptor& lookup);
 
+// A descriptor to hold in reserve; invalid when there is none.
+FileDescriptor spareDescriptor();
+
+// "host:port" of the other end, or "local".
+std::string peerOf(const FileDescriptor& socket);
+
 // Move what they can; false when the connection has ended.
 bool readInto(const FileDescriptor& socket, Queue& input);
 bool writeFrom(const FileDescriptor& socket, Queue& output);

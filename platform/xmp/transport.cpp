@@ -22,8 +22,6 @@ constexpr std::size_t kConnectHeaderSize = 6;
 constexpr std::uint8_t kCodeBits = 0xf0;
 constexpr char kEndMark = '\x80';
 constexpr char kClass0 = 0;
-constexpr char kAddressUnknown = 3;
-constexpr Bytes kNoReference{"\0\0", 2};
 constexpr Bytes kOwnReference{"\0\1", 2};
 
 constexpr char kSizeParameter = '\xc0';
@@ -127,8 +125,8 @@ std::string connectConfirm(const Tpdu& request) {
                             sizeParameter(request.maxSize));
 }
 
-std::string refusal(const Tpdu& request) {
-    return connectionPacket(Kind::DisconnectRequest, request.reference, kAddressUnknown, {});
+std::string refusal(Bytes peerReference, Reason reason) {
+    return connectionPacket(Kind::DisconnectRequest, peerReference, static_cast<char>(reason), {});
 }
 
 void appendData(Queue& output, Bytes unit, std::size_t maxSize) {

@@ -35,9 +35,15 @@ bool hasPacket(Bytes stream);
 // Nothing when the packet is malformed, or is an error TPDU.
 std::optional<Tpdu> takePacket(Bytes& stream);
 
+// The reference of a connect request that has not been read.
+inline constexpr Bytes kNoReference{"\0\0", 2};
+
+// Why a connection is refused.
+enum class Reason : char { Congestion = 1, AddressUnknown = 3 };
+
 std::string connectRequest(Bytes callingSelector, Bytes calledSelector);
 std::string connectConfirm(const Tpdu& request);
-std::string refusal(const Tpdu& request);
+std::string refusal(Bytes peerReference, Reason reason);
 
 // One service data unit, in as many segments as it takes.
 void appendData(Queue& output, Bytes unit, std::size_t maxSize);

@@ -27,10 +27,12 @@ TEST_F(Symbols, ANameIsDefinedOncePerModuleAndPredefinedNamesAreReserved) {
     define("T", integer());
     define("T", boolean());
     define("GraphicString", kdNew<KdAsn1MdOctetStringTypeC>());
+    define("GraphicString", boolean());
     EXPECT_EQ(scope.errors(),
-              error("Double definition of `T'.") +
-                  error("Type inconsistency of `T'. Maybe already reserved in USEFUL mib.") +
-                  error("Double definition of `GraphicString'."));
+              error("Double definition of `T'.") + error("Double definition of `T'.") +
+                  error("Double definition of `GraphicString'.") +
+                  error("Type inconsistency of `GraphicString'. Maybe already reserved in USEFUL "
+                        "mib."));
 }
 
 TEST_F(Symbols, ARedefinedArcNameIsEnteredButThePredefinedOneWins) {

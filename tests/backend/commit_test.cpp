@@ -77,6 +77,19 @@ TEST_F(Commit, WritesNothingForAnAttributeWithoutRegistration) {
     }
 }
 
+// An error that leaves its step to go on, in the model's files or in an earlier file.
+TEST_F(Commit, WritesNothingAfterAnyError) {
+    writeModel("m.gdmo", boundClass("box") +
+                             "M DEFINITIONS ::= BEGIN IMPORTS T, BMPString FROM N; U ::= T END "
+                             "N DEFINITIONS ::= BEGIN T ::= INTEGER END");
+    for (const char* arguments : {"m.gdmo", "-A m.gdmo", "-n m.gdmo"}) {
+        const test::Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 1) << arguments;
+        EXPECT_THAT(outcome.err, HasSubstr("Error: Type inconsistency of `BMPString'"));
+        EXPECT_EQ(list(), "") << arguments;
+    }
+}
+
 TEST_F(Commit, MergesWithAFreshListOfItsOwn) {
     generate("m.gdmo");
     dir.write("out/mergelist", "stale\n");

@@ -58,8 +58,7 @@ std::string Generation::record(const std::string& variable) const {
 }
 
 void Generation::build() const {
-    constexpr const char* kStrict = " -Werror=implicit-function-declaration"
-                                    " -Werror=incompatible-pointer-types -Werror=int-conversion";
+    constexpr const char* kStrict = " -Wall -Wextra -Werror";
     // Only gcc can link the sanitizers' libraries that the kit was built with.
     for (const std::string compiler : {"clang", "gcc"}) {
         const test::Outcome made =

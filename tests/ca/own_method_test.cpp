@@ -91,6 +91,98 @@ TEST_F(OwnMethod, ServiceErrorsBecomeWhatALinkedReplyCanCarry) {
     }
 }
 
+TEST_F(OwnMethod, FailurePathsTraceWhatFailed) {
+    context.trace = CA_L_CALLBACK;
+    const Value noProblem = object(XOM_ID(MP_C_CMIS_SERVICE_ERROR));
+    const Value badFailure = object(XOM_ID(MP_C_PROCESSING_FAILURE));
+    const Value badResult =
+        object(XOM_ID(MP_C_CMIS_ACTION_RESULT), {{MP_ACTION_REPLY, object(XOM_ID(MP_C_AVA))}});
+    const Value badError = object(XOM_ID(MP_C_ACTION_ERROR));
+    const char* const sendFailed = "CA ACTION: mp_action_rsp failed with error message:";
+    const char* const withError = "CA ACTION: Fails to build LINKED_REPLY with ACTION ERROR";
+    const char* const withFailure = "CA ACTION: Fails to build LINKED_REPLY with PROC FAIL";
+    const struct {
+        Value argument;
+        Responder responder;
+        Value answer;
+        const char* line;
+        std::vector<const char*> absent;
+    } cases[] = {
+        {getArgument(scoped), ca_get_rsp, noProblem, "CA GET: Fails to extract PROBLEM", {}},
+        {getArgument(scoped),
+         ca_get_rsp,
+         serviceError(7),
+         "CA GET: Fails to extract PARAMETER",
+         {}},
+        {setArgument(scoped, {}),
+         ca_set_rsp,
+         serviceError(8),
+         "CA SET: Fails to extract PARAMETER",
+         {}},
+        {getArgument(scoped), ca_get_rsp, {}, "ca_get_rsp: no response to be sent", {}},
+        {actionArgument(scoped, kPing),
+         ca_action_rsp,
+         noProblem,
+         "CA ACTION: Fails to extract PROBLEM",
+         {}},
+        {actionArgument(scoped, kPing),
+         ca_action_rsp,
+         serviceError(15),
+         "CA ACTION: Fails to extract MP_PARAMETER",
+         {}},
+        {actionArgument(scoped, kPing), ca_action_rsp, badError, withError, {sendFailed}},
+        {actionArgument(scoped, kPing),
+         ca_action_rsp,
+         serviceError(10, badFailure),
+         withFailure,
+         {sendFailed, withError}},
+        {actionArgument(scoped, kPing), ca_action_rsp, badFailure, withFailure, {sendFailed}},
+        {actionArgument(scoped, kPing),
+         ca_action_rsp,
+         badResult,
+         sendFailed,
+         {withError, withFailure}},
+        {deleteArgument(scoped),
+         ca_delete_rsp,
+         noProblem,
+         "CA DELETE: Fails to extract MP_PROBLEM",
+         {}},
+        {deleteArgument(scoped),
+         ca_delete_rsp,
+         serviceError(10, badFailure),
+         "CA DELETE: Fails to build LINKED_REPLY",
+         {"mp_delete_rsp failed"}},
+        {deleteArgument(scoped),
+         ca_delete_rsp,
+         badFailure,
+         "ca_delete_rsp: mp_delete_rsp failed with error message:",
+         {"Fails to build"}},
+    };
+    for (const auto& [argument, responder, answer, line, absent] : cases) {
+        answerWith(responder, answer);
+        takeTrace();
+        manager.call(argument);
+        const std::string trace = takeTrace();
+        EXPECT_THAT(trace, HasSubstr(std::string(line) + "\n")) << answer;
+        for (const char* other : absent)
+            EXPECT_THAT(trace, ::testing::Not(HasSubstr(other))) << line;
+    }
+
+    const struct {
+        Responder responder;
+        const char* line;
+    } strays[] = {
+        {ca_get_rsp, "ca_get_rsp: invalid invoke identifier provided"},
+        {ca_action_rsp, "CA ACTION: invalid invoke identifier provided"},
+        {ca_delete_rsp, "ca_delete_rsp: invalid invoke identifier provided"},
+        {ca_create_rsp, "ca_create_rsp: invalid invoke identifier provided"},
+    };
+    for (const auto& [responder, line] : strays) {
+        EXPECT_EQ(responder(&context, nullptr, 12345), OM_SUCCESS);
+        EXPECT_EQ(takeTrace(), std::string(line) + "\n");
+    }
+}
+
 TEST_F(OwnMethod, AnswerOfTheWrongClassIsAProcessingFailure) {
     const Value wrong = object(XOM_ID(MP_C_CMIS_SET_RESULT));
     answerWith(ca_get_rsp, wrong);

@@ -69,6 +69,33 @@ TEST_F(Session, AManagerThatHasGoneIsReportedOncePerRequest) {
     EXPECT_THAT(takeCalls(), ElementsAre("read", "read", "read", "free", "free", "free"));
 }
 
+TEST_F(Session, ExportedSendsAndRecoveryWorkAsTheLoopDoes) {
+    context.trace = CA_L_CALLBACK;
+    EXPECT_EQ(ca_sendRsp(&context, MP_EVENT_REPORT_IND, MP_T_CONFIRMED, 1, nullptr), 0u);
+    EXPECT_EQ(ca_sendRsp(&context, 99, MP_T_CONFIRMED, 1, nullptr), 0u);
+    EXPECT_EQ(ca_ServiceError(&context, MP_E_PROCESSING_FAILURE, nullptr, 1, MP_GET_IND,
+                              MP_T_NON_CONFIRMED),
+              0u);
+    EXPECT_EQ(ca_ServiceError(&context, MP_E_PROCESSING_FAILURE, nullptr, 12345, MP_GET_IND,
+                              MP_T_CONFIRMED),
+              0u);
+    EXPECT_THAT(takeTrace(), MatchesRegex("CA SEND OUT: Strange as should send an event\n"
+                                          "CA SEND OUT: Not recognised primitive !!\n"
+                                          "CA SEND OUT: Service error for non confirmed oper\n"
+                                          "CA SEND OUT: error message when sending response:\n"
+                                          ".+\n"));
+    EXPECT_EQ(ca_sendRsp(nullptr, MP_GET_IND, MP_T_CONFIRMED, 1, nullptr), 2u);
+
+    EXPECT_EQ(ca_ReceivedError(&context, MP_INSUFFICIENT_RESOURCES), 0u);
+    EXPECT_EQ(ca_ReceivedError(&context, MP_INVALID_SESSION), 0u);
+    EXPECT_THAT(takeTrace(), MatchesRegex("ca_ReceivedError: the error to process is:\n"
+                                          "ca_ReceivedError: Insufficient resources\n"
+                                          "ca_ReceivedError: the error to process is:\n"
+                                          "ca_ReceivedError: Invalid session: .*\n"));
+    add("b");
+    EXPECT_TRUE(manager.get({kBox, path("b")}).ok());
+}
+
 TEST_F(Session, DescriptorTellsWhenThereIsWork) {
     pollfd waiting{-1, POLLIN, 0};
     EXPECT_EQ(ca_xom_getSessionFd(context.session, &waiting.fd), 0u);
@@ -120,6 +147,13 @@ TEST_F(Session, DumpsShowWaitingOperationsAndTheTree) {
                              "RSPs SENT: 0 CONTEXT: [0-9a-f]+ NB SUB OP: 1 \n"
                              "\tATOM: [0-9a-f]+  PREV: 0  NEXT: 0  OPER: [0-9a-f]+  "
                              "WITH NO FILTER\n \nNo more.*"));
+    ca_examinOperCtx(&context);
+    const std::string all = takeTrace();
+    const std::size_t start = all.find("MAIN"), end = all.find("\nNo more");
+    const auto operation = reinterpret_cast<void*>(std::stoul(all.substr(start + 24), nullptr, 16));
+    EXPECT_EQ(ca_examinOneOperCtx(operation, context.traceFile), 0u);
+    EXPECT_EQ(takeTrace(), all.substr(start, end - start));
+    EXPECT_EQ(ca_examinOneOperCtx(this, context.traceFile), 2u);
     ca_examinTree(&context);
     EXPECT_THAT(takeTrace(),
                 MatchesRegex("NODE [0-9a-f]+  PARENT: 0  NBRDN: 0  NBREF: 0\n"

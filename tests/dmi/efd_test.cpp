@@ -13,9 +13,10 @@ protected:
     Discriminators() { startInThisProcess(); }
 
     OM_return_code createByAgent(const Value& id, const Value& destination,
-                                 const Value& filter = {}, void** caRef = nullptr) {
+                                 const Value& filter = {}, void** caRef = nullptr,
+                                 OM_boolean confirmed = OM_FALSE) {
         const auto object = filter ? makePrivate(agent->context.wks, filter) : xom::Handle();
-        return ca_dmi_efd_create(&agent->context, Public(id).descriptor(), OM_FALSE,
+        return ca_dmi_efd_create(&agent->context, Public(id).descriptor(), confirmed,
                                  Public(destination).descriptor(), object.get(), caRef);
     }
 
@@ -134,6 +135,23 @@ TEST_F(Discriminators, EachTitleGetsItsOwnReport) {
     EXPECT_EQ(report->mode, MP_T_NON_CONFIRMED);
     EXPECT_THAT(eventTypes(), ElementsAre("creation", "creation"));
     EXPECT_FALSE(other.receive(0));
+}
+
+TEST_F(Discriminators, OnlyAConfirmedFlagOfOneGivesConfirmedReports) {
+    Station other(address("other"));
+    const std::pair<OM_boolean, OM_sint> cases[] = {
+        {2, MP_T_NON_CONFIRMED}, {OM_FALSE, MP_T_NON_CONFIRMED}, {OM_TRUE, MP_T_CONFIRMED}};
+    for (const auto& [flag, mode] : cases) {
+        void* caRef = nullptr;
+        ASSERT_EQ(createByAgent(integer(5), oid("1.2.2"), {}, &caRef, flag), 0u);
+        emit();
+        std::optional<Received> report;
+        ASSERT_TRUE(manager->runUntil([&] { return report || (report = other.receive(0)); }));
+        EXPECT_EQ(report->mode, mode) << flag;
+        ASSERT_EQ(ca_dmi_efd_delete(&agent->context, caRef), 0u);
+        manager->settle();
+        events();
+    }
 }
 
 TEST_F(Discriminators, OneSetGivesOneNotificationOfEachKind) {

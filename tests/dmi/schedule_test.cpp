@@ -73,6 +73,18 @@ TEST_F(Schedules, WeekAndDurationMustBothAllow) {
     EXPECT_TRUE(enabledAt(sundayNoon + 168 * kHour));
 }
 
+// The agent ticks after each message, but does the work only once a second, unless something has
+// changed since.
+TEST_F(Schedules, TicksWithinOneSecondMissNoChange) {
+    startInThisProcess();
+    createListener();
+    setClock(kMondayNoon);
+    create(scheduled, {{kIntervalsOfDay, encoded("31 12" + interval(9, 10))}});
+    EXPECT_THAT(eventTypes(), ElementsAre("creation"));
+    EXPECT_EQ(modify(scheduled, replace(kIntervalsOfDay, encoded("31 00"))), kNoError);
+    EXPECT_THAT(eventTypes(), ElementsAre("valueChange", "stateChange"));
+}
+
 TEST_F(Schedules, ListsAreAddedToAndRemovedFrom) {
     startInThisProcess();
     const std::string a = interval(1, 2), b = interval(3, 4), c = interval(5, 6);

@@ -167,6 +167,25 @@ TEST_F(Tables, ConstraintsOnNumbers) {
               "error 28");
 }
 
+// The decoder reads a value's buffer forwards; a check reads it whole, from its start.
+TEST_F(Tables, ProviderThatCannotReadInACheckIsNoViolation) {
+    Asn_vbm_table failing = asn_vbm_funcs;
+    failing.srd = [](Asn_buf_cb* buffer, void* target, int32_t count) {
+        return target && count < 0 ? -1 : asn_vbm_funcs.srd(buffer, target, count);
+    };
+    const auto text = t.string(OctetStringTag);
+    const int32_t onlyA = node(ASN_CT_ALPHABET, {leaf(ASN_CT_CHARACTER, "61")});
+    const int32_t single = leaf(ASN_CT_SINGLE_VALUE, "04 01 61");
+    for (const int32_t constraint : {onlyA, single}) {
+        text.constrained(constraint);
+        EXPECT_EQ(recode(text, "04 01 61"), "04 01 61");
+        EXPECT_EQ(recode(text, "04 01 62"), "error 28");
+        asn_vbm_restore(&failing);
+        EXPECT_EQ(recode(text, "04 01 61"), "error 30");
+        asn_vbm_restore(&asn_vbm_funcs);
+    }
+}
+
 TEST_F(Tables, ConstraintsOnStringsAndStructures) {
     const auto text = t.string(OctetStringTag);
     const int32_t ab =

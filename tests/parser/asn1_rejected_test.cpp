@@ -61,8 +61,9 @@ TEST(Asn1Rejected, Names) {
     expectRejected({
         {"T ::= INTEGER  T ::= INTEGER", {"Double definition of `T'."}},
         {"GraphicString ::= OCTET STRING", {"Double definition of `GraphicString'."}},
-        {"T ::= INTEGER  T ::= BOOLEAN",
-         {"Type inconsistency of `T'. Maybe already reserved in USEFUL mib."}},
+        {"T ::= INTEGER  T ::= BOOLEAN", {"Double definition of `T'."}},
+        {"GraphicString ::= BOOLEAN",
+         {"Type inconsistency of `GraphicString'. Maybe already reserved in USEFUL mib."}},
         {"v ENUMERATED { on(1) } ::= off", {undefined("off")}},
         {"S ::= SEQUENCE { COMPONENTS OF Missing }", {undefined("Missing")}},
         {"v ANY ::= missing", {undefined("missing")}},

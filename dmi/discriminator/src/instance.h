@@ -7,6 +7,26 @@
 #include "dmi/scheduler/src/schedule.h"
 #include "usr_caDiscr.h"
 
+#include <cstdint>
+
+namespace vendral {
+
+// Changes noted on any instance since the process began: while the count and the second stay the
+// same, a tick has nothing to do.
+inline std::uint64_t changesNoted = 0;
+
+// What an instance's check hook will emit.
+class PendingChanges : public semtra::ChangeList {
+public:
+    OM_return_code add(ca_context_t* context, ca_ident_t* attribute, const OM_descriptor* oldValue,
+                       const OM_descriptor* newValue) {
+        ++changesNoted;
+        return ChangeList::add(context, attribute, oldValue, newValue);
+    }
+};
+
+} // namespace vendral
+
 struct ca_dmi_discr {
     virtual ~ca_dmi_discr() = default;
 
@@ -15,9 +35,8 @@ struct ca_dmi_discr {
     OM_enumeration administrativeState = CA_DMI_UNLOCKED;
     vendral::StoredValue construct;
     std::unique_ptr<vendral::ca_dmi_filter_t> filter; // Null lets everything through.
-    // What the class's check hook will emit.
-    semtra::ChangeList attrChanges;
-    semtra::ChangeList stateChanges;
+    vendral::PendingChanges attrChanges;
+    vendral::PendingChanges stateChanges;
     vendral::ca_dmi_sched_t sched;
     vendral::Packages packages;
     vendral::StoredValue packagesValue;

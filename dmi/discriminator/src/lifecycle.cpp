@@ -114,6 +114,7 @@ OM_return_code SupportClass::insert(ca_context_t* context, Owned& instance, void
                                     &name, nullptr, superior, usrRefOf(*instance), &caRef))
         return fail(context, "failed to insert moi in MIT", code);
     static_cast<void>(instance.release());
+    ++changesNoted; // The next tick sets its state.
     return ca_registerFuncForDel(context, caRef, destroy);
 }
 

@@ -7,7 +7,7 @@
 namespace vendral {
 
 struct ca_dmi_efd_t final : ca_dmi_discr_t {
-    bool confirmedMode = true;
+    OM_sint32 confirmedMode = 1; // Reports are confirmed for 1 only; a program may give any value.
     StoredValue destination;
     std::vector<Recipient> resolved;
     StoredValue activeDestination;

@@ -65,7 +65,7 @@ Reply get_efd_confirmedMode(ca_context_t*, ca_dmi_efd_t& efd) {
 Reply set_efd_confirmedMode(const Modification& change, ca_dmi_efd_t& efd) {
     if (change.value.syntax != OM_S_BOOLEAN)
         return change.invalid("EFD: invalid syntax for confirmedMode");
-    efd.confirmedMode = change.value.value.boolean != OM_FALSE;
+    efd.confirmedMode = change.value.value.boolean != OM_FALSE ? 1 : 0;
     return change.value;
 }
 
@@ -232,7 +232,7 @@ OM_return_code ca_dmi_efd_create(ca_context_t* context, const OM_descriptor* dis
         void* superior = nullptr;
         if (const auto code = efds.beginProgrammatic(context, discriminatorId, *efd, superior))
             return code;
-        efd->confirmedMode = confirmed != OM_FALSE;
+        efd->confirmedMode = static_cast<OM_sint32>(confirmed);
         if (set_efd_destination({context, MP_T_REPLACE, destination}, *efd).descriptor.type ==
             MP_ERROR_STATUS)
             return OM_FUNCTION_DECLINED;

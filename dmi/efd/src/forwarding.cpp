@@ -30,14 +30,14 @@ auto ca_dmi_efd_get_address(const Recipient& recipient) {
 
 // A report that cannot be sent does not hold up the others; the runtime traces it.
 void sendToAll(ca_context_t* context, ca_dmi_efd_t& efd, void* caRef, OM_object argument) {
-    const auto send = efd.confirmedMode ? ca_processConfirmedEvent : ca_processUnConfirmedEvent;
+    const bool confirmed = efd.confirmedMode == 1;
+    const auto send = confirmed ? ca_processConfirmedEvent : ca_processUnConfirmedEvent;
     xom::Handle request;
-    if (xom::create(
-            context->wks, XOM_ID(MP_C_CONTEXT),
-            {xom::enumeration(MP_MODE, efd.confirmedMode ? MP_T_CONFIRMED : MP_T_NON_CONFIRMED),
-             xom::enumeration(MP_PRIORITY, MP_T_MEDIUM),
-             xom::word(MP_ASYNCHRONOUS, OM_S_BOOLEAN, OM_TRUE)},
-            request) != OM_SUCCESS)
+    if (xom::create(context->wks, XOM_ID(MP_C_CONTEXT),
+                    {xom::enumeration(MP_MODE, confirmed ? MP_T_CONFIRMED : MP_T_NON_CONFIRMED),
+                     xom::enumeration(MP_PRIORITY, MP_T_MEDIUM),
+                     xom::word(MP_ASYNCHRONOUS, OM_S_BOOLEAN, OM_TRUE)},
+                    request) != OM_SUCCESS)
         return;
 
     for (Recipient& recipient : efd.resolved) {

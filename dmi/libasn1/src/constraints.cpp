@@ -17,6 +17,16 @@ struct PoolValue {
     Octets octets;
 };
 
+// Set when a buffer could not be read: the value is then rejected for that reason.
+bool providerFailed = false;
+
+std::optional<std::vector<uint8_t>> readHeld(Asn_buf_cb* buffer) {
+    auto octets = provider::read(buffer);
+    if (!octets)
+        providerFailed = true;
+    return octets;
+}
+
 std::optional<PoolValue> ctdec(const uint8_t* encoding) {
     MemorySource source(encoding);
     Reader in(source);
@@ -54,7 +64,7 @@ bool comp_abuf(Octets one, Octets other) {
 }
 
 bool comp_bbuf(Octets octets, Asn_buf_cb* buffer) {
-    const auto held = provider::read(buffer);
+    const auto held = readHeld(buffer);
     return held && comp_abuf(octets, *held);
 }
 
@@ -64,15 +74,17 @@ uint8_t usedBitsMask(int unused) {
 
 // Rewrites the last octet of a BIT STRING with zeros in its unused bits.
 bool clearUnusedBits(Asn_buf_cb*& buffer, int unused) {
-    auto octets = provider::read(buffer);
+    auto octets = readHeld(buffer);
     if (!octets)
         return false;
     if (octets->empty() || (octets->back() & ~usedBitsMask(unused)) == 0)
         return true;
     octets->back() &= usedBitsMask(unused);
     Asn_buf_cb* rewritten = nullptr;
-    if (!provider::prepend(rewritten, *octets))
+    if (!provider::prepend(rewritten, *octets)) {
+        providerFailed = true;
         return false;
+    }
     asn_mem_prov->pri(rewritten, unused);
     provider::release(buffer);
     buffer = rewritten;
@@ -81,7 +93,7 @@ bool clearUnusedBits(Asn_buf_cb*& buffer, int unused) {
 
 // The number of encodings that follow one another in the buffer.
 std::optional<int32_t> nbelem(Asn_buf_cb* buffer) {
-    const auto octets = provider::read(buffer);
+    const auto octets = readHeld(buffer);
     if (!octets)
         return std::nullopt;
     MemorySource source(octets->data());
@@ -254,7 +266,7 @@ bool Checker::inAlphabet(int32_t node, const Subject& subject) const {
     if (field.octets)
         octets.emplace(field.octets, field.octets + field.word());
     else if (typeOf(subject).type == ASN_CODE_STRING)
-        octets = provider::read(field.buffer());
+        octets = readHeld(field.buffer());
     return octets && std::all_of(octets->begin(), octets->end(), [&](const uint8_t& octet) {
                return holds(node, {subject.value, field, {}, &octet});
            });
@@ -319,11 +331,14 @@ bool Checker::componentHolds(const Asn_ct_node& node, const Subject& subject) co
 
 } // namespace
 
-bool satisfiesConstraint(const Asn_dec_entry* table, Located value) {
+int32_t constraintFailure(const Asn_dec_entry* table, Located value) {
     const auto* pools = static_cast<const Asn_pool_desc*>(table[0].default_value);
     if (!pools || !(value.place.isRecord() || value.place.isValueArray()))
-        return true;
-    return Checker(table, *pools).check_ct(pools->roots[value.type], value);
+        return 0;
+    providerFailed = false;
+    if (Checker(table, *pools).check_ct(pools->roots[value.type], value))
+        return 0;
+    return providerFailed ? ASN_E_PROVIDER : ASN_E_CONSTRAINT;
 }
 
 } // namespace semtra

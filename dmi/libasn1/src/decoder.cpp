@@ -193,8 +193,8 @@ bool Decoder::decodeContents(Located value, int32_t limit) {
 // The constraint and the exit of an entry that has just been decoded.
 bool Decoder::accept(Located value) {
     const Asn_dec_entry& entry = asn_dsm[value.type];
-    if (!satisfiesConstraint(asn_dsm, value))
-        return fail(ASN_E_CONSTRAINT);
+    if (const int32_t reason = constraintFailure(asn_dsm, value))
+        return fail(reason);
     return entry.exit_number == 0 ||
            asn_exit(entry.exit_number, value.place.field(entry).value, value.type) == 0 ||
            fail(ASN_E_EXIT);

@@ -228,10 +228,11 @@ OM_return_code ca_dmi_log_create(ca_context_t* context, const OM_descriptor* log
         OM_return_code code = logs.beginProgrammatic(context, logId, *log, superior);
         if (code == OM_SUCCESS)
             code = ca_dmi_init_log_variables(*log);
+        // The store comes before the log is in the tree; the log deletes it when it goes.
+        if (code == OM_SUCCESS)
+            code = ca_dmi_log_createDatabase(context, *log);
         if (code == OM_SUCCESS)
             code = logs.endProgrammatic(context, std::move(log), filter, superior, created);
-        if (code == OM_SUCCESS)
-            code = openStore(context, created);
         if (code != OM_SUCCESS)
             return code;
         logs.announceCreation(context, true);

@@ -14,10 +14,13 @@ namespace {
 bool isOnDuty(const ca_dmi_discr_t& instance, std::time_t now) {
     const ca_dmi_sched_t& sched = instance.sched;
     const Packages& has = instance.packages;
+    if (has.duration && !(sched.start <= now && (!sched.stop || now < *sched.stop)))
+        return false;
+    if (!has.daily && !has.weekly)
+        return true;
     std::tm time{};
     gmtime_r(&now, &time);
-    return (!has.duration || (sched.start <= now && (!sched.stop || now < *sched.stop))) &&
-           (!has.daily || covers(sched.intervals, time)) &&
+    return (!has.daily || covers(sched.intervals, time)) &&
            (!has.weekly || covers(sched.weekMask, time));
 }
 
@@ -52,6 +55,38 @@ OM_return_code tickInstances(ca_context_t* context, const ca_class_t& moClass) {
     return instances.code();
 }
 
+// A schedule changes only from one second to the next, so a tick that comes within the same second
+// as the last one that worked, with no change noted and no instance added since, would find every
+// state as it left it. Classes that are not ours have check hooks that may want every tick.
+class TickGate {
+public:
+    bool isIdle(ca_context_t* context, std::optional<std::time_t> now) const {
+        return context == context_ && now && *now == second_ && changesNoted == changes_ &&
+               onlyOurs(context);
+    }
+
+    void worked(ca_context_t* context, std::optional<std::time_t> now) {
+        context_ = context;
+        second_ = now.value_or(-1);
+        changes_ = changesNoted;
+    }
+
+private:
+    static bool onlyOurs(ca_context_t* context) {
+        for (auto* const* entry = ca_getEfdLogClasses(context); entry && *entry; ++entry) {
+            if (*entry != efdClass && *entry != logClass)
+                return false;
+        }
+        return true;
+    }
+
+    const ca_context_t* context_ = nullptr;
+    std::time_t second_ = -1;
+    std::uint64_t changes_ = 0;
+};
+
+TickGate gate;
+
 } // namespace
 
 OM_return_code ca_dmi_sched_tick(ca_context_t* context, ca_dmi_discr_t& instance) {
@@ -68,6 +103,9 @@ OM_return_code ca_dmi_sched_tick(ca_context_t* context, ca_dmi_discr_t& instance
 } // namespace vendral
 
 OM_return_code ca_dmi_tick(ca_context_t* context) {
+    const auto now = vendral::ca_dmi_sched_getCurrentTime();
+    if (vendral::gate.isIdle(context, now))
+        return OM_SUCCESS;
     for (auto* const* entry = ca_getEfdLogClasses(context); entry && *entry; ++entry) {
         if (const OM_return_code code =
                 semtra::guarded([&] { return vendral::tickInstances(context, **entry); })) {
@@ -75,6 +113,7 @@ OM_return_code ca_dmi_tick(ca_context_t* context) {
             return code;
         }
     }
+    vendral::gate.worked(context, now);
     return OM_SUCCESS;
 }
 

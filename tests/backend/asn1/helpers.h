@@ -32,9 +32,7 @@ struct Value : Decoded {
 };
 
 inline std::string compilerOptions() {
-    return " -std=c99 -Werror=implicit-function-declaration -Werror=incompatible-pointer-types"
-           " -Werror=int-conversion -I" +
-           shellWord(kitPath("include")) + ' ';
+    return " -std=c99 -Wall -Wextra -Werror -I" + shellWord(kitPath("include")) + ' ';
 }
 
 } // namespace test

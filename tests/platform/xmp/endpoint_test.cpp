@@ -30,8 +30,8 @@ protected:
         return xmp::readAddress(Public(address).object()).value();
     }
 
-    void start(std::size_t maxBacklog = xmp::kMaxBacklog) {
-        agent.emplace(addressOf(agentAddress()), maxBacklog);
+    void start(std::size_t memory = xmp::kMemoryBudget) {
+        agent.emplace(addressOf(agentAddress()), xmp::Limits{.memory = memory});
     }
 
     // The agent's identifier for it.
@@ -100,10 +100,11 @@ TEST_F(Peers, WhenTooMuchIsQueuedTheOneFurthestBehindIsDropped) {
     EXPECT_FALSE(reply(hoarder));
     EXPECT_EQ(take(second, 4), 4);
 
+    // What the buffers take beyond the replies counts too.
     int accepted = 0;
     while (accepted < 20 && reply(modest))
         ++accepted;
-    EXPECT_EQ(accepted, 10);
+    EXPECT_THAT(accepted, testing::AllOf(testing::Ge(8), testing::Le(10)));
 }
 
 TEST_F(Peers, EventsThatPileUpAreRefusedAndTheEarlierOnesKept) {

@@ -207,21 +207,25 @@ TEST_F(Session, UnbindingSendsWhatIsQueued) {
     EXPECT_EQ(event.value().object, kEvent);
 }
 
-TEST_F(Session, CallersBeyondTheLimitAreTurnedAwayAndRubbishEndsOnlyItsOwnAssociation) {
+// The manager that has associated keeps its place; of the others, the oldest give way.
+TEST_F(Session, CallersBeyondTheLimitDisplaceTheOldestAndRubbishEndsOnlyItsOwnAssociation) {
+    constexpr std::size_t kCallers = 300, kDisplaced = kCallers - 255;
     agent->respond(send(manager));
     std::vector<int> callers;
     char octet = 0;
     const auto isDropped = [&](int caller) { return recv(caller, &octet, 1, MSG_DONTWAIT) == 0; };
-    do {
+    while (callers.size() < kCallers) {
         callers.push_back(rawSocket(connect, "rfc1-Prs-CMIP"));
         agent->receive(0);
-    } while (!isDropped(callers.back()) && callers.size() < 300);
-    EXPECT_EQ(callers.size(), 256U);
+    }
+    EXPECT_EQ(std::count_if(callers.begin(), callers.end(), isDropped), kDisplaced);
+    EXPECT_TRUE(isDropped(callers[kDisplaced - 1]));
 
-    ASSERT_EQ(write(callers.front(), "GET / HTTP/1.0\n", 15), 15);
+    const int first = callers[kDisplaced];
+    ASSERT_EQ(write(first, "GET / HTTP/1.0\n", 15), 15);
     agent->receive(0);
-    EXPECT_TRUE(isDropped(callers.front()));
-    EXPECT_FALSE(isDropped(callers[1]));
+    EXPECT_TRUE(isDropped(first));
+    EXPECT_FALSE(isDropped(callers[kDisplaced + 1]));
     EXPECT_EQ(send(manager).object, kGet);
     for (const int caller : callers)
         close(caller);

@@ -45,7 +45,7 @@ pid_t spawn(std::vector<std::string> words, const Scratch& directory) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (chdir(directory.path().c_str()) == 0 && redirect(STDOUT_FILENO, "stdout") &&
         redirect(STDERR_FILENO, "stderr"))
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
     _exit(127);
 }
 
@@ -61,6 +61,7 @@ AgentProcess::AgentProcess(const std::string& madeIn, const Options& options) {
     copyNameServerFile(madeIn, directory_, options.managerNetwork);
     std::vector<std::string> words = options.arguments;
     words.insert(words.begin(), madeIn + "/agent");
+    words.insert(words.begin(), options.launcher.begin(), options.launcher.end());
     pid_ = spawn(std::move(words), directory_);
 }
 

@@ -16,7 +16,8 @@ class AgentProcess {
 public:
     struct Options {
         std::vector<std::string> arguments = {};
-        std::string managerNetwork = {}; // "host:port" for the default manager of config.ns.
+        std::string managerNetwork = {};        // "host:port" for the default manager of config.ns.
+        std::vector<std::string> launcher = {}; // A program and its words that run the agent.
     };
 
     // Starts the agent that was made in the directory, without waiting for it to listen. Its

@@ -1,0 +1,286 @@
+/*
+** agent.c
+**
+** A main segment that initialises the core agent with ca_init(), then waits
+** for incoming messages and hands them to the core agent.
+*/
+
+#define __EXTENSIONS__
+#define _DEFAULT_SOURCE	/* a handler stays installed after its signal */
+
+#include <assert.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <ctype.h>
+
+#ifdef WIN32
+#include <xom.h>
+#include <xmp.h>
+#include <usr_caDefs.h>
+#include <usr_caGo.h>
+#include <usr_caNoti.h>
+#include <usr_caDmi.h>
+#include <usr_caImp.h>
+#include <usr_caCtrl.h>
+#include <usr_caXom.h>
+#else /* WIN32 */
+#include <cmip/xom.h>
+#include <cmip/xmp.h>
+#include <quaro/usr_caDefs.h>
+#include <quaro/usr_caGo.h>
+#include <quaro/usr_caNoti.h>
+#include <quaro/usr_caDmi.h>
+#include <quaro/usr_caImp.h>
+#include <quaro/usr_caCtrl.h>
+#include <quaro/usr_caXom.h>
+#include <unistd.h>
+#endif /* WIN32 */
+
+#include "metadata.h"
+#include "init.h"
+
+extern int getopt(int argc, char * const *argv, const char *options) ;
+extern char *optarg ;
+
+#define USAGE "usage : %s [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level]"
+
+/*
+** The agent context
+*/
+static ca_context_t context = {
+	NULL,			/* workspace */
+	MP_DEFAULT_SESSION,
+	MP_DEFAULT_CONTEXT,
+	NULL,			/* trace stream: main() assigns it */
+	CA_L_NO_TRACE,
+	10,			/* timeout in seconds */
+	OM_TRUE,		/* check the base managed object class */
+	OM_TRUE,		/* search the tree for a given caRef */
+	10,			/* outstanding operations */
+	NULL			/* internal to the core agent */
+} ;
+
+/*
+** The agent's presentation address, and its session
+*/
+#define POS_OF_N_ADDRESSES	1
+#define POS_OF_P_SELECTOR	2
+#define POS_OF_S_SELECTOR	3
+#define POS_OF_T_SELECTOR	4
+
+OM_IMPORT(MP_C_PRESENTATION_ADDRESS)
+OM_IMPORT(MP_C_SESSION)
+
+static OM_descriptor agentAddress[] = {
+	OM_OID_DESC(OM_CLASS, MP_C_PRESENTATION_ADDRESS),
+	{ MP_N_ADDRESSES, OM_S_OCTET_STRING, { OM_STRING("") } },
+	{ MP_P_SELECTOR, OM_S_OCTET_STRING, { OM_STRING("rfc1") } },
+	{ MP_S_SELECTOR, OM_S_OCTET_STRING, { OM_STRING("Prs") } },
+	{ MP_T_SELECTOR, OM_S_OCTET_STRING, { OM_STRING("CMIP") } },
+	OM_NULL_DESCRIPTOR
+} ;
+
+static OM_descriptor agentSession[] = {
+	OM_OID_DESC(OM_CLASS, MP_C_SESSION),
+	{ MP_REQUESTOR_ADDRESS, OM_S_OBJECT, { .object = agentAddress } },
+	{ MP_FILE_DESCRIPTOR, OM_S_INTEGER, { .integer = 0 } },
+	{ MP_ROLE, OM_S_INTEGER, { .integer = MP_T_PERFORMING | MP_T_REPORTING } },
+	OM_NULL_DESCRIPTOR
+} ;
+
+static OM_private_object unboundSession = NULL ;
+static volatile sig_atomic_t interrupted = 0 ;
+
+static int initContext(int argc, char **argv) ;
+static int initAddress(int position, char *value) ;
+static int hextoint(int digit) ;
+static void killproc(int signalNumber) ;
+static void releaseSession(void) ;
+
+
+/*
+** main
+*/
+
+int main(int argc, char **argv)
+{
+	OM_return_code ret ;
+	int failed ;
+
+	context.traceFile = stdout ;
+	signal(SIGINT, killproc) ;
+
+	failed = initContext(argc, argv) ;
+
+	/*
+	** The DMI library must be initialised before ca_init() calls the
+	** initialisation callbacks of the classes in listOfClass, even when
+	** only its utilities, such as ca_dmi_add_package(), are used.
+	*/
+	if (!failed)
+		ca_dmi_init(&context) ;
+
+	if (!failed) {
+		ret = ca_init(listOfClass, &context) ;
+		if (ret != OM_SUCCESS) {
+			printf("ca_init() returned %d\n", (int) ret) ;
+			failed = 1 ;
+		}
+		else if (context.trace) {
+			printf("CA: context.session = {\n") ;
+			OMPexamin(context.session, 2, 0) ;
+			printf("CA: }\n") ;
+		}
+	}
+
+	if (!failed && (ret = general_init(&context)) != OM_SUCCESS) {
+		printf("general_init() returned %d\n", (int) ret) ;
+		failed = 1 ;
+	}
+
+	/*
+	** Single replies name their managed object class and instance.
+	*/
+	if (!failed && (ret = ca_addMocAndMoi(&context, OM_TRUE)) != OM_SUCCESS) {
+		printf("ca_addMocAndMoi() returned %d\n", (int) ret) ;
+		failed = 1 ;
+	}
+
+	/*
+	** ca_callback() waits for a message, at most for the timeout of the
+	** context. A program with an event loop of its own can wait on the
+	** session's file descriptor instead: see ca_xom_getSessionFd().
+	*/
+	if (!failed) {
+		signal(SIGINT, killproc) ;
+		while (!interrupted) {
+			ca_callback(&context) ;
+			ca_dmi_tick(&context) ;
+		}
+		releaseSession() ;
+	}
+
+	return failed ;
+}
+
+
+/*
+** initContext : reads the options, creates the workspace and the session.
+** Returns 0, or 1 after a failure.
+*/
+
+static int initContext(int argc, char **argv)
+{
+	int failed = 0 ;
+	int option ;
+
+	while (!failed && (option = getopt(argc, argv, "N:P:S:T:x:")) != -1) {
+		int position = 0 ;
+
+		switch (option) {
+		case 'x' : context.trace = atoi(optarg) ; break ;
+		case 'N' : position = POS_OF_N_ADDRESSES ; break ;
+		case 'P' : position = POS_OF_P_SELECTOR ; break ;
+		case 'S' : position = POS_OF_S_SELECTOR ; break ;
+		case 'T' : position = POS_OF_T_SELECTOR ; break ;
+		default :
+			fprintf(stderr, USAGE "\n", argv[0]) ;
+			failed = 1 ;
+		}
+		if (position != 0 && initAddress(position, optarg) != 0) {
+			fprintf(stderr, "%s is invalid\n", optarg) ;
+			failed = 1 ;
+		}
+	}
+
+	if (!failed && (context.wks = mp_initialize()) == NULL) {
+		printf("CA: INITIALISATION OF XMP API FAILED\n") ;
+		failed = 1 ;
+	}
+
+	if (!failed) {
+		if (om_create(MP_C_SESSION, OM_FALSE, context.wks, &unboundSession) != OM_SUCCESS ||
+		    om_put(unboundSession, OM_REPLACE_ALL, agentSession, NULL, 0, 0) != OM_SUCCESS) {
+			printf("CA: FAILED TO BUILD SESSION\n") ;
+			failed = 1 ;
+		}
+		else if (context.trace) {
+			printf("CA: SESSION TO USE:\n") ;
+			OMPexamin(unboundSession, 2, 0) ;
+		}
+		context.session = unboundSession ;
+	}
+
+	context.checkClass = OM_TRUE ;
+	context.timeout = 10 ;
+	context.maxOutstanding = 10 ;
+
+	return failed ;
+}
+
+
+/*
+** initAddress : sets one element of the address. After "0x" the value is
+** hexadecimal, and is converted in place. Returns 1 for a wrong digit.
+*/
+
+static int initAddress(int position, char *value)
+{
+	size_t length = strlen(value) ;
+	size_t i ;
+
+	if (strncmp(value, "0x", 2) == 0) {
+		const char *digits = value + 2 ;
+
+		for (i = 0 ; digits[i] != '\0' ; i++)
+			if (!isxdigit((unsigned char) digits[i]))
+				return 1 ;
+		length = i / 2 ;
+		for (i = 0 ; i < length ; i++)
+			value[i] = (char) (16 * hextoint(digits[2 * i]) + hextoint(digits[2 * i + 1])) ;
+	}
+	agentAddress[position].value.string.elements = value ;
+	agentAddress[position].value.string.length = (OM_string_length) length ;
+	return 0 ;
+}
+
+static int hextoint(int digit)
+{
+	return isdigit(digit) ? digit - '0' : 10 + toupper(digit) - 'A' ;
+}
+
+
+/*
+** killproc : the signal may come in the middle of anything, so the handler
+** only asks the main loop to end. The alarm ends a wait that was about to
+** begin.
+*/
+
+#ifndef WIN32
+static void wakeUp(int signalNumber)
+{
+	(void) signalNumber ;
+}
+#endif /* WIN32 */
+
+static void killproc(int signalNumber)
+{
+	(void) signalNumber ;
+	interrupted = 1 ;
+#ifndef WIN32
+	signal(SIGALRM, wakeUp) ;
+	alarm(1) ;
+#endif /* WIN32 */
+}
+
+static void releaseSession(void)
+{
+	printf("\nCA: RELEASE SESSION\n") ;
+	if (mp_unbind(context.session) != MP_SUCCESS)
+		printf("\tfails to release session\n") ;
+
+	printf("CA: SHUTDOWN THE API\n") ;
+	mp_shutdown(context.wks) ;
+}
