@@ -9,6 +9,9 @@
 #include "parser/load_messages.h"
 #include "parser/parse_driver.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 std::string_view withoutColon(std::string_view name) {
@@ -168,7 +171,7 @@ void FileLoader::ParseFile(KdGdmoMdFileRefC& file, KdGdmoMdDocumentC& document) 
     repository_.parseContext().setCurrentDocId(document.docId());
     repository_.parseContext().setCurrentFile(&file);
     if (!ga_open(file.fileName())) {
-        kdMsg().err(gavor::kCannotOpen, file.fileName());
+        kdMsg().err(gavor::kCannotOpen, file.fileName(), std::strerror(errno));
         KdAppBaseC::gblPtr->exitFail();
     }
     announce(file.fileName(), document);

@@ -22,6 +22,6 @@ KD_MESSAGE(kFrontendVersion, 2500011, 26, "   Frontend Version: 1.0");
 KD_MESSAGE(kMissingDelimiter, 2500012, 41, "Missing delimiter in the document name.");
 KD_MESSAGE(kMissingColon, 2500013, 42, "Missing colon after the document name.");
 KD_MESSAGE(kAsyncExpected, 2500014, 43, "Expected 'async' keyword.");
-KD_MESSAGE(kCannotOpen, 2500015, 101, "Cannot open `%s'.");
+KD_MESSAGE(kCannotOpen, 2500015, 101, "Cannot open `%s' (%s).");
 
 } // namespace gavor
