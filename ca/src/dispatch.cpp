@@ -109,12 +109,13 @@ Verdict ca_processCancelInd(const Request& request, OM_private_object argument) 
         ca_sendRsp(request, error);
         return {};
     }
-    Operation& operation = **target;
-    if (operation.primitive == MP_GET_IND)
-        cancel(operation);
+    // Cancelling may end the operation.
+    const std::shared_ptr<Operation> operation = *target;
+    if (operation->primitive == MP_GET_IND)
+        cancel(*operation);
     if (const auto status =
             mp_cancel_get_rsp(context->session, context->mpContext,
-                              operation.cancelled ? nullptr : error, request.invokeId)) {
+                              operation->cancelled ? nullptr : error, request.invokeId)) {
         trace(context, "CA CANCEL: mp_cancel_get_rsp failed with error:");
         traceStatus(context, status);
     }
