@@ -6,6 +6,8 @@ FUZZ_SECONDS ?= 60
 REQUESTS ?= 100000
 
 BUILD := build/$(PRESET)
+# Jobs at once for building and testing: N of make -jN, or JOBS=N, or else one for each core.
+JOBS = $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
 # The golden files keep the layout that orvac gives them.
 SOURCES = $(shell find . -path ./build -prune -o -path ./tests/backend/golden -prune -o \( -name '*.cpp' -o -name '*.[ch]' \) -print)
 
@@ -14,7 +16,7 @@ SOURCES = $(shell find . -path ./build -prune -o -path ./tests/backend/golden -p
 all:
 	@scripts/install-packages build
 	cmake --preset $(PRESET) $(if $(wildcard $(BUILD)/build.ninja),,-DBUILD_TESTING=OFF)
-	cmake --build $(BUILD) --target kit
+	cmake --build $(BUILD) --target kit --parallel $(JOBS)
 
 demo: all
 	@scripts/run-demo $(BUILD)/VORWconn $(BUILD)/demo
@@ -25,8 +27,8 @@ golden: all
 test:
 	@scripts/install-packages build test
 	cmake --preset $(PRESET) -DBUILD_TESTING=ON
-	cmake --build $(BUILD)
-	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error --parallel $$(nproc)
+	cmake --build $(BUILD) --parallel $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error --parallel $(JOBS)
 
 endurance:
 	@scripts/install-packages build test

@@ -66,6 +66,72 @@ private:
     bool isNumber_ = false;
 };
 
+// The parameters of the generated callbacks. A text records which of them its code names, outside
+// comments and literals, so that a function can mark those that it leaves unused.
+inline constexpr std::string_view kWatchedNames[] = {
+    "context",
+    "caSupRef",
+    "caCurRef",
+    "binding",
+    "localName",
+    "caRef",
+    "accessRef",
+    "error",
+    "invokeId",
+    "type",
+    "usrRef",
+    "oper",
+    "primitive",
+    "mode",
+    "result",
+    "modifyOperator",
+    "valueForOperation",
+    "resultingValue",
+    "value",
+    "value1",
+    "value2",
+    "infoArg",
+};
+
+// The bit of a watched name, or 0.
+constexpr std::uint32_t watchedBit(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kWatchedNames); ++i)
+        if (kWatchedNames[i] == name)
+            return std::uint32_t{1} << i;
+    return 0;
+}
+
+// The watched names of a text's code.
+constexpr std::uint32_t watchedNamesIn(std::string_view text) {
+    const auto isWordChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    };
+    std::uint32_t found = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (text.substr(at, 2) == "/*") {
+            const std::size_t end = text.find("*/", at + 2);
+            at = end == std::string_view::npos ? text.size() : end + 2;
+        } else if (text.substr(at, 2) == "${") {
+            const std::size_t end = text.find('}', at);
+            at = end == std::string_view::npos ? text.size() : end + 1;
+        } else if (c == '"' || c == '\'') {
+            ++at;
+            while (at < text.size() && text[at] != c)
+                at += text[at] == '\\' ? 2 : 1;
+            ++at;
+        } else if (isWordChar(c)) {
+            const std::size_t start = at;
+            while (at < text.size() && isWordChar(text[at]))
+                ++at;
+            found |= watchedBit(text.substr(start, at - start));
+        } else
+            ++at;
+    }
+    return found;
+}
+
 // The name of an argument, kept in its type.
 template <std::size_t Size>
 struct CodeName {
@@ -127,7 +193,11 @@ public:
         }
         if (std::find(used.begin(), used.end(), false) != used.end())
             textHasAnArgumentWithoutAPlace();
+        watched_ = watchedNamesIn(text_);
     }
+
+    // The bits of kWatchedNames that the text's code names.
+    constexpr std::uint32_t watchedNames() const { return watched_; }
 
     // The text as written, places and all.
     constexpr std::string_view text() const { return text_; }
@@ -170,7 +240,8 @@ private:
 
     std::string_view text_;
     std::array<Place, kMaxPlaces> places_{};
-    std::size_t placeCount_ = 0;
+    std::uint32_t placeCount_ = 0;
+    std::uint32_t watched_ = 0;
 };
 
 // The text of the arguments' names, which the arguments do not name again.

@@ -101,10 +101,18 @@ void GenFile::Close() {
     succeeded(std::rename(temporaryPath_.c_str(), finalPath_.c_str()), finalPath_);
 }
 
+void GenFile::EndOfFunction(std::string& text, std::size_t start) {
+    const std::uint32_t named = named_;
+    markUnusedParameters(text, start, [named](std::string_view name) {
+        const std::uint32_t bit = watchedBit(name);
+        return bit == 0 || (named & bit) != 0;
+    });
+}
+
 void GenFile::EndFunction() {
     if (function_ == kNoFunction)
         return;
-    markUnusedNames(pending_, function_);
+    EndOfFunction(pending_, function_);
     function_ = kNoFunction;
     flushWhenFull();
 }

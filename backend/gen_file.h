@@ -39,12 +39,14 @@ public:
     template <CodeName... Names>
     void Write(CodeTextOf<Names...> text, const CodeBinding<Names>&... bindings) {
         text.appendTo(pending_, {bindings.argument...});
+        named_ |= text.watchedNames();
         flushWhenFull();
     }
 
     // Like Write, with the indentation before each line that is not empty.
     template <CodeName... Names>
     void WriteLines(CodeTextOf<Names...> text, const CodeBinding<Names>&... bindings) {
+        named_ |= text.watchedNames();
         if constexpr (sizeof...(Names) == 0) {
             addIndented(text.text());
         } else {
@@ -59,7 +61,11 @@ public:
     void BeginFunction() {
         EndFunction();
         function_ = pending_.size();
+        named_ = 0;
     }
+
+    // Records a watched name (backend/code_text.h) that an argument, not a text, put in the code.
+    void Uses(std::string_view name) { named_ |= watchedBit(name); }
 
     // One tab for each level.
     void Indent() { pending_.append(std::max(indentLevel, 0), '\t'); }
@@ -85,6 +91,14 @@ public:
     // one system header where the others need another.
     void AddInterfaceIncludes(const std::vector<std::string_view>& paths,
                               std::string_view onWin32 = {}, std::string_view elsewhere = {});
+
+protected:
+    // Where the next text goes, from the start of the function being written.
+    std::size_t FunctionOffset() const { return pending_.size() - function_; }
+
+    // `text` holds the function that has just ended from `start` on. By default, the parameters
+    // whose names are watched and that its code did not name are marked unused.
+    virtual void EndOfFunction(std::string& text, std::size_t start);
 
 private:
     static constexpr std::size_t kFlushSize = 64 * 1024;
@@ -118,6 +132,7 @@ private:
     std::string pending_;
     std::string lines_;
     std::size_t function_ = kNoFunction; // Where the function being written starts in pending_.
+    std::uint32_t named_ = 0;            // The watched names that the function's code names.
     int writeError_ = 0;
     bool replaced_ = false; // The earlier version is in "old".
 };

@@ -192,6 +192,22 @@ bool dropUnusedLocal(std::string& text, std::size_t function, std::string_view c
     return false;
 }
 
+// "(void) name;" for each parameter that the body does not name, before the statements at
+// `statements`, which `rest` begins with.
+std::string parameterMarks(std::string_view function, std::size_t open, std::size_t statements,
+                           std::string_view rest,
+                           const std::function<bool(std::string_view)>& isNamed) {
+    std::string marks;
+    for (const std::string_view name : parameterNames(function.substr(0, open)))
+        if (!isNamed(name))
+            marks.append("\t(void) ").append(name).append(";\n");
+    // Apart from the statements, unless they are already apart or there are none.
+    const bool hasDeclarations = statements != open + 2;
+    if (!marks.empty() && !hasDeclarations && !rest.starts_with('\n') && !rest.starts_with('}'))
+        marks += '\n';
+    return marks;
+}
+
 // The code alone: comments and literals become blanks, and every name keeps its place.
 std::string codeOnly(std::string_view text) {
     std::string code(text);
@@ -236,13 +252,9 @@ void markUnusedNames(std::string& text, std::size_t function) {
     const std::size_t statements = declarations.empty() ? body : declarations.back().end;
     const std::string_view rest = std::string_view(code).substr(statements);
 
-    std::string marks;
-    for (const std::string_view name : parameterNames(std::string_view(code).substr(0, open)))
-        if (findWord(std::string_view(code).substr(body), name) == std::string_view::npos)
-            marks.append("\t(void) ").append(name).append(";\n");
-    // Apart from the statements, unless they are already apart or there are none.
-    if (!marks.empty() && declarations.empty() && !rest.starts_with('\n') && !rest.starts_with('}'))
-        marks += '\n';
+    std::string marks = parameterMarks(code, open, statements, rest, [&](std::string_view name) {
+        return findWord(std::string_view(code).substr(body), name) != std::string_view::npos;
+    });
 
     // A local that is only assigned is marked after its last assignment, at the same indentation.
     std::vector<std::pair<std::size_t, std::string>> assigned;
@@ -263,5 +275,19 @@ void markUnusedNames(std::string& text, std::size_t function) {
     std::sort(assigned.begin(), assigned.end());
     for (auto at = assigned.rbegin(); at != assigned.rend(); ++at)
         text.insert(at->first, at->second);
+    text.insert(function + statements, marks);
+}
+
+void markUnusedParameters(std::string& text, std::size_t function,
+                          const std::function<bool(std::string_view)>& isNamed) {
+    const std::size_t open = text.find("{\n", function);
+    if (open == std::string::npos)
+        return;
+    const std::string_view whole = std::string_view(text).substr(function);
+    const std::size_t body = open - function + 2;
+    const std::vector<Declaration> declarations = declarationsOf(whole, body);
+    const std::size_t statements = declarations.empty() ? body : declarations.back().end;
+    const std::string marks =
+        parameterMarks(whole, body - 2, statements, whole.substr(statements), isNamed);
     text.insert(function + statements, marks);
 }

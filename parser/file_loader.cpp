@@ -2,8 +2,8 @@
 
 #include "asn1md/model/module.h"
 #include "gdmomd/reference_table.h"
-#include "kordelix/application.h"
 #include "kordelix/file_reference.h"
+#include "kordelix/user_messages.h"
 #include "parser/file_names.h"
 #include "parser/grammar/parse.h"
 #include "parser/load_messages.h"
@@ -38,6 +38,14 @@ void announce(const std::string& file, const KdGdmoMdDocumentC& document) {
         kdMsg().inf(gavor::kDocumentAlias, withoutColon(alias));
 }
 
+// For the notes on what was not found.
+std::string searchedDirectories(const RvGdmoAsnIndexC& index) {
+    std::string searched;
+    for (const std::string& directory : index.directories())
+        searched += (searched.empty() ? "" : ", ") + directory;
+    return searched;
+}
+
 } // namespace
 
 bool FileLoader::claim(const std::string& file) {
@@ -55,7 +63,7 @@ std::string FileLoader::takePending() {
     return file;
 }
 
-void FileLoader::LoadFilesFromMasterFile() {
+bool FileLoader::LoadFilesFromMasterFile() {
     // A MODULE clause makes the master file one of a document's files, but it has been read.
     if (const std::string& master = KdCbGdmoParserC::masterFilePath(); !master.empty())
         claim(master);
@@ -63,36 +71,84 @@ void FileLoader::LoadFilesFromMasterFile() {
         if (isUsefulDocument(*document))
             continue;
         for (KdGdmoMdFileRefC* file : document->fileRefs())
-            if (claim(file->fileName()))
-                ParseFile(*file, *document);
+            if (claim(file->fileName()) && !ParseFile(*file, *document))
+                return false;
     }
+    return repository_.syntaxIsGood();
 }
 
-void FileLoader::LoadMissingGdmoFiles() {
+bool FileLoader::LoadMissingGdmoFiles() {
     for (const std::string& file : KdCbGdmoParserC::getFilesOnCmdLine())
         addPending(file);
     for (FindGdmoFilesToBeParsed(); !pending_.empty(); FindGdmoFilesToBeParsed()) {
         const std::string file = takePending();
         KdGdmoMdDocumentC* document = GetAssociatedDoc(file);
-        ParseFile(file, document ? *document : *KdCbGdmoParserC::defaultDocument());
+        if (!ParseFile(file, document ? *document : *KdCbGdmoParserC::defaultDocument()))
+            return false;
+    }
+    ReportMissingDocuments();
+    return true;
+}
+
+void FileLoader::ReportMissingDocuments() const {
+    std::unordered_set<std::string> missing;
+    for (const auto& bucket : KdGdmoMdTemplRefBaseC::RefTab().buckets())
+        for (const KdGdmoMdTemplRefBaseC* entry : bucket)
+            if (entry->undeclared() && entry->kind() != KdTemplateKind::Module)
+                missing.insert(entry->docId()->label());
+    const std::string searched = searchedDirectories(index_);
+    for (const std::string& name : unlistedDocuments_) {
+        if (!missing.contains(name))
+            continue;
+        const std::string_view shown = withoutColon(name);
+        if (searched.empty())
+            kdMsg().inf(gavor::kDocumentNotFoundNoIndex, shown);
+        else
+            kdMsg().inf(gavor::kDocumentNotFound, shown, searched);
     }
 }
 
-void FileLoader::LoadMissingAsn1Files() {
+void FileLoader::ReportMissingModules() const {
+    std::unordered_set<std::string> defined;
+    for (const KdGdmoMdDocumentC* document : repository_.documents())
+        for (const KdAsn1MdModC* each : document->asn1Modules())
+            defined.insert(each->modId()->label());
+    const std::string searched = searchedDirectories(index_);
+    for (const std::string& name : unlistedModules_) {
+        if (defined.contains(name))
+            continue;
+        if (searched.empty())
+            kdMsg().inf(gavor::kModuleNotFoundNoIndex, name);
+        else
+            kdMsg().inf(gavor::kModuleNotFound, name, searched);
+    }
+}
+
+bool FileLoader::LoadMissingAsn1Files() {
     for (FindAsn1FilesToBeParsed(); !pending_.empty(); FindAsn1FilesToBeParsed())
-        ParseFile(takePending(), *KdCbGdmoParserC::defaultDocument());
+        if (!ParseFile(takePending(), *KdCbGdmoParserC::defaultDocument()))
+            return false;
+    ReportMissingModules();
+    return true;
 }
 
 void FileLoader::FindGdmoFilesToBeParsed() {
-    for (const std::string& name : SearchUndefinedDocs())
-        for (auto file = index_.GetGdmoFile(name); file; file = index_.GetGdmoFile())
+    for (const std::string& name : SearchUndefinedDocs()) {
+        auto file = index_.GetGdmoFile(name);
+        if (!file)
+            unlistedDocuments_.push_back(name);
+        for (; file; file = index_.GetGdmoFile())
             addPending(*file);
+    }
 }
 
 void FileLoader::FindAsn1FilesToBeParsed() {
-    for (const std::string& name : SearchReferencedModules())
+    for (const std::string& name : SearchReferencedModules()) {
         if (const auto file = index_.GetAsn1File(name))
             addPending(*file);
+        else
+            unlistedModules_.push_back(name);
+    }
 }
 
 std::vector<std::string> FileLoader::SearchUndefinedDocs() {
@@ -161,26 +217,27 @@ KdGdmoMdDocumentC* FileLoader::SearchNamedDoc(std::string_view name) const {
     return nullptr;
 }
 
-void FileLoader::ParseFile(const std::string& file, KdGdmoMdDocumentC& document) {
+bool FileLoader::ParseFile(const std::string& file, KdGdmoMdDocumentC& document) {
     auto* reference = kdNew<KdGdmoMdFileRefC>(file);
     document.addFileRef(reference);
-    ParseFile(*reference, document);
+    return ParseFile(*reference, document);
 }
 
-void FileLoader::ParseFile(KdGdmoMdFileRefC& file, KdGdmoMdDocumentC& document) {
+bool FileLoader::ParseFile(KdGdmoMdFileRefC& file, KdGdmoMdDocumentC& document) {
     repository_.parseContext().setCurrentDocId(document.docId());
     repository_.parseContext().setCurrentFile(&file);
     if (!ga_open(file.fileName())) {
         kdMsg().err(gavor::kCannotOpen, file.fileName(), std::strerror(errno));
-        KdAppBaseC::gblPtr->exitFail();
+        return false;
     }
     announce(file.fileName(), document);
     ga_parse();
     ga_close();
     if (!repository_.syntaxIsGood()) {
         kdMsg().err(gavor::kParsingFailed, file.fileName());
-        KdAppBaseC::gblPtr->exitFail();
+        return false;
     }
     if (!repository_.documents().contains(&document))
         repository_.addDoc(&document);
+    return true;
 }

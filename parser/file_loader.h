@@ -1,5 +1,5 @@
-// Parses the files of one run, each of them once and into the right document. A file that cannot
-// be opened or has a syntax error ends the program.
+// Parses the files of one run, each of them once and into the right document. Each step stops at
+// the first file that cannot be opened or has a syntax error, and gives false after its message.
 #pragma once
 
 #include "parser/repository.h"
@@ -14,13 +14,13 @@ public:
         : repository_(repository), index_(index) {}
 
     // The files after DEFINED BY.
-    void LoadFilesFromMasterFile();
+    [[nodiscard]] bool LoadFilesFromMasterFile();
 
     // The command line's files, then those of the documents that are referred to but not defined.
-    void LoadMissingGdmoFiles();
+    [[nodiscard]] bool LoadMissingGdmoFiles();
 
     // The files of the modules that are referred to but not defined.
-    void LoadMissingAsn1Files();
+    [[nodiscard]] bool LoadMissingAsn1Files();
 
 private:
     // True the first time that the file is met, under whatever name.
@@ -29,6 +29,9 @@ private:
     std::string takePending();
 
     void FindGdmoFilesToBeParsed();
+    // Notes each document that the INDEX files did not give, and that is still missing.
+    void ReportMissingDocuments() const;
+    void ReportMissingModules() const;
     void FindAsn1FilesToBeParsed();
 
     // The names of what is missing, except those that an earlier call has given.
@@ -42,8 +45,8 @@ private:
     KdGdmoMdDocumentC* CreateAssociatedDoc(const std::string& file);
     KdGdmoMdDocumentC* SearchNamedDoc(std::string_view name) const;
 
-    void ParseFile(const std::string& file, KdGdmoMdDocumentC& document);
-    void ParseFile(KdGdmoMdFileRefC& file, KdGdmoMdDocumentC& document);
+    [[nodiscard]] bool ParseFile(const std::string& file, KdGdmoMdDocumentC& document);
+    [[nodiscard]] bool ParseFile(KdGdmoMdFileRefC& file, KdGdmoMdDocumentC& document);
 
     KdCbGdmoMdRepositoryC& repository_;
     RvGdmoAsnIndexC& index_;
@@ -52,6 +55,8 @@ private:
 
     // What has been looked at once need not be looked at again.
     std::unordered_set<std::string> knownDocuments_;
+    std::vector<std::string> unlistedDocuments_;
+    std::vector<std::string> unlistedModules_;
     std::unordered_set<std::string> knownModules_;
     std::unordered_set<const KdAsn1MdModC*> searchedModules_;
     std::unordered_map<const KdGdmoMdDocumentC*, std::size_t> searchedReferences_;

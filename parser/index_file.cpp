@@ -96,7 +96,11 @@ std::optional<std::string> IndexFileC::LoadContent() const {
     const std::string path = indexPath();
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
-        warnOfDirectory(directory_, errno);
+        const int error = errno;
+        if (error == ENOENT && stat(directory_.c_str(), &status) != 0 && errno == ENOENT)
+            kdMsg().wrn(gavor::kNoDirectory, directory_);
+        else
+            warnOfDirectory(directory_, error);
         return std::nullopt;
     }
     std::ifstream file;

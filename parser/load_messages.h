@@ -23,5 +23,17 @@ KD_MESSAGE(kMissingDelimiter, 2500012, 41, "Missing delimiter in the document na
 KD_MESSAGE(kMissingColon, 2500013, 42, "Missing colon after the document name.");
 KD_MESSAGE(kAsyncExpected, 2500014, 43, "Expected 'async' keyword.");
 KD_MESSAGE(kCannotOpen, 2500015, 101, "Cannot open `%s' (%s).");
+KD_MESSAGE(kNoDirectory, 2500016, 102, "`%s' does not exist.");
+KD_MESSAGE(kDocumentNotFound, 2500017, 103,
+           "No input file and no INDEX file gives the document %s; searched: %s.");
+KD_MESSAGE(kDocumentNotFoundNoIndex, 2500018, 104,
+           "No input file gives the document %s, and no INDEX file was read.");
+KD_MESSAGE(kModuleNotFound, 2500019, 105,
+           "No input file and no INDEX file gives the ASN.1 module %s; searched: %s.");
+KD_MESSAGE(kModuleNotFoundNoIndex, 2500020, 106,
+           "No input file gives the ASN.1 module %s, and no INDEX file was read.");
+KD_MESSAGE(kVariableNotSet, 2500021, 107,
+           "The environment variable %s is not set: the document name is empty.");
+KD_MESSAGE(kNoSuchClass, 2500022, 108, "No class of the input is `%s': the line selects nothing.");
 
 } // namespace gavor

@@ -60,24 +60,23 @@ std::size_t countTemplates(const KdGdmoMdRepositoryC& repository) {
 }
 
 bool loadFiles(KdCbGdmoMdRepositoryC& repository) {
-    Steps::ParseMasterFile();
-    if (!repository.masterFileStatus)
+    if (!Steps::ParseMasterFile())
         return false;
     FileLoader loader(repository, RvGdmoParserC::gdmoAsnIndex());
-    loader.LoadFilesFromMasterFile();
-    if (!repository.syntaxIsGood())
+    if (!loader.LoadFilesFromMasterFile())
         return false;
 
     // A file that is loaded for a module may hold templates too, which need another round.
     for (;;) {
-        loader.LoadMissingGdmoFiles();
+        if (!loader.LoadMissingGdmoFiles())
+            return false;
         SynonymResolver().ResolveTemplateReferences();
-        Steps::CheckGdmoReferences();
-        if (!repository.reposStatus)
+        if (!Steps::CheckGdmoReferences())
             return false;
         Steps::CreateDocumentModules();
         const std::size_t templates = countTemplates(repository);
-        loader.LoadMissingAsn1Files();
+        if (!loader.LoadMissingAsn1Files())
+            return false;
         if (countTemplates(repository) == templates)
             return true;
     }
@@ -124,10 +123,7 @@ bool RvGdmoParserC::Drive() {
     KdCbGdmoMdRepositoryC& repository = *Steps::MdRepos_p();
     if (!loadFiles(repository) || !resolveAsn1())
         return false;
-    if (!Steps::LoadingComplete() || !repository.loadingStatus)
-        return false;
-    Steps::CheckTemplSemantics();
-    if (!Steps::CmRepos_p()->semanticsOk)
+    if (!Steps::LoadingComplete() || !repository.loadingStatus || !Steps::CheckTemplSemantics())
         return false;
     Steps::CheckGdmoAsn1Semantics();
     return true;

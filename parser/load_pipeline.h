@@ -8,8 +8,8 @@ class RvGdmoParserC {
 public:
     RvGdmoParserC() = delete;
 
-    // After KdCbGdmoParserC::Initialise. Stops at the first step that fails, and gives false.
-    // A file that cannot be opened or has a syntax error ends the program with status 1.
+    // After KdCbGdmoParserC::Initialise. Stops at the first step that fails, and gives false; a
+    // file that cannot be opened or has a syntax error is such a failure.
     [[nodiscard]] static bool Drive();
 
     // The search path. Like the flag below, it goes with the model's arena.

@@ -6,5 +6,5 @@ KD_DEFINE_MESSAGE_SET(KD_gamsgs_Trigger, 98, 75);
 }
 
 namespace gavor {
-KD_DEFINE_MESSAGE_SET(KD_gavor_Trigger, 250, 16);
+KD_DEFINE_MESSAGE_SET(KD_gavor_Trigger, 250, 23);
 }

@@ -19,14 +19,12 @@ void checkWith(const auto& check) {
 
 bool KdCbGdmoParserC::Drive() {
     const KdCbGdmoMdRepositoryC& repository = *MdRepos_p();
-    ParseMasterFile();
-    if (!repository.masterFileStatus)
+    if (!ParseMasterFile())
         return false;
     ParseGdmoInAllFiles();
     if (!repository.lexicalStatus || !repository.syntaxIsGood())
         return false;
-    CheckGdmoReferences();
-    if (!repository.reposStatus)
+    if (!CheckGdmoReferences())
         return false;
 
     CreateDocumentModules();
@@ -44,9 +42,9 @@ bool KdCbGdmoParserC::Drive() {
             return false;
     }
     ResolveDirectives();
-    CheckTemplSemantics();
+    const bool semanticsOk = CheckTemplSemantics();
     CheckGdmoAsn1Semantics();
-    return true;
+    return semanticsOk;
 }
 
 bool KdCbGdmoParserC::findAndParse(KdGdmoMdFileRefC* file) {

@@ -167,17 +167,15 @@ bool KdCbGdmoParserC::Initialise(const std::optional<std::string>& directory) {
     return true;
 }
 
-void KdCbGdmoParserC::ParseMasterFile() {
+bool KdCbGdmoParserC::ParseMasterFile() {
     KdCbGdmoParseCntxtC& context = ParseContext();
     context.setDocDefMethod(KdCbGdmoParseCntxtC::DocDefMethod::MasterFile);
     const std::string name = DocFileName();
     if (name.empty())
-        return;
+        return repository().masterFileStatus;
     const auto path = findFile(name);
-    if (!path) {
-        repository().masterFileStatus = false;
-        return;
-    }
+    if (!path)
+        return repository().masterFileStatus = false;
 
     settings().masterPath = *path;
     context.setCurrentFile(kdNew<KdGdmoMdFileRefC>(name));
@@ -188,12 +186,14 @@ void KdCbGdmoParserC::ParseMasterFile() {
         kdMsg().err(cbmsg::kNoMasterFileInformation, *path);
         repository().masterFileStatus = false;
     }
+    return repository().masterFileStatus;
 }
 
-void KdCbGdmoParserC::CheckGdmoReferences() {
+bool KdCbGdmoParserC::CheckGdmoReferences() {
     repository().reposStatus &= ParseContext().checkTemplRefResolved();
     if (repository().reposStatus)
         repository().checkTemplRefCycles();
+    return repository().reposStatus;
 }
 
 void KdCbGdmoParserC::CreateDocumentModules() {
@@ -263,13 +263,14 @@ bool KdCbGdmoParserC::LoadingComplete() {
     return true;
 }
 
-void KdCbGdmoParserC::CheckTemplSemantics() {
+bool KdCbGdmoParserC::CheckTemplSemantics() {
     if (!isLoaded()) {
         KD_TRACE(class_lev1, "semantic checkings aborted");
-        return;
+        return false;
     }
     KD_TRACE(class_lev1, "start semantics checkings");
     CmRepos_p()->checkSemantics();
+    return CmRepos_p()->semanticsOk;
 }
 
 void KdCbGdmoParserC::CheckGdmoAsn1Semantics() {

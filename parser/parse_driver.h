@@ -38,17 +38,20 @@ public:
     // sought along KDPATH and then beside the program. False after a message.
     [[nodiscard]] static bool Initialise(const std::optional<std::string>& directory);
 
-    // The steps, in their order. Each reports what is wrong and clears a flag of the repository.
-    static void ParseMasterFile();
-    static void CheckGdmoReferences();
+    // The steps, in their order. Each reports what is wrong and clears a flag of the repository;
+    // one that can fail gives false then, and the steps after it are not to run. The failures of
+    // the ASN.1 steps are those of bindTemplatesToAsn1, which comes after all three.
+    [[nodiscard]] static bool ParseMasterFile();
+    [[nodiscard]] static bool CheckGdmoReferences();
     static void CreateDocumentModules();
     static void ResolveAsn1ExternalReferences();
     static void RelookAsn1MetaData();
     static void CheckAsn1Symbols();
     static void CheckGdmoAsn1References();
-    static bool LoadingComplete(); // False when the scanner has rejected a character.
-    static void CheckTemplSemantics();
-    static void CheckGdmoAsn1Semantics();
+    [[nodiscard]] static bool
+    LoadingComplete(); // False also when the scanner rejected a character.
+    [[nodiscard]] static bool CheckTemplSemantics();
+    static void CheckGdmoAsn1Semantics(); // Only warns.
 
     // Where ParseMasterFile has found the master file; empty without one.
     static const std::string& masterFilePath() { return settings().masterPath; }

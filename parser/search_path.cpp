@@ -4,8 +4,10 @@
 
 void RvGdmoAsnIndexC::AddPath(const std::string& directory) {
     IndexFileC index;
-    if (index.SetFromFile(realPathOf(directory)) != 0)
+    const std::string path = realPathOf(directory);
+    if (index.SetFromFile(path) != 0)
         return;
+    directories_.push_back(path);
     documents_.insert(documents_.end(), index.gdmoEntries().begin(), index.gdmoEntries().end());
     for (const Asn1EntryC& entry : index.asn1Entries())
         moduleFiles_.try_emplace(entry.moduleName, entry.path);

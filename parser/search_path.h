@@ -24,7 +24,11 @@ public:
     std::optional<std::string> GetAsn1File(const std::string& moduleName) const;
     std::optional<std::string> GetNickName(std::string_view docName) const;
 
+    // Those whose INDEX file has been read, in the order of the search.
+    const std::vector<std::string>& directories() const { return directories_; }
+
 private:
+    std::vector<std::string> directories_;
     std::vector<GdmoEntryC> documents_;
     std::unordered_map<std::string, std::string> moduleFiles_;
 

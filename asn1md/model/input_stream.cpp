@@ -46,12 +46,19 @@ void KdAsn1MdBaseIStreamC::setFileName(const char* name) {
 }
 
 // Straight from the buffer, which is several times faster than istream::get.
+// A line may end in CR LF, which is read as one newline. The position still counts bytes, so that
+// marks stay offsets in the file.
 int KdAsn1MdBaseIStreamC::readByte() {
     if (!stream_)
         return kEnd;
     if (stream_->good()) {
         try {
-            const int byte = stream_->rdbuf()->sbumpc();
+            std::streambuf& buffer = *stream_->rdbuf();
+            const int byte = buffer.sbumpc();
+            if (byte == '\r' && buffer.sgetc() == '\n') {
+                ++position_;
+                return buffer.sbumpc();
+            }
             if (byte != std::istream::traits_type::eof())
                 return byte;
             stream_->setstate(std::ios::eofbit);

@@ -41,7 +41,7 @@ public:
     void ungets(std::string_view text);
     void clearUngetList() { ungot_.clear(); }
 
-    // Characters consumed since the stream was opened.
+    // Bytes consumed since the stream was opened: a CR LF, read as one newline, counts two.
     long position() const { return position_; }
     void setMark(long& mark) const { mark = position_; }
     void moveMark(long mark);

@@ -1,10 +1,14 @@
 #include "asn1md/resolve/assignment_relook.h"
 
 #include "asn1md/model/chain.h"
+#include "asn1md/resolve/relook_order.h"
 #include "asn1md/resolve/type_chain.h"
 #include "asn1md/resolve/type_relook.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
+#include <unordered_set>
 
 namespace asn1 {
 namespace {
@@ -30,7 +34,9 @@ bool acceptRecursion(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool self
 
 bool walkDeclaredType(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool selfRefAllowed) {
     KdAsn1MdTypeC& type = *assignment.typeObj();
-    if (assignment.isFreeOfRecursion() && type.state() == RelookState::Done)
+    // A recursion through a finished assignment has been checked with the assignment itself.
+    if (assignment.state() == RelookState::Done ||
+        (assignment.isFreeOfRecursion() && type.state() == RelookState::Done))
         return true;
     if (relook.acceptedTypes.contains({&assignment, selfRefAllowed})) {
         ++relook.recursionsMet;
@@ -44,6 +50,64 @@ bool walkDeclaredType(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool sel
     if (accepted)
         relook.acceptedTypes.emplace(&assignment, selfRefAllowed);
     return accepted;
+}
+
+// Assignments that lead to each other: their types first, each without following the references
+// to the others, then the ways round them. A group that passes only on this way in, with the
+// recursion that it brings, is checked again in the members' own turns.
+bool reLookGroup(Relook& relook, RelookOrder& order, const RelookGroup& group,
+                 KdAsn1MdTypeRefBaseC* own) {
+    const Assignments& members = group.members;
+    KdAsn1MdTypeRefBaseC& entry = *members.front();
+    for (KdAsn1MdTypeRefBaseC* member : members)
+        relook.groupInProgress.addLast(member);
+    bool accepted = true;
+    for (std::size_t at = 0; accepted && at < members.size(); ++at) {
+        KdAsn1MdTypeRefBaseC& member = *members[at];
+        relook.typesInProgress.addLast(&member);
+        accepted = reLook({relook, member}, *member.typeObj(), nullptr, group.allowed[at]);
+        relook.typesInProgress.remove(&member);
+    }
+    for (KdAsn1MdTypeRefBaseC* member : members)
+        relook.groupInProgress.remove(member);
+
+    const bool standsAlone = accepted && !order.illegalReturn(members, entry, false);
+    if (accepted && !standsAlone) {
+        if (KdAsn1MdTypeRefBaseC* back = order.illegalReturn(members, entry, group.allowed[0]))
+            accepted = reportSelfReference(*back) || fail(*back);
+    }
+    for (std::size_t at = 0; at < members.size(); ++at) {
+        KdAsn1MdTypeRefBaseC* member = members[at];
+        if (accepted) {
+            member->typeObj()->setRecursive();
+            member->setFreeOfRecursion(false);
+            relook.acceptedTypes.emplace(member, group.allowed[at]);
+        }
+        if ((standsAlone || !accepted || member == own) && member->state() == RelookState::Pending)
+            conclude(*member, accepted);
+    }
+    return accepted;
+}
+
+// What the assignment leads to is relooked first, so that no walk goes down a long chain.
+bool reLookInOrder(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool selfRefAllowed) {
+    RelookOrder order(relook);
+    for (const RelookGroup& group : order.groupsFrom(assignment, selfRefAllowed)) {
+        const bool isOwn = std::ranges::find(group.members, &assignment) != group.members.end();
+        KdAsn1MdTypeRefBaseC& first = *group.members.front();
+        bool accepted = false;
+        if (order.isRecursive(group.members)) {
+            accepted = reLookGroup(relook, order, group, isOwn ? &assignment : nullptr);
+        } else {
+            accepted = walkDeclaredType(relook, first, group.allowed[0]);
+            conclude(first, accepted);
+        }
+        if (isOwn)
+            return accepted;
+        if (!accepted)
+            clearStatus();
+    }
+    return false; // The assignment's own group always comes last.
 }
 
 // A value that has been bound before stays so. A reference starts afresh, as what it names may
@@ -108,6 +172,73 @@ bool consultOwnType(Relook& relook, KdAsn1MdValueRefBaseC& pending, const KdAsn1
            bindOwnValue({relook, pending}, pending, false);
 }
 
+// The value assignment of the module that kept text begins with: "next" or "{ next 5 }" for an
+// identifier. Only a guess, as the text is read against its type later.
+KdAsn1MdValueRefBaseC* keptTextNames(const KdAsn1MdValueRefBaseC& assignment,
+                                     const KdAsn1MdValueNotationValueC& kept) {
+    const std::string& text = kept.text();
+    std::size_t at = text.find_first_not_of(" \t\r\n");
+    if (at != std::string::npos && text[at] == '{' && oidType(assignment.assignedType()))
+        at = text.find_first_not_of(" \t\r\n", at + 1);
+    if (at == std::string::npos || !std::islower(static_cast<unsigned char>(text[at])))
+        return nullptr;
+    const std::size_t end = text.find_first_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-", at);
+    const std::size_t after = text.find_first_not_of(" \t\r\n", end);
+    if (after != std::string::npos && text[after] == '(')
+        return nullptr; // A name and its number.
+    KdPMListC<KdAsn1MdSymbC> found;
+    KdAsn1MdSymbC::SymbTab().symb(std::string_view(text).substr(at, end - at), found,
+                                  KdAsn1MdSymbC::Kind::Value);
+    for (KdAsn1MdSymbC* each : found) {
+        KdAsn1MdValueRefBaseC* named = valueReference(each);
+        if (named && named->valueObj() && named->modId() == assignment.modId())
+            return named;
+    }
+    return nullptr;
+}
+
+// The value assignment that a value names, or whose identifier an identifier goes on from: the
+// next step of a chain, bound or not.
+KdAsn1MdValueRefBaseC* nextInChain(const KdAsn1MdValueRefBaseC& assignment) {
+    const KdAsn1MdValueC* value = assignment.valueObj();
+    KdAsn1MdValueRefBaseC* reference = nullptr;
+    if (const KdAsn1MdValueNotationValueC* kept = valueNotationValue(value)) {
+        return keptTextNames(assignment, *kept);
+    } else if (const KdAsn1MdValueRefValueC* named = valueRefValue(value)) {
+        reference = named->reference();
+    } else if (const KdAsn1MdOidValueC* oid = oidValue(value); oid && oid->oid()) {
+        for (const KdGdmoMdOidElemC* component : oid->oid()->components())
+            if (component->kind() != KdGdmoMdNamedNbElemC::Kind::None) {
+                reference = component->reference();
+                break;
+            }
+    }
+    if (!reference || reference->valueObj())
+        return reference;
+    KdMsgHold quiet;
+    KdAsn1MdValueRefBaseC* entry = valueReference(KdAsn1MdSymbC::SymbTab().symb(reference));
+    quiet.drop();
+    return entry && entry->valueObj() ? entry : nullptr;
+}
+
+// v1 INTEGER ::= v2  v2 INTEGER ::= v3 ... The assignments down the chain are bound first, the
+// last first, so that each binding takes one step.
+void bindChainFirst(Relook& relook, const KdAsn1MdValueRefBaseC& assignment) {
+    std::vector<KdAsn1MdValueRefBaseC*> chain;
+    std::unordered_set<const KdAsn1MdValueRefBaseC*> seen{&assignment};
+    for (KdAsn1MdValueRefBaseC* next = nextInChain(assignment);
+         next && next->state() == RelookState::Pending && !relook.valuesInProgress.contains(next) &&
+         seen.insert(next).second;
+         next = nextInChain(*next))
+        chain.push_back(next);
+    if (chain.empty())
+        return;
+    chain.pop_back(); // The end of the chain is bound in one step anyway.
+    for (auto link = chain.rbegin(); link != chain.rend(); ++link)
+        static_cast<void>(reLook(relook, **link));
+}
+
 } // namespace
 
 bool reLook(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool selfRefAllowed) {
@@ -118,9 +249,10 @@ bool reLook(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool selfRefAllowe
         return true;
     if (relook.typesInProgress.contains(&assignment))
         return acceptRecursion(relook, assignment, selfRefAllowed);
-    const bool accepted = walkDeclaredType(relook, assignment, selfRefAllowed);
-    if (isOutermost)
-        conclude(assignment, accepted);
+    if (relook.groupInProgress.contains(&assignment))
+        return true; // The group's ways round are walked once its types stand.
+    const bool accepted = isOutermost ? reLookInOrder(relook, assignment, selfRefAllowed)
+                                      : walkDeclaredType(relook, assignment, selfRefAllowed);
     return accepted || clearStatus();
 }
 
@@ -135,6 +267,8 @@ bool reLook(Relook& relook, KdAsn1MdValueRefBaseC& assignment, bool skipAny) {
     // if a trial would drop its messages. So does a failure in a trial.
     const Scope scope{relook, assignment};
     const bool typeWaits = !relook.typesInProgress.empty() || relook.isInTrial();
+    if (!typeWaits && relook.valuesInProgress.empty())
+        bindChainFirst(relook, assignment);
     const bool typeAccepted = typeWaits || reLook(scope, *type, nullptr, false);
     const bool bound = typeAccepted && bindOwnValue(scope, assignment, skipAny);
     if (bound || !relook.isInTrial())
@@ -146,6 +280,8 @@ bool reLook(Relook& relook, KdAsn1MdValueRefBaseC& assignment, bool skipAny) {
 
 bool checkAgainst(Relook& relook, KdAsn1MdValueRefBaseC& assignment, KdAsn1MdTypeC& type,
                   KdAsn1MdSymbC& user) {
+    if (assignment.state() == RelookState::Pending && !relook.isInTrial())
+        bindChainFirst(relook, assignment);
     KdAsn1MdValueRefBaseC* source = endOfChain(&assignment, standsFor);
     if (!source)
         return reportSelfReference(assignment);

@@ -1,8 +1,9 @@
 #include "asn1md/resolve/components_of.h"
 
 #include "asn1md/resolve/type_chain.h"
-#include "kordelix/depth_guard.h"
 #include "kordelix/framework_messages.h"
+
+#include <vector>
 
 namespace asn1 {
 namespace {
@@ -17,48 +18,75 @@ class Expansion {
 public:
     explicit Expansion(const Scope& scope) : scope_(scope) {}
 
-    bool expand(const KdAsn1MdRecordTypeC& record, const std::string& suffix) {
-        const KdDepthGuard depth;
-        if (depth.exceeded() || ++inclusions_ > kMaxInclusions)
-            return scope_.error(cae::kNestedTooDeeply);
-        if (!path_.addLast(&record))
-            return true;
-        const bool finished = appendComponents(record, suffix);
-        path_.remove(&record);
-        return finished;
-    }
-
-    KdAsn1MdStructuredTypeC::Components takeComponents() { return std::move(components_); }
-
-private:
-    bool appendComponents(const KdAsn1MdRecordTypeC& record, const std::string& suffix) {
-        int position = 0;
-        for (KdAsn1MdTypeC* component : record.components()) {
-            ++position;
-            const KdAsn1MdComponentOfTypeC* inclusion = componentOfType(component);
+    // An inclusion is a step along a list of frames, not down the stack.
+    bool expand(const KdAsn1MdRecordTypeC& record) {
+        if (!open(record, 0))
+            return false;
+        while (!frames_.empty()) {
+            Frame& frame = frames_.back();
+            if (frame.next == frame.components.size()) {
+                close();
+                continue;
+            }
+            KdAsn1MdTypeC& component = *frame.components[frame.next++];
+            const KdAsn1MdComponentOfTypeC* inclusion = componentOfType(&component);
             if (!inclusion) {
-                append(*component, suffix);
+                append(component);
                 continue;
             }
             const KdAsn1MdTypeC* included = baseType(inclusion->innerType());
             if (!included || typeRefType(included)) // The relook of the reference will say why.
                 continue;
-            if (!checkIncludable(scope_, included, record))
-                break;
-            if (!expand(*recordType(included), suffix + "-comp" + std::to_string(position)))
+            if (!checkIncludable(scope_, included, *frame.record)) {
+                close();
+                continue;
+            }
+            if (!open(*recordType(included), frame.next))
                 return false;
         }
         return true;
     }
 
-    void append(KdAsn1MdTypeC& component, const std::string& suffix) {
+    KdAsn1MdStructuredTypeC::Components takeComponents() { return std::move(components_); }
+
+private:
+    struct Frame {
+        const KdAsn1MdRecordTypeC* record;
+        std::vector<KdAsn1MdTypeC*> components;
+        std::size_t next;
+        std::size_t position; // Of the inclusion in the record that includes this one.
+    };
+
+    // False when the expansion grows too large. A record that includes itself adds nothing.
+    bool open(const KdAsn1MdRecordTypeC& record, std::size_t position) {
+        if (++inclusions_ > kMaxInclusions)
+            return scope_.error(cae::kNestedTooDeeply);
+        if (!path_.addLast(&record))
+            return true;
+        const auto& components = record.components();
+        frames_.push_back({&record, {components.begin(), components.end()}, 0, position});
+        return true;
+    }
+
+    void close() {
+        path_.remove(frames_.back().record);
+        frames_.pop_back();
+    }
+
+    // The path of the inclusion, as in -comp2-comp1, is made only for a name that takes it.
+    void append(KdAsn1MdTypeC& component) {
         const std::string& name = component.name();
-        if (!suffix.empty() && isInventedName(name) && name != "--" && name.size() < kLongName)
-            component.setName(name + suffix);
+        if (frames_.size() > 1 && isInventedName(name) && name != "--" && name.size() < kLongName) {
+            std::string named = name;
+            for (std::size_t at = 1; at < frames_.size(); ++at)
+                named.append("-comp").append(std::to_string(frames_[at].position));
+            component.setName(named);
+        }
         components_.addLast(&component);
     }
 
     const Scope& scope_;
+    std::vector<Frame> frames_;
     KdPtrSetC<const KdAsn1MdRecordTypeC> path_;
     KdAsn1MdStructuredTypeC::Components components_;
     int inclusions_ = 0;
@@ -68,7 +96,7 @@ private:
 
 bool normaliseComponentsOf(const Scope& scope, KdAsn1MdRecordTypeC& record) {
     Expansion expansion(scope);
-    if (!expansion.expand(record, {}))
+    if (!expansion.expand(record))
         return false;
     record.setNormalisedComponents(expansion.takeComponents());
     return true;

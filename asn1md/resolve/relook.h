@@ -37,6 +37,8 @@ struct Relook {
     bool isInTrial() const { return trialDepth > 0; }
 
     KdPtrSetC<KdAsn1MdTypeRefBaseC> typesInProgress;
+    // Assignments that lead to each other, whose types are relooked one by one.
+    KdPtrSetC<KdAsn1MdTypeRefBaseC> groupInProgress;
     KdPtrSetC<KdAsn1MdValueRefBaseC> valuesInProgress;
 
     // Definitions share types and values widely. Without these, each use would repeat the work

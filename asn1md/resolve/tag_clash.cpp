@@ -59,6 +59,17 @@ public:
 private:
     using Assignments = KdPtrSetC<const KdAsn1MdTypeRefBaseC>;
 
+    // Those that COMPONENTS OF went through on the way to a component, and those that the walk of
+    // the component has met.
+    struct Visits {
+        bool add(const KdAsn1MdTypeRefBaseC* assignment) {
+            return !entered.contains(assignment) && reached.addLast(assignment);
+        }
+
+        const Assignments& entered;
+        Assignments reached;
+    };
+
     bool mayDescend(const KdDepthGuard& depth) {
         complete_ = complete_ && !depth.exceeded();
         return complete_;
@@ -70,66 +81,105 @@ private:
             addIncluded(*inclusion->innerType(), place.below(0), entered);
             return;
         }
-        Assignments visited = entered;
-        normaliseForCheckTag(component, place, visited);
+        Visits visits{entered, {}};
+        normaliseForCheckTag(component, place, visits);
         mandatoryBefore_.push_back(mandatoryBefore_.back() + component.isMandatory());
     }
 
+    // COMPONENTS OF, which may include what includes in turn, one record after the other.
     void addIncluded(const KdAsn1MdTypeC& type, Place place, Assignments& entered) {
-        const KdDepthGuard depth;
-        if (!mayDescend(depth))
-            return;
-        const KdAsn1MdTypeRefTypeC* reference = typeRefType(&type);
-        if (const KdAsn1MdRecordTypeC* record = recordType(&type)) {
-            int position = 0;
-            for (KdAsn1MdTypeC* component : record->components())
-                addComponent(*component, place.below(++position), entered);
-        } else if (reference && reference->referencedType() &&
-                   entered.addLast(reference->reference())) {
-            addIncluded(*reference->referencedType(), {reference->reference()}, entered);
-            entered.remove(reference->reference());
+        struct Frame {
+            std::vector<KdAsn1MdTypeC*> components;
+            std::size_t next;
+            Place place;
+            std::vector<const KdAsn1MdTypeRefBaseC*> entered;
+        };
+        std::vector<Frame> frames;
+        const auto open = [&](const KdAsn1MdTypeC* at, Place where) {
+            std::vector<const KdAsn1MdTypeRefBaseC*> added;
+            for (;;) {
+                if (const KdAsn1MdRecordTypeC* record = recordType(at)) {
+                    const auto& components = record->components();
+                    frames.push_back({{components.begin(), components.end()}, 0, where, added});
+                    return;
+                }
+                const KdAsn1MdTypeRefTypeC* reference = typeRefType(at);
+                if (!reference || !reference->referencedType() ||
+                    !entered.addLast(reference->reference()))
+                    break;
+                added.push_back(reference->reference());
+                at = reference->referencedType();
+                where = {reference->reference()};
+            }
+            for (const KdAsn1MdTypeRefBaseC* each : added)
+                entered.remove(each);
+        };
+
+        open(&type, place);
+        while (!frames.empty()) {
+            Frame& frame = frames.back();
+            if (frame.next == frame.components.size()) {
+                for (const KdAsn1MdTypeRefBaseC* each : frame.entered)
+                    entered.remove(each);
+                frames.pop_back();
+                continue;
+            }
+            KdAsn1MdTypeC& component = *frame.components[frame.next++];
+            const Place where = frame.place.below(static_cast<int>(frame.next));
+            const auto* inclusion = componentOfType(&component);
+            if (inclusion && inclusion->innerType())
+                open(inclusion->innerType(), where.below(0));
+            else
+                addComponent(component, where, entered);
         }
     }
 
     // An assignment that one component reaches twice is a clash within it, which its own check
     // reports. So each is visited once.
-    void normaliseForCheckTag(KdAsn1MdTypeC& type, Place place, Assignments& visited) {
+    void normaliseForCheckTag(KdAsn1MdTypeC& start, Place place, Visits& visits) {
         const KdDepthGuard depth;
         if (!mayDescend(depth))
             return;
-        if (type.state() == RelookState::Pending)
-            namedType(&type); // Binds it: within a recursion, its own turn is still to come.
-        const KdAsn1MdTypeRefTypeC* reference = typeRefType(&type);
-        const bool isPredefined = reference && reference->reference() &&
-                                  predefinedTagNumber(reference->reference()->label());
-        if (type.tag()) {
-            addNode(type, writtenTag(*type.tag()), place);
-        } else if (isPredefined) {
-            addNode(type, getTag(type, false), place);
+        KdAsn1MdTypeC* type = &start;
+        const KdAsn1MdTypeRefTypeC* reference = nullptr;
+        // Along the references, one after the other.
+        for (;;) {
+            if (type->state() == RelookState::Pending)
+                namedType(type); // Binds it: within a recursion, its own turn is still to come.
+            reference = typeRefType(type);
+            const bool isPredefined = reference && reference->reference() &&
+                                      predefinedTagNumber(reference->reference()->label());
+            if (type->tag() || isPredefined || !reference)
+                break;
+            if (!reference->referencedType() || !visits.add(reference->reference()))
+                return;
+            place = {reference->reference()};
+            type = reference->referencedType();
+        }
+        if (type->tag()) {
+            addNode(*type, writtenTag(*type->tag()), place);
         } else if (reference) {
-            if (reference->referencedType() && visited.addLast(reference->reference()))
-                normaliseForCheckTag(*reference->referencedType(), {reference->reference()},
-                                     visited);
-        } else if (const KdAsn1MdChoiceTypeC* choice = choiceType(&type)) {
+            addNode(*type, getTag(*type, false), place);
+        } else if (const KdAsn1MdChoiceTypeC* choice = choiceType(type)) {
             int position = 0;
             for (KdAsn1MdTypeC* alternative : choice->alternatives())
-                normaliseForCheckTag(*alternative, place.below(++position), visited);
-        } else if (const KdAsn1MdSelectionTypeC* selection = selectionType(&type)) {
-            addSelected(*selection, place, visited);
+                normaliseForCheckTag(*alternative, place.below(++position), visits);
+        } else if (const KdAsn1MdSelectionTypeC* selection = selectionType(type)) {
+            addSelected(*selection, place, visits);
         } else {
-            addNode(type,
-                    anyType(&type) ? TagValue{KdAsn1MdTagC::ClassT::Context, 0}
-                                   : getTag(type, false),
+            addNode(*type,
+                    anyType(type) ? TagValue{KdAsn1MdTagC::ClassT::Context, 0}
+                                  : getTag(*type, false),
                     place);
         }
     }
 
-    void addSelected(const KdAsn1MdSelectionTypeC& selection, Place place, Assignments& visited) {
+    void addSelected(const KdAsn1MdSelectionTypeC& selection, Place place, Visits& visits) {
         KdAsn1MdTypeC* selected = selection.selectedType();
         if (!selected || !selections_.emplace(&selection, currentComponent()).second)
             return;
         const std::size_t first = nodes_.size();
-        normaliseForCheckTag(*selected, place, visited);
+        normaliseForCheckTag(*selected, place, visits);
         if (nodes_.size() > first && nodes_[first].type == selected)
             nodes_[first].type = &selection;
     }

@@ -17,8 +17,8 @@ namespace {
 using Components = KdAsn1MdStructuredTypeC::Components;
 using NameCounts = std::unordered_map<std::string_view, int>;
 
-// In a large recursion the walk may pass through most of the assignments, at two or three levels
-// each, before it turns back. Its frames are small, so it may go further than the other passes.
+// The walk goes down what one definition's text nests, and into the assignments that only its
+// values and constraints lead to. Its frames are small, so it may go further than the other passes.
 constexpr int kMaxTypeDepth = 6000;
 
 bool isPending(const KdAsn1MdTypeC& type) {

@@ -12,8 +12,9 @@ void addVariables(CFile& c, const ClassFacts& moc, const ActionFacts& action) {
         c.Write("\tOM_return_code ret1 = OM_FUNCTION_DECLINED;\n");
     if (action.reply)
         c.Write("\tOM_return_code ret2 = OM_FUNCTION_DECLINED;\n");
-    c.Write("\n\tinstance = (${moc}_t *) ${instanceRef} ;\n", "moc"_arg = moc.name,
-            "instanceRef"_arg = moc.instanceRef());
+    c.Uses(moc.instanceRef());
+    c.Write("\n\tinstance = (${moc}_t *) ${instanceRef} ;\n\t(void) instance;\n",
+            "moc"_arg = moc.name, "instanceRef"_arg = moc.instanceRef());
     if (action.info.hasValue())
         c.Write("\tmemset(&actionInfo, 0, sizeof(actionInfo)) ;\n");
     if (action.reply.hasValue())
@@ -115,6 +116,14 @@ void ClassWriter::GenerateActCallback(const ActionFacts& action) {
 	OM_descriptor	*infoArg,
 	void		*usrRef,
 	void		*accessRef
+)",
+                  R"(
+	ca_context_t	*context,
+	OM_sint32	invokeId,
+	OM_uint	mode,
+	OM_descriptor	*actionInfoArg,
+	void		*usrRef,
+	void		*accessRef
 )");
     c.Write(R"(	OM_return_code ret = OM_SUCCESS;
 	OM_descriptor replyArg = OM_NULL_DESCRIPTOR;
@@ -137,7 +146,5 @@ void ClassWriter::GenerateActCallback(const ActionFacts& action) {
 
 	return ret;
 }
-
-
 )");
 }

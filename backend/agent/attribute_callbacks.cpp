@@ -16,6 +16,7 @@ void addObjectClassGet(CFile& c, const ClassFacts& moc) {
 }
 
 void addNameBindingGet(CFile& c, const ClassFacts& moc) {
+    c.Uses(moc.instanceRef());
     c.Write(R"(	${moc}_t	*instance ;
 
 	instance = (${moc}_t *) ${instanceRef} ;
@@ -51,6 +52,7 @@ void addNullGet(CFile& c, const AttributeFacts& attribute) {
 }
 
 void addMemberGet(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
+    c.Uses(moc.instanceRef());
     c.Write(R"(	OM_return_code ret = OM_SUCCESS;
 	${moc}_t	*instance ;
 
@@ -204,6 +206,7 @@ void ClassWriter::AddEvalCallback(const AttributeFacts& attribute) {
 	OM_boolean	*result,
 	OM_boolean	*error
 )");
+    c.Uses(moc.instanceRef());
     c.Write(R"(	OM_return_code ret = OM_SUCCESS;
 	${moc}_t *instance;
 	${type} decodedValue;

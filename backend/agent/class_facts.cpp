@@ -4,6 +4,7 @@
 #include "backend/agent/gdm_eval.h"
 #include "backend/asn1/analyzer.h"
 #include "backend/asn1/identifiers.h"
+#include "backend/homonym.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ bool IsConditionalAtt(const KdGdmoSeCharacteristicMapC& map, const KdGdmoSeAttCl
 
 // Among homonyms, the label alone does not tell.
 Role roleOf(const KdGdmoMdAttC* attribute) {
-    const bool unique = attribute->userHook() == 0;
+    const bool unique = !hasHomonyms(*attribute);
     if (attribute->label() == "objectClass" && (unique || BkGdmEval::IsObjectClassAtt(attribute)))
         return Role::ObjectClass;
     if (attribute->label() == "nameBinding" && (unique || BkGdmEval::IsNameBindingAtt(attribute)))

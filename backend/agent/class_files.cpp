@@ -144,10 +144,11 @@ static OM_descriptor ${moc}_objectClass = {
 
 } // namespace
 
-void ClassWriter::StartFunction(const std::string& suffix, std::string_view parameters) {
+void ClassWriter::StartFunction(const std::string& suffix, std::string_view parameters,
+                                std::string_view declared) {
     const std::string name = moc.name + '_' + suffix;
     h.Write("extern OM_return_code ${name}(${parameters}) ;\n\n", "name"_arg = name,
-            "parameters"_arg = parameters);
+            "parameters"_arg = declared.empty() ? parameters : declared);
     c.BeginFunction();
     c.AddComment(name);
     c.Write("OM_return_code ${name}(${parameters})\n{\n", "name"_arg = name,
@@ -204,6 +205,11 @@ void ClassWriter::GenerateInitFunction() {
 	ca_context_t	*context,
 	void		*caSupRef,
 	void		**caCurRef
+)",
+                  R"(
+	ca_context_t	*context,
+	void		*sup,
+	void		**current
 )");
     if (BkGdmEval::IsSystemMoc(moc.moc)) {
         GenerateSystemInitFunction();

@@ -31,11 +31,20 @@ void MocSelectorC::InitFromFile(const std::string& path) {
         kdMsg().wrn(gavor::kCannotOpen, path, std::strerror(errno));
         return;
     }
+    path_ = path;
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
-        if (auto entry = ParseLine(line, path, number))
+        if (auto entry = ParseLine(line, path, number)) {
+            entry->line = number;
             add(std::move(*entry));
+        }
     }
+}
+
+void MocSelectorC::warnOfUnmatched(const SelEntryC& entry) const {
+    const std::string name =
+        entry.document ? '"' + *entry.document + "\":" + entry.label : entry.label;
+    kdMsg().wrn(path_, entry.line, gavor::kNoSuchClass, name);
 }
 
 std::optional<MocSelectorC::SelEntryC>

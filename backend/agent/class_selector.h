@@ -3,6 +3,7 @@
 
 #include "kordelix/strings.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -16,6 +17,21 @@ public:
 
     void AddClassName(const KdGdmoMdMocC* moc);
 
+    // Warns of each line of the file that selects none of the classes.
+    template <class Classes>
+    void WarnOfUnmatchedLines(const Classes& classes) const {
+        std::vector<const SelEntryC*> unmatched;
+        for (const auto& [label, sameLabel] : entries_)
+            for (const SelEntryC& entry : sameLabel)
+                if (entry.line != 0 && std::ranges::none_of(classes, [&](const KdGdmoMdMocC* moc) {
+                        return entry.MatchMoc(moc);
+                    }))
+                    unmatched.push_back(&entry);
+        std::ranges::sort(unmatched, {}, &SelEntryC::line);
+        for (const SelEntryC* entry : unmatched)
+            warnOfUnmatched(*entry);
+    }
+
     // A selection without entries is open: it contains every class.
     bool IsEmpty() const { return entries_.empty(); }
     bool Contains(const KdGdmoMdMocC* moc) const { return IsEmpty() || find(moc); }
@@ -28,7 +44,10 @@ private:
         std::string label;
         std::optional<std::string> document; // Without its delimiters.
         bool async = false;
+        int line = 0; // In the selection file; 0 for one that the generator adds.
     };
+
+    void warnOfUnmatched(const SelEntryC& entry) const;
 
     static std::optional<SelEntryC> ParseLine(std::string_view line, const std::string& path,
                                               int lineNumber);
@@ -37,4 +56,5 @@ private:
 
     // By label, each in the order of arrival.
     std::unordered_map<std::string, std::vector<SelEntryC>> entries_;
+    std::string path_; // Of the selection file.
 };

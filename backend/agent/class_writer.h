@@ -7,7 +7,9 @@
 
 struct ClassWriter {
     // Declares the function <class>_<suffix> in the header, and opens its body in the source.
-    void StartFunction(const std::string& suffix, std::string_view parameters);
+    // The header declares the function with `declared` where its parameters are written otherwise.
+    void StartFunction(const std::string& suffix, std::string_view parameters,
+                       std::string_view declared = {});
 
     // class_files.cpp
     void GenerateMocComment();

@@ -70,8 +70,16 @@ void AddCreateNameBySwitchCase(CFile& c, const ClassFacts& moc, const AttributeF
     c.Write("\t\t}\n");
 }
 
+// The naming attribute of the first binding that lets the agent choose the name; null for none.
+const AttributeFacts* automaticallyNamedBy(const ClassFacts& moc) {
+    for (const KdGdmoMdNbdC* binding : moc.map.nbdsAsSubordinate)
+        if (binding->hasCreate() && binding->withAutomaticInstanceNaming())
+            return &moc.factsOf(binding->namingAttribute()->templatePtr());
+    return nullptr;
+}
+
 // Gives the keyword that the first case goes on with.
-const char* StartCreateNameBySwitch(CFile& c, bool automaticNaming) {
+const char* StartCreateNameBySwitch(CFile& c, const AttributeFacts* automaticNaming) {
     c.Write(R"(	/*
 	** Initialise the new instance :
 	**
@@ -88,16 +96,29 @@ const char* StartCreateNameBySwitch(CFile& c, bool automaticNaming) {
 			** This class supports automatic naming and no name
 			** is specified in the create request. So add some
 			** code to generate a name for the new instance.
-			*/
+			**
+			** Encode the name into *localName, by which the runtime
+			** names the instance, and which it releases. Without it
+			** the create fails: a manager gets processingFailure,
+			** and an agent that creates at start-up does not start.
+${example}			*/
 		}
-)");
+)",
+            "example"_arg = automaticNaming->hasValue()
+                                ? codeText(R"(			** For example:
+			**	newInstance->${member} = ... ;
+			**	ret = enc_${type}(&(newInstance->${member}), localName) ;
+)",
+                                           "member"_arg = automaticNaming->member,
+                                           "type"_arg = automaticNaming->syntax.name())
+                                : std::string());
     return "else ";
 }
 
 void TerminateCreateNameBySwitch(CFile& c, const ClassFacts& moc, const char* keyword) {
     c.Write(R"(		${keyword}{ /* Name binding is invalid */
 			if (context->trace & CA_L_CALLBACK) {
-				printf("${moc}_create : invalid name binding\n");
+				printf("${moc}_create : invalid name binding");
 			}
 			ret = OM_FUNCTION_DECLINED;
 		}
@@ -107,7 +128,7 @@ void TerminateCreateNameBySwitch(CFile& c, const ClassFacts& moc, const char* ke
 			error->syntax = OM_S_ENUMERATION;
 			error->value.enumeration = MP_E_INVALID_ATTRIBUTE_VALUE;
 			if (context->trace & CA_L_CALLBACK) {
-				printf("${moc}_create : naming attribute syntax is invalid\n");
+				printf("${moc}_create : naming attribute syntax is invalid");
 			}
 			ret = OM_SUCCESS;
 		}
@@ -119,7 +140,7 @@ void TerminateCreateNameBySwitch(CFile& c, const ClassFacts& moc, const char* ke
 
 // One branch for each attribute that a binding names instances by.
 void addNameBySwitch(CFile& c, const ClassFacts& moc) {
-    const char* keyword = StartCreateNameBySwitch(c, IsAutomaticNamingSupported(moc));
+    const char* keyword = StartCreateNameBySwitch(c, automaticallyNamedBy(moc));
     KdPtrSetC<const AttributeFacts> handled;
     for (const KdGdmoMdNbdC* binding : moc.map.nbdsAsSubordinate) {
         const AttributeFacts& attribute = moc.factsOf(binding->namingAttribute()->templatePtr());

@@ -136,8 +136,10 @@ void BkGcMainC::BuildFamilyTree() {
 
 void BkGcMainC::FillMocSelector() {
     if (!Options::ClassFileName.empty()) {
-        if (Options::ClassFileName != "all")
+        if (Options::ClassFileName != "all") {
             mocSelector().InitFromFile(Options::ClassFileName);
+            mocSelector().WarnOfUnmatchedLines(KdCbSelectorC::mocSet());
+        }
     } else if (KdCbGdmoParserC::DocFileName().empty()) {
         const auto& named = KdCbGdmoParserC::getFilesOnCmdLine();
         const std::unordered_set<std::string_view> files(named.begin(), named.end());
@@ -190,7 +192,7 @@ void BkGcMainC::GenerateSourceCode(const Plan& plan) {
         BuildDmiConfigFile();
     if (plan.hasEfd)
         BuildNsConfigFile();
-    BuildDemoMainFile(plan.hasDmiObjects());
+    BuildDemoMainFile(plan);
     BuildMakefile(plan);
     BuildDemoMakefile();
 }

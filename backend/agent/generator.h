@@ -46,7 +46,7 @@ private:
     static void BuildInit(const Plan& plan);
     static void BuildDmiConfigFile();
     static void BuildNsConfigFile();
-    static void BuildDemoMainFile(bool hasDmiObjects);
+    static void BuildDemoMainFile(const Plan& plan);
     static void BuildMakefile(const Plan& plan);
     static void BuildDemoMakefile();
 };

@@ -4,9 +4,76 @@
 #include "backend/c_file.h"
 #include "backend/h_file.h"
 
+#include <algorithm>
+
 namespace {
 
 using Plan = BkGcMainC::Plan;
+
+// Whether one of the class's name bindings names `superior`, itself or through AND SUBCLASSES.
+bool isNamedBelow(const ClassFacts& moc, const KdGdmoMdMocC* superior) {
+    for (const KdGdmoMdNbdC* binding : moc.map.nbdsAsSubordinate) {
+        const KdGdmoMdMocC* named = binding->superior()->templatePtr();
+        if (named == superior)
+            return true;
+        const KdMocSet* family = binding->superiorAndSubclasses()
+                                     ? BkGcMainC::familyTree().GetDescendance(named)
+                                     : nullptr;
+        if (family && family->contains(superior))
+            return true;
+    }
+    return false;
+}
+
+// The order in which general_init calls the classes' init functions, and the superior that each
+// is given. The instance that one class makes goes on to the next, as long as the next may be
+// named by it: so classes that nest in the order of the model need nothing more. A class that may
+// not is given the latest instance of the nearest class before it that one of its name bindings
+// names, such as the system for the classes below it; where there is none, it gets what came last.
+struct InitOrder {
+    explicit InitOrder(const Plan& plan) {
+        for (const ClassFacts& moc : plan.classes)
+            if (moc.moc == plan.system)
+                calls.push_back({&moc, nullptr});
+        for (const ClassFacts& moc : plan.classes)
+            if (moc.moc != plan.system)
+                calls.push_back({&moc, superiorAfter(moc)});
+    }
+
+    struct Call {
+        const ClassFacts* moc;
+        const ClassFacts* superior; // Null: the one that came last.
+    };
+
+    // Null when the system is not among the generated classes.
+    const ClassFacts* systemFacts(const Plan& plan) const {
+        const auto call = std::ranges::find_if(
+            calls, [&](const Call& each) { return each.moc->moc == plan.system; });
+        return call == calls.end() ? nullptr : call->moc;
+    }
+
+    // Whether a later call is given the latest instance of the class.
+    bool isKept(const ClassFacts& moc) const {
+        return std::ranges::any_of(calls, [&](const Call& call) { return call.superior == &moc; });
+    }
+
+    std::vector<Call> calls;
+
+private:
+    const ClassFacts* superiorAfter(const ClassFacts& moc) const {
+        if (calls.empty() || isNamedBelow(moc, calls.back().moc->moc))
+            return nullptr;
+        for (auto call = calls.rbegin(); call != calls.rend(); ++call)
+            if (isNamedBelow(moc, call->moc->moc))
+                return call->moc;
+        return nullptr;
+    }
+};
+
+// The variable that holds the latest instance of a class, for the classes below it.
+std::string keptRef(const ClassFacts& moc) {
+    return moc.name + "_caRef";
+}
 
 void addIncludes(CFile& c, const Plan& plan) {
     for (const char* name : {"stdio", "stdlib", "string", "ctype"})
@@ -69,7 +136,7 @@ void AddGeneralInitFunctionDecl(HFile& h) {
     h.Write("extern OM_return_code general_init(\n\tca_context_t\t*context\n) ;\n\n");
 }
 
-void StartGeneralInit(CFile& c, const Plan& plan) {
+void StartGeneralInit(CFile& c, const Plan& plan, const InitOrder& order) {
     c.Write(R"(
 
 /*
@@ -89,7 +156,11 @@ OM_return_code general_init(
         c.Write("\tvoid *caLogRef = NULL ;\n");
     c.Write(R"(	void *caSupRef = NULL ;
 	void *caCurRef = NULL ;
-
+)");
+    for (const InitOrder::Call& call : order.calls)
+        if (order.isKept(*call.moc))
+            c.Write("\tvoid *${variable} = NULL ;\n", "variable"_arg = keptRef(*call.moc));
+    c.Write(R"(
 	/*
 	** Trace
 	*/
@@ -111,16 +182,20 @@ void addResultCheck(CFile& c, std::string_view function) {
             "function"_arg = function);
 }
 
-// The instance that one class makes is the superior for the next.
-void AddInitCall(CFile& c, const std::string& moc) {
+// An init function that makes nothing leaves caCurRef as it was, which is caSupRef.
+void AddInitCall(CFile& c, const InitOrder& order, const InitOrder::Call& call,
+                 const std::string& moc) {
     c.Write(R"(	/*
 	** call ${moc}_init
 	*/
-	ret = ${moc}_init(context, caSupRef, &caCurRef) ;
+	ret = ${moc}_init(context, ${superior}, &caCurRef) ;
 
 )",
-            "moc"_arg = moc);
+            "moc"_arg = moc, "superior"_arg = call.superior ? keptRef(*call.superior) : "caSupRef");
     addResultCheck(c, moc + "_init");
+    if (call.moc && order.isKept(*call.moc))
+        c.Write("\tif (caCurRef != caSupRef)\n\t\t${variable} = caCurRef ;\n",
+                "variable"_arg = keptRef(*call.moc));
     c.Write("\tcaSupRef = caCurRef ; \n\n");
 }
 
@@ -214,20 +289,22 @@ void BkGcMainC::BuildInit(const Plan& plan) {
     h.AddProtectEnd();
     h.Close();
 
+    const InitOrder order(plan);
     addIncludes(c, plan);
     addDefaultNames(c, plan);
-    StartGeneralInit(c, plan);
+    StartGeneralInit(c, plan, order);
     if (plan.system)
-        AddInitCall(c, BkGdmEval::MapGdmoToCSymbol(plan.system));
+        AddInitCall(c, order, {order.systemFacts(plan), nullptr},
+                    BkGdmEval::MapGdmoToCSymbol(plan.system));
     if (plan.hasDmiObjects())
         addDmiObjectInit(c, plan);
     if (plan.hasEfd)
         addDefaultEfd(c);
     if (plan.hasLog)
         addDefaultLog(c);
-    for (const ClassFacts& moc : plan.classes)
-        if (moc.moc != plan.system)
-            AddInitCall(c, moc.name);
+    for (const InitOrder::Call& call : order.calls)
+        if (call.moc->moc != plan.system)
+            AddInitCall(c, order, call, call.moc->name);
     EndGeneralInit(c);
     c.Close();
 }

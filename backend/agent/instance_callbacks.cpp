@@ -135,8 +135,10 @@ void addEmissions(CFile& c, const ClassFacts& moc) {
         c.Write("\t}\n");
         opening = "else {/* oper == MP_CREATE_IND */";
     }
-    if (moc.emitsCreation)
-        c.Write(R"(	${opening}
+    if (!moc.emitsCreation)
+        return;
+    c.Uses("oper"); // The opening tests it.
+    c.Write(R"(	${opening}
 		/*
 		** Emit a object creation notification
 		*/
@@ -151,7 +153,7 @@ void addEmissions(CFile& c, const ClassFacts& moc) {
 	}
 
 )",
-                "opening"_arg = opening, "moc"_arg = moc.name);
+            "opening"_arg = opening, "moc"_arg = moc.name);
 }
 
 } // namespace
@@ -165,6 +167,7 @@ void ClassWriter::AddDeleteCallback() {
 	void		*caRef,
 	void		*accessRef
 )");
+    c.Uses(moc.instanceRef());
     c.Write(R"(	OM_return_code ret = OM_SUCCESS ;
 	OM_descriptor error = OM_NULL_DESCRIPTOR ;
 	${moc}_t *instance ;
@@ -226,6 +229,11 @@ void ClassWriter::StartInstanceFree() {
 	ca_context_t	*context,
 	void		*caRef,
 	void		*usrRef
+)",
+                  R"(
+	ca_context_t *context,
+	void *caRef,
+	void *usrRef
 )");
     c.Write(R"(	${moc}_t *instance = (${moc}_t *)usrRef;
 
@@ -269,18 +277,25 @@ void ClassWriter::AddCheckCallback() {
 	OM_sint		oper,
 	void 		*caRef,
 	void 		*usrRef
+)",
+                  R"(
+	ca_context_t	*context,
+	OM_sint		oper,
+	void		*caRef,
+	void		*usrRef
 )");
-    c.Write(R"(	OM_return_code	ret ;
-	${moc}_t	*instance ;
+    // Without change lists, the developer's code alone may use the instance.
+    const std::vector<const char*> lists = changeListsOf(moc);
+    c.Write(R"(${ret}	${moc}_t	*instance ;
 
 	instance = (${moc}_t *) usrRef ;
-
+${unused}
 
 )",
-            "moc"_arg = moc.name);
+            "ret"_arg = lists.empty() ? "" : "\tOM_return_code\tret ;\n", "moc"_arg = moc.name,
+            "unused"_arg = lists.empty() ? "\t(void) instance;\n" : "");
     addEmissions(c, moc);
 
-    const std::vector<const char*> lists = changeListsOf(moc);
     if (!lists.empty()) {
         c.Write(R"(
 	/*
@@ -310,6 +325,7 @@ void ClassWriter::AddReadCallback() {
 	${moc}_t		*instance ;
 
 	instance = (${moc}_t *) usrRef ;
+	(void) instance;
 
 	/*
 	** ADD YOUR CODE HERE:
@@ -336,11 +352,21 @@ void ClassWriter::AddWriteCallback() {
 	void			*usrRef,
 	void			*accessRef,
 	OM_private_object	result
+)",
+                  R"(
+	ca_context_t		*context,
+	OM_uint		primitive,
+	OM_uint		mode,
+	OM_sint32		invokeId,
+	void			*usrRef,
+	void			*accessRef,
+	OM_private_object result
 )");
     c.Write(R"(	OM_return_code ret ;
 	${moc}_t *instance ;
 
 	instance = (${moc}_t *) usrRef ;
+	(void) instance;
 
 	/*
 	** ADD YOUR CODE HERE:

@@ -4,7 +4,7 @@
 
 namespace {
 
-void addPrologue(CFile& c) {
+void addPrologue(CFile& c, bool hasLog) {
     c.Write(R"(/*
 ** agent.c
 **
@@ -23,10 +23,13 @@ void addPrologue(CFile& c) {
 #include <ctype.h>
 
 )");
-    c.AddInterfaceIncludes({"cmip/xom", "cmip/xmp", "quaro/usr_caDefs", "quaro/usr_caGo",
-                            "quaro/usr_caNoti", "quaro/usr_caDmi", "quaro/usr_caImp",
-                            "quaro/usr_caCtrl", "quaro/usr_caXom"},
-                           "", "unistd");
+    std::vector<std::string_view> headers = {
+        "cmip/xom",        "cmip/xmp",         "quaro/usr_caDefs",
+        "quaro/usr_caGo",  "quaro/usr_caNoti", "quaro/usr_caDmi",
+        "quaro/usr_caImp", "quaro/usr_caCtrl", "quaro/usr_caXom"};
+    if (hasLog)
+        headers.push_back("quaro/usr_caLogStore");
+    c.AddInterfaceIncludes(headers, "", "unistd");
     c.Write(R"(
 #include "metadata.h"
 #include "init.h"
@@ -34,13 +37,15 @@ void addPrologue(CFile& c) {
 extern int getopt(int argc, char * const *argv, const char *options) ;
 extern char *optarg ;
 
-#define USAGE "usage : %s [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level]"
+#define USAGE "usage : %s [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level] [-m megabytes]${disk}"
 
-)");
+)",
+            "disk"_arg = hasLog ? " [-d megabytes]" : "");
 }
 
-void addData(CFile& c) {
-    c.Write(R"(/*
+void addData(CFile& c, bool hasLog) {
+    c.Write(
+        R"(/*
 ** The agent context
 */
 static ca_context_t context = {
@@ -81,20 +86,31 @@ static OM_descriptor agentSession[] = {
 	{ MP_REQUESTOR_ADDRESS, OM_S_OBJECT, { .object = agentAddress } },
 	{ MP_FILE_DESCRIPTOR, OM_S_INTEGER, { .integer = 0 } },
 	{ MP_ROLE, OM_S_INTEGER, { .integer = MP_T_PERFORMING | MP_T_REPORTING } },
+	/* -m: what the managers' unfinished input and waiting output may take; 0 is the stack's default */
+	{ MP_MEMORY_LIMIT, OM_S_INTEGER, { .integer = 0 } },
 	OM_NULL_DESCRIPTOR
 } ;
 
+#define POS_OF_MEMORY_LIMIT	4
+${saveLimit}
 static OM_private_object unboundSession = NULL ;
 static volatile sig_atomic_t interrupted = 0 ;
 
 static int initContext(int argc, char **argv) ;
 static int initAddress(int position, char *value) ;
+static int readMegabytes(const char *text, OM_sint32 *megabytes) ;
 static int hextoint(int digit) ;
 static void killproc(int signalNumber) ;
 static void releaseSession(void) ;
 
 
-)");
+)",
+        "saveLimit"_arg =
+            hasLog
+                ? R"(/* -d: what the saved log files may take together; 0 is the log store's default */
+static OM_sint32 saveLimit = 0 ;
+)"
+                : "");
 }
 
 void addMain(CFile& c, bool hasDmiObjects) {
@@ -167,8 +183,9 @@ ${tick}		}
             "tick"_arg = hasDmiObjects ? "\t\t\tca_dmi_tick(&context) ;\n" : "");
 }
 
-void addInitContext(CFile& c) {
-    c.Write(R"(/*
+void addInitContext(CFile& c, bool hasLog) {
+    c.Write(
+        R"(/*
 ** initContext : reads the options, creates the workspace and the session.
 ** Returns 0, or 1 after a failure.
 */
@@ -178,12 +195,15 @@ static int initContext(int argc, char **argv)
 	int failed = 0 ;
 	int option ;
 
-	while (!failed && (option = getopt(argc, argv, "N:P:S:T:x:")) != -1) {
+	while (!failed && (option = getopt(argc, argv, "N:P:S:T:x:m:${diskOption}")) != -1) {
 		int position = 0 ;
 
 		switch (option) {
 		case 'x' : context.trace = atoi(optarg) ; break ;
-		case 'N' : position = POS_OF_N_ADDRESSES ; break ;
+		case 'm' :
+			failed = readMegabytes(optarg, &agentSession[POS_OF_MEMORY_LIMIT].value.integer) ;
+			break ;
+${diskCase}		case 'N' : position = POS_OF_N_ADDRESSES ; break ;
 		case 'P' : position = POS_OF_P_SELECTOR ; break ;
 		case 'S' : position = POS_OF_S_SELECTOR ; break ;
 		case 'T' : position = POS_OF_T_SELECTOR ; break ;
@@ -197,7 +217,7 @@ static int initContext(int argc, char **argv)
 		}
 	}
 
-	if (!failed && (context.wks = mp_initialize()) == NULL) {
+${applyDisk}	if (!failed && (context.wks = mp_initialize()) == NULL) {
 		printf("CA: INITIALISATION OF XMP API FAILED\n") ;
 		failed = 1 ;
 	}
@@ -223,7 +243,12 @@ static int initContext(int argc, char **argv)
 }
 
 
-)");
+)",
+        "diskOption"_arg = hasLog ? "d:" : "",
+        "diskCase"_arg =
+            hasLog ? "\t\tcase 'd' : failed = readMegabytes(optarg, &saveLimit) ; break ;\n" : "",
+        "applyDisk"_arg =
+            hasLog ? "\tif (!failed)\n\t\tlogDB_setSaveLimit((OM_uint32) saveLimit) ;\n\n" : "");
 }
 
 void addInitAddress(CFile& c) {
@@ -255,6 +280,24 @@ static int initAddress(int position, char *value)
 static int hextoint(int digit)
 {
 	return isdigit(digit) ? digit - '0' : 10 + toupper(digit) - 'A' ;
+}
+
+/*
+** readMegabytes : a whole number of megabytes, at least 1. Returns 1, after
+** a message, for anything else.
+*/
+
+static int readMegabytes(const char *text, OM_sint32 *megabytes)
+{
+	char *end = NULL ;
+	long value = strtol(text, &end, 10) ;
+
+	if (!isdigit((unsigned char) text[0]) || *end != '\0' || value < 1 || value > 1048576) {
+		fprintf(stderr, "%s is invalid\n", text) ;
+		return 1 ;
+	}
+	*megabytes = (OM_sint32) value ;
+	return 0 ;
 }
 
 
@@ -299,12 +342,12 @@ static void releaseSession(void)
 
 } // namespace
 
-void BkGcMainC::BuildDemoMainFile(bool hasDmiObjects) {
+void BkGcMainC::BuildDemoMainFile(const Plan& plan) {
     CFile& c = GenFile::Open<CFile>("agent", ".c");
-    addPrologue(c);
-    addData(c);
-    addMain(c, hasDmiObjects);
-    addInitContext(c);
+    addPrologue(c, plan.hasLog);
+    addData(c, plan.hasLog);
+    addMain(c, plan.hasDmiObjects());
+    addInitContext(c, plan.hasLog);
     addInitAddress(c);
     addTermination(c);
     c.Close();

@@ -72,7 +72,9 @@ void BkGcMainC::BuildDemoMakefile() {
     file.Write(R"(default : all 
 
 KITDIR		= ${kit}
-CFLAGS		= -std=c99 -g -I$(KITDIR)/include
+CFLAGS		= -g
+# What the kit needs: CFLAGS and CPPFLAGS given to make add to it.
+override CPPFLAGS += -std=c99 -I$(KITDIR)/include
 CMIPLIBS	= -lxmp -lxom
 AGENTLIBS	= -lquaro -lsemtra -lvendral -lparvex \
 		  -ldorune -lnelvo -lbramix

@@ -314,8 +314,7 @@ void AddActualCaClass(CFile& c) {
 }
 
 void BuildActualClassMetadata(HFile& h, CFile& c) {
-    h.Write("\nextern ca_class_t actualClass__def ;\n");
-    c.AddComment("actualClass");
+    h.Write("extern ca_class_t actualClass__def ;\n");
     AddActualCaClass(c);
 }
 

@@ -66,20 +66,25 @@ static OM_return_code ${moc}_${attribute}_modify(
 }
 
 // The branches of a chain of tests that refuse what cannot be decoded. `keyword` opens the first.
-void addRefusals(CFile& c, const AttributeFacts& attribute, const char* keyword) {
-    const char* unsupported =
-        attribute.isModifiedInPlace() ? "== MP_T_SET_TO_DEFAULT" : "!= MP_T_REPLACE";
+// A list is modified in place, and refuses only a set to the default, unless it has one.
+void addRefusals(CFile& c, const AttributeFacts& attribute, const char* keyword,
+                 bool defaultIsTaken = false) {
     c.Write(R"(	${keyword}if (valueForOperation == NULL) {
 		ret = OM_ENCODING_INVALID ;
 	}
-	else if (modifyOperator ${unsupported}) {
+)",
+            "keyword"_arg = keyword);
+    if (attribute.isModifiedInPlace() && defaultIsTaken)
+        return;
+    c.Write(R"(	else if (modifyOperator ${unsupported}) {
 		resultingValue->type = MP_ERROR_STATUS;
 		resultingValue->syntax = OM_S_ENUMERATION;
 		resultingValue->value.enumeration = MP_E_INVALID_OPERATOR;
 		return OM_SUCCESS ;
 	}
 )",
-            "keyword"_arg = keyword, "unsupported"_arg = unsupported);
+            "unsupported"_arg =
+                attribute.isModifiedInPlace() ? "== MP_T_SET_TO_DEFAULT" : "!= MP_T_REPLACE");
 }
 
 void addNullBody(CFile& c, const AttributeFacts& attribute) {
@@ -134,7 +139,7 @@ void addDecoding(CFile& c, const AttributeFacts& attribute) {
 		ret = OM_FUNCTION_DECLINED ;
 	}
 )");
-    addRefusals(c, attribute, hasDefault ? "else " : "");
+    addRefusals(c, attribute, hasDefault ? "else " : "", hasDefault);
     c.Write(R"(	else {
 		ret = dec_${type}(valueForOperation, &decodedValue) ;
 )",
@@ -244,6 +249,7 @@ void addChangeRecord(CFile& c, const ClassFacts& moc, const AttributeFacts& attr
 }
 
 void addBody(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
+    c.Uses(moc.instanceRef());
     c.Write(R"(	OM_return_code ret;
 	${moc}_t *instance;
 	${type} decodedValue;

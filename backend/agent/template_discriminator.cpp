@@ -4,6 +4,7 @@
 #include "backend/asn1/identifiers.h"
 #include "backend/c_text.h"
 #include "backend/h_file.h"
+#include "backend/homonym.h"
 #include "backend/messages.h"
 #include "kordelix/strings.h"
 #include "kordelix/user_messages.h"
@@ -53,20 +54,20 @@ void BkTemplDiscriminatorC::AddTemplates(const Templates& templates) {
         byLabel[any->label()].push_back(any);
     for (const auto& [label, homonyms] : byLabel)
         for (std::size_t i = 0; homonyms.size() > 1 && i < homonyms.size(); ++i)
-            homonyms[i]->setUserHook(static_cast<int>(i + 1));
+            setHomonymRank(*homonyms[i], kFirstHomonym + static_cast<int>(i));
 
     // The first of several homonyms is reported when the second is met.
     for (const KdGdmoMdTemplateC* any : templates) {
-        if (any->userHook() == 2)
+        if (homonymRank(*any) == kFirstHomonym + 1)
             AddTempl(byLabel[any->label()].front());
-        if (any->userHook() != 1)
+        if (homonymRank(*any) != kFirstHomonym)
             AddTempl(any);
     }
 }
 
 void BkTemplDiscriminatorC::AddTempl(const KdGdmoMdTemplateC* any) {
     std::string name = identifierText(any->label());
-    if (any->userHook() > 0 || name.starts_with(kReservedPrefix) || !claim(any, name)) {
+    if (hasHomonyms(*any) || name.starts_with(kReservedPrefix) || !claim(any, name)) {
         const std::string stem =
             name + '_' + identifierText(BkGdmEval::GetNickName(any->document()));
         int& number = lastNumber_.try_emplace(stem, 1).first->second;

@@ -1,6 +1,8 @@
 // The fragments that several generators use.
 #include "backend/asn1/asn_c_file.h"
 
+#include "backend/unused_names.h"
+
 #include "backend/asn1/signatures.h"
 
 namespace {
@@ -67,8 +69,14 @@ void AsnCFile::AddMemberComment(Name member) {
     AddComment("Member ", member);
 }
 
-void AsnCFile::StartFunction(Name head) {
+void AsnCFile::beginFunction(Locals locals) {
     BeginFunction();
+    locals_ = locals;
+    named_ = 0;
+}
+
+void AsnCFile::StartFunction(Name head) {
+    beginFunction(Locals::None);
     Write("${head}\n{\n", "head"_arg = head);
     ++indentLevel;
 }
@@ -164,4 +172,47 @@ void AsnCFile::addFillingCall(const AsnOperand& operand, Name call) {
         allocate(operand);
     WriteLines("${else}result = ${call};\n", "else"_arg = operand.isPointer ? "else\n\t" : "",
                "call"_arg = call);
+}
+
+void AsnCFile::MarkUnused(Name name) {
+    WriteLines("(void) ${name};\n", "name"_arg = name);
+}
+
+// The locals of a content function, and the mark of its unused parameter.
+void AsnCFile::EndOfFunction(std::string& text, std::size_t start) {
+    std::string lines;
+    const auto declare = [&](Unused name, std::string_view line) {
+        if (named_ & name)
+            lines += line;
+    };
+    const bool hasParts = !(named_ & kNoParts);
+    if (locals_ == Locals::Encoder) {
+        lines = "\tOM_return_code result = OM_SUCCESS;\n";
+        if (hasParts)
+            lines += "\tint subContLen = 0;\n";
+        declare(kLenLen, "\tint lenLen = 0;\n");
+        lines += "\tca_buff_t stb, *subTagBuffer = &stb;\n";
+        if ((named_ & (kSubTagLen | kSubTagForm)) == (kSubTagLen | kSubTagForm))
+            lines += "\tint subTagLen = 0, subTagForm = 0;\n";
+        else {
+            declare(kSubTagLen, "\tint subTagLen = 0;\n");
+            declare(kSubTagForm, "\tint subTagForm = 0;\n");
+        }
+        if (!hasParts)
+            lines += "\t(void) value;\n";
+    } else if (locals_ == Locals::Decoder) {
+        lines = "\tOM_return_code result = OM_SUCCESS;\n\tint subContLen = 0;\n";
+        declare(kLenLen, "\tint lenLen = 0;\n");
+        lines += hasParts ? "\tint subDecLen = 0;\n" : "";
+        declare(kTagLen, "\tint tagLen = 0;\n");
+        if (!hasParts)
+            lines += "\t(void) value;\n";
+        if (!(named_ & kTagIsExplicit))
+            lines += "\t(void) tagIsExplicit;\n";
+    } else {
+        if (locals_ == Locals::Filler)
+            markUnusedNames(text, start);
+        return;
+    }
+    text.insert(start + localsAt_, lines);
 }

@@ -53,8 +53,7 @@ public:
     void StartEncContent();
     void TerminateEncContent();
     void DeclareEnc(const AsnOperand& type);
-    void StartEnc();
-    void TerminateEnc();
+    void EncodeAsBer(const AsnOperand& own);
     void InitTagBuffer();
     void RefuseNullPointer(const AsnOperand& operand, Name verdict);
     void AddEncContentCall(const AsnOperand& operand, bool passThrough);
@@ -104,8 +103,7 @@ public:
     void SelectAlternative(Name selector);
     void BasicDecProlog(const AsnType& type, const AsnOperand& operand);
     void AddDecCall(const AsnOperand& operand);
-    void StartDec();
-    void TerminateDec();
+    void DecodeFromBer(const AsnOperand& own);
     void BasicDecEpilog(const AsnOperand& type);
 
     // Decoders of members and elements (decoder_text.cpp). `absent` is a statement.
@@ -175,7 +173,27 @@ public:
     void ValueFreeOnError(Name type);
     void ValueListFreeOnError(Name listType, int count);
 
+    // What a function may leave unused. Its statements name what they use, and what they leave is
+    // left out of the declarations, or marked "(void) name;", when the function ends.
+    enum Unused : unsigned {
+        kLenLen = 1,
+        kTagLen = 2,
+        kSubTagLen = 4,
+        kSubTagForm = 8,
+        kTagIsExplicit = 16,
+        kNoParts = 32, // The value is a record without members.
+    };
+    void Uses(unsigned names) { named_ |= names; }
+    void MarkUnused(Name name);
+
+protected:
+    void EndOfFunction(std::string& text, std::size_t start) override;
+
 private:
+    // Which locals a content function declares when it ends.
+    // Those of a value's filler are found in its text: no run of orvac writes one.
+    enum class Locals { None, Encoder, Decoder, Filler };
+
     // Place and Parameter, added to the end of `out`.
     void appendPlace(std::string& out, const AsnOperand& operand, Side side) const;
     void appendParameter(std::string& out, const AsnOperand& operand, Side side) const;
@@ -187,7 +205,12 @@ private:
     void addFillingCall(const AsnOperand& operand, Name call);
 
     void startFiller(Name remark, Name subject, Name head);
+    void beginFunction(Locals locals);
 
     bool inList = false;
     bool inCase = false;
+
+    Locals locals_ = Locals::None;
+    std::size_t localsAt_ = 0; // From the start of the function.
+    unsigned named_ = 0;
 };

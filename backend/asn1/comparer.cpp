@@ -35,6 +35,9 @@ void BkAsnComparer::GenAsnTypeComparerBody(const AsnType& type) {
 }
 
 void BkAsnComparer::GenAsnTypeComponentComparers(const AsnType& record) {
+    if (Analyzer::Members(record).empty())
+        for (const std::string_view unused : {"value1", "value2", "operator"})
+            asnC.MarkUnused(unused);
     for (const AsnType* member : Analyzer::Members(record)) {
         const AsnOperand operand = AsnOperand::Member(*member);
         const bool hasFlag = Analyzer::hasPresenceFlag(*member);
@@ -128,14 +131,17 @@ void AsnCFile::DescribeNodes(const KdAsn1MdCollectionTypeC& list) {
     inList = true;
     StartFunction(codeText("static OM_boolean same_${list}Node(void *node1, void *node2)",
                            "list"_arg = name));
-    WriteLines("${list}Node *item1 = node1, *item2 = node2;\nOM_boolean result;\n\n",
-               "list"_arg = name);
+    if (AsnOperand::Member(*list.elementType()).isNull)
+        WriteLines("OM_boolean result;\n(void) node1;\n(void) node2;\n\n");
+    else
+        WriteLines("${list}Node *item1 = node1, *item2 = node2;\nOM_boolean result;\n\n",
+                   "list"_arg = name);
     AddTypeComparer(AsnOperand::Member(*list.elementType()), "MP_EQUALITY");
     TerminateComparer();
-    BeginFunction();
+    const std::string hash = HashOf(*list.elementType());
     Write(R"(static size_t hash_${list}Node(void *node)
 {
-	${list}Node *item = node;
+	${item}
 
 	return ${hash};
 }
@@ -145,7 +151,10 @@ const ca_ber_nodes_t nodes_${list} = {
 };
 
 )",
-          "list"_arg = name, "hash"_arg = HashOf(*list.elementType()),
+          "list"_arg = name,
+          "item"_arg =
+              hash.find("item") == std::string::npos ? "(void) node;" : name + "Node *item = node;",
+          "hash"_arg = hash,
           "isOrdered"_arg = list.kind() == AsnKind::SeqOf ? "OM_TRUE" : "OM_FALSE");
     inList = false;
 }

@@ -37,6 +37,8 @@ void BkAsnDecoder::GenAsnTypeDecContent(const AsnType& type) {
     asnC.AddCommentType(own.typeName);
     asnC.DeclareDecContent(own);
     asnC.DeclDecContentVars();
+    if (recordType(&type) && Analyzer::Members(type).empty())
+        asnC.Uses(AsnCFile::kNoParts);
     GenAsnTypeDecLocVars(type);
     asnC.StartDecContent();
     GenAsnTypeDecContentBody(type, tags);
@@ -120,13 +122,13 @@ void BkAsnDecoder::GenAsnAttrTagDecs(const AsnOperand& operand, const std::optio
     if (identifier != Identifier::AtHand && tag)
         asnC.AddTagDec(*tag, conditional);
     else if (identifier != Identifier::AtHand)
-        asnC.AddTagDec(operand.typeName, conditional, true);
+        asnC.AddTagDec(operand.word, conditional, true);
     if (!tag)
         return;
     asnC.AddTagTest(*tag, mismatch == Mismatch::IsTemporary);
     if (tag->isExplicit) {
-        asnC.AddLenDec(operand.typeName);
-        asnC.AddTagDec(operand.typeName, false, true);
+        asnC.AddLenDec(operand.word);
+        asnC.AddTagDec(operand.word, false, true);
     }
 }
 
@@ -187,13 +189,5 @@ void BkAsnDecoder::decodeNativeAlternatives(const AsnType& choice) {
 }
 
 void BkAsnDecoder::decodeFromBer(const AsnOperand& own) {
-    asnC.StartCase("OM_S_ENCODING_STRING", true);
-    asnC.StartDec();
-    asnC.AddTagDec(own.typeName, false, false);
-    asnC.SetSubContLenForDecoded();
-    asnC.TestSuccessResult();
-    asnC.AddDecContentCall(own, true, false);
-    asnC.CloseBrace();
-    asnC.TerminateDec();
-    asnC.TerminateCase(true);
+    asnC.DecodeFromBer(own);
 }

@@ -18,12 +18,8 @@ void AsnCFile::DeclareDecContent(const AsnOperand& type) {
 }
 
 void AsnCFile::DeclDecContentVars() {
-    WriteLines(R"(OM_return_code result = OM_SUCCESS;
-int subContLen = 0;
-int lenLen = 0;
-int subDecLen = 0;
-int tagLen = 0;
-)");
+    locals_ = Locals::Decoder;
+    localsAt_ = FunctionOffset();
 }
 
 void AsnCFile::StartDecContent() {
@@ -36,7 +32,12 @@ void AsnCFile::TerminateDecContent() {
 }
 
 void AsnCFile::AddTagDec(bool conditional, bool accumulate) {
-    WriteLines(R"(if (${condition}result == OM_SUCCESS) {
+    Uses(kTagLen);
+    if (conditional) {
+        WriteLines("if (decodeNextTag) {\n");
+        ++indentLevel;
+    }
+    WriteLines(R"(if (result == OM_SUCCESS) {
 	result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 ${sum}
 	if (result == OM_SUCCESS) {
@@ -46,10 +47,11 @@ ${sum}
 			result = OM_ENCODING_INVALID;
 	}
 }
-
 )",
-               "condition"_arg = conditional ? "decodeNextTag && " : "",
                "sum"_arg = accumulate ? "\t*decLen += tagLen;\n" : "");
+    if (conditional)
+        CloseBrace();
+    NewLine();
 }
 
 void AsnCFile::AddTagDec(const AsnTag& tag, bool conditional) {
@@ -97,6 +99,7 @@ if (result == OM_SUCCESS) {
 }
 
 void AsnCFile::AddLeadingBasicTagTest(AsnKind kind) {
+    Uses(kTagIsExplicit);
     WriteLines(R"(
 /* Check leading tag for ${kind} */
 if (tagIsExplicit) {
@@ -111,6 +114,7 @@ else if (tagForm != TAG_CONS_FORM)
 }
 
 void AsnCFile::AddLeadingTagTest(const AsnTag& tag) {
+    Uses(kTagIsExplicit);
     WriteLines(R"(
 /* Check leading tag [${class} ${number}] */
 if (tagIsExplicit) {
@@ -126,6 +130,7 @@ if (tagIsExplicit) {
 }
 
 void AsnCFile::AddLenDec(Name name) {
+    Uses(kLenLen);
     WriteLines(R"(
 /* Decode the length of the ${name} contents */
 if (result == OM_SUCCESS) {
@@ -135,7 +140,12 @@ if (result == OM_SUCCESS) {
 
 if (result == OM_SUCCESS) {
 	contLen -= lenLen;
-	if (contLen < 0 || subContLen > contLen)
+	if (contLen < 0)
+		result = OM_ENCODING_INVALID;
+}
+
+if (result == OM_SUCCESS) {
+	if (subContLen > contLen)
 		result = OM_ENCODING_INVALID;
 }
 
@@ -177,9 +187,13 @@ void AsnCFile::AddDecContentCall(const AsnOperand& operand, bool explicitForm, b
         allocate(operand);
         TestSuccessResult();
     }
-    WriteLines(R"(result = ${library}dec_${type}_content(contBuffer, subContLen,
-		${form}, tagValue, tagClass, tagForm,
-		${value}&subDecLen);
+    WriteLines(R"(result = ${library}dec_${type}_content(contBuffer,
+				subContLen,
+				${form},
+				tagValue,
+				tagClass,
+				tagForm,
+				${value}&subDecLen);
 ${sum}
 if (result == OM_SUCCESS) {
 	contLen -= subDecLen;
@@ -187,7 +201,7 @@ if (result == OM_SUCCESS) {
 )",
                "library"_arg = operand.library(), "type"_arg = operand.typeName,
                "form"_arg = explicitForm ? "1 /* explicit form */" : "0 /* implicit form */",
-               "value"_arg = Argument(operand, ", "),
+               "value"_arg = Argument(operand, ",\n\t\t\t\t"),
                "sum"_arg = accumulate ? "*decLen += subDecLen;\n" : "");
     if (operand.isPointer) {
         CloseBrace();
@@ -256,27 +270,61 @@ void AsnCFile::AddDecCall(const AsnOperand& operand) {
                             "value"_arg = Parameter(operand)));
 }
 
-void AsnCFile::StartDec() {
-    WriteLines(R"(ca_buff_t cb, *contBuffer = &cb;
-int subDecLen = 0;
-int contLen = 0;
-int subContLen = 0;
-int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
+// The case of a top-level decoder that reads the whole value from an encoding. Octets left over,
+// and an identifier that is not the type's, make the encoding invalid.
+void AsnCFile::DecodeFromBer(const AsnOperand& own) {
+    WriteLines(R"(case OM_S_ENCODING_STRING : {
+	ca_buff_t cb, *contBuffer = &cb;
+	int subDecLen = 0;
+	int contLen = 0;
+	int subContLen = 0;
+	int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
-/* Initialize content buffer */
-contLen = ca_buff_fom(contBuffer, encoding);
-)");
+	/* Initialize content buffer */
+	contLen = ca_buff_fom(contBuffer, encoding);
+
+	/* Decode the leading tag of the ${type} subtype */
+	if (result == OM_SUCCESS) {
+		result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+		if (result == OM_SUCCESS) {
+			contLen -= tagLen;
+			subContLen -= tagLen;
+			if (contLen < 0)
+				result = OM_ENCODING_INVALID;
+		}
+	}
+
+
+	if (result == OM_SUCCESS) {
+		subContLen = contLen;
+	}
+
+	if (result == OM_SUCCESS) {
+		result = dec_${type}_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						${value}&subDecLen);
+
+		if (result == OM_SUCCESS) {
+			contLen -= subDecLen;
+		}
+	}
+
+	/* Release buffers */
+	ca_buff_release(contBuffer);
+
+	if (contLen != 0 || result == OM_TEMPORARY_ERROR)
+		result = OM_ENCODING_INVALID;
+	break;
 }
 
-void AsnCFile::TerminateDec() {
-    WriteLines(R"(
-/* Release buffers */
-ca_buff_release(contBuffer);
-
-if (contLen != 0 || result == OM_TEMPORARY_ERROR)
-	result = OM_ENCODING_INVALID;
-)");
+)",
+               "type"_arg = own.typeName, "value"_arg = Argument(own, ",\n\t\t\t\t\t\t"));
 }
 
 void AsnCFile::BasicDecEpilog(const AsnOperand& type) {

@@ -28,6 +28,8 @@ void BkAsnEncoder::GenAsnTypeEncContent(const AsnType& type) {
 
 void BkAsnEncoder::GenAsnTypeEncContentBody(const AsnType& type, const std::vector<AsnTag>& tags) {
     if (recordType(&type)) {
+        if (Analyzer::Members(type).empty())
+            asnC.Uses(AsnCFile::kNoParts);
         GenAsnTypeComponentEncoders(type);
         return encodeStructureTag(type, tags);
     }
@@ -182,11 +184,5 @@ void BkAsnEncoder::encodeNativeChoice(const AsnType& type, const AsnType& choice
 }
 
 void BkAsnEncoder::encodeAsBer(const AsnType& type) {
-    const AsnOperand own = AsnOperand::Own(type);
-    asnC.StartEnc();
-    asnC.TestSuccessResult();
-    GenAsnTypeEncContentCall(own, false);
-    asnC.CloseBrace();
-    asnC.UseSubTypeTag(own.typeName, Count::Nowhere);
-    asnC.TerminateEnc();
+    asnC.EncodeAsBer(AsnOperand::Own(type));
 }

@@ -29,12 +29,8 @@ void AsnCFile::DeclareEncContent(const AsnOperand& type) {
 }
 
 void AsnCFile::DeclEncContentVars() {
-    WriteLines(R"(OM_return_code result = OM_SUCCESS;
-int subContLen = 0;
-int lenLen = 0;
-ca_buff_t stb, *subTagBuffer = &stb;
-int subTagLen = 0, subTagForm = 0;
-)");
+    locals_ = Locals::Encoder;
+    localsAt_ = FunctionOffset();
 }
 
 void AsnCFile::StartEncContent() {
@@ -61,7 +57,9 @@ void AsnCFile::DeclareEnc(const AsnOperand& type) {
     StartFunction(signature::enc(type));
 }
 
-void AsnCFile::StartEnc() {
+// The whole value through its content encoder, with the identifier in front, handed over as an
+// encoding.
+void AsnCFile::EncodeAsBer(const AsnOperand& own) {
     WriteLines(R"(OM_return_code result = OM_SUCCESS;
 ca_buff_t cb, *contBuffer = &cb;
 int subContLen = 0;
@@ -79,11 +77,25 @@ if (result == OM_SUCCESS) {
 
 /* Initialize local tag buffer */
 ca_buff_init(subTagBuffer);
-)");
+
+if (result == OM_SUCCESS) {
+	ca_buff_setwrite(subTagBuffer);
+	result = ca_buff_status(subTagBuffer);
+
+	if (result == OM_SUCCESS) {
+		result = enc_${type}_content(${value}
+				contBuffer, &subContLen,
+				subTagBuffer, &subTagLen, &subTagForm);
+	}
 }
 
-void AsnCFile::TerminateEnc() {
-    WriteLines(R"(
+/* Keep the tag of the subtype (EXPLICIT) ${type} */
+if (result == OM_SUCCESS) {
+	ca_buff_setread(subTagBuffer);
+	ca_buff_putb(contBuffer, subTagBuffer, subTagLen);
+	result = ca_buff_status(contBuffer);
+}
+
 /* Flush the buffer containing the encoding */
 if (result == OM_SUCCESS) {
 	ca_buff_tom(contBuffer, encoding);
@@ -95,7 +107,8 @@ ca_buff_release(contBuffer);
 ca_buff_release(subTagBuffer);
 
 return result;
-)");
+)",
+               "type"_arg = own.typeName, "value"_arg = Argument(own, ","));
 }
 
 void AsnCFile::InitTagBuffer() {
@@ -110,6 +123,8 @@ void AsnCFile::RefuseNullPointer(const AsnOperand& operand, Name verdict) {
 }
 
 void AsnCFile::AddEncContentCall(const AsnOperand& operand, bool passThrough) {
+    if (!passThrough)
+        Uses(kSubTagLen | kSubTagForm);
     WriteLines(R"(result = ${library}enc_${type}_content(${value}
 		contBuffer, &subContLen,
 		${tag});
@@ -147,6 +162,7 @@ void AsnCFile::SumUpContentLen() {
 }
 
 void AsnCFile::AddLenEnc() {
+    Uses(kLenLen);
     WriteLines(R"(
 if (result == OM_SUCCESS) {
 	result = ca_ber_encLength(subContLen, contBuffer, &lenLen);
@@ -156,6 +172,7 @@ if (result == OM_SUCCESS) {
 }
 
 void AsnCFile::AddContentLenEnc(AsnKind kind) {
+    Uses(kLenLen);
     WriteLines(R"(
 /* Encode the length of the ${kind} contents */
 if (result == OM_SUCCESS) {
@@ -168,6 +185,7 @@ if (result == OM_SUCCESS) {
 
 void AsnCFile::UseSubTypeTag(Name name, Count count) {
     constexpr Name kSums[] = {"", "\tsubContLen += subTagLen;\n", "\t*contLen += subTagLen;\n"};
+    Uses(kSubTagLen);
     WriteLines(R"(
 /* Keep the tag of the subtype (EXPLICIT) ${name} */
 if (result == OM_SUCCESS) {
@@ -188,6 +206,7 @@ void AsnCFile::IgnoreTag(Name name, AsnKind kind) {
     if (kind == AsnKind::TypeRef)
         return WriteLines("/* Keep the form of the tag from subtype */\n\n");
     const bool constructed = Analyzer::isStructured(kind);
+    Uses(kSubTagForm);
     WriteLines("/* Implicit ${kind} : tag is ${word} */\n\nsubTagForm = TAG_${form}_FORM;\n",
                "kind"_arg = Analyzer::GetAsnTypeName(kind),
                "word"_arg = constructed ? "CONSTRUCTED" : "PRIMITIVE",
@@ -200,11 +219,13 @@ void AsnCFile::IgnoreTag(int number) {
 
 void AsnCFile::IgnoreTag(int number, bool constructed) {
     IgnoreTag(number);
+    Uses(kSubTagForm);
     WriteLines("/* Keep the form of the tag */\n\nsubTagForm = TAG_${form}_FORM;\n",
                "form"_arg = constructed ? "CONS" : "PRIM");
 }
 
 void AsnCFile::AddTagEnc(const AsnTag& tag) {
+    Uses(kSubTagLen | kSubTagForm);
     WriteLines(R"(
 if (result == OM_SUCCESS) {
 ${form}	result = ${call};
@@ -216,6 +237,7 @@ ${form}	result = ${call};
 }
 
 void AsnCFile::AddBasicTagEnc(AsnKind kind) {
+    Uses(kSubTagLen | kSubTagForm);
     WriteLines(R"(
 /*  tag encoding for ${kind} : tag is CONSTRUCTED */
 if (result == OM_SUCCESS) {
@@ -239,10 +261,33 @@ if (result == OM_SUCCESS) {
 }
 
 void AsnCFile::BuildTypeLeadingTag(AsnKind kind, const AsnTag& tag, bool constructed, bool local) {
+    if (!constructed)
+        Uses(kSubTagForm);
+    if (local)
+        Uses(kSubTagLen);
+    // Written into the local buffer, the tag waits there for the tagged CHOICE around it.
+    if (local)
+        return WriteLines(
+            R"(
+/* Build leading tag encoding for ${kind} : tag [${class} ${number}] ${remark} */
+if (result == OM_SUCCESS) {
+ca_buff_setwrite(subTagBuffer);
+result = ca_buff_status(subTagBuffer);
+if (result == OM_SUCCESS) {
+		*tagForm = ${form};
+		result = ${call};
+}
+}
+)",
+            "kind"_arg = Analyzer::GetAsnTypeName(kind),
+            "class"_arg = Analyzer::GetTagClassType(tag.tagClass), "number"_arg = tag.number,
+            "remark"_arg = constructed ? "is CONSTRUCTED" : "form is computed from previous tags",
+            "form"_arg = constructed ? "TAG_CONS_FORM" : "subTagForm",
+            "call"_arg = tagCall("subTagBuffer", tag, "*tagForm", "&subTagLen"));
     WriteLines(R"(
 /* Build leading tag encoding for ${kind} : tag [${class} ${number}] ${remark} */
 if (result == OM_SUCCESS) {
-${reset}	*tagForm = ${form};
+	*tagForm = ${form};
 	result = ${call};
 }
 )",
@@ -250,10 +295,8 @@ ${reset}	*tagForm = ${form};
                "class"_arg = Analyzer::GetTagClassType(tag.tagClass), "number"_arg = tag.number,
                "remark"_arg =
                    constructed ? "is CONSTRUCTED" : "form is computed from previous tags",
-               "reset"_arg = local ? "\tca_buff_setwrite(subTagBuffer);\n" : "",
                "form"_arg = constructed ? "TAG_CONS_FORM" : "subTagForm",
-               "call"_arg = local ? tagCall("subTagBuffer", tag, "*tagForm", "&subTagLen")
-                                  : tagCall("tagBuffer", tag, "*tagForm", "tagLen"));
+               "call"_arg = tagCall("tagBuffer", tag, "*tagForm", "tagLen"));
 }
 
 void AsnCFile::StartListFor() {

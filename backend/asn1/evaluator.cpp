@@ -185,7 +185,7 @@ void BkAsnEvaluator::GenAsnTypeInitializer(const AsnType& type) {
 }
 
 void AsnCFile::startFiller(Name remark, Name subject, Name head) {
-    BeginFunction();
+    beginFunction(Locals::Filler);
     Write("/* ${remark} ${subject} */\n\n${head} {\n", "remark"_arg = remark,
           "subject"_arg = subject, "head"_arg = head);
     ++indentLevel;

@@ -2,6 +2,8 @@
 
 #include "backend/asn1/signatures.h"
 
+#include <algorithm>
+
 void BkAsnFreer::Generate(const AsnTypes& types) {
     for (const AsnType* type : types)
         GenAsnTypeFreer(*type);
@@ -19,7 +21,20 @@ void BkAsnFreer::GenAsnTypeFreer(const AsnType& type) {
     asnC.TerminateFunction();
 }
 
+// A value without parts to free.
+bool BkAsnFreer::isBare(const AsnType& type) {
+    if (!recordType(&type))
+        return !collectionType(&type) && !choiceType(&type) && !oidType(&type);
+    const auto& members = Analyzer::Members(type);
+    return std::all_of(members.begin(), members.end(), [](const AsnType* member) {
+        const AsnOperand operand = AsnOperand::Member(*member);
+        return operand.isNull && !operand.isPointer && !Analyzer::hasPresenceFlag(*member);
+    });
+}
+
 void BkAsnFreer::GenAsnTypeFreerBody(const AsnType& type) {
+    if (isBare(type))
+        asnC.MarkUnused("value");
     if (recordType(&type))
         GenAsnTypeComponentFreers(type);
     else if (collectionType(&type))

@@ -7,6 +7,7 @@
 #include "backend/asn1/identifiers.h"
 #include "backend/asn1/printer.h"
 #include "backend/asn1/type_generator.h"
+#include "backend/homonym.h"
 #include "gdmomd/template.h"
 
 namespace {
@@ -93,6 +94,6 @@ void BkAsnGenerator::WriteAsn(AsnHFile& header, AsnCFile& source) {
 }
 
 std::string BkAsnGenerator::MapGdmoToCSymbol(const KdGdmoMdTemplateC& templ) {
-    const int homonym = templ.userHook();
-    return withUnderscores(templ.label()) + (homonym > 0 ? std::to_string(homonym) : "");
+    const std::string name = withUnderscores(templ.label());
+    return hasHomonyms(templ) ? name + std::to_string(homonymRank(templ)) : name;
 }

@@ -6,6 +6,8 @@ AsnOperand operandOf(const AsnType& type) {
     const bool isBasic = BkAsnAnalyzer::isBasic(type.kind());
     return {.typeName = isBasic ? BkAsnAnalyzer::GetBasicTypeStr(type.kind())
                                 : BkAsnAnalyzer::GetTypeName(type),
+            .word = type.kind() == AsnKind::TypeRef ? BkAsnAnalyzer::GetTypeName(type)
+                                                    : BkAsnAnalyzer::GetAsnTypeName(type.kind()),
             .isBasic = isBasic,
             .isNull = BkAsnAnalyzer::MapsOntoNull(type)};
 }

@@ -22,6 +22,7 @@ struct AsnOperand {
     std::string_view library() const { return isBasic ? "ca_ber_" : ""; }
 
     std::string_view typeName;                // The library's word for a basic type.
+    std::string_view word{};                  // In comments: "INTEGER", or a reference's type.
     bool isBasic = false;                     // The functions are the library's.
     bool isNull = false;                      // There is no value to pass.
     bool isPointer = false;                   // The member points to its value.

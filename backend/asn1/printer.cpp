@@ -2,6 +2,8 @@
 
 #include "backend/asn1/signatures.h"
 
+#include <algorithm>
+
 void BkAsnPrinter::Generate(const AsnTypes& types) {
     for (const AsnType* type : types)
         GenAsnTypePrinter(*type);
@@ -31,6 +33,8 @@ void BkAsnPrinter::GenAsnTypePrinterBody(const AsnType& type) {
 // The comma depends on the place in the definition, not on what follows in the value.
 void BkAsnPrinter::GenAsnTypeComponentPrinters(const AsnType& record) {
     std::size_t left = Analyzer::Members(record).size();
+    if (left == 0)
+        asnC.MarkUnused("value");
     asnC.AddPrinterOpenBrace(false);
     for (const AsnType* member : Analyzer::Members(record)) {
         const AsnOperand operand = AsnOperand::Member(*member);
@@ -68,6 +72,11 @@ void BkAsnPrinter::GenAsnTypeListPrinters(const KdAsn1MdCollectionTypeC& list) {
 }
 
 void BkAsnPrinter::printAlternatives(const AsnType& choice) {
+    const auto& alternatives = Analyzer::Members(choice);
+    if (std::none_of(alternatives.begin(), alternatives.end(), [](const AsnType* alternative) {
+            return !AsnOperand::Member(*alternative).isBasic;
+        }))
+        asnC.MarkUnused("indent");
     asnC.StartSwitch();
     for (const AsnType* alternative : Analyzer::Members(choice)) {
         const AsnOperand operand = AsnOperand::Member(*alternative);

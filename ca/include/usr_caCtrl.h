@@ -25,6 +25,18 @@ OM_return_code ca_addMocAndMoi(ca_context_t* context, OM_boolean flag);
 /* Sets the error identifier of processing failures (BER contents). The caller keeps the octets. */
 OM_return_code ca_changeSpecificErrorId(ca_context_t* context, const OM_string* identifier);
 
+/* The class of a list that ca_init was given whose identifier is the one in an
+ * MP_C_OBJECT_CLASS; NULL for none, or for a list that no agent was started with. */
+ca_class_t* ca_metaFindDescForClass(ca_class_t** classes, OM_private_object classObject);
+
+/* Whether the class of the instance caRef has a method for the indication (MP_GET_IND and its
+ * siblings). OM_SUCCESS. */
+OM_return_code ca_metaIsMethodFor(OM_sint primitive, void* caRef, OM_boolean* has);
+
+/* That method, or NULL. Its type is the slot's own: ca_mode_method_t for MP_ACTION_IND,
+ * MP_CANCEL_GET_IND and MP_SET_IND, ca_create_method_t for MP_CREATE_IND, ca_method_t otherwise. */
+void (*ca_metaGetMethodFor(OM_sint primitive, void* caRef))(void);
+
 /* Print to context->traceFile: the open operations, the whole tree, one subtree. */
 OM_return_code ca_examinOperCtx(ca_context_t* context);
 OM_return_code ca_examinTree(ca_context_t* context);

@@ -65,6 +65,12 @@ OM_return_code ca_efdLogMechanism(ca_context_t* context, OM_descriptor* eventTyp
  * event context of a confirmed one, which the eventConfirm hook of caRef's class will be given. */
 OM_return_code ca_processConfirmedEvent(ca_context_t* context, OM_object mpContext,
                                         OM_object argument, void* caRef, intptr_t* out);
+/* What the receive loop does with the confirmation of an event report that invokeId stood for:
+ * hands it to the eventConfirm hook of the class that asked for the report, and forgets the
+ * report. OM_SUCCESS. */
+OM_return_code ca_processEventReportCnf(ca_context_t* context, OM_sint32 invokeId, OM_sint status,
+                                        OM_private_object result);
+
 OM_return_code ca_processUnConfirmedEvent(ca_context_t* context, OM_object mpContext,
                                           OM_object argument, void* caRef, intptr_t* out);
 

@@ -1,7 +1,9 @@
 #include "ca/src/dictionary.h"
 
+#include "ca/src/runtime.h"
 #include "ca/src/trace.h"
 #include "ca/src/value.h"
+#include "usr_caCtrl.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -103,3 +105,34 @@ bool ca_metaIsMethodFor(OM_sint primitive, const ca_class_t& moClass) {
 }
 
 } // namespace quaro
+
+using namespace quaro;
+
+ca_class_t* ca_metaFindDescForClass(ca_class_t** classes, OM_private_object classObject) {
+    for (const Runtime& runtime : allRuntimes())
+        if (runtime.dictionary.classes() == classes)
+            return runtime.dictionary.ca_metaFindDescForClass(classObject);
+    return nullptr;
+}
+
+OM_return_code ca_metaIsMethodFor(OM_sint primitive, void* caRef, OM_boolean* has) {
+    const Node* node = asNode(caRef);
+    store(has, node && node->moClass && ca_metaIsMethodFor(primitive, *node->moClass));
+    return OM_SUCCESS;
+}
+
+void (*ca_metaGetMethodFor(OM_sint primitive, void* caRef))(void) {
+    const Node* node = asNode(caRef);
+    const ca_class_t* moClass = node ? node->moClass : nullptr;
+    if (!moClass || !ca_metaIsMethodFor(primitive, *moClass))
+        return nullptr;
+    using Any = void (*)(void);
+    switch (primitive) {
+    case MP_ACTION_IND: return reinterpret_cast<Any>(moClass->action);
+    case MP_CANCEL_GET_IND: return reinterpret_cast<Any>(moClass->cancelGet);
+    case MP_CREATE_IND: return reinterpret_cast<Any>(moClass->create);
+    case MP_DELETE_IND: return reinterpret_cast<Any>(moClass->delete_);
+    case MP_GET_IND: return reinterpret_cast<Any>(moClass->get);
+    default: return reinterpret_cast<Any>(moClass->set);
+    }
+}

@@ -1,6 +1,7 @@
 #include "ca/src/event_report.h"
 
 #include "ca/src/mit/locate.h"
+#include "ca/src/runtime.h"
 #include "ca/src/trace.h"
 
 using namespace quaro;
@@ -40,15 +41,19 @@ OM_return_code requestFor(ca_context_t* context, OM_object mpContext, OM_uint mo
 
 } // namespace
 
-void quaro::ca_processEventReportCnf(ca_context_t* context, OM_sint32 invokeId, MP_status status,
-                                     OM_private_object result) {
-    trace(context, "CORE AGENT: Received event confirmation");
-    const auto entry = runtimeOf(context).eventList.extract(invokeId);
-    if (!entry)
-        return trace(context, "CORE AGENT: No context associated to the event");
-    Node* node = entry.mapped().node.get();
-    if (node && !node->deleted && node->moClass && node->moClass->eventConfirm)
-        node->moClass->eventConfirm(context, status, result, node, &entry.mapped(), node->usrRef);
+OM_return_code ca_processEventReportCnf(ca_context_t* context, OM_sint32 invokeId, OM_sint status,
+                                        OM_private_object result) {
+    return withRuntime(context, [&](Runtime& runtime) -> OM_return_code {
+        trace(context, "CORE AGENT: Received event confirmation");
+        const auto entry = runtime.eventList.extract(invokeId);
+        if (!entry)
+            return failure(context, "CORE AGENT: No context associated to the event", OM_SUCCESS);
+        Node* node = entry.mapped().node.get();
+        if (node && !node->deleted && node->moClass && node->moClass->eventConfirm)
+            node->moClass->eventConfirm(context, status, result, node, &entry.mapped(),
+                                        node->usrRef);
+        return OM_SUCCESS;
+    });
 }
 
 OM_return_code ca_processConfirmedEvent(ca_context_t* context, OM_object mpContext,

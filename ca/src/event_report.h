@@ -16,8 +16,4 @@ struct EventContext {
 // By invoke identifier.
 using EventList = std::unordered_map<OM_sint32, EventContext>;
 
-// Hands a confirmation to the class that asked for the report, and frees the event context.
-void ca_processEventReportCnf(ca_context_t* context, OM_sint32 invokeId, MP_status status,
-                              OM_private_object result);
-
 } // namespace quaro

@@ -80,6 +80,7 @@ struct Operation : Request {
     bool internalError = false;
     bool dispatchDone = false;
     bool answered = false; // It has ended for the manager, by a response or with its association.
+    bool refused = false;  // Answered with an error about the whole request: the scope stops.
     std::unique_ptr<Walk> walk; // While objects of its scope are still to come.
 
     // While it counts against maxOutstanding.

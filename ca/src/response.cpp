@@ -102,6 +102,15 @@ bool isExpected(const Atom& atom) {
     return false;
 }
 
+// A filter that one object cannot evaluate is invalid for the request: a scoped one gets the error
+// as its only response, unless some object has answered already.
+bool isAboutTheWholeRequest(const Answer& answer) {
+    if (answer.type != MP_ERROR_STATUS)
+        return false;
+    const xom::Values problem(answer.object, MP_PROBLEM);
+    return !problem.empty() && problem[0].value.integer == MP_E_INVALID_FILTER;
+}
+
 // A failure means that nothing was sent.
 OM_return_code sendAnswer(Atom& atom, OM_private_object object) {
     const Operation& operation = *atom.operation;
@@ -119,6 +128,11 @@ OM_return_code sendAnswer(Atom& atom, OM_private_object object) {
     if (!object) {
         trace(operation.context, "%s: no response to be sent",
               serviceOf(operation.primitive)->responder);
+        return OM_SUCCESS;
+    }
+    if (isAboutTheWholeRequest(answer) && operation.repliesSent == 0) {
+        atom.operation->refused = true;
+        sendClosing(atom, answer.object);
         return OM_SUCCESS;
     }
     const bool fromServiceError = answer.type == MP_ERROR_STATUS;

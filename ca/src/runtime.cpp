@@ -41,6 +41,24 @@ void negotiate(ca_context_t* context) {
         trace(context, "CA: Warning negotiation failed");
 }
 
+// The network address of the bound session holds the port that it got.
+void traceWhereListening(const ca_context_t* context) {
+    if (context->trace == CA_L_NO_TRACE)
+        return;
+    const xom::Values address(context->session, MP_REQUESTOR_ADDRESS);
+    if (!address.object())
+        return;
+    const xom::Values network(address.object(), MP_N_ADDRESSES);
+    if (network.code() != OM_SUCCESS)
+        return;
+    const OM_string text = network.empty() ? OM_string{} : network[0].value.string;
+    if (text.length == 0)
+        trace(context, "CA: listening on this host only, at the agent's selectors");
+    else
+        trace(context, "CA: listening at %.*s", static_cast<int>(text.length),
+              static_cast<const char*>(text.elements));
+}
+
 OM_return_code openSession(ca_context_t* context) {
     if (!context->wks)
         context->wks = mp_initialize();
@@ -52,10 +70,11 @@ OM_return_code openSession(ca_context_t* context) {
 
     OM_private_object bound = nullptr;
     if (const MP_status status = mp_bind(context->session, context->wks, &bound)) {
-        traceStatus(context, status);
+        printStatus(context, "CA: can not bind the session: ", status);
         return OM_FUNCTION_DECLINED;
     }
     runtimeOf(context).unboundSession = std::exchange(context->session, bound);
+    traceWhereListening(context);
     return OM_SUCCESS;
 }
 

@@ -120,9 +120,10 @@ std::size_t workPerObject(const Operation& operation) {
     return kObjectWork + named;
 }
 
-// Nobody waits for the rest of a get that has been answered: cancelled, or its manager has gone.
+// A request refused as a whole goes no further. Nor does a get that has been answered otherwise,
+// cancelled or without its manager: nobody waits for the rest.
 bool isOver(const Operation& operation) {
-    return operation.answered && operation.primitive == MP_GET_IND;
+    return operation.refused || (operation.answered && operation.primitive == MP_GET_IND);
 }
 
 // Methods may delete any object, so all the siblings are held before the first is processed.

@@ -28,6 +28,13 @@ void traceStatus(const ca_context_t* context, MP_status status) {
     trace(context, "%s", text.data());
 }
 
+void printStatus(const ca_context_t* context, const char* label, MP_status status) {
+    std::array<char, kStatusTextSize> text{};
+    mp_error_message(status, text.size(), text.data());
+    std::fprintf(traceStream(context), "%s%s\n", label, text.data());
+    std::fflush(traceStream(context));
+}
+
 void traceMessage(const ca_context_t* context, OM_uint32 bit, const char* label, const char* text,
                   const OM_descriptor* message, const ca_class_t* moClass) {
     if (!(context->trace & bit))

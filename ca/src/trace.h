@@ -25,6 +25,9 @@ inline OM_return_code failure(const ca_context_t* context, const char* line,
 // The text of a status of the stack, as a line of its own.
 void traceStatus(const ca_context_t* context, MP_status status);
 
+// The same after `label`, traced or not: for what ends the agent.
+void printStatus(const ca_context_t* context, const char* label, MP_status status);
+
 // Announces a message under one of the CA_L_ bits, and prints it too under CA_L_OBJECTS.
 void traceMessage(const ca_context_t* context, OM_uint32 bit, const char* label, const char* text,
                   const OM_descriptor* message, const ca_class_t* moClass = nullptr);

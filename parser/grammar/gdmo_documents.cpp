@@ -2,6 +2,7 @@
 
 #include "parser/grammar/diagnostics.h"
 #include "parser/grammar/pending_entries.h"
+#include "parser/load_messages.h"
 
 #include <cstdlib>
 
@@ -81,6 +82,8 @@ Text expandStandardName(Text name) {
     const std::string variable =
         name->substr(kOpening.size(), name->size() - kOpening.size() - kClosing.size());
     const char* value = std::getenv(variable.c_str());
+    if (!value)
+        parseWarning(currentLine(), gavor::kVariableNotSet, '$' + variable);
     return kdNew<std::string>(std::string("\"").append(value ? value : "").append(kClosing));
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace parvex {
@@ -39,13 +40,14 @@ std::string pathOf(const std::string& name) {
 
 } // namespace
 
-NewFile::NewFile() : name_(".log-XXXXXX") {
+NewFile::NewFile() : name_(std::string(kTemporaryPrefix) + "XXXXXX") {
     const int descriptor = mkostemp(name_.data(), O_CLOEXEC);
     if (descriptor < 0) {
         fail(name_);
         return;
     }
     removeAtEnd_ = true;
+    flock(descriptor, LOCK_EX);
     file_.reset(fdopen(descriptor, "wb"));
     if (!file_) {
         fail(name_);

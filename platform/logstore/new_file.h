@@ -9,6 +9,12 @@
 
 namespace parvex {
 
+// The names of the files that saves make: a temporary, then the file that it becomes.
+inline constexpr std::string_view kTemporaryPrefix = ".log-";
+inline constexpr std::string_view kSavedPrefix = "log-";
+inline constexpr std::string_view kSavedSuffix = ".sav";
+
+// A save holds its temporary locked, so that another can tell one that was abandoned.
 class NewFile {
 public:
     // The path concerned, as far as it can be told, and the system's error number.

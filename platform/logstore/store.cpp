@@ -1,8 +1,10 @@
 #include "usr_caLogStore.h"
 
 #include "platform/logstore/new_file.h"
+#include "platform/logstore/saved_files.h"
 #include "platform/xom/handle.h"
 
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <new>
@@ -22,6 +24,12 @@ namespace {
 constexpr std::string_view kMagic = "PARVEX01";
 constexpr uint32_t kByteOrderMark = 0x01020304;
 constexpr std::size_t kMaxNameOctets = 48;
+
+constexpr uint64_t kMegabyte = 1024 * 1024;
+constexpr OM_uint32 kDefaultSaveLimit = 1024;
+
+// Of all logs together, in bytes.
+uint64_t saveLimit = kDefaultSaveLimit * kMegabyte;
 
 // A manager chooses the identifier.
 std::string nameOf(const OM_descriptor& logId) {
@@ -47,8 +55,32 @@ std::string timeStamp() {
     return text;
 }
 
-bool save(logDB& store) {
+uint64_t fileSize(const logDB& store) {
+    uint64_t size = kMagic.size() + 4 * sizeof(uint32_t);
+    for (const auto& [id, record] : store.records)
+        size += 2 * sizeof(uint32_t) + record.size();
+    return size;
+}
+
+bool mayTake(ca_context_t* context, logDB& store, uint64_t size) {
+    const uint64_t saved = parvex::sweepSavedFiles();
+    if (saved + size <= saveLimit)
+        return true;
+    store.saveError =
+        "the saved files would pass the limit of " + std::to_string(saveLimit) + " bytes";
+    if (context && context->trace)
+        std::printf("LOG: log %s not saved: its %llu bytes and the %llu saved would pass the limit "
+                    "of %llu\n",
+                    store.name.c_str(), static_cast<unsigned long long>(size),
+                    static_cast<unsigned long long>(saved),
+                    static_cast<unsigned long long>(saveLimit));
+    return false;
+}
+
+bool save(ca_context_t* context, logDB& store) {
     store.saveError.clear();
+    if (!mayTake(context, store, fileSize(store)))
+        return false;
     parvex::NewFile file;
     const auto writeWord = [&](uint32_t word) {
         file.write({reinterpret_cast<const char*>(&word), sizeof word});
@@ -78,6 +110,9 @@ bool fits(uint64_t bytes, OM_uint32 maxLogSize) {
 
 logDB_t* logDB_create(ca_context_t*, const OM_descriptor* logId, OM_boolean wrap,
                       OM_uint32 maxLogSize) try {
+    // The first log of the process clears away what a process before it left unfinished.
+    static const bool swept = (parvex::sweepSavedFiles(), true);
+    (void)swept;
     if (!logId)
         return nullptr;
     return std::make_unique<logDB>(logDB{nameOf(*logId), wrap != OM_FALSE, maxLogSize}).release();
@@ -98,8 +133,8 @@ OM_return_code logDB_param(ca_context_t*, logDB_t* store, OM_boolean wrap, OM_ui
     return OM_SUCCESS;
 }
 
-OM_return_code logDB_save(ca_context_t*, logDB_t* store, OM_boolean clean) try {
-    if (!store || !save(*store))
+OM_return_code logDB_save(ca_context_t* context, logDB_t* store, OM_boolean clean) try {
+    if (!store || !save(context, *store))
         return OM_FUNCTION_DECLINED;
     if (clean) {
         store->records.clear();
@@ -143,4 +178,8 @@ OM_return_code logRecord_delete(ca_context_t*, logDB_t* store, OM_uint32 recordI
         return OM_FUNCTION_DECLINED;
     store->bytes -= removed.mapped().size();
     return OM_SUCCESS;
+}
+
+void logDB_setSaveLimit(OM_uint32 megabytes) {
+    saveLimit = (megabytes == 0 ? kDefaultSaveLimit : megabytes) * kMegabyte;
 }

@@ -20,12 +20,20 @@ std::optional<Bytes> part(const xom::Contents& address, OM_type type) {
     return xom::view(value->value.string);
 }
 
-bool readSelector(const xom::Contents& address, OM_type type, std::string& selector) {
+bool readSelector(const xom::Contents& address, OM_type type, std::string& selector,
+                  std::string& reason) {
+    const char* name = type == MP_P_SELECTOR   ? "presentation"
+                       : type == MP_S_SELECTOR ? "session"
+                                               : "transport";
     const auto octets = part(address, type);
-    if (!octets || octets->size() > kMaxSelectorSize)
-        return false;
-    selector = *octets;
-    return true;
+    if (!octets)
+        reason = std::string("the ") + name + " selector is not a string";
+    else if (octets->size() > kMaxSelectorSize)
+        reason = std::string("the ") + name + " selector has " + std::to_string(octets->size()) +
+                 " octets, more than " + std::to_string(kMaxSelectorSize);
+    else
+        selector = *octets;
+    return reason.empty();
 }
 
 bool readNetwork(Bytes text, Address& address) {
@@ -51,17 +59,25 @@ std::string Address::network() const {
     return (host.find(':') == std::string::npos ? host : '[' + host + ']') + ':' + port;
 }
 
-std::optional<Address> readAddress(const OM_descriptor* object) {
+std::optional<Address> readAddress(const OM_descriptor* object, std::string* reason) {
     const xom::Contents contents = xom::contentsOf(object);
     const auto network = part(contents, MP_N_ADDRESSES);
     Address address;
-    if (!isOfClass(contents, XMP_CLASS(MP_C_PRESENTATION_ADDRESS)) || !network ||
-        !readNetwork(*network, address) ||
-        !readSelector(contents, MP_P_SELECTOR, address.selectors.presentation) ||
-        !readSelector(contents, MP_S_SELECTOR, address.selectors.session) ||
-        !readSelector(contents, MP_T_SELECTOR, address.selectors.transport))
-        return {};
-    return address;
+    std::string why;
+    if (!isOfClass(contents, XMP_CLASS(MP_C_PRESENTATION_ADDRESS)))
+        why = "not a presentation address";
+    else if (!network)
+        why = "the network address is not a string";
+    else if (!readNetwork(*network, address))
+        why = "the network address \"" + std::string(*network) + "\" is not host:port";
+    else if (readSelector(contents, MP_P_SELECTOR, address.selectors.presentation, why) &&
+             readSelector(contents, MP_S_SELECTOR, address.selectors.session, why))
+        readSelector(contents, MP_T_SELECTOR, address.selectors.transport, why);
+    if (why.empty())
+        return address;
+    if (reason)
+        *reason = std::move(why);
+    return {};
 }
 
 } // namespace xmp

@@ -30,7 +30,8 @@ struct Address {
     std::string network() const;
 };
 
-// Nothing unless the object is an MP_C_PRESENTATION_ADDRESS that we can use.
-std::optional<Address> readAddress(const OM_descriptor* object);
+// Nothing unless the object is an MP_C_PRESENTATION_ADDRESS that we can use; then `reason`, when
+// given, says what is wrong with it.
+std::optional<Address> readAddress(const OM_descriptor* object, std::string* reason = nullptr);
 
 } // namespace xmp

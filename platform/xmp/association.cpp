@@ -33,8 +33,6 @@ bool Association::hasInput() const {
 
 std::optional<Bytes> Association::nextApdu() {
     const bool fresh = values_.empty();
-    if (fresh)
-        releaseLargeBuffers();
     while (values_.empty() && hasInput())
         onPacket();
     if (values_.empty() || isClosed())

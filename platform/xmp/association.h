@@ -43,6 +43,12 @@ public:
     // the input. What the lower layers answer goes to the output; an error in them closes.
     std::optional<Bytes> nextApdu();
 
+    // Gives back what a great unit took, once all its APDUs have been used.
+    void releaseSpent() {
+        if (values_.empty())
+            releaseLargeBuffers();
+    }
+
     // Uses up the writer. Does nothing once release has begun.
     void send(ber::Writer& apdu);
 

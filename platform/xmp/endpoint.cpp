@@ -49,9 +49,7 @@ Endpoint::Endpoint(std::optional<Address> address, Limits limits)
 }
 
 bool Endpoint::wait(int milliseconds) {
-    // The allocator would keep what a great message took for the life of the process.
-    if (std::exchange(trimPending_, false))
-        malloc_trim(0);
+    giveBackMemory();
     flushDeferred();
     burst_ = 0;
     if (!exchange_.messages().empty())
@@ -172,7 +170,14 @@ bool Endpoint::poll(int milliseconds) {
         acceptCallers();
     if (outcome.ticked)
         onTick();
+    giveBackMemory();
     return !outcome.interrupted;
+}
+
+// The allocator would keep what a great message or backlog took for the life of the process.
+void Endpoint::giveBackMemory() {
+    if (std::exchange(trimPending_, false))
+        malloc_trim(0);
 }
 
 // Those who have not associated yet make room for newcomers; associations keep their places.
@@ -290,6 +295,7 @@ void Endpoint::serveUntilMessage() {
 void Endpoint::serve(Link& link) {
     if (const auto apdu = link.association.nextApdu())
         exchange_.receive(link, *apdu);
+    link.association.releaseSpent();
     if (link.unflushed() != 0)
         link.flush();
     limitBacklog(link);

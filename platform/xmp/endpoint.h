@@ -64,6 +64,7 @@ private:
     void account(Link& link);
     Link& largest();
     void enforceBudget();
+    void giveBackMemory();
     void traceOverBudget(const Link& link) const;
     void flushDeferred();
     void announceWork();

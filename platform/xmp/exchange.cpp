@@ -1,5 +1,6 @@
 #include "platform/xmp/exchange.h"
 
+#include "platform/ber/reader.h"
 #include "xmp_cmis.h"
 
 namespace xmp {
@@ -13,6 +14,26 @@ constexpr std::size_t kMaxCancelled = 1024;
 
 bool isCancelGet(const cmip::Operation& operation) {
     return operation.indication == MP_CANCEL_GET_IND;
+}
+
+// Each attribute of an answer has its identifier, a value of two octets or more, and a header.
+constexpr std::size_t kLeastAnswerPerAttribute = 4;
+
+constexpr ber::Tag kAttributeIdList = ber::constructed(ber::context(12));
+
+// A get that names more attributes than one answer can hold, which would take much to build only
+// to be refused. What it names need not be sound: the decoder is left to judge that.
+bool overflowsAnswer(const cmip::Operation& operation, Bytes argument) {
+    if (operation.indication != MP_GET_IND)
+        return false;
+    const auto sequence = ber::onlyElement(argument);
+    const auto list = sequence ? ber::find(sequence->contents, kAttributeIdList) : std::nullopt;
+    if (!list)
+        return false;
+    std::size_t least = 0;
+    for (Bytes ids = *list; const auto id = ber::takeElement(ids);)
+        least += id->whole.size() + kLeastAnswerPerAttribute;
+    return least > kMaxApduSize;
 }
 
 // The argument is a sound one of a cancel-get.
@@ -135,6 +156,12 @@ Exchange::Rejection Exchange::onInvoke(Peer& peer, const rose::Apdu& apdu) {
         return rose::kDuplicateInvocation;
     if (peer.invoked.size() >= kMaxOpenOperations)
         return rose::kResourceLimitation;
+    if (overflowsAnswer(*operation, apdu.value)) {
+        ber::Writer error;
+        rose::wrapError(error, *apdu.invokeId, MP_E_COMPLEXITY_LIMITATION);
+        peer.association.send(error);
+        return {};
+    }
     xom::ObjectPtr argument = decodeObject(operation->argument, apdu.value);
     if (!argument)
         return rose::kMistypedArgument;

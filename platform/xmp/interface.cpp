@@ -1,7 +1,9 @@
 // The mp_ functions: workspaces, bound sessions, and the edge where exceptions become statuses.
 #include "platform/xmp/endpoint.h"
+
 #include "platform/xmp/package.h"
 #include "platform/xmp/status.h"
+#include "platform/xom/boundary.h"
 
 #include <algorithm>
 
@@ -16,8 +18,9 @@ struct Workspace : OM_workspace_struct {
 // What makes a session object a bound one.
 class Binding final : public xom::Attachment {
 public:
-    Binding(Workspace& workspace, xom::Object& session, std::optional<Address> address)
-        : endpoint(std::move(address)), workspace_(workspace), session_(session) {
+    Binding(Workspace& workspace, xom::Object& session, std::optional<Address> address,
+            Limits limits)
+        : endpoint(std::move(address), limits), workspace_(workspace), session_(session) {
         workspace_.sessions.push_back(&session_);
     }
 
@@ -36,17 +39,25 @@ private:
     xom::Object& session_;
 };
 
+constexpr boundary::Codes<MP_status> kCodes{MP_INSUFFICIENT_RESOURCES, MP_E_SYSTEM_ERROR};
+
+// A failure carries its own status; an object of the session that cannot be read makes it invalid.
 template <class Work>
 MP_status attempt(Work work) {
-    try {
-        return work();
-    } catch (const Failure& failure) {
-        return failure.status;
-    } catch (const xom::Refusal&) {
-        return MP_INVALID_SESSION;
-    } catch (const std::bad_alloc&) {
-        return MP_INSUFFICIENT_RESOURCES;
-    }
+    std::string reason;
+    const MP_status status = boundary::guarded(kCodes, [&]() -> MP_status {
+        try {
+            return work();
+        } catch (Failure& failure) {
+            reason = std::move(failure.reason);
+            return failure.status;
+        } catch (const xom::Refusal&) {
+            return MP_INVALID_SESSION;
+        }
+    });
+    if (status != MP_SUCCESS)
+        noteFailure(status, std::move(reason));
+    return status;
 }
 
 template <class Work>
@@ -67,6 +78,21 @@ void replace(xom::Object& object, const OM_descriptor& value) {
     object.put({&value, 1}, OM_REPLACE_ALL);
 }
 
+constexpr std::size_t kMegabyte = 1024 * 1024;
+
+std::optional<Limits> limitsOf(const xom::Object& session) {
+    Limits limits;
+    const auto memory = session.values(MP_MEMORY_LIMIT);
+    if (memory.empty())
+        return limits;
+    if (!xom::isWord(xom::syntaxOf(memory[0])) || memory[0].value.integer < 0)
+        return {};
+    if (memory[0].value.integer == 0)
+        return limits;
+    limits.memory = static_cast<std::size_t>(memory[0].value.integer) * kMegabyte;
+    return limits;
+}
+
 MP_status bind(const OM_descriptor* original, Workspace& workspace, OM_private_object& bound) {
     const Layout& sessionClass = layoutOf(XMP_CLASS(MP_C_SESSION));
     auto session =
@@ -74,11 +100,15 @@ MP_status bind(const OM_descriptor* original, Workspace& workspace, OM_private_o
     if (&session->objectClass() != &sessionClass)
         return MP_INVALID_SESSION;
     const OM_private_object own = xom::subobject(session.get(), MP_REQUESTOR_ADDRESS);
-    const auto address = readAddress(own);
+    std::string reason;
+    const auto address = readAddress(own, &reason);
     if (!address && !session->values(MP_REQUESTOR_ADDRESS).empty())
-        return MP_E_BAD_ADDRESS;
+        throw Failure{MP_E_BAD_ADDRESS, std::move(reason)};
+    const auto limits = limitsOf(*session);
+    if (!limits)
+        return MP_E_BAD_ARGUMENT;
 
-    auto binding = std::make_unique<Binding>(workspace, *session, address);
+    auto binding = std::make_unique<Binding>(workspace, *session, address, *limits);
     const Endpoint& endpoint = binding->endpoint;
     replace(*session, xom::integer(MP_FILE_DESCRIPTOR, endpoint.fileDescriptor()));
     if (address && *address != endpoint.address()) {

@@ -35,7 +35,7 @@ struct SocketAddress {
 
 SocketAddress unixAddress(const std::string& path) {
     if (path.size() > kMaxPathSize)
-        throw Failure{MP_E_BAD_ADDRESS};
+        throw Failure{MP_E_BAD_ADDRESS, path + ": the path is too long for a socket"};
     sockaddr_un local{AF_UNIX, {}};
     path.copy(local.sun_path, path.size());
     SocketAddress address;
@@ -45,13 +45,18 @@ SocketAddress unixAddress(const std::string& path) {
 }
 
 // Listener and caller must choose alike, so a name with both kinds of address means IPv4.
-std::optional<SocketAddress> lookUp(const Address& address, int flags) {
+// `reason`, when given, gets the resolver's word on a failure.
+std::optional<SocketAddress> lookUp(const Address& address, int flags,
+                                    std::string* reason = nullptr) {
     addrinfo hints{};
     hints.ai_flags = flags | AI_NUMERICSERV;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* list = nullptr;
-    if (getaddrinfo(address.host.c_str(), address.port.c_str(), &hints, &list) != 0)
+    if (const int error = getaddrinfo(address.host.c_str(), address.port.c_str(), &hints, &list)) {
+        if (reason)
+            *reason = address.host + ": " + gai_strerror(error);
         return {};
+    }
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> owner(list, freeaddrinfo);
     const addrinfo* chosen = list;
     while (chosen->ai_family != AF_INET && chosen->ai_next)
@@ -99,7 +104,7 @@ std::string preparedPath(const Selectors& selectors) {
     const std::string directory = localDirectory();
     mkdir(directory.c_str(), S_IRWXU);
     if (!isPrivateDirectory(directory))
-        throw Failure{MP_E_UNSAFE_DIRECTORY};
+        throw Failure{MP_E_UNSAFE_DIRECTORY, directory};
     std::string path = localPath(directory, selectors, kMaxPathSize);
     removeIfStale(path);
     return path;
@@ -161,13 +166,18 @@ FileDescriptor::~FileDescriptor() {
 Listener::Listener(Address& address) {
     if (address.isLocal())
         path_ = preparedPath(address.selectors);
-    auto place = address.isLocal() ? unixAddress(path_) : lookUp(address, 0);
+    std::string reason;
+    auto place = address.isLocal() ? unixAddress(path_) : lookUp(address, 0, &reason);
     if (!place)
-        throw Failure{MP_E_BAD_ADDRESS};
+        throw Failure{MP_E_BAD_ADDRESS, std::move(reason)};
     socket_ = openSocket(*place);
     switchOn(socket_, SOL_SOCKET, SO_REUSEADDR);
-    if (bind(number(), place->get(), place->size) != 0 || listen(number(), SOMAXCONN) != 0)
-        throw Failure{errno == EADDRINUSE ? MP_E_ADDRESS_IN_USE : MP_E_BAD_ADDRESS};
+    if (bind(number(), place->get(), place->size) != 0 || listen(number(), SOMAXCONN) != 0) {
+        const int error = errno;
+        const std::string where = address.isLocal() ? path_ : address.network();
+        throw Failure{error == EADDRINUSE ? MP_E_ADDRESS_IN_USE : MP_E_BAD_ADDRESS,
+                      where + ": " + std::strerror(error)};
+    }
     if (!address.isLocal())
         address.port = portOf(socket_);
 }

@@ -1,4 +1,5 @@
 // Statuses as text.
+#include "platform/xmp/status.h"
 #include "platform/xom/package.h"
 #include "xmp.h"
 
@@ -31,12 +32,31 @@ const char* textOf(MP_status status) {
     }
 }
 
+struct LatestFailure {
+    MP_status status = MP_SUCCESS;
+    std::string reason;
+};
+
+LatestFailure& latestFailure() {
+    static thread_local LatestFailure latest;
+    return latest;
+}
+
 } // namespace
+
+void xmp::noteFailure(MP_status status, std::string reason) {
+    LatestFailure& latest = latestFailure();
+    latest.status = status;
+    latest.reason = std::move(reason);
+}
 
 OM_uint mp_error_message(MP_status status, OM_uint size, char* buffer) {
     if (!buffer || size == 0)
         return 0;
-    const int length = std::snprintf(buffer, size, "%s", textOf(status));
+    const LatestFailure& latest = latestFailure();
+    const bool explained = status == latest.status && !latest.reason.empty();
+    const int length = std::snprintf(buffer, size, explained ? "%s (%s)" : "%s", textOf(status),
+                                     latest.reason.c_str());
     return std::min(static_cast<OM_uint>(length), size - 1);
 }
 

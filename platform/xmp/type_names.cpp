@@ -11,6 +11,7 @@ const char* xmp::typeName(OM_type type) {
         NAME(MP_ASYNCHRONOUS);
         NAME(MP_AVAS);
         NAME(MP_FILE_DESCRIPTOR);
+        NAME(MP_MEMORY_LIMIT);
         NAME(MP_MODE);
         NAME(MP_NAMING_ATTRIBUTE_ID);
         NAME(MP_NAMING_ATTRIBUTE_VALUE);

@@ -1,5 +1,6 @@
 #include "platform/xom/functions.h"
 
+#include "platform/xom/boundary.h"
 #include "platform/xom/package.h"
 
 #include <algorithm>
@@ -15,15 +16,18 @@ constexpr std::string_view kBer = XOM_OCTETS(OM_BER);
 constexpr OM_exclusions kKnownExclusions =
     OM_EXCLUDE_ALL_BUT_THESE_TYPES | OM_EXCLUDE_SUBOBJECTS | OM_EXCLUDE_DESCRIPTORS;
 
+constexpr boundary::Codes<OM_return_code> kCodes{OM_MEMORY_INSUFFICIENT, OM_FUNCTION_DECLINED};
+
+// A refusal carries its own code.
 template <class Work>
 OM_return_code attempt(Work work) {
-    try {
-        return work();
-    } catch (const Refusal& refusal) {
-        return refusal.code;
-    } catch (const std::bad_alloc&) {
-        return OM_MEMORY_INSUFFICIENT;
-    }
+    return boundary::guarded(kCodes, [&]() -> OM_return_code {
+        try {
+            return work();
+        } catch (const Refusal& refusal) {
+            return refusal.code;
+        }
+    });
 }
 
 OM_return_code handOver(ObjectPtr object, OM_private_object* result) {

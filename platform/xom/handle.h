@@ -3,10 +3,13 @@
 
 #include "xom.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <utility>
 
 // A class identifier as a value, without need of the exported variable: XOM_ID(MP_C_AVA).
 #define XOM_ID(name) (OM_object_identifier OM_STRING(OMP_O_##name))
@@ -117,28 +120,45 @@ inline OM_return_code create(OM_workspace workspace, OM_object_identifier classI
     return code;
 }
 
-// The result of one om_get, as a range of descriptors that carry no flags. It is empty when the
-// get failed. Subobjects belong to the object that was read, so they outlive this.
+// The values of one attribute of a private object, where the object keeps them, in type order;
+// empty for a null or a public object. Valid until the object changes.
+std::span<const OM_descriptor> valuesOf(const OM_descriptor* object, OM_type type);
+
+// The values of a private object's attributes, as a range of descriptors that carry no flags. It
+// is empty when they cannot be read. The descriptors, their strings and subobjects belong to the
+// object that was read, and stay valid until it changes; only the form with the class is a copy,
+// made by om_get.
 class Values {
 public:
     Values() = default;
+    Values(Values&& other) noexcept { *this = std::move(other); }
+    Values& operator=(Values&& other) noexcept;
 
     // The class, then all attributes.
-    explicit Values(OM_private_object source) { read(source, OM_EXCLUDE_SUBOBJECTS, nullptr); }
+    explicit Values(OM_private_object source) { copy(source, OM_EXCLUDE_SUBOBJECTS, nullptr); }
 
     Values(OM_private_object source, OM_type type) {
-        const OM_type types[] = {type, OM_NO_MORE_TYPES};
-        read(source, kTheseTypes, types);
+        if (guard(source) && type != OM_CLASS) {
+            const std::span<const OM_descriptor> values = valuesOf(source, type);
+            first_ = values.data();
+            size_ = values.size();
+        } else if (code_ == OM_SUCCESS) {
+            const OM_type types[] = {type, OM_NO_MORE_TYPES};
+            copy(source, kTheseTypes, types);
+        }
     }
 
-    Values(OM_private_object source, OM_type_list types) { read(source, kTheseTypes, types); }
+    Values(OM_private_object source, OM_type_list types) {
+        if (guard(source))
+            gather(source, types);
+    }
 
     OM_return_code code() const { return code_; }
-    std::size_t size() const { return copy_ ? size_ : 0; }
+    std::size_t size() const { return size_; }
     bool empty() const { return size() == 0; }
-    OM_descriptor* begin() const { return copy_.get(); }
-    OM_descriptor* end() const { return begin() + size(); }
-    OM_descriptor& operator[](std::size_t position) const { return begin()[position]; }
+    const OM_descriptor* begin() const { return first_; }
+    const OM_descriptor* end() const { return begin() + size(); }
+    const OM_descriptor& operator[](std::size_t position) const { return begin()[position]; }
 
     // The first value when it is an object, else null.
     OM_private_object object() const {
@@ -148,6 +168,7 @@ public:
 private:
     static constexpr OM_exclusions kTheseTypes =
         OM_EXCLUDE_ALL_BUT_THESE_TYPES | OM_EXCLUDE_SUBOBJECTS;
+    static constexpr std::size_t kLocal = 4;
 
     struct FlaggingDeleter {
         void operator()(OM_object copy) const {
@@ -156,19 +177,68 @@ private:
         }
     };
 
-    void read(OM_private_object source, OM_exclusions exclusions, OM_type_list types) {
-        OM_public_object copy = nullptr;
-        code_ = om_get(source, exclusions, types, OM_FALSE, 0, 0, &copy, &size_);
-        if (code_ == OM_SUCCESS) {
-            copy->syntax &= OM_S_SYNTAX;
-            copy_.reset(copy);
+    // What om_get would refuse.
+    bool guard(OM_private_object source) {
+        if (!source)
+            code_ = OM_NO_SUCH_OBJECT;
+        else if (!isPrivate(source))
+            code_ = OM_NOT_PRIVATE;
+        return code_ == OM_SUCCESS;
+    }
+
+    // The values of several attributes lie apart, so their descriptors are put side by side.
+    void gather(OM_private_object source, OM_type_list types) {
+        std::size_t total = 0;
+        for (OM_type_list type = types; *type != OM_NO_MORE_TYPES; ++type) {
+            if (*type == OM_CLASS)
+                return copy(source, kTheseTypes, types);
+            total += valuesOf(source, *type).size();
+        }
+        OM_descriptor* next = local_;
+        if (total > kLocal) {
+            gathered_ = std::make_unique<OM_descriptor[]>(total);
+            next = gathered_.get();
+        }
+        first_ = next;
+        size_ = total;
+        for (; *types != OM_NO_MORE_TYPES; ++types) {
+            for (const OM_descriptor& value : valuesOf(source, *types))
+                *next++ = value;
         }
     }
 
-    std::unique_ptr<OM_descriptor, FlaggingDeleter> copy_;
-    OM_value_position size_ = 0;
+    void copy(OM_private_object source, OM_exclusions exclusions, OM_type_list types) {
+        OM_public_object copy = nullptr;
+        OM_value_position size = 0;
+        code_ = om_get(source, exclusions, types, OM_FALSE, 0, 0, &copy, &size);
+        if (code_ == OM_SUCCESS) {
+            copy->syntax &= OM_S_SYNTAX;
+            copy_.reset(copy);
+            first_ = copy;
+            size_ = size;
+        }
+    }
+
+    const OM_descriptor* first_ = nullptr;
+    std::size_t size_ = 0;
     OM_return_code code_ = OM_SUCCESS;
+    std::unique_ptr<OM_descriptor, FlaggingDeleter> copy_;
+    std::unique_ptr<OM_descriptor[]> gathered_;
+    OM_descriptor local_[kLocal];
 };
+
+inline Values& Values::operator=(Values&& other) noexcept {
+    code_ = other.code_;
+    size_ = std::exchange(other.size_, 0);
+    copy_ = std::move(other.copy_);
+    gathered_ = std::move(other.gathered_);
+    first_ = std::exchange(other.first_, nullptr);
+    if (first_ == other.local_) {
+        std::copy_n(other.local_, size_, local_);
+        first_ = local_;
+    }
+    return *this;
+}
 
 // The attribute's first value when it is an object, else null; `parent` may be null too.
 inline OM_private_object subobject(OM_private_object parent, OM_type type) {
@@ -177,6 +247,8 @@ inline OM_private_object subobject(OM_private_object parent, OM_type type) {
 
 // How many values the attribute has; 0 when the object cannot be read.
 inline OM_value_position count(OM_private_object source, OM_type type) {
+    if (source && isPrivate(source) && type != OM_CLASS)
+        return static_cast<OM_value_position>(valuesOf(source, type).size());
     const OM_type types[] = {type, OM_NO_MORE_TYPES};
     OM_value_position total = 0;
     om_get(source, OM_EXCLUDE_ALL_BUT_THESE_TYPES | OM_EXCLUDE_DESCRIPTORS, types, OM_FALSE, 0, 0,

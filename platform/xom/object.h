@@ -3,6 +3,7 @@
 
 #include "platform/xom/handle.h"
 
+#include <new>
 #include <span>
 
 // An identifier as a string_view, zero octets included.
@@ -116,5 +117,33 @@ struct Contents {
 
 // A null object has neither class nor values.
 Contents contentsOf(const OM_descriptor* object);
+
+// A class of XOM or of the installed package that the kit makes private objects of directly: it
+// builds what it sends this way, without the walk through a public object that a copy takes. The
+// class is looked up when the first object is made; all workspaces share one package, which stays.
+class KnownClass {
+public:
+    explicit constexpr KnownClass(std::string_view id) : id_(id) {}
+
+    // Throws Refusal{OM_NO_SUCH_CLASS} for an unknown class.
+    ObjectPtr make();
+
+private:
+    std::string_view id_;
+    const Class* class_ = nullptr;
+};
+
+// Runs `work`, which builds private objects, and gives the code of what it throws.
+template <class Work>
+OM_return_code building(Work work) noexcept {
+    try {
+        work();
+        return OM_SUCCESS;
+    } catch (const Refusal& refusal) {
+        return refusal.code;
+    } catch (const std::bad_alloc&) {
+        return OM_MEMORY_INSUFFICIENT;
+    }
+}
 
 } // namespace xom

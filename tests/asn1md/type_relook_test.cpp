@@ -50,6 +50,47 @@ TEST_F(TypeRelook, SharedTypesAreWalkedOnce) {
     EXPECT_THAT(rejection(), HasSubstr("nested too deeply"));
 }
 
+// A reference to a later assignment is one step along a list, however long: no walk descends it.
+TEST_F(TypeRelook, ChainsAndRingsOfAnyLengthAreSteps) {
+    constexpr int kLength = 8000;
+    std::vector<KdAsn1MdSymbC*> defined;
+    for (int link = 0; link < kLength; ++link) {
+        Types chain{named("a", integer())};
+        if (link + 1 < kLength)
+            chain.addLast(optional("next", typeNamed(numbered("Chain", link + 1))));
+        defined.push_back(define(numbered("Chain", link), sequence(chain)));
+        defined.push_back(define(
+            numbered("Ring", link),
+            sequence({named("a", integer()),
+                      optional("next", typeNamed(numbered("Ring", (link + 1) % kLength)))})));
+    }
+    EXPECT_TRUE(relook()) << scope.errors().substr(0, 500);
+    EXPECT_TRUE(std::ranges::all_of(
+        defined, [](const KdAsn1MdSymbC* each) { return each->state() == RelookState::Done; }));
+    EXPECT_TRUE(typeReference(defined[1])->typeObj()->isRecursive());
+    EXPECT_FALSE(typeReference(defined[0])->typeObj()->isRecursive());
+
+    constexpr int kLevels = 1200;
+    for (int level = 0; level < kLevels; ++level) {
+        Types components{named(numbered("a", level), integer())};
+        if (level + 1 < kLevels)
+            components.addLast(componentsOf(numbered("Part", level + 1)));
+        defined.push_back(define(numbered("Part", level), sequence(components)));
+    }
+    EXPECT_TRUE(relook()) << scope.errors().substr(0, 500);
+    EXPECT_EQ(
+        recordType(typeReference(defined[2 * kLength])->typeObj())->normalisedComponents().size(),
+        std::size_t{kLevels});
+
+    // A ring that no value can leave is refused, as in a walk round it.
+    define("Open", sequence({optional("a", typeNamed("Closed0"))}));
+    for (int link = 0; link < kLength; ++link)
+        define(numbered("Closed", link),
+               sequence({named("next", typeNamed(numbered("Closed", (link + 1) % kLength)))}));
+    EXPECT_THAT(rejection(),
+                HasSubstr("ASN.1 reference `Closed0' defined with an illegal self reference."));
+}
+
 TEST_F(TypeRelook, ExpandsComponentsOfAndFindsTheDefiningComponentThere) {
     auto* any = named("v", kdNew<KdAsn1MdAnyTypeC>("k"));
     auto* whole = define("Whole", sequence({componentsOf("Part"), any}));

@@ -1,5 +1,6 @@
 // Awkward models give agents that compile and link.
 #include "tests/backend/generation.h"
+#include "tests/support/kit.h"
 
 namespace {
 
@@ -75,6 +76,13 @@ TEST_F(Building, WithoutX721) {
     generate("-z m.gdmo");
     EXPECT_EQ(record("empty_gdmo"), "NULL,NULL,NULL,&empty__instance,NULL,NULL");
     build();
+
+    // Flags of the user's own come on top of what the kit needs.
+    const test::Outcome made =
+        dir.run("cd out && make clean && make CFLAGS=-O2 CPPFLAGS=-DNDEBUG LINK.c=" +
+                test::shellWord("gcc " + test::sanitizerFlags()));
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_THAT(made.out, testing::HasSubstr("-O2 -DNDEBUG -std=c99 -I"));
 }
 
 TEST_F(Building, WithHeirsOfTheClassesOfX721) {

@@ -18,4 +18,11 @@ TEST(CodeText, PadsAPlaceToItsWidth) {
     EXPECT_EQ(codeText("[${name:2}]", "name"_arg = "abcd"), "[abcd]");
 }
 
+TEST(CodeText, KnowsTheWatchedNamesOfItsCode) {
+    constexpr CodeText<"moc"> text =
+        "/* usrRef */ ${moc}_t *instance = context->x; printf(\"mode\"); f(value2, valueX);";
+    static_assert(text.watchedNames() == (watchedBit("context") | watchedBit("value2")));
+    EXPECT_EQ(watchedBit("instance"), 0U);
+}
+
 } // namespace

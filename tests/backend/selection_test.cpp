@@ -62,12 +62,17 @@ TEST_F(Selection, ReadsTheFileLineByLine) {
                                            std::string(2000, ' ') +
                                            "card sync\r\n"
                                            "alarmRecord\n"
-                                           "port\tasync",
+                                           "port\tasync\n"
+                                           "prot\n",
                                        "-v");
     EXPECT_EQ(list("*.h"), "asn1.h card.h ident.h init.h metadata.h port.h unit.h");
     for (const char* message : {"line 3:Warning: Missing delimiter in the document name.",
                                 "line 4:Warning: Missing colon after the document name.",
                                 "line 5:Warning: Expected 'async' keyword.",
+                                "line 2:Warning: No class of the input is `\"Other\":spare': the "
+                                "line selects nothing.",
+                                "line 8:Warning: No class of the input is `prot': the line selects "
+                                "nothing.",
                                 "Generating asynchronous code for `unit' class."})
         EXPECT_THAT(printed, HasSubstr(message));
     EXPECT_EQ(record("port__access"), "port_read,port_write,port_free");

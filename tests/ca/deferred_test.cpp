@@ -157,6 +157,7 @@ TEST_F(Deferred, ObjectDeletedMeanwhileIsAnsweredByNameAndLeftAlone) {
 }
 
 TEST_F(Deferred, AbandonedOperationLetsGoOfItsObjects) {
+    bindings[2].superior = &slow;
     add("below", "s");
     onRead = deferred();
     onDelete = declining;

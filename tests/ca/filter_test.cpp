@@ -64,9 +64,23 @@ TEST_F(Filter, MisfitItemIsInvalidAtAnyDepth) {
         EXPECT_EQ(answer.error, MP_E_INVALID_FILTER);
         EXPECT_EQ(answer.result, misfit);
     }
-    const Answer scoped = manager.remove({kBox, path("b"), wholeSubtree(), misfit});
-    EXPECT_TRUE(scoped.linked.at(0).is(XOM_ID(MP_C_PROCESSING_FAILURE)));
+
+    // Scoped, it makes the request invalid as a whole: one error, and nothing done.
+    add("x", "b");
+    Answer scoped = manager.remove({kBox, path("b"), wholeSubtree(), misfit});
+    EXPECT_EQ(scoped.error, MP_E_INVALID_FILTER);
+    EXPECT_EQ(scoped.result, misfit);
+    EXPECT_THAT(scoped.linked, IsEmpty());
     EXPECT_TRUE(exists("b"));
+    EXPECT_TRUE(exists("x"));
+
+    // Once an object has answered, the others can only fail one by one.
+    scoped = manager.get(
+        {kBox, path("b"), wholeSubtree(), anyOf({equality(kLabel, graphic("abc")), misfit})},
+        {kId});
+    EXPECT_TRUE(scoped.ok());
+    ASSERT_EQ(scoped.linked.size(), 2u);
+    EXPECT_TRUE(scoped.linked[1].is(XOM_ID(MP_C_PROCESSING_FAILURE)));
 }
 
 TEST_F(Filter, AnAttributesOwnEvalDecides) {

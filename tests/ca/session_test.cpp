@@ -94,6 +94,19 @@ TEST_F(Session, ExportedSendsAndRecoveryWorkAsTheLoopDoes) {
                                           "ca_ReceivedError: Invalid session: .*\n"));
     add("b");
     EXPECT_TRUE(manager.get({kBox, path("b")}).ok());
+
+    EXPECT_EQ(ca_processEventReportCnf(&context, 12345, MP_SUCCESS, nullptr), 0u);
+    EXPECT_THAT(takeTrace(), HasSubstr("CORE AGENT: No context associated to the event\n"));
+    EXPECT_EQ(ca_metaFindDescForClass(classes.data(), *own.classObject), &own);
+    EXPECT_EQ(ca_metaFindDescForClass(&classes[1], *own.classObject), nullptr);
+    OM_boolean has = OM_FALSE;
+    EXPECT_EQ(ca_metaIsMethodFor(MP_GET_IND, thing("b").caRef, &has), 0u);
+    EXPECT_TRUE(has);
+    ca_metaIsMethodFor(MP_EVENT_REPORT_IND, thing("b").caRef, &has);
+    EXPECT_FALSE(has);
+    EXPECT_EQ(ca_metaGetMethodFor(MP_SET_IND, thing("b").caRef),
+              reinterpret_cast<void (*)(void)>(box.set));
+    EXPECT_EQ(ca_metaGetMethodFor(MP_SET_IND, nullptr), nullptr);
 }
 
 TEST_F(Session, DescriptorTellsWhenThereIsWork) {

@@ -58,6 +58,38 @@ public:
     }
 };
 
+// Subordinates are in RDN order: numbers before strings, numbers by value, strings shorter first.
+TEST_F(Tree, BaseOfScopeGivesTheSlotOfItsLastSearch) {
+    add("b");
+    for (const Value& value : {integer(5), integer(-1), integer(3), graphic("aa"), graphic("z")})
+        ASSERT_EQ(addByName(below(path("b"), kId, value)), 0u);
+    const struct {
+        Value instance;
+        OM_boolean found;
+        OM_sint position;
+    } cases[] = {
+        {below(path("b"), kId, integer(-1)), OM_TRUE, 0},
+        {below(path("b"), kId, integer(5)), OM_TRUE, 2},
+        {below(path("b"), kId, graphic("z")), OM_TRUE, 3},
+        {below(path("b"), kId, graphic("aa")), OM_TRUE, 4},
+        {below(path("b"), kId, integer(4)), OM_FALSE, 2},
+        {below(path("b"), kId, graphic("zz")), OM_FALSE, 5},
+        {path("b"), OM_TRUE, -1},
+        {path("c/d"), OM_FALSE, -1},
+        {below(below(path("b"), kId, integer(3)), kId, integer(1)), OM_FALSE, -1},
+    };
+    for (const auto& [instance, found, position] : cases) {
+        OM_boolean isFound = OM_FALSE;
+        void* node = nullptr;
+        OM_sint slot = 99;
+        EXPECT_EQ(
+            ca_findBaseOfScope(&context, nullptr, make(instance).get(), &isFound, &node, &slot),
+            0u);
+        EXPECT_EQ(isFound, found) << instance;
+        EXPECT_EQ(slot, position) << instance;
+    }
+}
+
 TEST_F(Tree, NamesAreUniqueWithinAClassUnlessAddedFast) {
     void* b = add("b").caRef;
     void* first = add("x", "b").caRef;
@@ -186,7 +218,35 @@ TEST_F(Tree, SubtreeGoesBottomUpOldestFirstUntilARefusal) {
     EXPECT_THAT(byId, IsEmpty());
 }
 
+TEST_F(Tree, PlacesAnInstanceOnlyWhereANameBindingNamesItsSuperior) {
+    Thing& e = add("e", "", &efd);
+    void* root = parentOf(e.caRef);
+    context.trace = CA_L_CALLBACK;
+    takeTrace();
+    OM_descriptor value = xom::string(0, OM_S_GRAPHIC_STRING, "x");
+    for (const auto addWith : {ca_addInstWithSupInTree, ca_addInstWithSupInTreeFast})
+        EXPECT_EQ(addWith(&context, &box, id.id, &value, nullptr, e.caRef, nullptr, nullptr), 2u);
+    void* caRef = e.caRef;
+    EXPECT_EQ(
+        ca_addWithInstInTreeFast(&context, &box, nullptr, &id.id->priv, &value, 2, nullptr, &caRef),
+        2u);
+    EXPECT_EQ(addByName(path("e/x")), 2u);
+    EXPECT_THAT(takeTrace(), HasSubstr("ADD TREE: no name binding of box allows an instance of efd "
+                                       "as superior\n"));
+    EXPECT_EQ(childrenOf(e.caRef), std::vector<void*>{});
+
+    // Below the root, and below an instance whose class a binding names, all is as before.
+    EXPECT_EQ(
+        ca_addInstWithSupInTree(&context, &box, id.id, &value, nullptr, nullptr, nullptr, &caRef),
+        0u);
+    EXPECT_EQ(parentOf(caRef), root);
+    bindings[2].superior = &efd;
+    EXPECT_EQ(addByName(path("e/x")), 0u);
+    EXPECT_EQ(parentOf(find(path("e/x"))), e.caRef);
+}
+
 TEST_F(Tree, IndexesAgreeWithTheWalkAsTheTreeChanges) {
+    bindings[2].superior = &efd;
     void* root = parentOf(add("b").caRef);
     std::mt19937 random(1);
     int shared = 0;

@@ -29,6 +29,7 @@ public:
     bool oneIn(unsigned chances) { return random() % chances == 0; }
 
     void plant() {
+        bindings[2].superior = &slow; // For z below x.
         const char* const family[][2] = {{"b", ""}, {"x", "b"}, {"y", "b"}, {"z", "x"}};
         for (const auto& [child, parent] : family)
             if (!exists(child))

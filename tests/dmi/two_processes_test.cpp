@@ -112,33 +112,36 @@ TEST_F(TwoProcesses, LogHaltsWrapsAndIsSaved) {
 }
 
 // It dies within the header, within a record, and one byte short of the end.
+// What a killed save leaves is removed once another agent makes a log there.
 TEST_F(TwoProcesses, AgentKilledDuringASaveLeavesOnlyWholeFiles) {
     constexpr std::size_t kHeader = 24, kSavedRecord = 8 + 157, kRecords = 3;
     const Selection book = log(graphic("l"));
-    std::multiset<std::size_t> fatalSizes;
+    const Avas attributes = {{kConstruct, construct(present(kNotificationId))}};
+    std::size_t saved = 0;
     for (const std::size_t size :
          {kHeader / 2, kHeader + 100, kHeader + kRecords * kSavedRecord - 1}) {
-        create(book, {{kConstruct, construct(present(kNotificationId))}});
+        create(book, attributes);
+        EXPECT_EQ(files(".log-").size(), 0u);
         for (std::size_t id = 0; id < kRecords; ++id)
             emit(id);
         ASSERT_TRUE(manager->action(book, kLogStore, boolean(false)).ok());
         EXPECT_EQ(savedRecords().size(), kRecords);
         const auto earlier = files("log-");
+        EXPECT_EQ(earlier.size(), ++saved);
 
         killAgentAtFileSize(size);
         manager->send(actionArgument(book, kLogStore, boolean(true)));
         ASSERT_EQ(awaitAgentsDeath(), SIGKILL);
-        fatalSizes.insert(size);
-        EXPECT_EQ(earlier.size(), fatalSizes.size());
         EXPECT_EQ(files("log-"), earlier);
+        const auto unfinished = files(".log-");
+        ASSERT_EQ(unfinished.size(), 1u);
+        EXPECT_EQ(unfinished.begin()->second.size(), size) << "the death came in the middle";
 
         manager.reset();
         startInAnotherProcess();
     }
-    std::multiset<std::size_t> unfinished;
-    for (const auto& [name, contents] : files(".log-"))
-        unfinished.insert(contents.size());
-    EXPECT_EQ(unfinished, fatalSizes) << "each death came in the middle of a file";
+    create(book, attributes);
+    EXPECT_EQ(files(".log-").size(), 0u);
 }
 
 } // namespace

@@ -145,8 +145,12 @@ TEST_P(Plant, AssertionThatDoesNotFitIsAnInvalidFilter) {
     const Value instance = add(rack(1)).instance;
     for (const Value& filter :
          {equality(kLabel, integer(1)), equality(kTags, encoded("31 05 02 01 02 05 00")),
-          item(MP_GREATER_OR_EQUAL, kLabel, graphic("undeclared"))})
+          item(MP_GREATER_OR_EQUAL, kLabel, graphic("undeclared"))}) {
         EXPECT_EQ(manager.get({kRack, instance, {}, filter}).error, MP_E_INVALID_FILTER) << filter;
+        const Answer scoped = manager.get({kSystemClass, system(), wholeSubtree(), filter});
+        EXPECT_EQ(scoped.error, MP_E_INVALID_FILTER) << filter;
+        EXPECT_THAT(scoped.linked, testing::IsEmpty()) << filter;
+    }
 }
 
 TEST_P(Plant, ConfirmedActionIsAlwaysAnswered) {

@@ -27,6 +27,20 @@ TEST(Models, ClassBelowTheRootWithoutAnythingOfX721) {
     EXPECT_TRUE(agent.manager.get(own).ok());
 }
 
+TEST(Models, SiblingClassesBelowTheSystemAreReachedByTheirNames) {
+    RunningAgent agent(agentDirectory("siblings"));
+    const Value system = agent.system();
+    const struct {
+        const char *objectClass, *id;
+    } siblings[] = {{"3.40", "7.40"}, {"3.41", "7.41"}};
+    for (const auto& sibling : siblings) {
+        SCOPED_TRACE(sibling.objectClass);
+        const std::string id = plantId(sibling.id);
+        const Selection object = {plantId(sibling.objectClass), below(system, id, integer(1))};
+        EXPECT_EQ(attributeOf(agent.manager.get(object, {id}).result, id), integer(1));
+    }
+}
+
 TEST(Models, HomonymsKeepApart) {
     PlantAgent agent("homonyms");
     const struct {

@@ -93,7 +93,7 @@ const Case kSyntax[] = {
       "3:Error: Incompatible type/value combination.", "4:Error: Invalid real value.",
       kParseFailed}},
     {"a stray character", "\n@", 1, {"2:Error: Character '@' ignored.*"}},
-    {"a carriage return", "\r", 1, {"1:Error: Character '*' ignored.*"}},
+    {"a carriage return", "\r ", 1, {"1:Error: Character '*' ignored.*"}},
     {"a long label", std::string(251, 'x'), 1, {"*Input string too long, limit 250*"}},
     {"a second tag",
      inModule("T ::= [1] [2] INTEGER"),

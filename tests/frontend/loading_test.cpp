@@ -77,6 +77,40 @@ TEST_F(Loading, FindsDocumentsAndModulesThroughTheIndex) {
     EXPECT_THAT(refuses("box.gdmo"), HasSubstr("Unresolved reference to GDMO template `top'."));
 }
 
+TEST_F(Loading, NamesTheDocumentOrModuleThatNothingGives) {
+    dir.write("lib/INDEX", "\"Other\" other.gdmo\n");
+    dir.write("box.gdmo", boxBelow("\"Nowhere\":top"));
+    dir.write("a.gdmo", "a ATTRIBUTE WITH ATTRIBUTE SYNTAX Elsewhere.T; REGISTERED AS { 1 2 };");
+    const struct {
+        const char *file, *options, *note, *error;
+    } cases[] = {
+        {"box.gdmo", "",
+         "Note: No input file gives the document \"Nowhere\", and no INDEX file was read.\n",
+         "Unresolved reference to GDMO template `top'."},
+        {"box.gdmo", "-I lib",
+         "Note: No input file and no INDEX file gives the document \"Nowhere\"; searched: lib.\n",
+         "Unresolved reference to GDMO template `top'."},
+        {"a.gdmo", "",
+         "Note: No input file gives the ASN.1 module Elsewhere, and no INDEX file was read.\n",
+         "ASN.1 symbol `T' not defined."},
+        {"a.gdmo", "-I lib",
+         "Note: No input file and no INDEX file gives the ASN.1 module Elsewhere; searched: lib.\n",
+         "ASN.1 symbol `T' not defined."},
+    };
+    for (const auto& each : cases) {
+        const test::Outcome outcome = run(std::string(each.options) + ' ' + each.file);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.out, HasSubstr(each.note));
+        EXPECT_THAT(outcome.err, HasSubstr(each.error));
+    }
+
+    dir.write("box.gdmo", boxBelow("\"$KIT_UNSET_DOCUMENT\":top"));
+    EXPECT_THAT(
+        run("box.gdmo").out,
+        HasSubstr("line 1:Warning: The environment variable $KIT_UNSET_DOCUMENT is not set: "
+                  "the document name is empty.\n"));
+}
+
 TEST_F(Loading, JoinsTwoNamesOfADocumentOnlyForOneKind) {
     dir.write("lib/INDEX", "\"B1\" base.gdmo\n\"B2\" base.gdmo\n");
     dir.write("lib/base.gdmo", std::string(kTop) + "p PACKAGE;");
@@ -146,6 +180,47 @@ TEST_F(Loading, ReadsAMasterFileOnceThoughItHoldsADocument) {
     dir.write("master", std::string("MODULE \"D\"\n") + kTop);
     dir.write("box.gdmo", boxBelow("\"D\":top"));
     EXPECT_EQ(loads("-m master box.gdmo master"), "Note: Loading `box.gdmo'.\n");
+}
+
+// Texts from standards and vendors often end their lines so.
+std::string withCrLf(const std::string& text) {
+    std::string converted;
+    for (const char c : text)
+        converted += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return converted;
+}
+
+TEST_F(Loading, TakesCrLfAsTheEndOfALine) {
+    const std::string standard = test::kitPath("gdmo/standard");
+    const std::string model = test::readFile(test::sourcePath("examples/shelf.gdmo"));
+    const test::Scratch crlf;
+    for (const char* name : {"INDEX", "dmi.gdmo", "attribute.asn", "notification.asn",
+                             "parameter.asn", "acse.asn", "directory.asn", "cmip.asn"})
+        crlf.write(std::string("standard/") + name,
+                   withCrLf(test::readFile(standard + '/' + name)));
+    crlf.write("shelf.gdmo", withCrLf(model));
+    dir.write("shelf.gdmo", model);
+    dir.run("mkdir agent");
+    crlf.run("mkdir agent");
+    const test::Outcome plain = test::runOrvac(dir, "-o agent shelf.gdmo");
+    const test::Outcome converted = test::runOrvac(crlf, "-z -I standard -o agent shelf.gdmo");
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    EXPECT_EQ(converted.err, "");
+    EXPECT_EQ(plain.out.substr(plain.out.find("Generating")),
+              converted.out.substr(converted.out.find("Generating")));
+    // Apart from the paths of the files in their banners.
+    EXPECT_EQ(dir.run("diff -r -I '^\\*\\* *[/]' agent " + test::shellWord(crlf.path("agent"))).out,
+              "");
+
+    dir.write("master", withCrLf("\"Box\": DOCUMENT DEFINED BY box.gdmo;\n    NICKNAME box; ;\n"));
+    dir.write("box.gdmo", withCrLf(kTop + boxBelow("top")));
+    EXPECT_EQ(loads("-m master box.gdmo"), "Note: Loading `box.gdmo' as `box'.\n"
+                                           "Note:    Name:  \"Box\"\n");
+
+    // A carriage return alone is no white space.
+    dir.write("a.gdmo",
+              std::string("top MANAGED OBJECT CLASS\r REGISTERED AS { 2 9 3 2 3 14 };\n"));
+    EXPECT_THAT(refuses("a.gdmo"), HasSubstr("Character '^M' ignored."));
 }
 
 TEST_F(Loading, RefusesAFileWhoseRestIsLost) {

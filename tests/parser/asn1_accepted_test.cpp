@@ -184,11 +184,36 @@ TEST(Asn1Accepted, LongChainsOfReferences) {
         text << 'T' << link << " ::= T" << link - 1 << " v" << link << " INTEGER ::= v" << link - 1
              << ' ';
     text << "Last ::= [v" << kLinks << "] T" << kLinks;
-    expectAccepted({{text.str(), "Last ::= [7] EXPLICIT T3000"}});
+
+    // The same in the other order, each naming the next one down the text.
+    std::ostringstream forward;
+    forward << "First ::= [v0] T0 ";
+    std::ostringstream printed;
+    printed << "First ::= [7] EXPLICIT T0 ";
+    for (int link = 0; link <= kLinks; ++link) {
+        std::ostringstream pair;
+        if (link < kLinks)
+            pair << 'T' << link << " ::= T" << link + 1 << " v" << link << " INTEGER ::= v"
+                 << link + 1 << ' ';
+        else
+            pair << 'T' << link << " ::= INTEGER  v" << link << " INTEGER ::= 7";
+        forward << pair.str();
+        printed << pair.str();
+    }
+    expectAccepted({{text.str(), "Last ::= [7] EXPLICIT T3000"}, {forward.str(), printed.str()}});
+
+    std::ostringstream identifiers;
+    for (int link = 0; link < kLinks; ++link)
+        identifiers << 'o' << link << " OBJECT IDENTIFIER ::= { o" << link + 1 << ' ' << link % 3
+                    << " } ";
+    identifiers << 'o' << kLinks << " OBJECT IDENTIFIER ::= { 1 3 }";
+    const test::LoadedModel model(test::asModules(identifiers.str()));
+    ASSERT_TRUE(model.ok()) << model.errors().substr(0, 500);
+    EXPECT_THAT(arcsOf(model.value("M", "o0")->boundValue()), testing::StartsWith("1.3.2.1.0.2."));
 }
 
 TEST(Asn1Accepted, ManyTypesInOneRecursion) {
-    constexpr int kTypes = 600;
+    constexpr int kTypes = 6000;
     std::ostringstream text;
     for (int type = 0; type < kTypes; ++type)
         text << 'T' << type << " ::= SEQUENCE { next T" << (type + 1) % kTypes << " OPTIONAL } ";

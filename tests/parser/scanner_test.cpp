@@ -132,7 +132,7 @@ TEST(Scanner, WarnsOfBadRemarksAndNumbers) {
 
 TEST(Scanner, RejectsCharactersThatGdmoLacks) {
     test::ParseScope scope;
-    ASSERT_TRUE(scope.open("a--b\r\n\"open\n\xE9"));
+    ASSERT_TRUE(scope.open("a--b\r \n\"open\n\xE9")); // Only before a newline is CR an end.
     EXPECT_EQ(scanRest(), (Tokens{{LABELSTRING_TOK, "a-"}, {ID_TOK, "b"}, {ID_TOK, "open"}}));
     for (const char* shown : {"'-'", "'^M'", "'\"'", "'^)'"})
         EXPECT_THAT(scope.errors(), HasSubstr(std::string("Character ") + shown + " ignored."));

@@ -126,7 +126,9 @@ TEST(InstallBase, IsOptWithAWarningWhenNeitherThePackageNorTheProgramGivesIt) {
     kdMsg().warningLevel = 2;
     RvGdmoParserC::AddDefaultPathToIndex();
     std::string expected = "Warning: VORWgdmod package is not installed.\n";
-    if (!std::filesystem::exists("/opt/VORWconn/gdmo/standard/INDEX"))
+    if (!std::filesystem::exists("/opt/VORWconn/gdmo/standard"))
+        expected += "Warning: `/opt/VORWconn/gdmo/standard' does not exist.\n";
+    else if (!std::filesystem::exists("/opt/VORWconn/gdmo/standard/INDEX"))
         expected += "Warning: `/opt/VORWconn/gdmo/standard' does not contain an INDEX file.\n";
     EXPECT_EQ(scope.output(), expected);
 }

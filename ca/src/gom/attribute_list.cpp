@@ -1,6 +1,15 @@
 #include "ca/src/gom/attribute_list.h"
 
+#include "platform/xom/object.h"
+
 namespace quaro {
+
+namespace {
+
+xom::KnownClass attributeClass(XOM_OCTETS(MP_C_ATTRIBUTE));
+xom::KnownClass attributeIdClass(XOM_OCTETS(MP_C_ATTRIBUTE_ID));
+
+} // namespace
 
 AttributeList::AttributeList(ca_context_t* context, const Form& form)
     : form_(form), builder_(context) {
@@ -19,11 +28,20 @@ void AttributeList::addStatus(const OM_descriptor& content, const char* line) {
 }
 
 void AttributeList::addValue(const ca_attribute_t& attribute, OM_descriptor& value) {
-    const Attribute object(attribute, value);
-    if (hasErrors_)
+    if (hasErrors_) {
+        const Attribute object(attribute, value);
         addStatus(xom::object(MP_ATTRIBUTE, object.get()));
-    else
-        builder_.add(list_, xom::object(MP_ATTRIBUTE, object.get()));
+    } else if (builder_.ok()) {
+        // Made in place: a copy of the public form would walk it and look its classes up.
+        builder_.check(xom::building([&] {
+            xom::ObjectPtr made = attributeClass.make();
+            xom::ObjectPtr id = attributeIdClass.make();
+            id->add(attribute.id->priv);
+            made->adopt(MP_ATTRIBUTE_ID, std::move(id));
+            made->add(xom::retyped(MP_ATTRIBUTE_VALUE, value));
+            xom::Object::from(list_).adopt(MP_ATTRIBUTE, std::move(made));
+        }));
+    }
     releaseValue(attribute, value);
 }
 

@@ -164,8 +164,10 @@ Verdict ca_gomCreSetAttribute(const Subject& subject, const ca_binding_t& bindin
     if (attribute == binding.namedBy || !attribute->set || !hasValue)
         return {};
 
+    // The request keeps its values: the callback has one of its own.
+    OM_descriptor operand[] = {given.value[0], xom::kEnd};
     OM_descriptor result;
-    if (subject.set(*attribute, MP_T_REPLACE, given.value.begin(), result) != OM_SUCCESS)
+    if (subject.set(*attribute, MP_T_REPLACE, operand, result) != OM_SUCCESS)
         return Refusal{};
     if (isErrorStatus(result))
         return refuse(subject.context, MP_E_INVALID_ATTRIBUTE_VALUE, given.object);

@@ -66,7 +66,8 @@ Match ca_gomEvalAttribute(const Subject& subject, OM_type kind, OM_private_objec
     const OM_return_code code = subject.get(*found.attribute, value);
     if (code != OM_SUCCESS || isErrorStatus(value))
         return {code};
-    const Match match = compare(subject, *found.attribute, kind, asserted[0], value);
+    OM_descriptor assertedValue = asserted[0]; // The callback's own: the request keeps its values.
+    const Match match = compare(subject, *found.attribute, kind, assertedValue, value);
     releaseValue(*found.attribute, value);
     return match;
 }

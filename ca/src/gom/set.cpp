@@ -69,9 +69,12 @@ OM_return_code apply(const Subject& subject, Modification& modification, bool co
         modification.result = xom::enumeration(MP_ERROR_STATUS, *status);
         return OM_SUCCESS;
     }
+    // The callback has a copy of its own: the request keeps its values.
+    OM_descriptor operand[] = {modification.operand.empty() ? xom::kEnd : modification.operand[0],
+                               xom::kEnd};
     return subject.set(*found.attribute, modification.modifyOperator,
-                       modification.operand.empty() ? nullptr : modification.operand.begin(),
-                       modification.result, confirmed ? found.definingClass : nullptr);
+                       modification.operand.empty() ? nullptr : operand, modification.result,
+                       confirmed ? found.definingClass : nullptr);
 }
 
 void ca_gomAddErrorInSetListError(AttributeList& list, const Modification& modification) {

@@ -4,6 +4,8 @@
 #include "ca/src/value.h"
 #include "usr_caTree.h"
 
+#include <cstring>
+
 using namespace quaro;
 
 namespace {
@@ -40,6 +42,30 @@ OM_return_code lookUpClass(ca_context_t* context, ca_class_t*& moClass) {
     return moClass ? OM_SUCCESS : unsupportedClass(context);
 }
 
+bool isSameClass(const ca_class_t* named, const ca_class_t& moClass) {
+    return named == &moClass ||
+           (named->oid && moClass.oid && std::strcmp(named->oid, moClass.oid) == 0);
+}
+
+// A class that has name bindings goes below an instance only where one of them names the
+// instance's class: a manager could address it nowhere else. Without bindings, or below the root,
+// the caller knows best.
+OM_return_code checkBinding(ca_context_t* context, const ca_class_t& moClass,
+                            const Node& superior) {
+    if (superior.isRoot() || !moClass.gdmo || !moClass.gdmo->bindings ||
+        !moClass.gdmo->bindings->id)
+        return OM_SUCCESS;
+    const ca_class_t& above = *superior.moClass;
+    if (above.flags & CA_F_ACTUAL)
+        return OM_SUCCESS;
+    for (const ca_binding_t* binding = moClass.gdmo->bindings; binding->id; ++binding)
+        if (binding->superior && isSameClass(binding->superior, above))
+            return OM_SUCCESS;
+    trace(context, "ADD TREE: no name binding of %s allows an instance of %s as superior",
+          moClass.name ? moClass.name : "the class", above.name ? above.name : "its class");
+    return OM_FUNCTION_DECLINED;
+}
+
 enum class Checks { All, None };
 
 Node* findSuperior(ca_context_t* context, void* usrRef, void* caRef, Checks checks) {
@@ -60,6 +86,8 @@ OM_return_code addBelow(ca_context_t* context, Node* superior, ca_class_t* moCla
         return failure(context, "ADD TREE: attribute identifier must be global form");
     if (!superior)
         return failure(context, "ADD TREE: can not find superior instance");
+    if (const OM_return_code code = checkBinding(context, *moClass, *superior))
+        return code;
 
     Name name = checks == Checks::All ? Name(*superior) : Name();
     if (!name.append(ident->priv, *value))
@@ -92,6 +120,9 @@ OM_return_code ca_addWithInstInTree(ca_context_t* context, OM_private_object cla
         superiorName.removeLast();
         Node* superior = nullptr;
         runtime.tree.findByName(superiorName, nullptr, superior);
+        if (superior)
+            if (const OM_return_code code = checkBinding(context, *moClass, *superior))
+                return code;
         return runtime.tree.ca_addNodeInTree(context, superior ? *superior : runtime.tree.root(),
                                              name, *moClass, usrRef, caRef);
     });
@@ -125,6 +156,8 @@ OM_return_code ca_addWithInstInTreeFast(ca_context_t* context, ca_class_t* moCla
         if (const OM_return_code code = lookUpClass(context, moClass))
             return code;
         Node& superior = *findSuperior(context, nullptr, *caRef, Checks::None);
+        if (const OM_return_code code = checkBinding(context, *moClass, superior))
+            return code;
         Name name;
         if (instanceObj) {
             if (const OM_return_code code = readName(context, instanceObj, name))

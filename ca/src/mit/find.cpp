@@ -55,6 +55,29 @@ private:
     OM_uint* count_;
 };
 
+// The last search of a resolution is among the subordinates of the deepest superior that the name
+// reaches. Its slot is where the next RDN stands, or would stand, in their order; -1 when no such
+// search is made: for a name of a first-level instance, or below a superior without subordinates.
+OM_sint slotOfLastSearch(const Tree& tree, const Name& name) {
+    if (name.defect() != OM_SUCCESS)
+        return -1;
+    Name prefix = name;
+    for (std::size_t length = name.size(); length > 1; --length) {
+        prefix.removeLast();
+        Node* superior = nullptr;
+        if (tree.findByName(prefix, nullptr, superior) != OM_SUCCESS || !superior)
+            continue;
+        if (superior->children.empty())
+            return -1;
+        const std::string_view rdn = name.packed(superior->level, superior->level + 1);
+        OM_sint slot = 0;
+        for (const Node& child : superior->children)
+            slot += compareRdns(child.rdn, rdn) < 0 ? 1 : 0;
+        return slot;
+    }
+    return -1;
+}
+
 template <class T>
 T* given(T** reference) {
     return reference ? *reference : nullptr;
@@ -71,11 +94,17 @@ OM_return_code ca_findBaseOfScope(ca_context_t* context, OM_private_object class
                                   OM_private_object instanceObj, OM_boolean* found, void** node,
                                   OM_sint* position) {
     Node* result = nullptr;
-    const OM_return_code code = withRuntime(context, [&](Runtime& runtime) {
-        const ca_class_t* moClass = runtime.dictionary.ca_metaFindDescForClass(classObj);
-        return classObj && !moClass ? OM_SUCCESS : resolve(context, moClass, instanceObj, result);
-    });
     store(position, -1);
+    const OM_return_code code = withRuntime(context, [&](Runtime& runtime) -> OM_return_code {
+        const ca_class_t* moClass = runtime.dictionary.ca_metaFindDescForClass(classObj);
+        if (classObj && !moClass)
+            return OM_SUCCESS;
+        const OM_return_code resolved = resolve(context, moClass, instanceObj, result);
+        if (position && resolved == OM_SUCCESS)
+            if (const xom::Values form = nameIn(instanceObj); form.object())
+                *position = slotOfLastSearch(runtime.tree, Name(form.object()));
+        return resolved;
+    });
     return report(code, result, found, node);
 }
 
@@ -203,8 +232,10 @@ OM_return_code ca_rebuildObjInst(ca_context_t* context, void* caRef, OM_private_
     return withRuntime(context, [&](Runtime&) -> OM_return_code {
         if (!caRef)
             return OM_FUNCTION_DECLINED;
-        const InstanceName name(*asNode(caRef));
-        return ca_createXomObj(context->wks, XOM_ID(MP_C_OBJECT_INSTANCE), instance, name.get());
+        *instance = nullptr;
+        if (!context->wks)
+            return OM_NO_SUCH_WORKSPACE;
+        return xom::building([&] { *instance = instanceObjectOf(*asNode(caRef)).release(); });
     });
 }
 

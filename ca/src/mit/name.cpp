@@ -12,6 +12,11 @@ namespace {
 
 constexpr std::size_t kUsualRdnSize = 48;
 
+xom::KnownClass instanceClass(XOM_OCTETS(MP_C_OBJECT_INSTANCE));
+xom::KnownClass dnClass(XOM_OCTETS(MP_C_DS_DN));
+xom::KnownClass rdnClass(XOM_OCTETS(MP_C_DS_RDN));
+xom::KnownClass avaClass(XOM_OCTETS(MP_C_AVA));
+
 // What precedes the identifier and the value of a packed RDN.
 struct Header {
     std::uint32_t valueLength;
@@ -111,6 +116,39 @@ std::pair<OM_descriptor, OM_descriptor> Name::ava(std::size_t position) const {
             value};
 }
 
+std::strong_ordering compareRdns(std::string_view one, std::string_view other) {
+    const Header a = headerOf(one), b = headerOf(other);
+    const char* const typeA = one.data() + sizeof a;
+    const char* const typeB = other.data() + sizeof b;
+    const char* const valueA = typeA + a.typeLength;
+    const char* const valueB = typeB + b.typeLength;
+    // Lengths come first, so that equal lengths leave octets to compare, as unsigned ones.
+    const auto octets = [](const char* x, const char* y, std::size_t length) {
+        return std::memcmp(x, y, length) <=> 0;
+    };
+    if (const auto order = a.typeLength <=> b.typeLength; order != 0)
+        return order;
+    if (const auto order = octets(typeA, typeB, a.typeLength); order != 0)
+        return order;
+    const OM_syntax syntax = a.syntax & OM_S_SYNTAX;
+    if (const auto order = syntax <=> OM_syntax(b.syntax & OM_S_SYNTAX); order != 0)
+        return order;
+    if (syntax == OM_S_NULL)
+        return std::strong_ordering::equal;
+    if (xom::isWord(syntax) && a.valueLength == sizeof(OM_integer) &&
+        b.valueLength == sizeof(OM_integer)) {
+        OM_integer x, y;
+        std::memcpy(&x, valueA, sizeof x);
+        std::memcpy(&y, valueB, sizeof y);
+        if (syntax == OM_S_BOOLEAN)
+            return static_cast<OM_uint32>(x) <=> static_cast<OM_uint32>(y);
+        return x <=> y;
+    }
+    if (const auto order = a.valueLength <=> b.valueLength; order != 0)
+        return order;
+    return octets(valueA, valueB, a.valueLength);
+}
+
 // One array holds the instance, its DN, and then each RDN followed by its AVA.
 InstanceName::InstanceName(const Node& node) : name_(node) {
     constexpr std::size_t kInstanceSize = 3, kRdnSize = 3, kAvaSize = 4;
@@ -141,7 +179,44 @@ InstanceName::InstanceName(const Node& node) : name_(node) {
     }
 }
 
+xom::ObjectPtr instanceObjectOf(const Node& node) {
+    const Name name(node);
+    const Node* top = &node;
+    while (top->depth > 1)
+        top = top->parent;
+    const xom::Values stored(
+        top->instanceObj ? xom::subobject(top->instanceObj.get(), MP_DISTINGUISHED_NAME) : nullptr,
+        MP_RDNS);
+
+    xom::ObjectPtr dn = dnClass.make();
+    for (std::size_t position = 0; position < name.size(); ++position) {
+        if (position < stored.size()) {
+            dn->add(stored[position]);
+            continue;
+        }
+        xom::ObjectPtr ava = avaClass.make();
+        const auto [type, value] = name.ava(position);
+        ava->add(type);
+        ava->add(value);
+        xom::ObjectPtr rdn = rdnClass.make();
+        rdn->adopt(MP_AVAS, std::move(ava));
+        dn->adopt(MP_RDNS, std::move(rdn));
+    }
+    xom::ObjectPtr instance = instanceClass.make();
+    instance->adopt(MP_DISTINGUISHED_NAME, std::move(dn));
+    return instance;
+}
+
 OM_return_code addClassAndInstance(OM_private_object reply, const Node& node) {
+    if (reply && xom::isPrivate(reply)) {
+        return xom::building([&] {
+            xom::Object& target = xom::Object::from(reply);
+            if (target.values(MP_MANAGED_OBJECT_CLASS).empty())
+                target.add(xom::object(MP_MANAGED_OBJECT_CLASS, node.classObj()));
+            if (target.values(MP_MANAGED_OBJECT_INSTANCE).empty())
+                target.adopt(MP_MANAGED_OBJECT_INSTANCE, instanceObjectOf(node));
+        });
+    }
     OM_return_code code = OM_SUCCESS;
     if (xom::count(reply, MP_MANAGED_OBJECT_CLASS) == 0)
         code = xom::append(reply, xom::object(MP_MANAGED_OBJECT_CLASS, node.classObj()));

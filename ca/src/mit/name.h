@@ -2,7 +2,9 @@
 #pragma once
 
 #include "ca/src/mit/node.h"
+#include "platform/xom/object.h"
 
+#include <compare>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +54,12 @@ private:
     bool hasFurtherAvas_ = false;
 };
 
+// The order of the RDNs below one superior: by the attribute's identifier (fewer octets first, then
+// octet by octet), then by the value's syntax, then by the value: BOOLEAN as an unsigned number,
+// INTEGER and ENUMERATED as signed ones, NULL all alike, strings shorter first, then octet by
+// octet.
+std::strong_ordering compareRdns(std::string_view one, std::string_view other);
+
 // A node's name as a public MP_C_OBJECT_INSTANCE. The node must outlive it.
 class InstanceName {
 public:
@@ -68,5 +76,9 @@ private:
 
 // Adds the node's class and instance to a reply, each unless the reply has it.
 OM_return_code addClassAndInstance(OM_private_object reply, const Node& node);
+
+// The same name as InstanceName, made directly as a private MP_C_OBJECT_INSTANCE: a copy of the
+// public form would walk it and look up the class of each part. Throws xom::Refusal.
+xom::ObjectPtr instanceObjectOf(const Node& node);
 
 } // namespace quaro

@@ -67,7 +67,8 @@ OM_return_code ca_dmi_build_attribute(ca_context_t* context, OM_private_object a
         tracePlain(context, "GOM FILTER: Failed to extract attribute value ");
         return value.code() != OM_SUCCESS ? value.code() : OM_FUNCTION_DECLINED;
     }
-    return buildValue(context, value[0], item);
+    OM_descriptor asserted = value[0]; // The decoders' own: the filter keeps its values.
+    return buildValue(context, asserted, item);
 }
 
 OM_return_code ca_dmi_build_filterItem(ca_context_t* context, OM_private_object source,

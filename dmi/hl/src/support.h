@@ -1,6 +1,7 @@
 // What both DMI libraries need at their C boundary: result codes, traces and identifiers.
 #pragma once
 
+#include "platform/xom/boundary.h"
 #include "platform/xom/handle.h"
 #include "usr_caXom.h"
 
@@ -15,14 +16,14 @@
 
 namespace semtra {
 
+// Both DMI libraries answer a want of memory as such, and decline what fails otherwise.
+inline constexpr boundary::Codes<OM_return_code> kCodes{OM_MEMORY_INSUFFICIENT,
+                                                        OM_FUNCTION_DECLINED};
+
 // Runs the body of a C function.
 template <typename Body>
-OM_return_code guarded(Body body) {
-    try {
-        return body();
-    } catch (const std::bad_alloc&) {
-        return OM_MEMORY_INSUFFICIENT;
-    }
+OM_return_code guarded(Body&& body) noexcept {
+    return boundary::guarded(kCodes, std::forward<Body>(body));
 }
 
 inline FILE* traceFileOf(const ca_context_t& context) {

@@ -24,12 +24,17 @@ OM_return_code logDB_param(ca_context_t* context, logDB_t* store, OM_boolean wra
                            OM_uint32 maxLogSize);
 
 /* Writes the records to a new file in the working directory. With `clean` it then empties the
- * store, but only once the file is safely on disk. */
+ * store, but only once the file is safely on disk. It first removes what interrupted saves have
+ * left, and refuses, leaving every file as it was, a save that would make the saved files of all
+ * logs take more than the save limit. */
 OM_return_code logDB_save(ca_context_t* context, logDB_t* store, OM_boolean clean);
 
 /* Why the last save failed: the path concerned and the system's error text. Empty when it did not
  * fail, or failed for want of memory. Valid until the next call for the store. */
 const char* logDB_saveError(const logDB_t* store);
+
+/* Sets the save limit, in megabytes, for the whole process; 0 restores the default of 1024. */
+void logDB_setSaveLimit(OM_uint32 megabytes);
 
 /* Keeps a copy. Refuses an empty record, one that does not fit, and an identifier in use. */
 OM_return_code logRecord_store(ca_context_t* context, logDB_t* store, OM_uint32 recordId,

@@ -8,6 +8,7 @@
 #include "tests/support/loopback.h"
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <chrono>
@@ -35,10 +36,28 @@ enum class Role {
     Vanishing, // Goes in the middle of a linked reply, and comes back.
     Garbling,  // Spoils the octets of any layer, and comes back when it is dropped.
     Deaf,      // Asks for megabytes and reads nothing.
+    // The hostile ones, which come back a while after the agent has let them go:
+    Idle,       // Connects and says nothing.
+    Trickling,  // Sends its handshake an octet at a time.
+    Amplifying, // Asks for more attributes than an answer can hold.
 };
 
+// Together more than the agent has places for.
 constexpr std::pair<Role, int> kCast[] = {
-    {Role::Steady, 40}, {Role::Vanishing, 4}, {Role::Garbling, 4}, {Role::Deaf, 2}};
+    {Role::Steady, 40}, {Role::Vanishing, 4},   {Role::Garbling, 4},  {Role::Deaf, 2},
+    {Role::Idle, 150},  {Role::Trickling, 150}, {Role::Amplifying, 2}};
+
+// They come once the steady managers have associated, and back at times of their own.
+// Far more in a burst would push out of their places the managers that have just called.
+constexpr auto kComeBackAfter = std::chrono::seconds(1);
+constexpr std::size_t kArrivalsInTurn = 8;
+constexpr auto kTrickle = std::chrono::milliseconds(100);
+constexpr auto kAmplifyEvery = std::chrono::seconds(1);
+constexpr int kAmplifyingAttributes = 550'000;
+
+bool isHostile(Role role) {
+    return role == Role::Idle || role == Role::Trickling || role == Role::Amplifying;
+}
 
 constexpr std::size_t kWindow = 3; // The answers that a steady manager lets stand open.
 constexpr unsigned kAlteredOneIn = 4;
@@ -54,7 +73,18 @@ struct Player {
     std::size_t next = 0;
     std::optional<WireManager> manager = {};
     bool hasAsked = false;
+    Clock::time_point nextMove = {}; // When a hostile one may come back, or send again.
 };
+
+// Whether the agent has closed the socket. What came is thrown away.
+bool isClosedByAgent(int socket) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t size = recv(socket, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (size <= 0)
+            return size == 0 || (errno != EAGAIN && errno != EINTR);
+    }
+}
 
 class Load {
 public:
@@ -65,6 +95,8 @@ public:
                 players_.push_back({role, static_cast<int>(players_.size()) + 1});
         }
         for (Player& player : players_) {
+            if (player.role != Role::Steady && player.role != Role::Garbling)
+                continue;
             auto scenarios = scenariosOf(system_, player.number);
             if (player.number % kTakesEventsOneIn != 0)
                 std::erase_if(scenarios, [](const Scenario& each) { return each.takesEvents; });
@@ -108,11 +140,14 @@ public:
         }
         for (bool busy = true; busy;) {
             ASSERT_LT(Clock::now(), deadline) << "answers are missing";
+            letHostileComeOnceSteadyAreOpen();
+            arrivals_ = 0;
             std::vector<pollfd> awaited;
             busy = sent_ < requests;
             for (Player& player : players_) {
                 play(player, sent_ < requests);
-                if (!player.manager || (player.role == Role::Deaf && player.hasAsked))
+                if (!player.manager || (player.role == Role::Deaf && player.hasAsked) ||
+                    player.role == Role::Idle || player.role == Role::Trickling)
                     continue;
                 awaited.push_back({player.manager->socket(), POLLIN, 0});
                 busy |= player.role != Role::Garbling && player.manager->owed() != 0;
@@ -170,6 +205,28 @@ public:
             EXPECT_GT(count, 0) << what;
         }
         EXPECT_THAT(check_.mismatches(), testing::IsEmpty());
+        reportHostility(all);
+    }
+
+    // What the hostile managers came to, and what the agent held meanwhile.
+    void reportHostility(const WireManager::Tally& steady) const {
+        std::size_t refused = 0;
+        for (const Player& player : players_) {
+            if (player.role == Role::Amplifying && player.manager)
+                refused += player.manager->tally().errors;
+        }
+        const std::pair<const char*, std::size_t> counts[] = {
+            {"requests answered", steady.results + steady.errors + refused},
+            {"amplifying requests", amplified_},
+            {"managers dropped", dropped_}};
+        for (const auto& [what, count] : counts) {
+            std::cout << what << ": " << count << '\n';
+            EXPECT_GT(count, 0) << what;
+        }
+        const std::string status = readFile("/proc/" + std::to_string(agent_.pid()) + "/status");
+        std::cout << "resident kB at the end: " << memory()
+                  << ", at the most: " << std::stol(status.substr(status.find("VmHWM:") + 6))
+                  << '\n';
     }
 
 private:
@@ -196,9 +253,12 @@ private:
 
     void play(Player& player, bool mayAsk) {
         if (!player.manager) {
-            if (!mayAsk)
+            if (!mayAsk ||
+                (isHostile(player.role) &&
+                 (!hostileLet_ || arrivals_ >= kArrivalsInTurn || Clock::now() < player.nextMove)))
                 return;
             player.manager.emplace(address_);
+            arrivals_ += isHostile(player.role);
             player.hasAsked = false;
         }
         switch (player.role) {
@@ -206,6 +266,9 @@ private:
         case Role::Vanishing: return playVanishing(player);
         case Role::Garbling: return playGarbling(player, mayAsk);
         case Role::Deaf: return playDeaf(player);
+        case Role::Idle:
+        case Role::Trickling:
+        case Role::Amplifying: return playHostile(player, mayAsk);
         }
     }
 
@@ -255,6 +318,57 @@ private:
         player.manager->write();
     }
 
+    void letHostileComeOnceSteadyAreOpen() {
+        if (hostileLet_ || std::any_of(players_.begin(), players_.end(), [](const Player& each) {
+                return each.role == Role::Steady && (!each.manager || !each.manager->isOpen());
+            }))
+            return;
+        hostileLet_ = true;
+        for (Player& player : players_)
+            player.nextMove = Clock::now() + std::chrono::milliseconds(random_() % 100);
+    }
+
+    // A hostile manager that the agent lets go counts as dropped, and comes back a while later.
+    void playHostile(Player& player, bool mayAsk) try {
+        switch (player.role) {
+        case Role::Idle:
+            if (isClosedByAgent(player.manager->socket()))
+                throw std::runtime_error("dropped");
+            return;
+        case Role::Trickling: return trickle(player);
+        default: return amplify(player, mayAsk);
+        }
+    } catch (const std::runtime_error&) {
+        ++dropped_;
+        player.manager.reset();
+        player.nextMove = Clock::now() + kComeBackAfter + jitter();
+    }
+
+    Clock::duration jitter() { return std::chrono::milliseconds(random_() % 1000); }
+
+    void trickle(Player& player) {
+        WireManager& manager = *player.manager;
+        if (isClosedByAgent(manager.socket()))
+            throw std::runtime_error("dropped");
+        if (manager.output().empty() || Clock::now() < player.nextMove)
+            return;
+        if (send(manager.socket(), manager.output().bytes().data(), 1, MSG_NOSIGNAL) == 1)
+            manager.output().consume(1);
+        player.nextMove = Clock::now() + kTrickle;
+    }
+
+    void amplify(Player& player, bool mayAsk) {
+        WireManager& manager = *player.manager;
+        manager.read();
+        if (mayAsk && manager.isOpen() && manager.owed() == 0 && Clock::now() >= player.nextMove) {
+            manager.send(amplifying_);
+            player.nextMove = Clock::now() + kAmplifyEvery;
+            ++sent_;
+            ++amplified_;
+        }
+        manager.write();
+    }
+
     void askForStock(Player& player, int times) {
         if (std::exchange(player.hasAsked, true))
             return;
@@ -292,6 +406,10 @@ private:
     std::deque<Player> players_;
     Random random_;
     std::size_t sent_ = 0, altered_ = 0, vanished_ = 0, events_ = 0;
+    const std::string amplifying_ = getTooManyAttributes(system_, kAmplifyingAttributes, 1);
+    std::size_t amplified_ = 0, dropped_ = 0;
+    bool hostileLet_ = false;
+    std::size_t arrivals_ = 0; // Of hostile managers in this turn.
 };
 
 // The first rounds fill the log and the buffers; the slack is for the allocator, and for buffers
@@ -315,7 +433,16 @@ void expectFlat(const std::vector<long>& kilobytes) {
 
 using Endurance = testing::TestWithParam<std::string>;
 
+// This process holds an end of every connection.
+void raiseDescriptorLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 TEST_P(Endurance, EveryLiveManagerIsAnsweredExactlyOnce) {
+    raiseDescriptorLimit();
     const char* wanted = std::getenv("ENDURANCE_REQUESTS");
     const std::size_t requests = wanted ? std::stoul(wanted) : kShortRun;
     Load load(GetParam());

@@ -36,7 +36,7 @@ ret = ca_dmi_equipAlrmNotif(context, usrRef, &alarm);
 
 # Optical cards name themselves; other cards do not.
 /^OM_return_code opticalCard_create(/,/^}/ {
-    /code to generate a name/ { n; a\
+    /code to generate a name/,/\*\// { /\*\// a\
 localName->syntax = OM_S_INTEGER; localName->value.integer = 100;\
 ret = dec_Attribute_ASN1Module_SimpleNameType(localName, &newInstance->cardId);
     }

@@ -279,4 +279,11 @@ std::string getWholeRack(const Value& system, int rack, int invokeId) {
     return invocation(MP_GET_IND, MP_T_CONFIRMED, getArgument(all), invokeId);
 }
 
+std::string getTooManyAttributes(const Value& system, int count, int invokeId) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(plantId("7.") + std::to_string(100'000 + i));
+    return invocation(MP_GET_IND, MP_T_CONFIRMED, getArgument({kSystem, system}, ids), invokeId);
+}
+
 } // namespace test

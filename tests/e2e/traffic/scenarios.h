@@ -26,4 +26,7 @@ std::string invocation(OM_sint primitive, OM_sint mode, const Value& argument, i
 // Gets the rack with this number and all that it holds.
 std::string getWholeRack(const Value& system, int rack, int invokeId);
 
+// Gets so many attributes of the system that their answer could not be sent.
+std::string getTooManyAttributes(const Value& system, int count, int invokeId);
+
 } // namespace test

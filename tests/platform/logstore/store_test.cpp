@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 
@@ -99,6 +103,50 @@ TEST_F(LogStore, FailedSaveSaysWhereAndWhy) {
     ASSERT_EQ(logDB_save(nullptr, store, OM_FALSE), 0u);
     EXPECT_STREQ(logDB_saveError(store), "");
     EXPECT_EQ(sizeOf(1), 1u);
+}
+
+TEST_F(LogStore, ASaveThatWouldPassTheLimitFailsAndLeavesTheEarlierFiles) {
+    constexpr std::size_t kRecordSize = 300 * 1024;
+    logDB_setSaveLimit(1);
+    create("l", 0);
+    put(1, std::string(kRecordSize, 'a'));
+    int saved = 0;
+    while (saved < 5 && logDB_save(nullptr, store, OM_FALSE) == 0u)
+        ++saved;
+    EXPECT_EQ(saved, 3);
+    const auto before = files();
+    std::vector<std::string> contents;
+    for (const std::string& name : before)
+        contents.push_back(scratch.read(name));
+
+    EXPECT_NE(logDB_save(nullptr, store, OM_TRUE), 0u);
+    EXPECT_THAT(logDB_saveError(store), testing::HasSubstr("limit"));
+    EXPECT_EQ(sizeOf(1), kRecordSize);
+    EXPECT_EQ(files(), before);
+    std::vector<std::string> after;
+    for (const std::string& name : before)
+        after.push_back(scratch.read(name));
+    EXPECT_EQ(after, contents);
+
+    logDB_setSaveLimit(0);
+    EXPECT_EQ(logDB_save(nullptr, store, OM_FALSE), 0u);
+}
+
+// A save that was killed leaves its temporary, which nobody holds locked.
+TEST_F(LogStore, WhatInterruptedSavesLeftGoesAtTheNextSave) {
+    const auto leave = [&](const std::string& name) {
+        scratch.write(name, std::string(1000, 'x'));
+        return open((scratch.path() + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+    };
+    close(leave(".log-abandoned"));
+    const int goingOn = leave(".log-going-on");
+    ASSERT_EQ(flock(goingOn, LOCK_EX), 0);
+    create("l", 0);
+    put(1, "a");
+    ASSERT_EQ(logDB_save(nullptr, store, OM_FALSE), 0u);
+    EXPECT_FALSE(files().contains(".log-abandoned"));
+    EXPECT_TRUE(files().contains(".log-going-on"));
+    close(goingOn);
 }
 
 } // namespace

@@ -169,6 +169,34 @@ TEST_F(Peers, OneThatConfirmsNothingIsSentNoMoreConfirmedReports) {
     EXPECT_EQ(other.awaited.size(), 1u);
 }
 
+// Each attribute of an answer takes its identifier and four octets more, here 119 in all.
+TEST_F(Peers, AGetWhoseAnswerCouldNotBeSentIsRefusedBeforeItIsDecoded) {
+    const struct {
+        int attributes;
+        bool delivered;
+    } cases[] = {{69'500, true}, {71'500, false}};
+    std::string stem = "1.3.6.1.4.1.32473.7.7";
+    for (int i = 0; i < 100; ++i)
+        stem += ".1";
+    for (const auto& [attributes, delivered] : cases) {
+        SCOPED_TRACE(attributes);
+        std::vector<std::string> ids;
+        for (int i = 0; i < attributes; ++i)
+            ids.push_back(stem + '.' + std::to_string(20'000 + i));
+        ber::Writer writer;
+        ASSERT_TRUE(xmp::encodeObject(XMP_CLASS(MP_C_CMIS_GET_ARGUMENT),
+                                      Public(getArgument(kObject, ids)).object(), writer));
+        xmp::rose::wrapInvoke(writer, 1, 3);
+        xmp::Exchange exchange;
+        xmp::Peer manager(xmp::Association({}, {}));
+        const std::size_t before = manager.association.backlog();
+        exchange.receive(manager, writer.bytes());
+        EXPECT_EQ(exchange.messages().size(), delivered ? 1u : 0u);
+        // Else a complexityLimitation waits for the association to open.
+        EXPECT_EQ(manager.association.backlog() != before, !delivered);
+    }
+}
+
 TEST_F(Peers, ApdusThatBringNoMessageDoNotHoldUpAnother) {
     start();
     getFrom(first);

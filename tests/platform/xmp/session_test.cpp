@@ -73,9 +73,10 @@ protected:
 
 TEST_F(Session, AnAddressIsBoundOnlyOnce) {
     const std::string inUse = "another application is already listening at this address";
-    EXPECT_EQ(whyNotBound(agentAddress()), inUse);
+    EXPECT_EQ(whyNotBound(agentAddress()),
+              inUse + " (" + socketDirectory() + "/rfc1-Prs-CMIP: Address already in use)");
     const Station tcp(agentAddress("127.0.0.1:0"));
-    EXPECT_EQ(whyNotBound(tcp.address()), inUse);
+    EXPECT_THAT(whyNotBound(tcp.address()), testing::StartsWith(inUse + " (127.0.0.1:"));
     EXPECT_EQ(send(manager).object, kGet);
 
     close(rawSocket(bind, "stale-Prs-CMIP"));

@@ -68,6 +68,44 @@ TEST_F(Xom, ValuesAreOrderedByTypeAndThenAsTheyWerePut) {
     EXPECT_EQ(numbers(), "20=2 20=2 30=7 30=7 40=5 40=5 ");
 }
 
+TEST_F(Xom, ValuesAreReadWhereTheObjectKeepsThemInTheOrderOfTheirTypes) {
+    using xom::integer;
+    put(OM_INSERT_AT_END, {integer(20, 1), integer(30, 2), integer(30, 3), integer(40, 4),
+                           integer(50, 5), integer(50, 6)});
+    const auto numbersOf = [](const xom::Values& values) {
+        std::string text;
+        for (const OM_descriptor& value : values)
+            text += std::to_string(value.type) + '=' + std::to_string(value.value.integer) + ' ';
+        return text;
+    };
+    const xom::Values one(subject.get(), 30);
+    EXPECT_EQ(numbersOf(one), "30=2 30=3 ");
+    EXPECT_EQ(one.begin(), xom::valuesOf(subject.get(), 30).data());
+
+    const OM_type few[] = {30, 20, OM_NO_MORE_TYPES}, many[] = {50, 20, 30, 10, OM_NO_MORE_TYPES};
+    xom::Values moved(subject.get(), few);
+    const xom::Values fewValues = std::move(moved);
+    EXPECT_EQ(numbersOf(fewValues), "30=2 30=3 20=1 ");
+    EXPECT_EQ(numbersOf(xom::Values(subject.get(), many)), "50=5 50=6 20=1 30=2 30=3 ");
+    EXPECT_EQ(xom::count(subject.get(), 50), 2U);
+
+    const OM_type withClass[] = {OM_CLASS, 40, OM_NO_MORE_TYPES};
+    const xom::Values copied(subject.get(), withClass);
+    ASSERT_EQ(copied.size(), 2U);
+    EXPECT_EQ(copied[0].type, OM_type{OM_CLASS});
+    EXPECT_EQ(copied[1].value.integer, 4);
+
+    const OM_descriptor ours[] = {OM_OID_DESC(OM_CLASS, MP_C_AVA), integer(20, 1), xom::kEnd};
+    const std::pair<OM_private_object, OM_return_code> unreadable[] = {
+        {const_cast<OM_descriptor*>(ours), OM_NOT_PRIVATE}, {nullptr, OM_NO_SUCH_OBJECT}};
+    for (const auto& [object, code] : unreadable) {
+        EXPECT_EQ(xom::Values(object, 20).code(), code);
+        EXPECT_EQ(xom::Values(object, few).code(), code);
+        EXPECT_TRUE(xom::Values(object, 20).empty());
+        EXPECT_EQ(xom::count(object, 20), 0U);
+    }
+}
+
 TEST_F(Xom, ACopyFromGetOwnsItsStringsAndIsMarked) {
     const std::string longText(100, 'x');
     put(OM_INSERT_AT_END, {xom::string(20, OM_S_GRAPHIC_STRING, "short"),

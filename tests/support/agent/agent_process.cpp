@@ -59,6 +59,8 @@ AgentProcess::AgentProcess(const std::string& madeIn) : AgentProcess(madeIn, Opt
 
 AgentProcess::AgentProcess(const std::string& madeIn, const Options& options) {
     copyNameServerFile(madeIn, directory_, options.managerNetwork);
+    for (const auto& [name, contents] : options.files)
+        directory_.write(name, contents);
     std::vector<std::string> words = options.arguments;
     words.insert(words.begin(), madeIn + "/agent");
     words.insert(words.begin(), options.launcher.begin(), options.launcher.end());

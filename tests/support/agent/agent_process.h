@@ -18,6 +18,7 @@ public:
         std::vector<std::string> arguments = {};
         std::string managerNetwork = {};        // "host:port" for the default manager of config.ns.
         std::vector<std::string> launcher = {}; // A program and its words that run the agent.
+        std::vector<std::pair<std::string, std::string>> files = {}; // Names and contents.
     };
 
     // Starts the agent that was made in the directory, without waiting for it to listen. Its

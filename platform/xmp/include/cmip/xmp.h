@@ -69,6 +69,10 @@ extern "C" {
  *   MP_REQUESTOR_ADDRESS            0-1   MP_C_PRESENTATION_ADDRESS; without it nobody can call
  *   MP_RESPONDER_ADDRESS            0-1   MP_C_PRESENTATION_ADDRESS: where requests go by default
  *   MP_ROLE                         0-1   integer, for the application's own use
+ *   MP_MEMORY_LIMIT                 0-1   integer: the megabytes that the unfinished input and
+ *                                         the waiting output of all peers may take together;
+ *                                         past them, the peer that holds the most is dropped.
+ *                                         Absent or 0: 256
  */
 #define OMP_O_MP_C_SESSION OMP_O_MP_COMMON_PKG "\x88\x0b"
 
@@ -76,6 +80,7 @@ extern "C" {
 #define MP_ASYNCHRONOUS 11019
 #define MP_AVAS 11021
 #define MP_FILE_DESCRIPTOR 11033
+#define MP_MEMORY_LIMIT 11900
 #define MP_MODE 11039
 #define MP_NAMING_ATTRIBUTE_ID 11041
 #define MP_NAMING_ATTRIBUTE_VALUE 11042

@@ -1082,9 +1082,12 @@ OM_return_code enc_Meter_Value_content(Meter_Value *value,
 
 			/* Build leading tag encoding for TYPE_REF : tag [CTXT 0] form is computed from previous tags */
 			if (result == OM_SUCCESS) {
-				ca_buff_setwrite(subTagBuffer);
-				*tagForm = subTagForm;
-				result = ca_ber_encTag(subTagBuffer, 0|TAG_CTXT_CLASS|*tagForm, &subTagLen);
+			ca_buff_setwrite(subTagBuffer);
+			result = ca_buff_status(subTagBuffer);
+			if (result == OM_SUCCESS) {
+					*tagForm = subTagForm;
+					result = ca_ber_encTag(subTagBuffer, 0|TAG_CTXT_CLASS|*tagForm, &subTagLen);
+			}
 			}
 			break;
 		}
@@ -1107,9 +1110,12 @@ OM_return_code enc_Meter_Value_content(Meter_Value *value,
 
 			/* Build leading tag encoding for TYPE_REF : tag [CTXT 1] form is computed from previous tags */
 			if (result == OM_SUCCESS) {
-				ca_buff_setwrite(subTagBuffer);
-				*tagForm = subTagForm;
-				result = ca_ber_encTag(subTagBuffer, 1|TAG_CTXT_CLASS|*tagForm, &subTagLen);
+			ca_buff_setwrite(subTagBuffer);
+			result = ca_buff_status(subTagBuffer);
+			if (result == OM_SUCCESS) {
+					*tagForm = subTagForm;
+					result = ca_ber_encTag(subTagBuffer, 1|TAG_CTXT_CLASS|*tagForm, &subTagLen);
+			}
 			}
 			break;
 		}
@@ -1966,9 +1972,14 @@ OM_return_code dec_GraphicString_content(ca_buff_t * contBuffer, int contLen,
 	}
 
 	if (result == OM_SUCCESS) {
-		result = ca_ber_dec_OctetString_content(contBuffer, subContLen,
-				0 /* implicit form */, tagValue, tagClass, tagForm,
-				value, &subDecLen);
+		result = ca_ber_dec_OctetString_content(contBuffer,
+						subContLen,
+						0 /* implicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						value,
+						&subDecLen);
 		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
@@ -2010,9 +2021,14 @@ OM_return_code dec_GeneralizedTime_content(ca_buff_t * contBuffer, int contLen,
 	}
 
 	if (result == OM_SUCCESS) {
-		result = ca_ber_dec_OctetString_content(contBuffer, subContLen,
-				0 /* implicit form */, tagValue, tagClass, tagForm,
-				value, &subDecLen);
+		result = ca_ber_dec_OctetString_content(contBuffer,
+						subContLen,
+						0 /* implicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						value,
+						&subDecLen);
 		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
@@ -2054,9 +2070,14 @@ OM_return_code dec_ObjectDescriptor_content(ca_buff_t * contBuffer, int contLen,
 	}
 
 	if (result == OM_SUCCESS) {
-		result = ca_ber_dec_OctetString_content(contBuffer, subContLen,
-				0 /* implicit form */, tagValue, tagClass, tagForm,
-				value, &subDecLen);
+		result = ca_ber_dec_OctetString_content(contBuffer,
+						subContLen,
+						0 /* implicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						value,
+						&subDecLen);
 		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
@@ -2098,9 +2119,14 @@ OM_return_code dec_EXTERNAL_Seq_encoding_Choice_arbitrary_BitStrT_content(ca_buf
 	}
 
 	if (result == OM_SUCCESS) {
-		result = ca_ber_dec_BitString_content(contBuffer, subContLen,
-				0 /* implicit form */, tagValue, tagClass, tagForm,
-				value, &subDecLen);
+		result = ca_ber_dec_BitString_content(contBuffer,
+						subContLen,
+						0 /* implicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						value,
+						&subDecLen);
 		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
@@ -2154,7 +2180,7 @@ OM_return_code dec_EXTERNAL_Seq_encoding_ChoiceT_content(ca_buff_t * contBuffer,
 				result = OM_TEMPORARY_ERROR;
 		}
 
-		/* Decode the length of the Any contents */
+		/* Decode the length of the  contents */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decLength(contBuffer, &subContLen, &lenLen);
 			*decLen += lenLen;
@@ -2162,12 +2188,17 @@ OM_return_code dec_EXTERNAL_Seq_encoding_ChoiceT_content(ca_buff_t * contBuffer,
 
 		if (result == OM_SUCCESS) {
 			contLen -= lenLen;
-			if (contLen < 0 || subContLen > contLen)
+			if (contLen < 0)
+				result = OM_ENCODING_INVALID;
+		}
+
+		if (result == OM_SUCCESS) {
+			if (subContLen > contLen)
 				result = OM_ENCODING_INVALID;
 		}
 
 
-		/* Decode the leading tag of the Any subtype */
+		/* Decode the leading tag of the  subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -2182,9 +2213,14 @@ OM_return_code dec_EXTERNAL_Seq_encoding_ChoiceT_content(ca_buff_t * contBuffer,
 
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Any_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->value.single_ASN1_type), &subDecLen);
+			result = ca_ber_dec_Any_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.single_ASN1_type),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2217,9 +2253,14 @@ OM_return_code dec_EXTERNAL_Seq_encoding_ChoiceT_content(ca_buff_t * contBuffer,
 		}
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_OctetString_content(contBuffer, subContLen,
-					0 /* implicit form */, tagValue, tagClass, tagForm,
-					&(value->value.octet_aligned), &subDecLen);
+			result = ca_ber_dec_OctetString_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.octet_aligned),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2248,9 +2289,14 @@ OM_return_code dec_EXTERNAL_Seq_encoding_ChoiceT_content(ca_buff_t * contBuffer,
 		}
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_BitString_content(contBuffer, subContLen,
-					0 /* implicit form */, tagValue, tagClass, tagForm,
-					&(value->value.arbitrary), &subDecLen);
+			result = ca_ber_dec_BitString_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.arbitrary),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2309,7 +2355,12 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -2329,7 +2380,7 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the ObjectId subtype */
+		/* Decode the leading tag of the OBJECT_IDENTIFIER subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -2344,9 +2395,14 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_ObjectId_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->direct_reference), &subDecLen);
+			result = ca_ber_dec_ObjectId_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->direct_reference),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2377,24 +2433,31 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the Integer subtype */
-		if (decodeNextTag && result == OM_SUCCESS) {
-			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-			*decLen += tagLen;
-
+		/* Decode the leading tag of the INTEGER subtype */
+		if (decodeNextTag) {
 			if (result == OM_SUCCESS) {
-				contLen -= tagLen;
-				subContLen -= tagLen;
-				if (contLen < 0)
-					result = OM_ENCODING_INVALID;
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+				*decLen += tagLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
 			}
 		}
 
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Integer_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->indirect_reference), &subDecLen);
+			result = ca_ber_dec_Integer_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->indirect_reference),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2426,23 +2489,30 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 		}
 
 		/* Decode the leading tag of the ObjectDescriptor subtype */
-		if (decodeNextTag && result == OM_SUCCESS) {
-			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-			*decLen += tagLen;
-
+		if (decodeNextTag) {
 			if (result == OM_SUCCESS) {
-				contLen -= tagLen;
-				subContLen -= tagLen;
-				if (contLen < 0)
-					result = OM_ENCODING_INVALID;
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+				*decLen += tagLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
 			}
 		}
 
 
 		if (result == OM_SUCCESS) {
-			result = dec_ObjectDescriptor_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->data_value_descriptor), &subDecLen);
+			result = dec_ObjectDescriptor_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->data_value_descriptor),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2473,24 +2543,31 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the EXTERNAL_Seq_encoding_ChoiceT subtype */
-		if (decodeNextTag && result == OM_SUCCESS) {
-			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-			*decLen += tagLen;
-
+		/* Decode the leading tag of the  subtype */
+		if (decodeNextTag) {
 			if (result == OM_SUCCESS) {
-				contLen -= tagLen;
-				subContLen -= tagLen;
-				if (contLen < 0)
-					result = OM_ENCODING_INVALID;
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+				*decLen += tagLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
 			}
 		}
 
 
 		if (result == OM_SUCCESS) {
-			result = dec_EXTERNAL_Seq_encoding_ChoiceT_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->encoding), &subDecLen);
+			result = dec_EXTERNAL_Seq_encoding_ChoiceT_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->encoding),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2548,7 +2625,12 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -2590,9 +2672,14 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 		}
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Integer_content(contBuffer, subContLen,
-					0 /* implicit form */, tagValue, tagClass, tagForm,
-					&(value->count), &subDecLen);
+			result = ca_ber_dec_Integer_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->count),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2644,9 +2731,14 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Label_content(contBuffer, subContLen,
-						0 /* implicit form */, tagValue, tagClass, tagForm,
-						&(value->label), &subDecLen);
+				result = dec_Meter_Label_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->label),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -2689,15 +2781,17 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			}
 
 			/* Extract tag [PRIV 2] */
-			if (decodeNextTag && result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-				*decLen += tagLen;
-
+			if (decodeNextTag) {
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
 			}
 
@@ -2710,9 +2804,14 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = ca_ber_dec_Integer_content(contBuffer, subContLen,
-						0 /* implicit form */, tagValue, tagClass, tagForm,
-						&(value->weight), &subDecLen);
+				result = ca_ber_dec_Integer_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->weight),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -2754,15 +2853,17 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			}
 
 			/* Extract tag [CTXT 3] */
-			if (decodeNextTag && result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-				*decLen += tagLen;
-
+			if (decodeNextTag) {
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
 			}
 
@@ -2775,7 +2876,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 					result = OM_TEMPORARY_ERROR;
 			}
 
-			/* Decode the length of the Boolean contents */
+			/* Decode the length of the BOOLEAN contents */
 			if (result == OM_SUCCESS) {
 				result = ca_ber_decLength(contBuffer, &subContLen, &lenLen);
 				*decLen += lenLen;
@@ -2783,12 +2884,17 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 
 			if (result == OM_SUCCESS) {
 				contLen -= lenLen;
-				if (contLen < 0 || subContLen > contLen)
+				if (contLen < 0)
+					result = OM_ENCODING_INVALID;
+			}
+
+			if (result == OM_SUCCESS) {
+				if (subContLen > contLen)
 					result = OM_ENCODING_INVALID;
 			}
 
 
-			/* Decode the leading tag of the Boolean subtype */
+			/* Decode the leading tag of the BOOLEAN subtype */
 			if (result == OM_SUCCESS) {
 				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 				*decLen += tagLen;
@@ -2803,9 +2909,14 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 
 
 			if (result == OM_SUCCESS) {
-				result = ca_ber_dec_Boolean_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						&(value->valid), &subDecLen);
+				result = ca_ber_dec_Boolean_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->valid),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -2851,23 +2962,30 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			}
 
 			/* Decode the leading tag of the Meter_Colour subtype */
-			if (decodeNextTag && result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-				*decLen += tagLen;
-
+			if (decodeNextTag) {
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
 			}
 
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Colour_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						&(value->colour), &subDecLen);
+				result = dec_Meter_Colour_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->colour),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -2937,7 +3055,12 @@ OM_return_code dec_Meter_Parts_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -2991,9 +3114,14 @@ OM_return_code dec_Meter_Parts_content(ca_buff_t * contBuffer, int contLen,
 				}
 
 				if (result == OM_SUCCESS) {
-					result = dec_Meter_Serial_content(contBuffer, subContLen,
-							0 /* implicit form */, tagValue, tagClass, tagForm,
-							&(value->serial), &subDecLen);
+					result = dec_Meter_Serial_content(contBuffer,
+									subContLen,
+									0 /* implicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									&(value->serial),
+									&subDecLen);
 					*decLen += subDecLen;
 
 					if (result == OM_SUCCESS) {
@@ -3032,9 +3160,14 @@ OM_return_code dec_Meter_Parts_content(ca_buff_t * contBuffer, int contLen,
 				}
 
 				if (result == OM_SUCCESS) {
-					result = dec_Meter_Faults_content(contBuffer, subContLen,
-							0 /* implicit form */, tagValue, tagClass, tagForm,
-							&(value->faults), &subDecLen);
+					result = dec_Meter_Faults_content(contBuffer,
+									subContLen,
+									0 /* implicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									&(value->faults),
+									&subDecLen);
 					*decLen += subDecLen;
 
 					if (result == OM_SUCCESS) {
@@ -3108,7 +3241,12 @@ OM_return_code dec_Meter_Labels_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -3156,9 +3294,14 @@ OM_return_code dec_Meter_Labels_content(ca_buff_t * contBuffer, int contLen,
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_Meter_Label_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(item->elt), &subDecLen);
+			result = dec_Meter_Label_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3216,7 +3359,12 @@ OM_return_code dec_Meter_Readings_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -3264,9 +3412,14 @@ OM_return_code dec_Meter_Readings_content(ca_buff_t * contBuffer, int contLen,
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_Meter_Reading_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(item->elt), &subDecLen);
+			result = dec_Meter_Reading_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3324,7 +3477,12 @@ OM_return_code dec_Meter_Tree_Seq_children_SetOfT_content(ca_buff_t * contBuffer
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -3377,9 +3535,14 @@ OM_return_code dec_Meter_Tree_Seq_children_SetOfT_content(ca_buff_t * contBuffer
 				result = OM_MEMORY_INSUFFICIENT;
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Tree_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						item->elt, &subDecLen);
+				result = dec_Meter_Tree_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								item->elt,
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3446,7 +3609,12 @@ OM_return_code dec_Meter_Tree_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -3466,7 +3634,7 @@ OM_return_code dec_Meter_Tree_content(ca_buff_t * contBuffer, int contLen,
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the Integer subtype */
+		/* Decode the leading tag of the INTEGER subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -3481,9 +3649,14 @@ OM_return_code dec_Meter_Tree_content(ca_buff_t * contBuffer, int contLen,
 
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Integer_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->value), &subDecLen);
+			result = ca_ber_dec_Integer_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3513,7 +3686,7 @@ OM_return_code dec_Meter_Tree_content(ca_buff_t * contBuffer, int contLen,
 				subContLen = contLen;
 			}
 
-			/* Decode the leading tag of the Meter_Tree_Seq_children_SetOfT subtype */
+			/* Decode the leading tag of the SET_OF subtype */
 			if (result == OM_SUCCESS) {
 				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 				*decLen += tagLen;
@@ -3528,9 +3701,14 @@ OM_return_code dec_Meter_Tree_content(ca_buff_t * contBuffer, int contLen,
 
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Tree_Seq_children_SetOfT_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						&(value->children), &subDecLen);
+				result = dec_Meter_Tree_Seq_children_SetOfT_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->children),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3600,7 +3778,12 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -3639,9 +3822,14 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 			result = OM_SUCCESS;
 
 			if (result == OM_SUCCESS) {
-				result = ca_ber_dec_Integer_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						&(value->value.number), &subDecLen);
+				result = ca_ber_dec_Integer_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->value.number),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3666,9 +3854,14 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Label_content(contBuffer, subContLen,
-						0 /* implicit form */, tagValue, tagClass, tagForm,
-						&(value->value.text), &subDecLen);
+				result = dec_Meter_Label_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->value.text),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3697,9 +3890,14 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Parts_content(contBuffer, subContLen,
-						0 /* implicit form */, tagValue, tagClass, tagForm,
-						&(value->value.parts), &subDecLen);
+				result = dec_Meter_Parts_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->value.parts),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3721,9 +3919,13 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 			result = OM_SUCCESS;
 
 			if (result == OM_SUCCESS) {
-				result = ca_ber_dec_Null_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						&subDecLen);
+				result = ca_ber_dec_Null_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3784,7 +3986,12 @@ OM_return_code dec_Meter_Typed_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -3804,7 +4011,7 @@ OM_return_code dec_Meter_Typed_content(ca_buff_t * contBuffer, int contLen,
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the ObjectId subtype */
+		/* Decode the leading tag of the OBJECT_IDENTIFIER subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -3819,9 +4026,14 @@ OM_return_code dec_Meter_Typed_content(ca_buff_t * contBuffer, int contLen,
 
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_ObjectId_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->kind), &subDecLen);
+			result = ca_ber_dec_ObjectId_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->kind),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3851,7 +4063,7 @@ OM_return_code dec_Meter_Typed_content(ca_buff_t * contBuffer, int contLen,
 				subContLen = contLen;
 			}
 
-			/* Decode the leading tag of the Any subtype */
+			/* Decode the leading tag of the  subtype */
 			if (result == OM_SUCCESS) {
 				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 				*decLen += tagLen;
@@ -3866,9 +4078,14 @@ OM_return_code dec_Meter_Typed_content(ca_buff_t * contBuffer, int contLen,
 
 
 			if (result == OM_SUCCESS) {
-				result = ca_ber_dec_Any_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						&(value->value), &subDecLen);
+				result = ca_ber_dec_Any_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->value),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3949,9 +4166,14 @@ OM_return_code dec_Meter_Flag(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Flag_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Flag_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4026,9 +4248,14 @@ OM_return_code dec_Meter_Count(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Count_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Count_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4098,9 +4325,14 @@ OM_return_code dec_Meter_Ratio(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Ratio_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Ratio_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4175,9 +4407,14 @@ OM_return_code dec_Meter_Colour(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Colour_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Colour_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4252,9 +4489,14 @@ OM_return_code dec_Meter_Faults(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Faults_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Faults_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4329,9 +4571,14 @@ OM_return_code dec_Meter_Serial(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Serial_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Serial_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4406,9 +4653,14 @@ OM_return_code dec_Meter_Kind(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Kind_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Kind_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4483,9 +4735,14 @@ OM_return_code dec_Meter_Label(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Label_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Label_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4560,9 +4817,14 @@ OM_return_code dec_Meter_Stamp(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Stamp_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Stamp_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4633,9 +4895,13 @@ OM_return_code dec_Meter_Nothing(OM_descriptor *encoding)
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Nothing_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						&subDecLen);
+				result = dec_Meter_Nothing_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4701,9 +4967,14 @@ OM_return_code dec_Meter_Anything(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Anything_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Anything_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4771,9 +5042,14 @@ OM_return_code dec_Meter_Outside(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Outside_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Outside_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4840,9 +5116,14 @@ OM_return_code dec_Meter_Reading(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Reading_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Reading_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4912,9 +5193,14 @@ OM_return_code dec_Meter_Parts(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Parts_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Parts_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4984,9 +5270,14 @@ OM_return_code dec_Meter_Labels(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Labels_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Labels_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -5056,9 +5347,14 @@ OM_return_code dec_Meter_Readings(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Readings_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Readings_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -5128,9 +5424,14 @@ OM_return_code dec_Meter_Tree(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Tree_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Tree_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -5200,9 +5501,14 @@ OM_return_code dec_Meter_Value(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Value_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Value_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -5277,9 +5583,14 @@ OM_return_code dec_Meter_Number(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Number_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Number_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -5349,9 +5660,14 @@ OM_return_code dec_Meter_Typed(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Meter_Typed_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Meter_Typed_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -5386,7 +5702,6 @@ OM_return_code dec_Meter_Typed(OM_descriptor *encoding,
 void print_EXTERNAL_Seq_encoding_ChoiceT(FILE *f, EXTERNAL_Seq_encoding_ChoiceT *value, unsigned short indent)
 {
 	(void) indent;
-
 	switch(value->choice) {
 
 		case EXTERNAL_Seq_encoding_ChoiceT_single_ASN1_type : {

@@ -25,6 +25,7 @@
 #include <usr_caImp.h>
 #include <usr_caCtrl.h>
 #include <usr_caXom.h>
+#include <usr_caLogStore.h>
 #else /* WIN32 */
 #include <cmip/xom.h>
 #include <cmip/xmp.h>
@@ -35,6 +36,7 @@
 #include <quaro/usr_caImp.h>
 #include <quaro/usr_caCtrl.h>
 #include <quaro/usr_caXom.h>
+#include <quaro/usr_caLogStore.h>
 #include <unistd.h>
 #endif /* WIN32 */
 
@@ -44,7 +46,7 @@
 extern int getopt(int argc, char * const *argv, const char *options) ;
 extern char *optarg ;
 
-#define USAGE "usage : %s [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level]"
+#define USAGE "usage : %s [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level] [-m megabytes] [-d megabytes]"
 
 /*
 ** The agent context
@@ -87,14 +89,21 @@ static OM_descriptor agentSession[] = {
 	{ MP_REQUESTOR_ADDRESS, OM_S_OBJECT, { .object = agentAddress } },
 	{ MP_FILE_DESCRIPTOR, OM_S_INTEGER, { .integer = 0 } },
 	{ MP_ROLE, OM_S_INTEGER, { .integer = MP_T_PERFORMING | MP_T_REPORTING } },
+	/* -m: what the managers' unfinished input and waiting output may take; 0 is the stack's default */
+	{ MP_MEMORY_LIMIT, OM_S_INTEGER, { .integer = 0 } },
 	OM_NULL_DESCRIPTOR
 } ;
+
+#define POS_OF_MEMORY_LIMIT	4
+/* -d: what the saved log files may take together; 0 is the log store's default */
+static OM_sint32 saveLimit = 0 ;
 
 static OM_private_object unboundSession = NULL ;
 static volatile sig_atomic_t interrupted = 0 ;
 
 static int initContext(int argc, char **argv) ;
 static int initAddress(int position, char *value) ;
+static int readMegabytes(const char *text, OM_sint32 *megabytes) ;
 static int hextoint(int digit) ;
 static void killproc(int signalNumber) ;
 static void releaseSession(void) ;
@@ -176,11 +185,15 @@ static int initContext(int argc, char **argv)
 	int failed = 0 ;
 	int option ;
 
-	while (!failed && (option = getopt(argc, argv, "N:P:S:T:x:")) != -1) {
+	while (!failed && (option = getopt(argc, argv, "N:P:S:T:x:m:d:")) != -1) {
 		int position = 0 ;
 
 		switch (option) {
 		case 'x' : context.trace = atoi(optarg) ; break ;
+		case 'm' :
+			failed = readMegabytes(optarg, &agentSession[POS_OF_MEMORY_LIMIT].value.integer) ;
+			break ;
+		case 'd' : failed = readMegabytes(optarg, &saveLimit) ; break ;
 		case 'N' : position = POS_OF_N_ADDRESSES ; break ;
 		case 'P' : position = POS_OF_P_SELECTOR ; break ;
 		case 'S' : position = POS_OF_S_SELECTOR ; break ;
@@ -194,6 +207,9 @@ static int initContext(int argc, char **argv)
 			failed = 1 ;
 		}
 	}
+
+	if (!failed)
+		logDB_setSaveLimit((OM_uint32) saveLimit) ;
 
 	if (!failed && (context.wks = mp_initialize()) == NULL) {
 		printf("CA: INITIALISATION OF XMP API FAILED\n") ;
@@ -249,6 +265,24 @@ static int initAddress(int position, char *value)
 static int hextoint(int digit)
 {
 	return isdigit(digit) ? digit - '0' : 10 + toupper(digit) - 'A' ;
+}
+
+/*
+** readMegabytes : a whole number of megabytes, at least 1. Returns 1, after
+** a message, for anything else.
+*/
+
+static int readMegabytes(const char *text, OM_sint32 *megabytes)
+{
+	char *end = NULL ;
+	long value = strtol(text, &end, 10) ;
+
+	if (!isdigit((unsigned char) text[0]) || *end != '\0' || value < 1 || value > 1048576) {
+		fprintf(stderr, "%s is invalid\n", text) ;
+		return 1 ;
+	}
+	*megabytes = (OM_sint32) value ;
+	return 0 ;
 }
 
 

@@ -1423,9 +1423,14 @@ OM_return_code dec_GraphicString_content(ca_buff_t * contBuffer, int contLen,
 	}
 
 	if (result == OM_SUCCESS) {
-		result = ca_ber_dec_OctetString_content(contBuffer, subContLen,
-				0 /* implicit form */, tagValue, tagClass, tagForm,
-				value, &subDecLen);
+		result = ca_ber_dec_OctetString_content(contBuffer,
+						subContLen,
+						0 /* implicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						value,
+						&subDecLen);
 		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
@@ -1476,7 +1481,12 @@ OM_return_code dec_Station_Labels_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -1524,9 +1534,14 @@ OM_return_code dec_Station_Labels_content(ca_buff_t * contBuffer, int contLen,
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_Station_Label_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(item->elt), &subDecLen);
+			result = dec_Station_Label_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -1585,9 +1600,14 @@ OM_return_code dec_CMIP_1_ObjectClass_content(ca_buff_t * contBuffer, int contLe
 		}
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_ObjectId_content(contBuffer, subContLen,
-					0 /* implicit form */, tagValue, tagClass, tagForm,
-					&(value->value.globalForm), &subDecLen);
+			result = ca_ber_dec_ObjectId_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.globalForm),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -1616,9 +1636,14 @@ OM_return_code dec_CMIP_1_ObjectClass_content(ca_buff_t * contBuffer, int contLe
 		}
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Integer_content(contBuffer, subContLen,
-					0 /* implicit form */, tagValue, tagClass, tagForm,
-					&(value->value.localForm), &subDecLen);
+			result = ca_ber_dec_Integer_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.localForm),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -1673,7 +1698,12 @@ OM_return_code dec_Attribute_ASN1Module_Packages_content(ca_buff_t * contBuffer,
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -1693,7 +1723,7 @@ OM_return_code dec_Attribute_ASN1Module_Packages_content(ca_buff_t * contBuffer,
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the ObjectId subtype */
+		/* Decode the leading tag of the OBJECT_IDENTIFIER subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -1721,9 +1751,14 @@ OM_return_code dec_Attribute_ASN1Module_Packages_content(ca_buff_t * contBuffer,
 		}
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_ObjectId_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(item->elt), &subDecLen);
+			result = ca_ber_dec_ObjectId_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -1781,7 +1816,12 @@ OM_return_code dec_Attribute_ASN1Module_Allomorphs_content(ca_buff_t * contBuffe
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -1829,9 +1869,14 @@ OM_return_code dec_Attribute_ASN1Module_Allomorphs_content(ca_buff_t * contBuffe
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_Attribute_ASN1Module_ObjectClass_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(item->elt), &subDecLen);
+			result = dec_Attribute_ASN1Module_ObjectClass_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -1890,9 +1935,14 @@ OM_return_code dec_CMIP_1_AttributeId_content(ca_buff_t * contBuffer, int contLe
 		}
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_ObjectId_content(contBuffer, subContLen,
-					0 /* implicit form */, tagValue, tagClass, tagForm,
-					&(value->value.globalForm), &subDecLen);
+			result = ca_ber_dec_ObjectId_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.globalForm),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -1921,9 +1971,14 @@ OM_return_code dec_CMIP_1_AttributeId_content(ca_buff_t * contBuffer, int contLe
 		}
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Integer_content(contBuffer, subContLen,
-					0 /* implicit form */, tagValue, tagClass, tagForm,
-					&(value->value.localForm), &subDecLen);
+			result = ca_ber_dec_Integer_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.localForm),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -1976,7 +2031,12 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -2011,9 +2071,14 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 
 
 		if (result == OM_SUCCESS) {
-			result = dec_CMIP_1_AttributeId_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->attributeId), &subDecLen);
+			result = dec_CMIP_1_AttributeId_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->attributeId),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2037,7 +2102,7 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the Any subtype */
+		/* Decode the leading tag of the  subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -2052,9 +2117,14 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Any_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->attributeValue), &subDecLen);
+			result = ca_ber_dec_Any_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->attributeValue),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2112,7 +2182,12 @@ OM_return_code dec_Attribute_ASN1Module_AttributeList_content(ca_buff_t * contBu
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -2160,9 +2235,14 @@ OM_return_code dec_Attribute_ASN1Module_AttributeList_content(ca_buff_t * contBu
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_Attribute_ASN1Module_Attribute_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(item->elt), &subDecLen);
+			result = dec_Attribute_ASN1Module_Attribute_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2220,7 +2300,12 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correl
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -2268,9 +2353,14 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correl
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_Attribute_ASN1Module_NotificationIdentifier_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(item->elt), &subDecLen);
+			result = dec_Attribute_ASN1Module_NotificationIdentifier_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2326,7 +2416,12 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -2361,9 +2456,14 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 
 
 		if (result == OM_SUCCESS) {
-			result = dec_InformationFramework_AttributeType_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->type), &subDecLen);
+			result = dec_InformationFramework_AttributeType_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->type),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2402,9 +2502,14 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 
 
 		if (result == OM_SUCCESS) {
-			result = dec_InformationFramework_AttributeValue_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->assertion), &subDecLen);
+			result = dec_InformationFramework_AttributeValue_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->assertion),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2462,7 +2567,12 @@ OM_return_code dec_InformationFramework_RelativeDistinguishedName_content(ca_buf
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -2510,9 +2620,14 @@ OM_return_code dec_InformationFramework_RelativeDistinguishedName_content(ca_buf
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_InformationFramework_AttributeValueAssertion_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(item->elt), &subDecLen);
+			result = dec_InformationFramework_AttributeValueAssertion_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2570,7 +2685,12 @@ OM_return_code dec_InformationFramework_RDNSequence_content(ca_buff_t * contBuff
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -2618,9 +2738,14 @@ OM_return_code dec_InformationFramework_RDNSequence_content(ca_buff_t * contBuff
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_InformationFramework_RelativeDistinguishedName_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(item->elt), &subDecLen);
+			result = dec_InformationFramework_RelativeDistinguishedName_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2679,9 +2804,14 @@ OM_return_code dec_CMIP_1_ObjectInstance_content(ca_buff_t * contBuffer, int con
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_CMIP_1_DistinguishedName_content(contBuffer, subContLen,
-					0 /* implicit form */, tagValue, tagClass, tagForm,
-					&(value->value.distinguishedName), &subDecLen);
+			result = dec_CMIP_1_DistinguishedName_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.distinguishedName),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2710,9 +2840,14 @@ OM_return_code dec_CMIP_1_ObjectInstance_content(ca_buff_t * contBuffer, int con
 		}
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_OctetString_content(contBuffer, subContLen,
-					0 /* implicit form */, tagValue, tagClass, tagForm,
-					&(value->value.nonSpecificForm), &subDecLen);
+			result = ca_ber_dec_OctetString_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.nonSpecificForm),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2741,9 +2876,14 @@ OM_return_code dec_CMIP_1_ObjectInstance_content(ca_buff_t * contBuffer, int con
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_CMIP_1_RDNSequence_content(contBuffer, subContLen,
-					0 /* implicit form */, tagValue, tagClass, tagForm,
-					&(value->value.localDistinguishedName), &subDecLen);
+			result = dec_CMIP_1_RDNSequence_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.localDistinguishedName),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2797,7 +2937,12 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT_conte
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -2817,7 +2962,7 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT_conte
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlatedNotifications_SetOfT subtype */
+		/* Decode the leading tag of the SET_OF subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -2832,9 +2977,14 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT_conte
 
 
 		if (result == OM_SUCCESS) {
-			result = dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlatedNotifications_SetOfT_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->correlatedNotifications), &subDecLen);
+			result = dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlatedNotifications_SetOfT_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->correlatedNotifications),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -2879,9 +3029,14 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT_conte
 
 
 			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_ObjectInstance_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						&(value->sourceObjectInst), &subDecLen);
+				result = dec_Attribute_ASN1Module_ObjectInstance_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->sourceObjectInst),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -2951,7 +3106,12 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_content(ca_buff_
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -2971,7 +3131,7 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_content(ca_buff_
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT subtype */
+		/* Decode the leading tag of the SEQUENCE subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -2999,9 +3159,14 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_content(ca_buff_
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(item->elt), &subDecLen);
+			result = dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3058,7 +3223,12 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -3078,7 +3248,7 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the ObjectId subtype */
+		/* Decode the leading tag of the OBJECT_IDENTIFIER subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -3093,9 +3263,14 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_ObjectId_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->identifier), &subDecLen);
+			result = ca_ber_dec_ObjectId_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->identifier),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3141,9 +3316,14 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 		}
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Boolean_content(contBuffer, subContLen,
-					0 /* implicit form */, tagValue, tagClass, tagForm,
-					&(value->significance), &subDecLen);
+			result = ca_ber_dec_Boolean_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->significance),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3178,15 +3358,17 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 		}
 
 		/* Extract tag [CTXT 2] */
-		if (decodeNextTag && result == OM_SUCCESS) {
-			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-			*decLen += tagLen;
-
+		if (decodeNextTag) {
 			if (result == OM_SUCCESS) {
-				contLen -= tagLen;
-				subContLen -= tagLen;
-				if (contLen < 0)
-					result = OM_ENCODING_INVALID;
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+				*decLen += tagLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
 			}
 		}
 
@@ -3199,7 +3381,7 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 				result = OM_ENCODING_INVALID;
 		}
 
-		/* Decode the length of the Any contents */
+		/* Decode the length of the  contents */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decLength(contBuffer, &subContLen, &lenLen);
 			*decLen += lenLen;
@@ -3207,12 +3389,17 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 
 		if (result == OM_SUCCESS) {
 			contLen -= lenLen;
-			if (contLen < 0 || subContLen > contLen)
+			if (contLen < 0)
+				result = OM_ENCODING_INVALID;
+		}
+
+		if (result == OM_SUCCESS) {
+			if (subContLen > contLen)
 				result = OM_ENCODING_INVALID;
 		}
 
 
-		/* Decode the leading tag of the Any subtype */
+		/* Decode the leading tag of the  subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -3227,9 +3414,14 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Any_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->information), &subDecLen);
+			result = ca_ber_dec_Any_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->information),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3292,7 +3484,12 @@ OM_return_code dec_Attribute_ASN1Module_AdditionalInformation_content(ca_buff_t 
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -3340,9 +3537,14 @@ OM_return_code dec_Attribute_ASN1Module_AdditionalInformation_content(ca_buff_t 
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_Attribute_ASN1Module_ManagementExtension_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(item->elt), &subDecLen);
+			result = dec_Attribute_ASN1Module_ManagementExtension_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3399,7 +3601,12 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -3440,9 +3647,14 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 
 
 			if (result == OM_SUCCESS) {
-				result = dec_Notification_ASN1Module_SourceIndicator_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						&(value->sourceIndicator), &subDecLen);
+				result = dec_Notification_ASN1Module_SourceIndicator_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->sourceIndicator),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3481,23 +3693,30 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 			}
 
 			/* Decode the leading tag of the Notification_ASN1Module_AttributeList subtype */
-			if (decodeNextTag && result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-				*decLen += tagLen;
-
+			if (decodeNextTag) {
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
 			}
 
 
 			if (result == OM_SUCCESS) {
-				result = dec_Notification_ASN1Module_AttributeList_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						&(value->attributeList), &subDecLen);
+				result = dec_Notification_ASN1Module_AttributeList_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->attributeList),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3536,23 +3755,30 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 			}
 
 			/* Decode the leading tag of the Notification_ASN1Module_NotificationIdentifier subtype */
-			if (decodeNextTag && result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-				*decLen += tagLen;
-
+			if (decodeNextTag) {
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
 			}
 
 
 			if (result == OM_SUCCESS) {
-				result = dec_Notification_ASN1Module_NotificationIdentifier_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						&(value->notificationIdentifier), &subDecLen);
+				result = dec_Notification_ASN1Module_NotificationIdentifier_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->notificationIdentifier),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3591,15 +3817,17 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 			}
 
 			/* Extract tag [CTXT 1] */
-			if (decodeNextTag && result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-				*decLen += tagLen;
-
+			if (decodeNextTag) {
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
 			}
 
@@ -3612,9 +3840,14 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Notification_ASN1Module_CorrelatedNotifications_content(contBuffer, subContLen,
-						0 /* implicit form */, tagValue, tagClass, tagForm,
-						&(value->correlatedNotifications), &subDecLen);
+				result = dec_Notification_ASN1Module_CorrelatedNotifications_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->correlatedNotifications),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3657,23 +3890,30 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 			}
 
 			/* Decode the leading tag of the Notification_ASN1Module_AdditionalText subtype */
-			if (decodeNextTag && result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-				*decLen += tagLen;
-
+			if (decodeNextTag) {
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
 			}
 
 
 			if (result == OM_SUCCESS) {
-				result = dec_Notification_ASN1Module_AdditionalText_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						&(value->additionalText), &subDecLen);
+				result = dec_Notification_ASN1Module_AdditionalText_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->additionalText),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3712,15 +3952,17 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 			}
 
 			/* Extract tag [CTXT 2] */
-			if (decodeNextTag && result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-				*decLen += tagLen;
-
+			if (decodeNextTag) {
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
 			}
 
@@ -3733,9 +3975,14 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Notification_ASN1Module_AdditionalInformation_content(contBuffer, subContLen,
-						0 /* implicit form */, tagValue, tagClass, tagForm,
-						&(value->additionalInformation), &subDecLen);
+				result = dec_Notification_ASN1Module_AdditionalInformation_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->additionalInformation),
+								&subDecLen);
 				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
@@ -3803,9 +4050,14 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t * contB
 		result = OM_SUCCESS;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Integer_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->value.number), &subDecLen);
+			result = ca_ber_dec_Integer_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.number),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3823,9 +4075,14 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t * contB
 		result = OM_SUCCESS;
 
 		if (result == OM_SUCCESS) {
-			result = dec_GraphicString_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->value.string), &subDecLen);
+			result = dec_GraphicString_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.string),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3870,9 +4127,14 @@ OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer,
 		result = OM_SUCCESS;
 
 		if (result == OM_SUCCESS) {
-			result = dec_GraphicString_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->value.name), &subDecLen);
+			result = dec_GraphicString_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.name),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3890,9 +4152,14 @@ OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer,
 		result = OM_SUCCESS;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Integer_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->value.number), &subDecLen);
+			result = ca_ber_dec_Integer_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.number),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3910,9 +4177,13 @@ OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer,
 		result = OM_SUCCESS;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Null_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&subDecLen);
+			result = ca_ber_dec_Null_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3957,9 +4228,14 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 		result = OM_SUCCESS;
 
 		if (result == OM_SUCCESS) {
-			result = dec_Attribute_ASN1Module_DistinguishedName_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->value.distinguishedName), &subDecLen);
+			result = dec_Attribute_ASN1Module_DistinguishedName_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.distinguishedName),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3977,9 +4253,14 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 		result = OM_SUCCESS;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_ObjectId_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->value.oid), &subDecLen);
+			result = ca_ber_dec_ObjectId_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.oid),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -3997,9 +4278,13 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 		result = OM_SUCCESS;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Null_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&subDecLen);
+			result = ca_ber_dec_Null_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -4048,7 +4333,12 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -4068,7 +4358,7 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the ObjectId subtype */
+		/* Decode the leading tag of the OBJECT_IDENTIFIER subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -4083,9 +4373,14 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t
 
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_ObjectId_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->featureIdentifier), &subDecLen);
+			result = ca_ber_dec_ObjectId_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->featureIdentifier),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -4109,7 +4404,7 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the Any subtype */
+		/* Decode the leading tag of the  subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -4124,9 +4419,14 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t
 
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Any_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(value->featureInfo), &subDecLen);
+			result = ca_ber_dec_Any_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->featureInfo),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -4184,7 +4484,12 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_content(ca_buff_t * co
 
 	if (result == OM_SUCCESS) {
 		contLen -= lenLen;
-		if (contLen < 0 || subContLen > contLen)
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
 			result = OM_ENCODING_INVALID;
 	}
 
@@ -4204,7 +4509,7 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_content(ca_buff_t * co
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the Attribute_ASN1Module_SupportedFeatures_SeqT subtype */
+		/* Decode the leading tag of the SEQUENCE subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -4232,9 +4537,14 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_content(ca_buff_t * co
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(contBuffer, subContLen,
-					1 /* explicit form */, tagValue, tagClass, tagForm,
-					&(item->elt), &subDecLen);
+			result = dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
 			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
@@ -4303,9 +4613,14 @@ OM_return_code dec_Station_Number(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Station_Number_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Station_Number_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4375,9 +4690,14 @@ OM_return_code dec_Station_Labels(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Station_Labels_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Station_Labels_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4447,9 +4767,14 @@ OM_return_code dec_CMIP_1_ObjectClass(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_CMIP_1_ObjectClass_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_CMIP_1_ObjectClass_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4524,9 +4849,14 @@ OM_return_code dec_Attribute_ASN1Module_NameBinding(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_NameBinding_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Attribute_ASN1Module_NameBinding_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4596,9 +4926,14 @@ OM_return_code dec_Attribute_ASN1Module_Packages(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_Packages_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Attribute_ASN1Module_Packages_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4668,9 +5003,14 @@ OM_return_code dec_Attribute_ASN1Module_Allomorphs(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_Allomorphs_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Attribute_ASN1Module_Allomorphs_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4740,9 +5080,14 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Notification_ASN1Module_ObjectInfo_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Notification_ASN1Module_ObjectInfo_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4824,9 +5169,14 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_SimpleNameType_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Attribute_ASN1Module_SimpleNameType_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4901,9 +5251,14 @@ OM_return_code dec_Attribute_ASN1Module_AdministrativeState(OM_descriptor *encod
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_AdministrativeState_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Attribute_ASN1Module_AdministrativeState_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -4990,9 +5345,14 @@ OM_return_code dec_Attribute_ASN1Module_SystemId(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_SystemId_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Attribute_ASN1Module_SystemId_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -5073,9 +5433,14 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_SystemTitle_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Attribute_ASN1Module_SystemTitle_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -5150,9 +5515,14 @@ OM_return_code dec_Attribute_ASN1Module_OperationalState(OM_descriptor *encoding
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_OperationalState_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Attribute_ASN1Module_OperationalState_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -5227,9 +5597,14 @@ OM_return_code dec_Attribute_ASN1Module_UsageState(OM_descriptor *encoding,
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_UsageState_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Attribute_ASN1Module_UsageState_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -5299,9 +5674,14 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures(OM_descriptor *encodin
 			}
 
 			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_SupportedFeatures_content(contBuffer, subContLen,
-						1 /* explicit form */, tagValue, tagClass, tagForm,
-						value, &subDecLen);
+				result = dec_Attribute_ASN1Module_SupportedFeatures_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
 
 				if (result == OM_SUCCESS) {
 					contLen -= subDecLen;
@@ -5361,7 +5741,6 @@ void print_Station_Labels(FILE *f, Station_Labels *value, unsigned short indent)
 void print_CMIP_1_ObjectClass(FILE *f, CMIP_1_ObjectClass *value, unsigned short indent)
 {
 	(void) indent;
-
 	switch(value->choice) {
 
 		case CMIP_1_ObjectClass_globalForm : {
@@ -5660,7 +6039,6 @@ void print_Attribute_ASN1Module_SupportedFeatures(FILE *f, Attribute_ASN1Module_
 void print_CMIP_1_AttributeId(FILE *f, CMIP_1_AttributeId *value, unsigned short indent)
 {
 	(void) indent;
-
 	switch(value->choice) {
 
 		case CMIP_1_AttributeId_globalForm : {

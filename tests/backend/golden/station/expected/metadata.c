@@ -486,10 +486,6 @@ ca_class_t system__def = {
 
 
 
-/*
-** actualClass
-*/
-
 ca_class_t actualClass__def = {
 	"actualClass",
 	"2.9.3.4.3.42",

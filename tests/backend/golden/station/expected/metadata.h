@@ -51,7 +51,6 @@ extern ca_attribute_t system_allomorphs__def ;
 extern ca_attribute_t *system__attr[] ;
 extern ca_gdmo_t system_gdmo ;
 extern ca_class_t system__def ;
-
 extern ca_class_t actualClass__def ;
 
 

@@ -187,7 +187,7 @@ OM_return_code pump_create(
 		}
 		else { /* Name binding is invalid */
 			if (context->trace & CA_L_CALLBACK) {
-				printf("pump_create : invalid name binding\n");
+				printf("pump_create : invalid name binding");
 			}
 			ret = OM_FUNCTION_DECLINED;
 		}
@@ -197,7 +197,7 @@ OM_return_code pump_create(
 			error->syntax = OM_S_ENUMERATION;
 			error->value.enumeration = MP_E_INVALID_ATTRIBUTE_VALUE;
 			if (context->trace & CA_L_CALLBACK) {
-				printf("pump_create : naming attribute syntax is invalid\n");
+				printf("pump_create : naming attribute syntax is invalid");
 			}
 			ret = OM_SUCCESS;
 		}
@@ -1116,14 +1116,19 @@ OM_return_code pump_labels_set(
 	/*
 	** Decode the new value
 	*/
-	if (valueForOperation == NULL) {
-		ret = OM_ENCODING_INVALID ;
+	if (modifyOperator == MP_T_SET_TO_DEFAULT) {
+		/*
+		** ADD YOUR CODE HERE:
+		** Value to be set is not specified. Add some code
+		** to set a default value in decodedValue.
+		** Then set ret to OM_SUCCESS, and add CA_O_DEF to the
+		** attribute's record in metadata.c.
+		*/
+		memset(&decodedValue, 0, sizeof(decodedValue)) ;
+		ret = OM_FUNCTION_DECLINED ;
 	}
-	else if (modifyOperator == MP_T_SET_TO_DEFAULT) {
-		resultingValue->type = MP_ERROR_STATUS;
-		resultingValue->syntax = OM_S_ENUMERATION;
-		resultingValue->value.enumeration = MP_E_INVALID_OPERATOR;
-		return OM_SUCCESS ;
+	else if (valueForOperation == NULL) {
+		ret = OM_ENCODING_INVALID ;
 	}
 	else {
 		ret = dec_Station_Labels(valueForOperation, &decodedValue) ;
@@ -1944,5 +1949,3 @@ OM_return_code pump_prime(
 
 	return ret;
 }
-
-

@@ -27,8 +27,8 @@ typedef struct _pump_t {
 
 extern OM_return_code pump_init(
 	ca_context_t	*context,
-	void		*caSupRef,
-	void		**caCurRef
+	void		*sup,
+	void		**current
 ) ;
 
 extern OM_return_code pump_create(
@@ -51,16 +51,16 @@ extern OM_return_code pump_delete(
 ) ;
 
 extern OM_return_code pump_free_instance(
-	ca_context_t	*context,
-	void		*caRef,
-	void		*usrRef
+	ca_context_t *context,
+	void *caRef,
+	void *usrRef
 ) ;
 
 extern OM_return_code pump_check(
 	ca_context_t	*context,
 	OM_sint		oper,
-	void 		*caRef,
-	void 		*usrRef
+	void		*caRef,
+	void		*usrRef
 ) ;
 
 extern OM_return_code pump_pumpId_get(
@@ -247,8 +247,8 @@ extern OM_return_code pump_allomorphs_eval(
 extern OM_return_code pump_prime(
 	ca_context_t	*context,
 	OM_sint32	invokeId,
-	OM_uint		mode,
-	OM_descriptor	*infoArg,
+	OM_uint	mode,
+	OM_descriptor	*actionInfoArg,
 	void		*usrRef,
 	void		*accessRef
 ) ;

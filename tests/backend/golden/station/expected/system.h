@@ -29,15 +29,15 @@ typedef struct _system_t {
 
 extern OM_return_code system_init(
 	ca_context_t	*context,
-	void		*caSupRef,
-	void		**caCurRef
+	void		*sup,
+	void		**current
 ) ;
 
 extern OM_return_code system_check(
 	ca_context_t	*context,
 	OM_sint		oper,
-	void 		*caRef,
-	void 		*usrRef
+	void		*caRef,
+	void		*usrRef
 ) ;
 
 extern OM_return_code system_systemId_get(

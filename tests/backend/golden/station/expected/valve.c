@@ -180,6 +180,14 @@ OM_return_code valve_create(
 			** This class supports automatic naming and no name
 			** is specified in the create request. So add some
 			** code to generate a name for the new instance.
+			**
+			** Encode the name into *localName, by which the runtime
+			** names the instance, and which it releases. Without it
+			** the create fails: a manager gets processingFailure,
+			** and an agent that creates at start-up does not start.
+			** For example:
+			**	newInstance->valveId = ... ;
+			**	ret = enc_Attribute_ASN1Module_SimpleNameType(&(newInstance->valveId), localName) ;
 			*/
 		}
 		else if (binding->namedBy == &valve_valveId__def) {
@@ -190,7 +198,7 @@ OM_return_code valve_create(
 		}
 		else { /* Name binding is invalid */
 			if (context->trace & CA_L_CALLBACK) {
-				printf("valve_create : invalid name binding\n");
+				printf("valve_create : invalid name binding");
 			}
 			ret = OM_FUNCTION_DECLINED;
 		}
@@ -200,7 +208,7 @@ OM_return_code valve_create(
 			error->syntax = OM_S_ENUMERATION;
 			error->value.enumeration = MP_E_INVALID_ATTRIBUTE_VALUE;
 			if (context->trace & CA_L_CALLBACK) {
-				printf("valve_create : naming attribute syntax is invalid\n");
+				printf("valve_create : naming attribute syntax is invalid");
 			}
 			ret = OM_SUCCESS;
 		}
@@ -1464,5 +1472,3 @@ OM_return_code valve_turn(
 
 	return ret;
 }
-
-

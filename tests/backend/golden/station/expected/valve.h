@@ -23,8 +23,8 @@ typedef struct _valve_t {
 
 extern OM_return_code valve_init(
 	ca_context_t	*context,
-	void		*caSupRef,
-	void		**caCurRef
+	void		*sup,
+	void		**current
 ) ;
 
 extern OM_return_code valve_create(
@@ -47,16 +47,16 @@ extern OM_return_code valve_delete(
 ) ;
 
 extern OM_return_code valve_free_instance(
-	ca_context_t	*context,
-	void		*caRef,
-	void		*usrRef
+	ca_context_t *context,
+	void *caRef,
+	void *usrRef
 ) ;
 
 extern OM_return_code valve_check(
 	ca_context_t	*context,
 	OM_sint		oper,
-	void 		*caRef,
-	void 		*usrRef
+	void		*caRef,
+	void		*usrRef
 ) ;
 
 extern OM_return_code valve_read(
@@ -68,12 +68,12 @@ extern OM_return_code valve_read(
 
 extern OM_return_code valve_write(
 	ca_context_t		*context,
-	OM_uint			primitive,
-	OM_uint			mode,
+	OM_uint		primitive,
+	OM_uint		mode,
 	OM_sint32		invokeId,
 	void			*usrRef,
 	void			*accessRef,
-	OM_private_object	result
+	OM_private_object result
 ) ;
 
 extern OM_return_code valve_free(
@@ -207,8 +207,8 @@ extern OM_return_code valve_allomorphs_eval(
 extern OM_return_code valve_turn(
 	ca_context_t	*context,
 	OM_sint32	invokeId,
-	OM_uint		mode,
-	OM_descriptor	*infoArg,
+	OM_uint	mode,
+	OM_descriptor	*actionInfoArg,
 	void		*usrRef,
 	void		*accessRef
 ) ;

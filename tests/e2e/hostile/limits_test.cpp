@@ -1,0 +1,213 @@
+// What one hostile client can make an agent hold, of memory and of disk, with the limits set low.
+#include "tests/e2e/plant_ids.h"
+#include "tests/e2e/traffic/scenarios.h"
+#include "tests/e2e/traffic/wire_manager.h"
+#include "tests/support/agent/running_agent.h"
+#include "tests/support/loopback.h"
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <thread>
+
+namespace test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+constexpr long kBudget = 16 * 1024; // In kilobytes, as /proc gives them.
+
+// The sanitizer holds freed memory back, and has its own besides.
+#ifndef __SANITIZE_ADDRESS__
+constexpr long kMargin = 16 * 1024; // For the allocator, and a unit that is not yet counted.
+constexpr long kAfter = 4 * 1024;   // What may stay after a burst.
+#else
+constexpr long kMargin = 1024 * 1024;
+constexpr long kAfter = 1024 * 1024;
+#endif
+
+// In kilobytes.
+struct Memory {
+    long resident;
+    long peak;
+};
+
+Memory memoryOf(pid_t pid) {
+    const std::string status = readFile("/proc/" + std::to_string(pid) + "/status");
+    const auto field = [&](const std::string& name) {
+        return std::stol(status.substr(status.find(name + ":") + name.size() + 1));
+    };
+    return {field("VmRSS"), field("VmHWM")};
+}
+
+// A data packet of the transport, which does not end its unit.
+std::string segment(std::size_t size) {
+    const std::size_t packet = size + 7;
+    std::string octets{3,      0, static_cast<char>(packet >> 8), static_cast<char>(packet), 2,
+                       '\xf0', 0};
+    return octets + std::string(size, 'x');
+}
+
+class Limits : public testing::Test {
+protected:
+    explicit Limits(std::vector<std::pair<std::string, std::string>> files = {})
+        : agent_(agentDirectory("plant"), {.arguments = {"-N", port_.network(), "-m",
+                                                         std::to_string(kBudget / 1024), "-d", "1"},
+                                           .files = std::move(files)}) {
+        if (!operator_.awaitAgent())
+            throw std::runtime_error("the agent does not answer: " + agent_.stop().err);
+        system_ = operator_.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
+    }
+    ~Limits() override { expectCleanStop(agent_); }
+
+    Memory memory() const { return memoryOf(agent_.pid()); }
+
+    // The kernel counts the pages that are given back a little later.
+    long residentAfterBurst(long before) const {
+        long resident = memory().resident;
+        for (const auto until = Clock::now() + 3s;
+             resident > before + kAfter && Clock::now() < until; resident = memory().resident)
+            std::this_thread::sleep_for(50ms);
+        return resident;
+    }
+
+    // Whether a manager that comes now is served.
+    bool isServed() {
+        Manager newcomer({.agent = address_, .own = {}});
+        return newcomer.get({kSystemClass, system_}).ok();
+    }
+
+    std::string printed() const { return agent_.directory().read("stdout"); }
+
+    PrivateAddresses addresses_;
+    ReservedPort port_;
+    const Value address_ = agentAddress(port_.network());
+    Manager operator_{{.agent = address_, .own = {}}};
+    AgentProcess agent_;
+    Value system_;
+};
+
+TEST_F(Limits, UnfinishedUnitsOfManyManagersStayWithinTheBudget) {
+    constexpr int kManagers = 40;
+    constexpr std::size_t kUnit = 4 * 1024 * 1024;
+    const std::string piece = segment(60'000);
+    const Memory before = memory();
+
+    std::deque<std::optional<WireManager>> hostile;
+    for (int i = 0; i < kManagers; ++i)
+        hostile.emplace_back(std::in_place, address_);
+    std::vector<std::size_t> sent(kManagers);
+    const auto deadline = Clock::now() + 30s;
+    for (bool busy = true; busy && Clock::now() < deadline;) {
+        busy = false;
+        for (int i = 0; i < kManagers; ++i) {
+            auto& manager = hostile[i];
+            if (!manager || sent[i] >= kUnit)
+                continue;
+            busy = true;
+            try {
+                manager->read();
+                if (manager->isOpen() && manager->output().empty()) {
+                    manager->output().append(piece);
+                    sent[i] += piece.size();
+                }
+                manager->write();
+            } catch (const std::runtime_error&) {
+                manager.reset();
+            }
+        }
+    }
+    ASSERT_LT(Clock::now(), deadline);
+    // The agent may still be reading what the kernel holds for it.
+    const auto dropped = [&] { return std::count(hostile.begin(), hostile.end(), std::nullopt); };
+    for (const auto until = Clock::now() + 20s;
+         dropped() <= kManagers / 2 && Clock::now() < until;) {
+        for (auto& manager : hostile) {
+            try {
+                if (manager)
+                    manager->read();
+            } catch (const std::runtime_error&) {
+                manager.reset();
+            }
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_GT(dropped(), kManagers / 2);
+    EXPECT_LE(memory().peak - before.resident, kBudget + kMargin);
+    EXPECT_THAT(printed(), HasSubstr("XMP: the peer at 127.0.0.1:"));
+    EXPECT_TRUE(isServed());
+
+    hostile.clear();
+    EXPECT_TRUE(isServed());
+    EXPECT_LE(residentAfterBurst(before.resident) - before.resident, kAfter);
+}
+
+// Its answer could not be sent, so it must not be built: each attribute would take some octets.
+TEST_F(Limits, AGetThatNamesTooManyAttributesIsRefusedBeforeItsAnswerIsBuilt) {
+    constexpr int kAttributes = 550'000;
+    std::vector<std::string> ids;
+    for (int i = 0; i < kAttributes; ++i)
+        ids.push_back(plantId("7.") + std::to_string(100'000 + i));
+    const Memory before = memory();
+    EXPECT_EQ(operator_.get({kSystemClass, system_}, ids).error, MP_E_COMPLEXITY_LIMITATION);
+    EXPECT_LE(memory().peak - before.resident, kBudget + kMargin);
+    EXPECT_TRUE(isServed());
+    EXPECT_LE(residentAfterBurst(before.resident) - before.resident, kAfter);
+}
+
+// Each asks for megabytes and reads nothing; together they would hold more than the budget.
+TEST_F(Limits, ManagersThatDoNotReadAreDroppedPastTheBudgetAndTheirMemoryGoesBack) {
+    constexpr int kCards = 2000, kDeaf = 8;
+    const Value rack = below(system_, kRackId, integer(1));
+    ASSERT_TRUE(operator_.create({kRack, rack}).ok());
+    const Avas label = {{kLabel, graphic(std::string(4000, 'x'))}};
+    for (int i = 0; i < kCards; ++i)
+        ASSERT_TRUE(
+            operator_.create({kCard, below(rack, kCardId, integer(i)), {}, {}, label}).ok());
+    const Memory before = memory();
+
+    std::deque<WireManager> deaf;
+    for (int i = 0; i < kDeaf; ++i) {
+        WireManager& manager = deaf.emplace_back(address_);
+        for (const auto until = Clock::now() + 5s; !manager.isOpen() && Clock::now() < until;) {
+            manager.write();
+            manager.read();
+        }
+        manager.send(getWholeRack(system_, 1, 1));
+        manager.write();
+    }
+    const auto printed = [&] { return this->printed(); };
+    for (const auto until = Clock::now() + 10s;
+         printed().find("XMP: the peer at") == std::string::npos && Clock::now() < until;)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_THAT(printed(), HasSubstr("XMP: the peer at 127.0.0.1:"));
+    EXPECT_LE(memory().peak - before.resident, kBudget + kMargin);
+    EXPECT_TRUE(isServed());
+
+    deaf.clear();
+    EXPECT_TRUE(isServed());
+    EXPECT_LE(residentAfterBurst(before.resident) - before.resident, kAfter);
+}
+
+class StartUp : public Limits {
+protected:
+    StartUp()
+        : Limits({{".log-Zq81xT", std::string(1000, 'x')},
+                  {"log-earlier-20260101T000000Z-1.sav", std::string(1024 * 1024, 'x')}}) {}
+};
+
+// The agent was killed in the middle of a save, and its directory is nearly full.
+TEST_F(StartUp, RemovesWhatASaveLeftAndKeepsToTheSaveLimit) {
+    const std::string& directory = agent_.directory().path();
+    EXPECT_FALSE(std::filesystem::exists(directory + "/.log-Zq81xT"));
+    const Selection log{kLogClass, below(system_, kLogId, graphic("log"))};
+    const std::string kSaveLog = "1.3.6.1.4.1.32473.3.56.3.1";
+    EXPECT_EQ(operator_.action(log, kSaveLog, boolean(false)).error, MP_E_PROCESSING_FAILURE);
+    EXPECT_EQ(std::filesystem::file_size(directory + "/log-earlier-20260101T000000Z-1.sav"),
+              1024u * 1024u);
+}
+
+} // namespace
+} // namespace test
