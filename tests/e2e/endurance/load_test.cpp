@@ -152,8 +152,10 @@ public:
                 awaited.push_back({player.manager->socket(), POLLIN, 0});
                 busy |= player.role != Role::Garbling && player.manager->owed() != 0;
             }
-            check_.step();
-            awaited.push_back({check_.socket(), POLLIN, 0});
+            if (!check_) // A caller that is slow to associate is dropped.
+                check_.emplace(address_, system_);
+            check_->step();
+            awaited.push_back({check_->socket(), POLLIN, 0});
             takeEvents();
             poll(awaited.data(), awaited.size(), 5);
         }
@@ -191,20 +193,21 @@ public:
             all.rejects += player.manager->tally().rejects;
             all.linkedReplies += player.manager->tally().linkedReplies;
         }
-        const std::pair<const char*, std::size_t> counts[] = {{"requests", sent_},
-                                                              {"altered", altered_},
-                                                              {"results", all.results},
-                                                              {"errors", all.errors},
-                                                              {"rejects", all.rejects},
-                                                              {"linked replies", all.linkedReplies},
-                                                              {"event reports", events_},
-                                                              {"managers vanished", vanished_},
-                                                              {"values checked", check_.checked()}};
+        const std::pair<const char*, std::size_t> counts[] = {
+            {"requests", sent_},
+            {"altered", altered_},
+            {"results", all.results},
+            {"errors", all.errors},
+            {"rejects", all.rejects},
+            {"linked replies", all.linkedReplies},
+            {"event reports", events_},
+            {"managers vanished", vanished_},
+            {"values checked", check_ ? check_->checked() : 0}};
         for (const auto& [what, count] : counts) {
             std::cout << what << ": " << count << '\n';
             EXPECT_GT(count, 0) << what;
         }
-        EXPECT_THAT(check_.mismatches(), testing::IsEmpty());
+        EXPECT_THAT(check_ ? check_->mismatches() : std::vector<std::string>(), testing::IsEmpty());
         reportHostility(all);
     }
 
@@ -402,7 +405,7 @@ private:
     const Value stock_ = below(system_, kRackId, integer(kStock));
     const Value discriminator_ = below(system_, kDiscriminatorId, graphic("efd"));
     const Selection log_{kLogClass, below(system_, kLogId, graphic("log"))};
-    ValueCheck check_{address_, system_};
+    std::optional<ValueCheck> check_;
     std::deque<Player> players_;
     Random random_;
     std::size_t sent_ = 0, altered_ = 0, vanished_ = 0, events_ = 0;
