@@ -223,20 +223,25 @@ KdAsn1MdValueRefBaseC* nextInChain(const KdAsn1MdValueRefBaseC& assignment) {
 }
 
 // v1 INTEGER ::= v2  v2 INTEGER ::= v3 ... The assignments down the chain are bound first, the
-// last first, so that each binding takes one step.
+// last first, so that each binding takes one step. A chain that closes into a circle, or comes to
+// a value in progress, is left to the binding, which says where; so is one within the relook of a
+// type that a link's type may lead back to.
 void bindChainFirst(Relook& relook, const KdAsn1MdValueRefBaseC& assignment) {
+    if (relook.isBindingChain)
+        return;
     std::vector<KdAsn1MdValueRefBaseC*> chain;
     std::unordered_set<const KdAsn1MdValueRefBaseC*> seen{&assignment};
     for (KdAsn1MdValueRefBaseC* next = nextInChain(assignment);
-         next && next->state() == RelookState::Pending && !relook.valuesInProgress.contains(next) &&
-         seen.insert(next).second;
-         next = nextInChain(*next))
+         next && next->state() == RelookState::Pending; next = nextInChain(*next)) {
+        if (!seen.insert(next).second || relook.valuesInProgress.contains(next) ||
+            (!relook.typesInProgress.empty() && typeRefType(next->assignedType())))
+            return;
         chain.push_back(next);
-    if (chain.empty())
-        return;
-    chain.pop_back(); // The end of the chain is bound in one step anyway.
+    }
+    relook.isBindingChain = true;
     for (auto link = chain.rbegin(); link != chain.rend(); ++link)
         static_cast<void>(reLook(relook, **link));
+    relook.isBindingChain = false;
 }
 
 } // namespace
