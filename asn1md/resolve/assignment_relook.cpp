@@ -53,8 +53,9 @@ bool walkDeclaredType(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool sel
 }
 
 // Assignments that lead to each other: their types first, each without following the references
-// to the others, then the ways round them. A group that passes only on this way in, with the
-// recursion that it brings, is checked again in the members' own turns.
+// to the others and each whatever the others' faults, then the ways round them. A group that passes
+// only on this way in, with the recursion that it brings, is checked again in the members' own
+// turns.
 bool reLookGroup(Relook& relook, RelookOrder& order, const RelookGroup& group,
                  KdAsn1MdTypeRefBaseC* own) {
     const Assignments& members = group.members;
@@ -62,10 +63,11 @@ bool reLookGroup(Relook& relook, RelookOrder& order, const RelookGroup& group,
     for (KdAsn1MdTypeRefBaseC* member : members)
         relook.groupInProgress.addLast(member);
     bool accepted = true;
-    for (std::size_t at = 0; accepted && at < members.size(); ++at) {
+    for (std::size_t at = 0; at < members.size(); ++at) {
         KdAsn1MdTypeRefBaseC& member = *members[at];
         relook.typesInProgress.addLast(&member);
-        accepted = reLook({relook, member}, *member.typeObj(), nullptr, group.allowed[at]);
+        accepted =
+            reLook({relook, member}, *member.typeObj(), nullptr, group.allowed[at]) && accepted;
         relook.typesInProgress.remove(&member);
     }
     for (KdAsn1MdTypeRefBaseC* member : members)
