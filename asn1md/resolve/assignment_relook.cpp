@@ -202,10 +202,10 @@ KdAsn1MdValueRefBaseC* keptTextNames(const KdAsn1MdValueRefBaseC& assignment,
 // next step of a chain, bound or not.
 KdAsn1MdValueRefBaseC* nextInChain(const KdAsn1MdValueRefBaseC& assignment) {
     const KdAsn1MdValueC* value = assignment.valueObj();
-    KdAsn1MdValueRefBaseC* reference = nullptr;
-    if (const KdAsn1MdValueNotationValueC* kept = valueNotationValue(value)) {
+    if (const KdAsn1MdValueNotationValueC* kept = valueNotationValue(value))
         return keptTextNames(assignment, *kept);
-    } else if (const KdAsn1MdValueRefValueC* named = valueRefValue(value)) {
+    KdAsn1MdValueRefBaseC* reference = nullptr;
+    if (const KdAsn1MdValueRefValueC* named = valueRefValue(value)) {
         reference = named->reference();
     } else if (const KdAsn1MdOidValueC* oid = oidValue(value); oid && oid->oid()) {
         for (const KdGdmoMdOidElemC* component : oid->oid()->components())

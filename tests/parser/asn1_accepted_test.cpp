@@ -90,6 +90,10 @@ TEST(Asn1Accepted, Constraints) {
             T ::= S (WITH COMPONENTS { ..., b ABSENT })  U ::= S (WITH COMPONENTS { a (1..5),b })
             V ::= SET OF S (WITH COMPONENTS { ..., a ( 1 | 2 ) PRESENT }))"},
         {"T ::= INTEGER (10..1)", "", {"Subtype is an empty range."}},
+        {"T ::= INTEGER (0..255, ...)  U ::= IA5String (SIZE (1..8, ..., 20 | 30))",
+         "T ::= INTEGER (0..255)  U ::= IA5String (SIZE ( 1..8 | 20 | 30 ))",
+         {"'...' ignored : extensibility is not supported.",
+          "'...' ignored : extensibility is not supported."}},
         {"T ::= CHOICE { x INTEGER, y NULL } (WITH COMPONENTS { ..., x PRESENT, y PRESENT })",
          "(WITH COMPONENTS { ..., x ,y })",
          {"More than one PRESENT subtype constraints in assignment of `T'. Recovering: changing "
