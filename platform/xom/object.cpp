@@ -16,13 +16,9 @@ bool byType(const OM_descriptor& left, const OM_descriptor& right) {
 
 } // namespace
 
-Contents contentsOf(const OM_descriptor* object) {
+Contents contentsOfPublic(const OM_descriptor* object) {
     if (!object)
         return {};
-    if (isPrivate(object)) {
-        const auto& own = *static_cast<const Object*>(object);
-        return {&own.objectClass(), own.values()};
-    }
     const Class* objectClass = nullptr;
     if (object->type == OM_CLASS) {
         if (syntaxOf(*object) == OM_S_OBJECT_IDENTIFIER_STRING)
