@@ -140,14 +140,12 @@ public:
 
     // Printers (printer.cpp).
     void DeclarePrinter(Name name);
-    void AddPrinterOpenBrace(bool isList);
-    void AddPrinterCloseBrace(bool isList);
-    void AddPrinterIndent();
+    void OpenPrintedRecord();
+    void ClosePrintedRecord();
     void PrintMember(Name member, const AsnOperand& operand, bool withComma);
-    void PrintElement(const AsnOperand& element);
-    void PrintAlternative(Name alternative, const AsnOperand& operand);
-    void StartPrinterListFor();
-    void TerminatePrinterListFor();
+    void PrintElements(Name listType, const AsnOperand& element);
+    void PrintAlternatives(std::span<const Alternative> alternatives,
+                           std::span<const std::string> printedNames);
 
     // Free functions (freer.cpp).
     void DeclareFreer(Name name);
