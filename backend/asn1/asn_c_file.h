@@ -96,7 +96,7 @@ public:
     void SetSubContLenForDecoded();
     void TestNullContentLen();
     void TestTagIsFilled(Name innerLength, Name tagLength);
-    void AddDecContentCall(const AsnOperand& operand, bool explicitForm, bool accumulate);
+    void DecodeContent(const AsnOperand& operand, bool explicitForm, bool matched, bool filled);
     void StartAlternative(Name type, Name member);
     void TerminateAlternative(Name selector);
     void InvalidateWrongTagResult();
@@ -219,6 +219,7 @@ private:
     // "result = call;", for a pointer member after that allocation.
     void addFillingCall(const AsnOperand& operand, Name call);
 
+    std::string decContentCall(const AsnOperand& operand, bool explicitForm, int depth) const;
     void encodePart(const AsnOperand& operand, const std::optional<AsnTag>& tag, Name typeName,
                     Name sum);
 
