@@ -61,9 +61,8 @@ public:
     void TerminateEncContent();
     void DeclareEnc(const AsnOperand& type);
     void EncodeAsBer(const AsnOperand& own);
-    void InitTagBuffer();
     void RefuseNullPointer(const AsnOperand& operand, Name verdict);
-    void AddEncContentCall(const AsnOperand& operand, bool passThrough);
+    void EncodeContent(const AsnOperand& operand, bool passThrough);
     void AddEncCall(const AsnOperand& operand);
     void BasicEnc(const AsnType& type, const AsnOperand& operand);
     void SumUpContentLen();
