@@ -88,7 +88,7 @@ void AsnCFile::AddTagTest(const AsnTag& tag, bool wrongTagIsTemporary) {
 if (result == OM_SUCCESS) {
 	if (tagValue != ${number}
 		|| tagClass != TAG_${class}_CLASS${form})
-		result = ${failure};
+	  	result = ${failure};
 }
 )",
                "class"_arg = classOf(tag), "number"_arg = tag.number,
@@ -102,10 +102,10 @@ void AsnCFile::AddLeadingBasicTagTest(AsnKind kind) {
 /* Check leading tag for ${kind} */
 if (tagIsExplicit) {
 	if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_${kind})
-		result = OM_TEMPORARY_ERROR;
+	    result = OM_TEMPORARY_ERROR;
 }
 else if (tagForm != TAG_CONS_FORM)
-	result = OM_ENCODING_INVALID;
+	  result = OM_ENCODING_INVALID;
 
 )",
                "kind"_arg = Analyzer::GetAsnTypeName(kind));
@@ -117,14 +117,14 @@ void AsnCFile::AddLeadingTagTest(const AsnTag& tag) {
 /* Check leading tag [${class} ${number}] */
 if (tagIsExplicit) {
 	if (tagValue != ${number}
-		|| tagClass != TAG_${class}_CLASS${form})
-		result = OM_TEMPORARY_ERROR;
+	    || tagClass != TAG_${class}_CLASS${form})
+	  result = OM_TEMPORARY_ERROR;
 }
 )",
                "class"_arg = classOf(tag), "number"_arg = tag.number,
-               "form"_arg = tag.isExplicit ? "\n\t\t|| tagForm != TAG_CONS_FORM" : "");
+               "form"_arg = tag.isExplicit ? "\n\t    || tagForm != TAG_CONS_FORM" : "");
     if (tag.isExplicit)
-        WriteLines("else if (tagForm != TAG_CONS_FORM)\n\tresult = OM_ENCODING_INVALID;\n\n");
+        WriteLines("else if (tagForm != TAG_CONS_FORM)\n\t  result = OM_ENCODING_INVALID;\n\n");
 }
 
 void AsnCFile::AddLenDec(Name name) {
@@ -406,7 +406,7 @@ void AsnCFile::TerminateDecLoop() {
 }
 
 void AsnCFile::SetWrongTagResult() {
-    WriteLines("\nif (result == OM_SUCCESS) {\n\tresult = OM_TEMPORARY_ERROR;\n}\n");
+    WriteLines("\nif (result == OM_SUCCESS) {\n\tresult = OM_TEMPORARY_ERROR;\n\n}\n");
 }
 
 // Up to the decoding of the member: a trailing one is absent where the contents end.
