@@ -58,13 +58,14 @@ void GenFile::addIndented(std::string_view lines) {
     if (indentLevel <= 0) {
         pending_ += lines; // No tabs to insert.
     } else {
-        // Room for the tabs before every line, were each line one character, and for a whole run
-        // of kTabs after the last; the rest is cut off.
+        // Room for the tabs before every line that is not empty, were each such line one
+        // character and its new line, and for a whole run of kTabs after the last; the rest is
+        // cut off.
         static constexpr char kTabs[] = "\t\t\t\t\t\t\t\t";
         constexpr std::size_t kTabRun = sizeof kTabs - 1;
         const auto tabs = static_cast<std::size_t>(indentLevel);
         const std::size_t start = pending_.size();
-        pending_.resize(start + lines.size() * (tabs + 1) + kTabRun);
+        pending_.resize(start + lines.size() + (lines.size() + 1) / 2 * tabs + kTabRun);
         char* out = pending_.data() + start;
         const char* in = lines.data();
         const char* const end = in + lines.size();

@@ -4,6 +4,7 @@
 namespace bench {
 
 void measureGenerator();
+void measureDefinitionChains(); // Part of the generator's group.
 void measureCodec();
 void measureAgent();
 void measureInstructions();

@@ -83,6 +83,7 @@ void measureGenerator() {
     const auto times = medians(kRounds, {wholeAgent(2000), wholeAgent(500)});
     printRow({"orvac, whole agent, 2,000 classes", times[0]}, {"500 classes", times[1]},
              kMilliseconds, 5);
+    measureDefinitionChains();
 }
 
 } // namespace bench

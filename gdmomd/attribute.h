@@ -45,7 +45,6 @@ public:
 
     // The attribute's own MATCHES FOR. The word has EQUALITY in bit 31, ORDERING in bit 30...
     bool matches(Qualifier qualifier) const { return matchFlags_ & flagOf(qualifier); }
-    std::uint32_t matchFlags() const { return matchFlags_; }
 
     const KdBhvRefs& behaviours() const { return behaviours_; }
     const KdParRefs& parameters() const { return parameters_; }

@@ -23,7 +23,6 @@ public:
     explicit KdGdmoMdCondPkgSelectorC(const KdGdmoMdMocC* moc = nullptr);
 
     const KdGdmoMdMocC* moc() const { return moc_; }
-    bool defaultNone() const { return defaultNone_; }
     const KdOwnedList<KdGdmoMdCPSelectItemC>& items() const { return items_; }
 
     KdGdmoMdCondPkgSelectorC& includeCondPkg(std::string_view designation);

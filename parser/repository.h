@@ -43,8 +43,6 @@ public:
     bool resolveAllAnyValues();
     bool resolveTemplOids();
 
-    void finaliseMetadata() {}
-
 private:
     KdCbGdmoParseCntxtC parseContext_;
 };

@@ -138,7 +138,6 @@ public:
     // A twin outside the table, made when binding the value to its type yields another object.
     KdAsn1MdValueRefBaseC* relookedReference() const { return relookedReference_; }
     void setRelookedReference(KdAsn1MdValueRefBaseC* twin);
-    bool isRelookedTarget() const { return isRelookedTarget_; }
 
     // Where the relook found the chain of references from here to end, or null. It holds only while
     // this assignment is relooked.

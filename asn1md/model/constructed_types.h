@@ -44,7 +44,6 @@ public:
         return normalised_.find(name);
     }
 
-    bool hasAnyDefinedBy() const { return hasAnyDefinedBy_; }
     void setHasAnyDefinedBy(bool on = true) { hasAnyDefinedBy_ = on; }
 
     void streamObject(KdPStreamC& stream) const override;

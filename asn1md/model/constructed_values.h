@@ -40,7 +40,6 @@ public:
     static constexpr bool Covers(Kind kind) { return kind == Kind::Seq || kind == Kind::Set; }
 
     // The relook has met a component whose type is an ANY.
-    bool hasAny() const { return hasAny_; }
     void setHasAny(bool on = true) { hasAny_ = on; }
 
     void streamObject(KdPStreamC& stream) const override;

@@ -133,13 +133,11 @@ public:
     KdAsn1MdOctetStringC(const KdAsn1MdOctetStringC& other);
 
     Format format() const { return format_; }
-    void setFormat(Format format) { format_ = format; }
     const std::string& octets() const { return octets_; }
     std::size_t byteLength() const { return octets_.size(); }
     std::size_t bitLength() const { return bitLength_; }
 
     // Set by the notation readers, and only streamed.
-    bool notationFlag() const { return notationFlag_; }
     void setNotationFlag(bool on = true) { notationFlag_ = on; }
 
     KdAsn1MdOctetStringC* deepCopy() const { return kdNew<KdAsn1MdOctetStringC>(*this); }

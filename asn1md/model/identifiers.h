@@ -101,8 +101,6 @@ public:
     // The first that has the key's name as its name or as an alias; null when there is none.
     KdAsn1MdDocIdC* findDocId(const KdAsn1MdDocIdC* key) const;
 
-    const std::vector<KdAsn1MdDocIdC*>& docIds() const { return docIds_; }
-
 private:
     friend KdAsn1MdDocIdC;
 

@@ -98,7 +98,6 @@ public:
     static void AddAsn1AnyDefinedBy(KdAsn1MdAnyTypeC* type) { AnyDefByList().addLast(type); }
 
     // Values that checks made for their own use. Like all values they go with the arena.
-    static const KdPMListC<KdAsn1MdValueC>& DanglingValues() { return state().danglingValues; }
     static void AddDanglingValue(KdAsn1MdValueC* value) { state().danglingValues.addLast(value); }
     static void CleanDanglingValues() { state().danglingValues.removeAll(); }
 

@@ -91,7 +91,6 @@ public:
     KdAsn1MdOidValueC() : KdAsn1MdHeldValueC(kdNew<KdGdmoMdOidC>()) {}
 
     KdGdmoMdOidC* oid() const { return holder(); }
-    bool isSnmp() const { return false; }
 
     // The resolved arcs from the last down to the second.
     std::vector<KdOsiOidC::Arc> getArcList() const;

@@ -48,9 +48,6 @@ public:
 
     explicit KdAsn1MdOrSubTypeC(Members members = {})
         : KdAsn1MdListSubTypeC(kKind, std::move(members)) {}
-
-    const Members& orMembers() const { return members(); }
-    Members& orMembers() { return members(); }
 };
 
 // The elements of a SEQUENCE OF or SET OF value, item by item.
@@ -108,7 +105,6 @@ public:
 
     // May be null.
     KdAsn1MdSubTypeC* operand() const { return operand_; }
-    void setOperand(KdAsn1MdSubTypeC* operand) { operand_ = operand; }
 
     void streamObject(KdPStreamC& stream) const override;
 
@@ -126,8 +122,6 @@ public:
 
     explicit KdAsn1MdNotSubTypeC(KdAsn1MdSubTypeC* operand = nullptr)
         : KdAsn1MdUnarySubTypeC(kKind, operand) {}
-
-    KdAsn1MdSubTypeC* notOperand() const { return operand(); }
 };
 
 class KdAsn1MdSizeSubTypeC final : public KdAsn1MdUnarySubTypeC {
@@ -239,7 +233,6 @@ public:
     bool upperIncluded() const { return upperIncluded_; }
 
     // Set by the relook.
-    ValueKind valueKind() const { return valueKind_; }
     void setValueKind(ValueKind kind) { valueKind_ = kind; }
 
     void streamObject(KdPStreamC& stream) const override;

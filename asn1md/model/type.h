@@ -74,7 +74,6 @@ public:
 
     // Unless None, it overrides the selector of whoever binds a value to the type.
     AnyDefByTypeSelT selector() const { return selector_; }
-    void setSelector(AnyDefByTypeSelT selector) { selector_ = selector; }
 
     // The assignment in whose relook the type was last relooked.
     KdAsn1MdSymbC* relookSymbol() const { return relookSymbol_; }

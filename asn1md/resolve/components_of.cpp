@@ -24,11 +24,12 @@ public:
             return false;
         while (!frames_.empty()) {
             Frame& frame = frames_.back();
-            if (frame.next == frame.components.size()) {
+            if (frame.next == frame.end) {
                 close();
                 continue;
             }
-            KdAsn1MdTypeC& component = *frame.components[frame.next++];
+            KdAsn1MdTypeC& component = **frame.next++;
+            ++frame.counted;
             const KdAsn1MdComponentOfTypeC* inclusion = componentOfType(&component);
             if (!inclusion) {
                 append(component);
@@ -41,7 +42,7 @@ public:
                 close();
                 continue;
             }
-            if (!open(*recordType(included), frame.next))
+            if (!open(*recordType(included), frame.counted))
                 return false;
         }
         return true;
@@ -52,8 +53,9 @@ public:
 private:
     struct Frame {
         const KdAsn1MdRecordTypeC* record;
-        std::vector<KdAsn1MdTypeC*> components;
-        std::size_t next;
+        KdAsn1MdStructuredTypeC::Components::iterator next;
+        KdAsn1MdStructuredTypeC::Components::iterator end;
+        std::size_t counted;  // The components taken so far.
         std::size_t position; // Of the inclusion in the record that includes this one.
     };
 
@@ -64,7 +66,7 @@ private:
         if (!path_.addLast(&record))
             return true;
         const auto& components = record.components();
-        frames_.push_back({&record, {components.begin(), components.end()}, 0, position});
+        frames_.push_back({&record, components.begin(), components.end(), 0, position});
         return true;
     }
 

@@ -89,8 +89,9 @@ private:
     // COMPONENTS OF, which may include what includes in turn, one record after the other.
     void addIncluded(const KdAsn1MdTypeC& type, Place place, Assignments& entered) {
         struct Frame {
-            std::vector<KdAsn1MdTypeC*> components;
-            std::size_t next;
+            KdAsn1MdStructuredTypeC::Components::iterator next;
+            KdAsn1MdStructuredTypeC::Components::iterator end;
+            int counted;
             Place place;
             std::vector<const KdAsn1MdTypeRefBaseC*> entered;
         };
@@ -100,7 +101,8 @@ private:
             for (;;) {
                 if (const KdAsn1MdRecordTypeC* record = recordType(at)) {
                     const auto& components = record->components();
-                    frames.push_back({{components.begin(), components.end()}, 0, where, added});
+                    frames.push_back(
+                        {components.begin(), components.end(), 0, where, std::move(added)});
                     return;
                 }
                 const KdAsn1MdTypeRefTypeC* reference = typeRefType(at);
@@ -118,14 +120,14 @@ private:
         open(&type, place);
         while (!frames.empty()) {
             Frame& frame = frames.back();
-            if (frame.next == frame.components.size()) {
+            if (frame.next == frame.end) {
                 for (const KdAsn1MdTypeRefBaseC* each : frame.entered)
                     entered.remove(each);
                 frames.pop_back();
                 continue;
             }
-            KdAsn1MdTypeC& component = *frame.components[frame.next++];
-            const Place where = frame.place.below(static_cast<int>(frame.next));
+            KdAsn1MdTypeC& component = **frame.next++;
+            const Place where = frame.place.below(++frame.counted);
             const auto* inclusion = componentOfType(&component);
             if (inclusion && inclusion->innerType())
                 open(inclusion->innerType(), where.below(0));

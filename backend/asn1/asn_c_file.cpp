@@ -72,7 +72,7 @@ void AsnCFile::AddMemberComment(Name member) {
 void AsnCFile::beginFunction(Locals locals) {
     BeginFunction();
     locals_ = locals;
-    named_ = 0;
+    needed_ = 0;
 }
 
 void AsnCFile::StartFunction(Name head) {
@@ -182,17 +182,17 @@ void AsnCFile::MarkUnused(Name name) {
 void AsnCFile::EndOfFunction(std::string& text, std::size_t start) {
     std::string lines;
     const auto declare = [&](Unused name, std::string_view line) {
-        if (named_ & name)
+        if (needed_ & name)
             lines += line;
     };
-    const bool hasParts = !(named_ & kNoParts);
+    const bool hasParts = !(needed_ & kNoParts);
     if (locals_ == Locals::Encoder) {
         lines = "\tOM_return_code result = OM_SUCCESS;\n";
         if (hasParts)
             lines += "\tint subContLen = 0;\n";
         declare(kLenLen, "\tint lenLen = 0;\n");
         lines += "\tca_buff_t stb, *subTagBuffer = &stb;\n";
-        if ((named_ & (kSubTagLen | kSubTagForm)) == (kSubTagLen | kSubTagForm))
+        if ((needed_ & (kSubTagLen | kSubTagForm)) == (kSubTagLen | kSubTagForm))
             lines += "\tint subTagLen = 0, subTagForm = 0;\n";
         else {
             declare(kSubTagLen, "\tint subTagLen = 0;\n");
@@ -207,7 +207,7 @@ void AsnCFile::EndOfFunction(std::string& text, std::size_t start) {
         declare(kTagLen, "\tint tagLen = 0;\n");
         if (!hasParts)
             lines += "\t(void) value;\n";
-        if (!(named_ & kTagIsExplicit))
+        if (!(needed_ & kTagIsExplicit))
             lines += "\t(void) tagIsExplicit;\n";
     } else {
         if (locals_ == Locals::Filler)

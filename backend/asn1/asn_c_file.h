@@ -9,6 +9,8 @@
 #include "backend/asn1/operand.h"
 #include "backend/gen_file.h"
 
+#include <span>
+
 class AsnCFile : public GenFile {
 public:
     using GenFile::GenFile;
@@ -27,6 +29,15 @@ public:
     std::string Place(const AsnOperand& operand, Side side = Side::Only) const;
     std::string Parameter(const AsnOperand& operand, Side side = Side::Only) const;
     std::string Argument(const AsnOperand& operand, Name separator, Side side = Side::Only) const;
+
+    // The tabs that begin a line `depth` levels into a text (at most eight).
+    static Name Tabs(int depth) { return Name("\t\t\t\t\t\t\t\t").substr(0, depth); }
+
+    // An alternative of a CHOICE, and its selector.
+    struct Alternative {
+        std::string label;
+        AsnOperand operand;
+    };
 
     void NewLine() { AddEmptyLine(1); }
     void AddCommentType(Name name);
@@ -48,9 +59,7 @@ public:
     void CreateNewItem(Name listType);
 
     // Encoders (encoder_text.cpp).
-    void DeclareEncContent(const AsnOperand& type);
-    void DeclEncContentVars();
-    void StartEncContent();
+    void StartEncContent(const AsnOperand& own, bool isList);
     void TerminateEncContent();
     void DeclareEnc(const AsnOperand& type);
     void EncodeAsBer(const AsnOperand& own);
@@ -76,7 +85,6 @@ public:
 
     // Decoders (decoder_text.cpp).
     void DeclareDecContent(const AsnOperand& type);
-    void DeclDecContentVars();
     void StartDecContent();
     void TerminateDecContent();
     void AddTagDec(bool conditional, bool accumulate);
@@ -127,12 +135,10 @@ public:
     void AddPrinterOpenBrace(bool isList);
     void AddPrinterCloseBrace(bool isList);
     void AddPrinterIndent();
-    void AddPrinterComma();
-    void AddPrinterNewLine();
-    void AddPrinterAttrName(Name member);
-    void AddPrinterName(const AsnOperand& operand);
+    void PrintMember(Name member, const AsnOperand& operand, bool withComma);
+    void PrintElement(const AsnOperand& element);
+    void PrintAlternative(Name alternative, const AsnOperand& operand);
     void StartPrinterListFor();
-    void AddPrinterElementEnd();
     void TerminatePrinterListFor();
 
     // Free functions (freer.cpp).
@@ -144,10 +150,10 @@ public:
     // Comparers (comparer.cpp).
     void DeclareComparer(Name name);
     void TerminateComparer();
-    void AddTypeComparer(const AsnOperand& operand, Name test);
-    void ComparePresence(const AsnOperand& operand);
-    void TestTrueResult();
-    void StartComparerSwitch();
+    // The comparison, `depth` tabs in.
+    std::string Comparison(const AsnOperand& operand, Name test, int depth) const;
+    void CompareMember(const AsnOperand& operand, bool hasFlag);
+    void CompareAlternatives(std::span<const Alternative> alternatives);
     void DescribeNodes(const KdAsn1MdCollectionTypeC& list);
     void CompareLists(Name listType);
 
@@ -173,7 +179,7 @@ public:
     void ValueFreeOnError(Name type);
     void ValueListFreeOnError(Name listType, int count);
 
-    // What a function may leave unused. Its statements name what they use, and what they leave is
+    // What a content function may leave unused. Its statements say what they need, and the rest is
     // left out of the declarations, or marked "(void) name;", when the function ends.
     enum Unused : unsigned {
         kLenLen = 1,
@@ -181,9 +187,10 @@ public:
         kSubTagLen = 4,
         kSubTagForm = 8,
         kTagIsExplicit = 16,
-        kNoParts = 32, // The value is a record without members.
+        kNoParts = 32,
     };
-    void Uses(unsigned names) { named_ |= names; }
+    void Needs(unsigned names) { needed_ |= names; }
+    void HasNoParts() { needed_ |= kNoParts; } // The value is a record without members.
     void MarkUnused(Name name);
 
 protected:
@@ -205,6 +212,7 @@ private:
     void addFillingCall(const AsnOperand& operand, Name call);
 
     void startFiller(Name remark, Name subject, Name head);
+    std::string printCall(const AsnOperand& operand) const;
     void beginFunction(Locals locals);
 
     bool inList = false;
@@ -212,5 +220,5 @@ private:
 
     Locals locals_ = Locals::None;
     std::size_t localsAt_ = 0; // From the start of the function.
-    unsigned named_ = 0;
+    unsigned needed_ = 0;
 };

@@ -36,9 +36,8 @@ void BkAsnDecoder::GenAsnTypeDecContent(const AsnType& type) {
     asnH.DeclareDecContent(own);
     asnC.AddCommentType(own.typeName);
     asnC.DeclareDecContent(own);
-    asnC.DeclDecContentVars();
     if (recordType(&type) && Analyzer::Members(type).empty())
-        asnC.Uses(AsnCFile::kNoParts);
+        asnC.HasNoParts();
     GenAsnTypeDecLocVars(type);
     asnC.StartDecContent();
     GenAsnTypeDecContentBody(type, tags);

@@ -13,11 +13,9 @@ std::string_view classOf(const AsnTag& tag) {
 
 } // namespace
 
+// The head. The locals that every content decoder has are declared when the function ends.
 void AsnCFile::DeclareDecContent(const AsnOperand& type) {
     StartFunction(signature::decContent(type));
-}
-
-void AsnCFile::DeclDecContentVars() {
     locals_ = Locals::Decoder;
     localsAt_ = FunctionOffset();
 }
@@ -32,7 +30,7 @@ void AsnCFile::TerminateDecContent() {
 }
 
 void AsnCFile::AddTagDec(bool conditional, bool accumulate) {
-    Uses(kTagLen);
+    Needs(kTagLen);
     if (conditional) {
         WriteLines("if (decodeNextTag) {\n");
         ++indentLevel;
@@ -99,7 +97,7 @@ if (result == OM_SUCCESS) {
 }
 
 void AsnCFile::AddLeadingBasicTagTest(AsnKind kind) {
-    Uses(kTagIsExplicit);
+    Needs(kTagIsExplicit);
     WriteLines(R"(
 /* Check leading tag for ${kind} */
 if (tagIsExplicit) {
@@ -114,7 +112,7 @@ else if (tagForm != TAG_CONS_FORM)
 }
 
 void AsnCFile::AddLeadingTagTest(const AsnTag& tag) {
-    Uses(kTagIsExplicit);
+    Needs(kTagIsExplicit);
     WriteLines(R"(
 /* Check leading tag [${class} ${number}] */
 if (tagIsExplicit) {
@@ -130,7 +128,7 @@ if (tagIsExplicit) {
 }
 
 void AsnCFile::AddLenDec(Name name) {
-    Uses(kLenLen);
+    Needs(kLenLen);
     WriteLines(R"(
 /* Decode the length of the ${name} contents */
 if (result == OM_SUCCESS) {

@@ -17,11 +17,7 @@ void BkAsnEncoder::GenAsnTypeEncContent(const AsnType& type) {
 
     asnH.DeclareEncContent(own);
     asnC.AddCommentType(own.typeName);
-    asnC.DeclareEncContent(own);
-    asnC.DeclEncContentVars();
-    if (collectionType(&type))
-        asnC.DeclareListItem(own.typeName);
-    asnC.StartEncContent();
+    asnC.StartEncContent(own, collectionType(&type));
     GenAsnTypeEncContentBody(type, tags);
     asnC.TerminateEncContent();
 }
@@ -29,7 +25,7 @@ void BkAsnEncoder::GenAsnTypeEncContent(const AsnType& type) {
 void BkAsnEncoder::GenAsnTypeEncContentBody(const AsnType& type, const std::vector<AsnTag>& tags) {
     if (recordType(&type)) {
         if (Analyzer::Members(type).empty())
-            asnC.Uses(AsnCFile::kNoParts);
+            asnC.HasNoParts();
         GenAsnTypeComponentEncoders(type);
         return encodeStructureTag(type, tags);
     }

@@ -24,23 +24,21 @@ std::string tagCall(std::string_view buffer, const AsnTag& tag, std::string_view
 
 } // namespace
 
-void AsnCFile::DeclareEncContent(const AsnOperand& type) {
-    StartFunction(signature::encContent(type));
-}
-
-void AsnCFile::DeclEncContentVars() {
+// Up to the statements. The locals are declared when the function ends; a list's node is not.
+void AsnCFile::StartEncContent(const AsnOperand& own, bool isList) {
+    StartFunction(signature::encContent(own));
     locals_ = Locals::Encoder;
     localsAt_ = FunctionOffset();
-}
-
-void AsnCFile::StartEncContent() {
-    WriteLines(R"(
+    WriteLines(R"(${item}
 /* Initialize local tag buffer */
 ca_buff_init(subTagBuffer);
 
 /* Initialize overall length */
 *contLen = 0;
-)");
+)",
+               "item"_arg =
+                   isList ? codeText("${list}Node *item = NULL;\n\n", "list"_arg = own.typeName)
+                          : "");
 }
 
 void AsnCFile::TerminateEncContent() {
@@ -124,7 +122,7 @@ void AsnCFile::RefuseNullPointer(const AsnOperand& operand, Name verdict) {
 
 void AsnCFile::AddEncContentCall(const AsnOperand& operand, bool passThrough) {
     if (!passThrough)
-        Uses(kSubTagLen | kSubTagForm);
+        Needs(kSubTagLen | kSubTagForm);
     WriteLines(R"(result = ${library}enc_${type}_content(${value}
 		contBuffer, &subContLen,
 		${tag});
@@ -162,7 +160,7 @@ void AsnCFile::SumUpContentLen() {
 }
 
 void AsnCFile::AddLenEnc() {
-    Uses(kLenLen);
+    Needs(kLenLen);
     WriteLines(R"(
 if (result == OM_SUCCESS) {
 	result = ca_ber_encLength(subContLen, contBuffer, &lenLen);
@@ -172,7 +170,7 @@ if (result == OM_SUCCESS) {
 }
 
 void AsnCFile::AddContentLenEnc(AsnKind kind) {
-    Uses(kLenLen);
+    Needs(kLenLen);
     WriteLines(R"(
 /* Encode the length of the ${kind} contents */
 if (result == OM_SUCCESS) {
@@ -185,7 +183,7 @@ if (result == OM_SUCCESS) {
 
 void AsnCFile::UseSubTypeTag(Name name, Count count) {
     constexpr Name kSums[] = {"", "\tsubContLen += subTagLen;\n", "\t*contLen += subTagLen;\n"};
-    Uses(kSubTagLen);
+    Needs(kSubTagLen);
     WriteLines(R"(
 /* Keep the tag of the subtype (EXPLICIT) ${name} */
 if (result == OM_SUCCESS) {
@@ -206,7 +204,7 @@ void AsnCFile::IgnoreTag(Name name, AsnKind kind) {
     if (kind == AsnKind::TypeRef)
         return WriteLines("/* Keep the form of the tag from subtype */\n\n");
     const bool constructed = Analyzer::isStructured(kind);
-    Uses(kSubTagForm);
+    Needs(kSubTagForm);
     WriteLines("/* Implicit ${kind} : tag is ${word} */\n\nsubTagForm = TAG_${form}_FORM;\n",
                "kind"_arg = Analyzer::GetAsnTypeName(kind),
                "word"_arg = constructed ? "CONSTRUCTED" : "PRIMITIVE",
@@ -219,13 +217,13 @@ void AsnCFile::IgnoreTag(int number) {
 
 void AsnCFile::IgnoreTag(int number, bool constructed) {
     IgnoreTag(number);
-    Uses(kSubTagForm);
+    Needs(kSubTagForm);
     WriteLines("/* Keep the form of the tag */\n\nsubTagForm = TAG_${form}_FORM;\n",
                "form"_arg = constructed ? "CONS" : "PRIM");
 }
 
 void AsnCFile::AddTagEnc(const AsnTag& tag) {
-    Uses(kSubTagLen | kSubTagForm);
+    Needs(kSubTagLen | kSubTagForm);
     WriteLines(R"(
 if (result == OM_SUCCESS) {
 ${form}	result = ${call};
@@ -237,7 +235,7 @@ ${form}	result = ${call};
 }
 
 void AsnCFile::AddBasicTagEnc(AsnKind kind) {
-    Uses(kSubTagLen | kSubTagForm);
+    Needs(kSubTagLen | kSubTagForm);
     WriteLines(R"(
 /*  tag encoding for ${kind} : tag is CONSTRUCTED */
 if (result == OM_SUCCESS) {
@@ -262,9 +260,9 @@ if (result == OM_SUCCESS) {
 
 void AsnCFile::BuildTypeLeadingTag(AsnKind kind, const AsnTag& tag, bool constructed, bool local) {
     if (!constructed)
-        Uses(kSubTagForm);
+        Needs(kSubTagForm);
     if (local)
-        Uses(kSubTagLen);
+        Needs(kSubTagLen);
     // Written into the local buffer, the tag waits there for the tagged CHOICE around it.
     if (local)
         return WriteLines(

@@ -43,12 +43,7 @@ void BkAsnPrinter::GenAsnTypeComponentPrinters(const AsnType& record) {
         if (hasFlag)
             asnC.StartOptional(*operand.member);
         asnC.StartNonNull(operand);
-        asnC.AddPrinterIndent();
-        asnC.AddPrinterAttrName(Analyzer::GetPrintedName(*member));
-        asnC.AddPrinterName(operand);
-        if (--left > 0)
-            asnC.AddPrinterComma();
-        asnC.AddPrinterNewLine();
+        asnC.PrintMember(Analyzer::GetPrintedName(*member), operand, --left > 0);
         asnC.TerminateNonNull(operand);
         if (hasFlag)
             asnC.TerminateOptional();
@@ -63,9 +58,7 @@ void BkAsnPrinter::GenAsnTypeListPrinters(const KdAsn1MdCollectionTypeC& list) {
     asnC.AddPrinterOpenBrace(true);
     asnC.StartPrinterListFor();
     asnC.StartNonNull(element);
-    asnC.AddPrinterIndent();
-    asnC.AddPrinterName(element);
-    asnC.AddPrinterElementEnd();
+    asnC.PrintElement(element);
     asnC.TerminateNonNull(element);
     asnC.TerminatePrinterListFor();
     asnC.AddPrinterCloseBrace(true);
@@ -82,8 +75,7 @@ void BkAsnPrinter::printAlternatives(const AsnType& choice) {
         const AsnOperand operand = AsnOperand::Member(*alternative);
         asnC.StartCase(Analyzer::GetSelectorName(choice, *alternative), true);
         asnC.StartNonNull(operand);
-        asnC.AddPrinterAttrName(Analyzer::GetPrintedName(*alternative));
-        asnC.AddPrinterName(operand);
+        asnC.PrintAlternative(Analyzer::GetPrintedName(*alternative), operand);
         asnC.TerminateNonNull(operand);
         asnC.TerminateCase(true);
     }
@@ -109,38 +101,47 @@ void AsnCFile::AddPrinterIndent() {
     WriteLines("ca_ber_Indent(f, indent);\n");
 }
 
-void AsnCFile::AddPrinterComma() {
-    WriteLines("fprintf(f, \",\");\n");
-}
-
-void AsnCFile::AddPrinterNewLine() {
-    WriteLines("fprintf(f, \"\\n\");\n");
-}
-
-void AsnCFile::AddPrinterAttrName(Name member) {
-    WriteLines("fprintf(f, \"${member}\t\");\n", "member"_arg = member);
-}
-
-void AsnCFile::AddPrinterName(const AsnOperand& operand) {
+// The call that prints an operand: the library's printers take no indentation.
+std::string AsnCFile::printCall(const AsnOperand& operand) const {
     if (!operand.isBasic)
-        WriteLines("${library}print_${type}(f, ${value}indent);\n",
-                   "library"_arg = operand.library(), "type"_arg = operand.typeName,
-                   "value"_arg = Argument(operand, ", "));
-    else
-        WriteLines("${library}print_${type}(f${comma}${value});\n",
-                   "library"_arg = operand.library(), "type"_arg = operand.typeName,
-                   "comma"_arg = operand.isNull ? "" : ", ", "value"_arg = Argument(operand, ""));
+        return codeText("${library}print_${type}(f, ${value}indent);",
+                        "library"_arg = operand.library(), "type"_arg = operand.typeName,
+                        "value"_arg = Argument(operand, ", "));
+    return codeText("${library}print_${type}(f${comma}${value});",
+                    "library"_arg = operand.library(), "type"_arg = operand.typeName,
+                    "comma"_arg = operand.isNull ? "" : ", ", "value"_arg = Argument(operand, ""));
+}
+
+// One line of a record's members; all but the last end with a comma.
+void AsnCFile::PrintMember(Name member, const AsnOperand& operand, bool withComma) {
+    WriteLines(R"(ca_ber_Indent(f, indent);
+fprintf(f, "${member}	");
+${call}
+${comma}fprintf(f, "\n");
+)",
+               "member"_arg = member, "call"_arg = printCall(operand),
+               "comma"_arg = withComma ? "fprintf(f, \",\");\n" : "");
+}
+
+void AsnCFile::PrintElement(const AsnOperand& element) {
+    WriteLines(R"(ca_ber_Indent(f, indent);
+${call}
+if (item->next != NULL)
+	fprintf(f, ",");
+fprintf(f, "\n");
+)",
+               "call"_arg = printCall(element));
+}
+
+void AsnCFile::PrintAlternative(Name alternative, const AsnOperand& operand) {
+    WriteLines("fprintf(f, \"${alternative}\t\");\n${call}\n", "alternative"_arg = alternative,
+               "call"_arg = printCall(operand));
 }
 
 void AsnCFile::StartPrinterListFor() {
     inList = true;
     WriteLines("for (item = value->head; item != NULL; item = item->next) {\n");
     ++indentLevel;
-}
-
-void AsnCFile::AddPrinterElementEnd() {
-    WriteLines("if (item->next != NULL)\n\tfprintf(f, \",\");\n");
-    AddPrinterNewLine();
 }
 
 void AsnCFile::TerminatePrinterListFor() {

@@ -178,7 +178,7 @@ void printReply(OM_private_object reply) {
     om_delete(attributes);
 }
 
-/* SET OF SEQUENCE { attributeID, oldAttributeValue [1] OPTIONAL, newAttributeValue [2] } */
+/* SET OF SEQUENCE { attributeId, oldAttributeValue [1] OPTIONAL, newAttributeValue [2] } */
 static void printChanges(OM_string changes) {
     Element change, id, value;
     while (takeElement(&changes, &change) && takeElement(&change.contents, &id))

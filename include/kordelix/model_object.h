@@ -33,7 +33,6 @@ public:
 
     // For the users of the model, which may attach it to a const object. Not owned.
     const KdGdmoMdObjectC* userLink() const { return userLink_; }
-    void setUserLink(const KdGdmoMdObjectC* link) const { userLink_ = link; }
 
     // Not owned. False, and no change, when one with the same identifier is attached.
     bool addDirective(KdAttachedDirectiveC* directive);

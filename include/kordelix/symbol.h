@@ -39,7 +39,6 @@ public:
 
     // Null without a declaration.
     KdGdmoMdLocationC* declLocation() const { return declLocation_; }
-    void setDeclLocation(KdGdmoMdLocationC* location) { declLocation_ = location; }
 
     // Sets the object, the location and `undeclared` together; two nulls undo the declaration.
     void setDeclaration(KdStreamableC* object, KdGdmoMdLocationC* location);

@@ -1241,7 +1241,13 @@ Subtype
         { $$ = constrained(kdNew<KdAsn1MdSeqOfTypeC>($3), $2); parseError(@3, kNoOfInSequenceOf); }
     ;
 
-SubtypeSpec : "(" SubtypeValueSetList ")" { $$ = anyOf(take($2)); } ;
+SubtypeSpec
+    : "(" SubtypeValueSetList ")"                   { $$ = anyOf(take($2)); }
+    | "(" SubtypeValueSetList "," Extension ")"     { $$ = anyOf(take($2)); }
+    | "(" SubtypeValueSetList "," Extension "," SubtypeValueSetList ")"
+        { for (KdAsn1MdSubTypeC* added : take($6)) $2->addLast(added);
+          $$ = anyOf(take($2)); }
+    ;
 
 SubtypeValueSetList
     : SubtypeValueSet                         { append($$ = none, $1); }

@@ -46,4 +46,11 @@ TEST(UnusedNames, AreDroppedOrMarked) {
     }
 }
 
+TEST(UnusedNames, ParametersAreMarkedByWhatTheTextsNamed) {
+    std::string text = "/* f */\nint f(ca_t *context, int b)\n{\n\tint x = 0;\n\n\treturn b;\n}\n";
+    markUnusedParameters(text, 0, [](std::string_view name) { return name == "b"; });
+    EXPECT_EQ(text, "/* f */\nint f(ca_t *context, int b)\n{\n\tint x = 0;\n\t(void) context;\n\n"
+                    "\treturn b;\n}\n");
+}
+
 } // namespace

@@ -62,6 +62,8 @@ TEST(Asn1Rejected, Names) {
         {"T ::= INTEGER  T ::= INTEGER", {"Double definition of `T'."}},
         {"GraphicString ::= OCTET STRING", {"Double definition of `GraphicString'."}},
         {"T ::= INTEGER  T ::= BOOLEAN", {"Double definition of `T'."}},
+        {"M DEFINITIONS ::= BEGIN T ::= INTEGER END  M DEFINITIONS ::= BEGIN T ::= BOOLEAN END",
+         {"Double definition of `T'."}},
         {"GraphicString ::= BOOLEAN",
          {"Type inconsistency of `GraphicString'. Maybe already reserved in USEFUL mib."}},
         {"v ENUMERATED { on(1) } ::= off", {undefined("off")}},

@@ -65,10 +65,12 @@ public:
                onlyOurs(context);
     }
 
-    void worked(ca_context_t* context, std::optional<std::time_t> now) {
+    // `changes` is the count from before the work: a change that the work itself notes, such as
+    // that of a log filled by a notification that a check hook emits, may wait for the next tick.
+    void worked(ca_context_t* context, std::optional<std::time_t> now, std::uint64_t changes) {
         context_ = context;
         second_ = now.value_or(-1);
-        changes_ = changesNoted;
+        changes_ = changes;
     }
 
 private:
@@ -106,6 +108,7 @@ OM_return_code ca_dmi_tick(ca_context_t* context) {
     const auto now = vendral::ca_dmi_sched_getCurrentTime();
     if (vendral::gate.isIdle(context, now))
         return OM_SUCCESS;
+    const std::uint64_t changesBefore = vendral::changesNoted;
     for (auto* const* entry = ca_getEfdLogClasses(context); entry && *entry; ++entry) {
         if (const OM_return_code code =
                 semtra::guarded([&] { return vendral::tickInstances(context, **entry); })) {
@@ -113,7 +116,7 @@ OM_return_code ca_dmi_tick(ca_context_t* context) {
             return code;
         }
     }
-    vendral::gate.worked(context, now);
+    vendral::gate.worked(context, now, changesBefore);
     return OM_SUCCESS;
 }
 

@@ -106,22 +106,68 @@ std::string withoutAddresses(const auto& dump) {
                               "@");
 }
 
-TEST(AsnMetadata, DumpsARecursiveTypeOnce) {
+std::string structureOf(const std::string& assignments) {
+    const LoadedModel model("M DEFINITIONS ::= BEGIN " + assignments + " END");
+    BkAsnGenerator::AddSyntax(model.type("M", "A"), true, false, false);
+    analyze();
+    return withoutAddresses(
+        [] { BkAsnMetadata::PrintAsnTypeStructure(BkAsnGenerator::encodingList()); });
+}
+
+constexpr const char* kAssignmentOfA = "\n\n[@] : -----------------------\nKdAsn1MdTypeRefBaseC\n"
+                                       "label() = A\ntypeObj() = @\n";
+
+// What each kind adds, what follows it, and the tag of each class.
+TEST(AsnMetadata, DumpsEachKindWithItsLinksAndTags) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"A ::= SEQUENCE { next [APPLICATION 3] IMPLICIT A OPTIONAL }",
+         "\n\n[@] : SEQUENCE -----------------------\nname() = \ntypeReference() = @\n"
+         "typeContents() = @\nseqTypeContents() = @\nnormalisedContents() = @\n"
+         "tagList() = {\n }\n" +
+             std::string(kAssignmentOfA) +
+             "Elements = {@ }\n"
+             "\n\n[@] : TYPE_REF -----------------------\nname() = next\ntypeReference() = 0\n"
+             "typeContents() = @\ntypeRefTypeContents() = @\n"
+             "tagList() = {\n\t\t\t[APPLICATION IMPLICIT (isImp) (!isExp) 3]\n }\n"},
+        {"A ::= SEQUENCE OF BOOLEAN",
+         "\n\n[@] : SEQUENCE_OF -----------------------\nname() = \ntypeReference() = @\n"
+         "typeContents() = @\nseqOfTypeContents() = @\ntagList() = {\n }\n"
+         "\n\n[@] : BOOLEAN -----------------------\nname() = \ntypeReference() = 0\n"
+         "typeContents() = 0\ntagList() = {\n }\n" +
+             std::string(kAssignmentOfA)},
+        {"A ::= SET { b [1] BOOLEAN }",
+         "\n\n[@] : SET -----------------------\nname() = \ntypeReference() = @\n"
+         "typeContents() = @\nsetTypeContents() = @\nnormalisedContents() = @\n"
+         "tagList() = {\n }\n" +
+             std::string(kAssignmentOfA) +
+             "Elements = {@ }\n"
+             "\n\n[@] : BOOLEAN -----------------------\nname() = b\ntypeReference() = 0\n"
+             "typeContents() = 0\ntagList() = {\n\t\t\t[\tEXPLICIT (!isImp) (isExp) 1]\n }\n"},
+        {"A ::= SET OF [PRIVATE 2] EXPLICIT NULL",
+         "\n\n[@] : SET_OF -----------------------\nname() = \ntypeReference() = @\n"
+         "typeContents() = @\nsetOfTypeContents() = @\ntagList() = {\n }\n"
+         "\n\n[@] : NULL -----------------------\nname() = \ntypeReference() = 0\n"
+         "typeContents() = 0\ntagList() = {\n\t\t\t[PRIVATE EXPLICIT (!isImp) (isExp) 2]\n }\n" +
+             std::string(kAssignmentOfA)},
+        {"A ::= CHOICE { i [3] IMPLICIT INTEGER, n NULL }",
+         "\n\n[@] : CHOICE -----------------------\nname() = \ntypeReference() = @\n"
+         "typeContents() = @\nchoiceTypeContents() = @\ntagList() = {\n }\n" +
+             std::string(kAssignmentOfA) +
+             "Elements = {@ @ }\n"
+             "\n\n[@] : INTEGER -----------------------\nname() = i\ntypeReference() = 0\n"
+             "typeContents() = @\ntagList() = {\n\t\t\t[\tIMPLICIT (isImp) (!isExp) 3]\n }\n"
+             "\n\n[@] : NULL -----------------------\nname() = n\ntypeReference() = 0\n"
+             "typeContents() = 0\ntagList() = {\n }\n"},
+    };
+    for (const auto& [assignments, dump] : cases)
+        EXPECT_EQ(structureOf(assignments), dump) << assignments;
+}
+
+TEST(AsnMetadata, ListsARecursiveTypeOnce) {
     const LoadedModel model(
         "M DEFINITIONS ::= BEGIN A ::= SEQUENCE { next [APPLICATION 3] IMPLICIT A OPTIONAL } END");
     BkAsnGenerator::AddSyntax(model.type("M", "A"), true, false, false);
     const AsnTypes& types = analyze().ContentEncodings;
-
-    EXPECT_EQ(withoutAddresses(
-                  [] { BkAsnMetadata::PrintAsnTypeStructure(BkAsnGenerator::encodingList()); }),
-              "\n\n[@] : SEQUENCE -----------------------\nname() = \ntypeReference() = @\n"
-              "typeContents() = @\nseqTypeContents() = @\nnormalisedContents() = @\n"
-              "tagList() = {\n }\n"
-              "\n\n[@] : -----------------------\nKdAsn1MdTypeRefBaseC\nlabel() = A\n"
-              "typeObj() = @\nElements = {@ }\n"
-              "\n\n[@] : TYPE_REF -----------------------\nname() = next\ntypeReference() = 0\n"
-              "typeContents() = @\ntypeRefTypeContents() = @\n"
-              "tagList() = {\n\t\t\t[APPLICATION IMPLICIT (isImp) (!isExp) 3]\n }\n");
     const auto listing = [&] { BkAsnMetadata::PrintFunctions(types); };
     EXPECT_EQ(withoutAddresses(listing), "TREF_@() {\nA_@();\nTREF_TypeReferenceIsNull();\n}\n\n"
                                          "SEQUENCE_@() {\n\tTREF_@();\n}\n\n"

@@ -11,5 +11,7 @@ std::string misbound() {
     return codeText("${number} ${clas}", "class"_arg = "CONTEXT", "number"_arg = 5);
 #elif MISTAKE == 4
     return codeText("${number", "number"_arg = 5);
+#elif MISTAKE == 5
+    return codeText("${number}", "number"_arg = 5, "number"_arg = 6);
 #endif
 }

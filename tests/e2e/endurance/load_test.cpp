@@ -143,9 +143,12 @@ public:
             letHostileComeOnceSteadyAreOpen();
             arrivals_ = 0;
             std::vector<pollfd> awaited;
-            busy = sent_ < requests;
+            // A short run goes on until the amplifying managers have had their say.
+            const bool amplifyingOwed = requests > 0 && amplified_ == 0;
+            busy = sent_ < requests || amplifyingOwed;
             for (Player& player : players_) {
-                play(player, sent_ < requests);
+                play(player,
+                     sent_ < requests || (amplifyingOwed && player.role == Role::Amplifying));
                 if (!player.manager || (player.role == Role::Deaf && player.hasAsked) ||
                     player.role == Role::Idle || player.role == Role::Trickling)
                     continue;

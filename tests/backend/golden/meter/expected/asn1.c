@@ -493,6 +493,34 @@ OM_return_code enc_Meter_Reading_content(Meter_Reading *value,
 	/* Initialize overall length */
 	*contLen = 0;
 /*
+** Member serial
+*/
+
+
+	if (result == OM_SUCCESS) {
+		if (value->serialIsPresent == OM_TRUE) {
+			ca_buff_setwrite(subTagBuffer);
+			result = ca_buff_status(subTagBuffer);
+
+			if (result == OM_SUCCESS) {
+				result = enc_Meter_Serial_content(&(value->serial),
+						contBuffer, &subContLen,
+						subTagBuffer, &subTagLen, &subTagForm);
+			}
+
+			/* Ignore the IMPLICIT tag of the subtype Meter_Serial */
+
+
+			if (result == OM_SUCCESS) {
+				result = ca_ber_encLongTag(contBuffer, 31, TAG_CTXT_CLASS, subTagForm, &subTagLen);
+				subContLen += subTagLen;
+			}
+
+			/* Sum up the length of the subtype encoding */
+			*contLen += subContLen;
+		}
+	}
+/*
 ** Member colour
 */
 
@@ -3002,6 +3030,79 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			else {
 				decodeNextTag = OM_TRUE;
 				value->colourIsPresent = OM_TRUE;
+			}
+		}
+	}
+
+/*
+** Member serial
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		/* Test if optional attribute serial is present (end of encoding reached) */
+		if (contLen == 0) {
+			value->serialIsPresent = OM_FALSE;
+		}
+		else {
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			/* Extract tag [CTXT 31] */
+			if (decodeNextTag) {
+				if (result == OM_SUCCESS) {
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
+				}
+			}
+
+
+			/* Check tag [CTXT 31] */
+			if (result == OM_SUCCESS) {
+				if (tagValue != 31
+					|| tagClass != TAG_CTXT_CLASS)
+					result = OM_TEMPORARY_ERROR;
+			}
+
+			if (result == OM_SUCCESS) {
+				result = dec_Meter_Serial_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->serial),
+								&subDecLen);
+				*decLen += subDecLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
+
+				if (result == OM_TEMPORARY_ERROR) {
+					result = OM_ENCODING_INVALID;
+				}
+			}
+
+			/* Test if optional attribute serial is present (from tag presence) */
+			if (result == OM_TEMPORARY_ERROR) {
+				decodeNextTag = OM_FALSE;
+				value->serialIsPresent = OM_FALSE;
+				result = OM_SUCCESS;
+			}
+			else {
+				decodeNextTag = OM_TRUE;
+				value->serialIsPresent = OM_TRUE;
 			}
 		}
 	}
@@ -5836,6 +5937,17 @@ void print_Meter_Reading(FILE *f, Meter_Reading *value, unsigned short indent)
 		ca_ber_Indent(f, indent);
 		fprintf(f, "colour	");
 		print_Meter_Colour(f, &(value->colour), indent);
+		fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+/*
+** Member serial
+*/
+
+	if (value->serialIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "serial	");
+		print_Meter_Serial(f, &(value->serial), indent);
 		fprintf(f, "\n");
 	}
 
@@ -6180,6 +6292,13 @@ void free_Meter_Reading(Meter_Reading *value)
 	if (value->colourIsPresent == OM_TRUE) {
 		free_Meter_Colour(&(value->colour));
 	}
+/*
+** Member serial
+*/
+
+	if (value->serialIsPresent == OM_TRUE) {
+		free_Meter_Serial(&(value->serial));
+	}
 
 }
 
@@ -6361,6 +6480,7 @@ static size_t hash_Meter_Reading(Meter_Reading *value)
 	result = ca_ber_mixHash(result, ca_ber_hash_Integer(&(value->weight)));
 	result = ca_ber_mixHash(result, ca_ber_hash_Boolean(&(value->valid)));
 	result = ca_ber_mixHash(result, value->colourIsPresent == OM_TRUE ? ca_ber_hash_Enum(&(value->colour)) : 0);
+	result = ca_ber_mixHash(result, value->serialIsPresent == OM_TRUE ? ca_ber_hash_OctetString(&(value->serial)) : 0);
 	return result;
 }
 
@@ -6560,6 +6680,21 @@ OM_boolean cmp_Meter_Reading(Meter_Reading *value1, Meter_Reading *value2, unsig
 	if (result == OM_TRUE) {
 		if (value1->colourIsPresent == OM_TRUE) {
 			result = cmp_Meter_Colour(&(value1->colour), &(value2->colour), operator);
+		}
+	}
+/*
+** Member serial
+*/
+
+
+	if (result == OM_TRUE)
+		if (value1->serialIsPresent != value2->serialIsPresent)
+			result = OM_FALSE;
+
+
+	if (result == OM_TRUE) {
+		if (value1->serialIsPresent == OM_TRUE) {
+			result = cmp_Meter_Serial(&(value1->serial), &(value2->serial), operator);
 		}
 	}
 

@@ -179,6 +179,8 @@ typedef struct Meter_Reading {		/*  Meter_Reading ::= SEQUENCE { */
 	OM_boolean                   valid;
 	Meter_Colour                 colour;
 	OM_boolean                   colourIsPresent;
+	Meter_Serial                 serial;
+	OM_boolean                   serialIsPresent;
 } Meter_Reading;
 
 
