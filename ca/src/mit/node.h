@@ -16,7 +16,7 @@ class Tree;
 
 // What a notification reads comes first, so that it mostly costs one line of the cache.
 struct Node {
-    Link<Node> sameUsrRef;
+    Node* sameUsrRef = nullptr; // The next in its bucket of the tree's index by user reference.
     void* usrRef = nullptr;
     Node* parent = nullptr;
     Tree* tree = nullptr;
@@ -25,8 +25,8 @@ struct Node {
     bool inTransition = false;  // Being created or deleted: requests pass it over.
     bool freeing = false;       // Its free function is running.
 
-    Link<Node> sameName;
-    xom::Handle instanceObj; // Only where the whole name has AVAs which `rdn` leaves out.
+    Node* sameName = nullptr; // By name, as by user reference.
+    xom::Handle instanceObj;  // Only where the whole name has AVAs which `rdn` leaves out.
 
     Link<Node> sameClass;
     ca_class_t* moClass = nullptr; // Null for the root.
@@ -39,6 +39,7 @@ struct Node {
     std::uint32_t depth = 0;              // The number of nodes above it.
     std::uint32_t deletedBelow = 0;       // Deleted children that still need it for their names.
     std::uint32_t rdnSize = 0;            // Of the octets that follow the node; see `rdn`.
+    Node* sameAddress = nullptr;          // By address, which is how the tree owns its nodes.
 
     bool isRoot() const { return !parent; }
 

@@ -1,30 +1,47 @@
-// A hash table of nodes, linked through the nodes themselves. Keys need not be unique.
+// A hash table of nodes, chained through a pointer in each node. Keys need not be unique.
 #pragma once
 
 #include "ca/src/mit/node.h"
 
 #include <bit>
+#include <utility>
 #include <vector>
 
 namespace quaro {
 
-template <Link<Node> Node::*link, std::size_t (*hashOf)(const Node&)>
+template <Node* Node::*next, std::size_t (*hashOf)(const Node&)>
 class NodeIndex {
 public:
-    using Bucket = Chain<Node, link>;
+    class Bucket {
+    public:
+        struct Iterator {
+            Node* at;
+            Node& operator*() const { return *at; }
+            void operator++() { at = at->*next; }
+            bool operator==(const Iterator&) const = default;
+        };
+
+        explicit Bucket(Node* first) : first_(first) {}
+        Iterator begin() const { return {first_}; }
+        Iterator end() const { return {nullptr}; }
+
+    private:
+        Node* first_;
+    };
 
     // The nodes with that hash, among others, in no particular order.
-    const Bucket& candidates(std::size_t hash) const { return buckets_[slot(hash)]; }
+    Bucket candidates(std::size_t hash) const { return Bucket(buckets_[slot(hash)]); }
 
-    // Makes room for one more node, so that adding it cannot fail.
+    // Makes room for one more node, so that adding it cannot fail. There are never more nodes
+    // than buckets, so that a bucket holds one node or none, on average.
     void reserve() {
-        if (2 * size_ < buckets_.size())
+        if (size_ < buckets_.size())
             return;
-        std::vector<Bucket> old(2 * buckets_.size());
+        std::vector<Node*> old(2 * buckets_.size());
         old.swap(buckets_);
-        for (const Bucket& bucket : old)
-            for (Node* node = bucket.first(); node;)
-                file(*std::exchange(node, (node->*link).next));
+        for (Node* node : old)
+            while (node)
+                file(*std::exchange(node, node->*next));
     }
 
     void add(Node& node) {
@@ -33,8 +50,19 @@ public:
     }
 
     void remove(Node& node) {
-        buckets_[slot(hashOf(node))].remove(node);
+        Node** at = &buckets_[slot(hashOf(node))];
+        while (*at != &node)
+            at = &((*at)->*next);
+        *at = std::exchange(node.*next, nullptr);
         --size_;
+    }
+
+    // Calls `visit` on each node; it may free the node.
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (Node* node : buckets_)
+            while (node)
+                visit(*std::exchange(node, node->*next));
     }
 
 private:
@@ -46,9 +74,12 @@ private:
         return hash * kGoldenRatio >> (64 - std::countr_zero(buckets_.size()));
     }
 
-    void file(Node& node) { buckets_[slot(hashOf(node))].pushFront(node); }
+    void file(Node& node) {
+        Node*& first = buckets_[slot(hashOf(node))];
+        node.*next = std::exchange(first, &node);
+    }
 
-    std::vector<Bucket> buckets_{kFirstSize};
+    std::vector<Node*> buckets_ = std::vector<Node*>(kFirstSize);
     std::size_t size_ = 0;
 };
 

@@ -85,6 +85,14 @@ std::size_t Tree::usrRefHash(const Node& node) {
     return hashOf(node.usrRef);
 }
 
+std::size_t Tree::addressHash(const Node& node) {
+    return hashOf(&node);
+}
+
+Tree::~Tree() {
+    byAddress_.forEach([](Node& node) { NodeFree()(&node); });
+}
+
 OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const Name& name,
                                       ca_class_t& moClass, void* usrRef, void** caRef) {
     if (parent.deleted || parent.freeing)
@@ -132,11 +140,12 @@ Node& Tree::ca_treeTab_add(OwnedNode owned) {
     Node& node = *owned;
     byName_.reserve();
     byUsrRef_.reserve();
+    byAddress_.reserve();
     ClassIndex& index = byClass_[node.moClass];
     Instances entry;
     if (index.sorted)
         entry.insert(&node);
-    nodes_.emplace(&node, std::move(owned));
+    byAddress_.add(*owned.release());
 
     if (index.sorted)
         index.sorted->merge(entry);
@@ -194,7 +203,9 @@ OM_return_code Tree::ca_deleteSubTree(ca_context_t* context, Node& node) {
 void Tree::ca_chkNodeInDeletionList(Node& node) {
     Node* current = &node;
     while (current->deleted && current->refCount == 0 && current->deletedBelow == 0) {
-        nodes_.erase(std::exchange(current, current->parent));
+        Node* const gone = std::exchange(current, current->parent);
+        byAddress_.remove(*gone);
+        NodeFree()(gone);
         --current->deletedBelow;
     }
 }
@@ -245,8 +256,10 @@ Node* Tree::findByUsrRef(const void* usrRef, const Node& start) const {
 Node* Tree::findByAddress(const void* caRef) {
     if (caRef == &root_)
         return &root_;
-    const auto found = nodes_.find(caRef);
-    return found == nodes_.end() || found->second->deleted ? nullptr : found->second.get();
+    for (Node& node : byAddress_.candidates(hashOf(caRef)))
+        if (&node == caRef)
+            return node.deleted ? nullptr : &node;
+    return nullptr;
 }
 
 const Tree::Instances& Tree::instancesOf(const ca_class_t* moClass) {

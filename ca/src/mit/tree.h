@@ -25,6 +25,7 @@ public:
     using Instances = std::set<Node*, ListOrder>;
 
     Tree() { root_.tree = this; }
+    ~Tree();
     Tree(const Tree&) = delete;
     Tree& operator=(const Tree&) = delete;
 
@@ -66,6 +67,7 @@ private:
 
     static std::size_t nameHash(const Node& node);
     static std::size_t usrRefHash(const Node& node);
+    static std::size_t addressHash(const Node& node);
 
     // The node that ca_addNodeInTree is to link, not yet in any index.
     OM_return_code ca_createTreeNode(ca_context_t* context, Node& parent, const Name& name,
@@ -75,7 +77,7 @@ private:
     void ca_treeTab_find(const Node& parent, std::string_view rdn, std::vector<Node*>& found) const;
 
     Node root_;
-    std::unordered_map<const void*, OwnedNode> nodes_; // Deleted ones too, while held.
+    NodeIndex<&Node::sameAddress, addressHash> byAddress_; // Deleted ones too, while held.
     NodeIndex<&Node::sameName, nameHash> byName_;
     NodeIndex<&Node::sameUsrRef, usrRefHash> byUsrRef_;
     std::unordered_map<const ca_class_t*, ClassIndex> byClass_;
