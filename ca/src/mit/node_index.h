@@ -32,10 +32,10 @@ public:
     // The nodes with that hash, among others, in no particular order.
     Bucket candidates(std::size_t hash) const { return Bucket(buckets_[slot(hash)]); }
 
-    // Makes room for one more node, so that adding it cannot fail. There are never more nodes
-    // than buckets, so that a bucket holds one node or none, on average.
+    // Makes room for one more node, so that adding it cannot fail. There are never more than two
+    // nodes for each bucket, nor fewer than one once the table has grown.
     void reserve() {
-        if (size_ < buckets_.size())
+        if (size_ < kMostForEachBucket * buckets_.size())
             return;
         std::vector<Node*> old(2 * buckets_.size());
         old.swap(buckets_);
@@ -67,6 +67,7 @@ public:
 
 private:
     static constexpr std::size_t kFirstSize = 16;
+    static constexpr std::size_t kMostForEachBucket = 2;
     static constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
 
     // The high bits of the product depend on all bits of the hash, which may be a bare address.
