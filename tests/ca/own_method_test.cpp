@@ -161,9 +161,15 @@ TEST_F(OwnMethod, FailurePathsTraceWhatFailed) {
     for (const auto& [argument, responder, answer, line, absent] : cases) {
         answerWith(responder, answer);
         takeTrace();
-        manager.call(argument);
+        const Answer reply = manager.call(argument);
         const std::string trace = takeTrace();
         EXPECT_THAT(trace, HasSubstr(std::string(line) + "\n")) << answer;
+        // Whatever failed, the manager learns of it as a processing failure.
+        if (answer) {
+            EXPECT_TRUE(!reply.linked.empty() &&
+                        reply.linked.back().is(XOM_ID(MP_C_PROCESSING_FAILURE)))
+                << line;
+        }
         for (const char* other : absent)
             EXPECT_THAT(trace, ::testing::Not(HasSubstr(other))) << line;
     }
