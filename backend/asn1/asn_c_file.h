@@ -9,6 +9,8 @@
 #include "backend/asn1/operand.h"
 #include "backend/gen_file.h"
 
+#include <span>
+
 class AsnCFile : public GenFile {
 public:
     using GenFile::GenFile;
@@ -27,6 +29,15 @@ public:
     std::string Place(const AsnOperand& operand, Side side = Side::Only) const;
     std::string Parameter(const AsnOperand& operand, Side side = Side::Only) const;
     std::string Argument(const AsnOperand& operand, Name separator, Side side = Side::Only) const;
+
+    // The tabs that begin a line `depth` levels into a text (at most eight).
+    static Name Tabs(int depth) { return Name("\t\t\t\t\t\t\t\t").substr(0, depth); }
+
+    // An alternative of a CHOICE, and its selector.
+    struct Alternative {
+        std::string label;
+        AsnOperand operand;
+    };
 
     void NewLine() { AddEmptyLine(1); }
     void AddCommentType(Name name);
@@ -139,10 +150,10 @@ public:
     // Comparers (comparer.cpp).
     void DeclareComparer(Name name);
     void TerminateComparer();
-    void AddTypeComparer(const AsnOperand& operand, Name test);
-    void ComparePresence(const AsnOperand& operand);
-    void TestTrueResult();
-    void StartComparerSwitch();
+    // The comparison, `depth` tabs in.
+    std::string Comparison(const AsnOperand& operand, Name test, int depth) const;
+    void CompareMember(const AsnOperand& operand, bool hasFlag);
+    void CompareAlternatives(std::span<const Alternative> alternatives);
     void DescribeNodes(const KdAsn1MdCollectionTypeC& list);
     void CompareLists(Name listType);
 

@@ -14,8 +14,9 @@ extern "C" {
  * outlive the context. Returns OM_SUCCESS, or the reason why the agent cannot run. */
 OM_return_code ca_init(ca_class_t** listOfClass, ca_context_t* context);
 
-/* Waits for one message, at most context->timeout seconds, and handles it. OM_FUNCTION_DECLINED
- * when waiting or receiving failed; the loop may go on. */
+/* Waits for one message, at most context->timeout seconds, and handles it. While a scoped request
+ * is served in slices, it does not wait, and serves the next slice after the message, if any.
+ * OM_FUNCTION_DECLINED when waiting or receiving failed; the loop may go on. */
 OM_return_code ca_callback(ca_context_t* context);
 
 /* Whether single replies name their class and instance, as linked replies always do. */

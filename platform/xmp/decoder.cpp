@@ -97,7 +97,8 @@ public:
             element = *inner;
         }
         if (field.syntax == OM_S_OBJECT) {
-            auto subobject = object(layoutOf(field.objectClass), element, depth + 1);
+            const Layout& layout = layoutOf(field.objectClass);
+            auto subobject = object(layout, element, isList(layout) ? depth : depth + 1);
             if (!subobject)
                 return false;
             owner.adopt(field.type, std::move(subobject));
@@ -112,7 +113,8 @@ public:
     }
 
     xom::ObjectPtr object(const Layout& layout, const Element& element, int depth) {
-        if (depth > kMaxNesting || ++objects_ > kMaxObjects)
+        const Frame frame(frames_);
+        if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
             return nullptr;
         auto made = std::make_unique<xom::Object>(layout);
         bool sound = false;
@@ -126,6 +128,23 @@ public:
     }
 
 private:
+    // The calls of `object` under way.
+    struct Frame {
+        explicit Frame(int& count) : count(++count) {}
+        ~Frame() { --count; }
+        int& count;
+    };
+
+    // A list is no level of its own: an `and` of filters nests as deep as a `not`. The calls that
+    // it takes are still limited.
+    static constexpr int kMaxFrames = 2 * kMaxNesting + 2;
+
+    static bool isList(const Layout& layout) {
+        return layout.shape == Shape::SequenceOf ||
+               (layout.shape == Shape::Set && layout.fields.end() - layout.fields.begin() == 1 &&
+                layout.fields.begin()->occurs == Occurs::Repeated);
+    }
+
     bool sequence(const Layout& layout, Bytes contents, xom::Object& owner, int depth) {
         const Field* next = layout.fields.begin();
         while (!contents.empty()) {
@@ -171,6 +190,7 @@ private:
     }
 
     std::size_t objects_ = 0;
+    int frames_ = 0;
 };
 
 std::optional<Element> elementOf(const Field& field, Bytes octets, std::string& storage) {

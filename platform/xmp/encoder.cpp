@@ -50,6 +50,8 @@ private:
         if (contents.objectClass != &layout || layout.shape == Shape::Local ||
             depth > xom::kMaxDepth || (isChoice && contents.values.size() != 1))
             return false;
+        if (isChoice)
+            return alternative(layout, contents.values.front(), depth);
         const std::size_t mark = writer_.size();
         std::size_t written = 0;
         for (const Field* each = layout.fields.end(); each != layout.fields.begin();) {
@@ -57,14 +59,23 @@ private:
             std::size_t count = 0;
             if (!attribute(*each, contents.values, count, depth))
                 return false;
-            if (count == 0 ? each->occurs == Occurs::Once && !isChoice
+            if (count == 0 ? each->occurs == Occurs::Once
                            : count > 1 && each->occurs != Occurs::Repeated)
                 return false;
             written += count;
         }
-        if (!isChoice)
-            writer_.wrap(tag, mark);
+        writer_.wrap(tag, mark);
         return written == contents.values.size();
+    }
+
+    // The one value of a choice, which no tag of its own wraps.
+    bool alternative(const Layout& layout, const OM_descriptor& value, int depth) {
+        for (const Field& each : layout.fields) {
+            if (each.type == value.type)
+                return (each.occurs == Occurs::Optional && isBlank(value)) ||
+                       field(each, value, depth);
+        }
+        return false;
     }
 
     bool attribute(const Field& of, xom::Descriptors values, std::size_t& count, int depth) {

@@ -16,13 +16,9 @@ bool byType(const OM_descriptor& left, const OM_descriptor& right) {
 
 } // namespace
 
-Contents contentsOf(const OM_descriptor* object) {
+Contents contentsOfPublic(const OM_descriptor* object) {
     if (!object)
         return {};
-    if (isPrivate(object)) {
-        const auto& own = *static_cast<const Object*>(object);
-        return {&own.objectClass(), own.values()};
-    }
     const Class* objectClass = nullptr;
     if (object->type == OM_CLASS) {
         if (syntaxOf(*object) == OM_S_OBJECT_IDENTIFIER_STRING)
@@ -76,8 +72,21 @@ ObjectPtr Object::copyOf(const OM_descriptor* source, int depth) {
 }
 
 Descriptors Object::values(OM_type attribute) const {
-    const OM_descriptor key{attribute, OM_S_NO_MORE_SYNTAXES, {}};
-    const auto [first, last] = std::equal_range(values_, values_ + size_, key, byType);
+    // Most objects have a few values, which a scan finds sooner than a search.
+    constexpr std::uint32_t kMaxScanned = 8;
+    const OM_descriptor* const end = values_ + size_;
+    if (size_ > kMaxScanned) {
+        const OM_descriptor* const start = values_;
+        const OM_descriptor key{attribute, OM_S_NO_MORE_SYNTAXES, {}};
+        const auto [first, last] = std::equal_range(start, end, key, byType);
+        return {first, last};
+    }
+    const OM_descriptor* first = values_;
+    while (first != end && first->type < attribute)
+        ++first;
+    const OM_descriptor* last = first;
+    while (last != end && last->type == attribute)
+        ++last;
     return {first, last};
 }
 

@@ -116,7 +116,16 @@ struct Contents {
 };
 
 // A null object has neither class nor values.
-Contents contentsOf(const OM_descriptor* object);
+Contents contentsOfPublic(const OM_descriptor* object);
+
+// Private objects are read inline: the kit reads its own at every level of every message.
+inline Contents contentsOf(const OM_descriptor* object) {
+    if (object && isPrivate(object)) {
+        const auto& own = *static_cast<const Object*>(object);
+        return {&own.objectClass(), own.values()};
+    }
+    return contentsOfPublic(object);
+}
 
 // A class of XOM or of the installed package that the kit makes private objects of directly: it
 // builds what it sends this way, without the walk through a public object that a copy takes. The

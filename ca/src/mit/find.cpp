@@ -72,7 +72,7 @@ OM_sint slotOfLastSearch(const Tree& tree, const Name& name) {
         const std::string_view rdn = name.packed(superior->level, superior->level + 1);
         OM_sint slot = 0;
         for (const Node& child : superior->children)
-            slot += compareRdns(child.rdn, rdn) < 0 ? 1 : 0;
+            slot += compareRdns(child.rdn(), rdn) < 0 ? 1 : 0;
         return slot;
     }
     return -1;

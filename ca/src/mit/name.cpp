@@ -42,11 +42,11 @@ std::string_view octetsOf(const Plain& plain) {
 Name::Name(const Node& node) {
     std::size_t size = 0;
     for (const Node* above = &node; above; above = above->parent)
-        size += above->rdn.size();
+        size += above->rdnSize;
     octets_.resize(size);
     for (const Node* above = &node; above; above = above->parent) {
-        size -= above->rdn.size();
-        above->rdn.copy(octets_.data() + size, above->rdn.size());
+        size -= above->rdnSize;
+        above->rdn().copy(octets_.data() + size, above->rdnSize);
     }
     ends_.reserve(node.level + 1);
     for (std::size_t end = 0; end < octets_.size(); ends_.push_back(end))

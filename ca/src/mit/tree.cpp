@@ -4,6 +4,7 @@
 #include "usr_caXom.h"
 
 #include <algorithm>
+#include <new>
 
 namespace quaro {
 
@@ -39,6 +40,20 @@ void sortOldestFirst(std::vector<Node*>& nodes, std::size_t from) {
 
 } // namespace
 
+Node* Node::make(std::string_view rdn) {
+    static_assert(alignof(Node) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    void* block = ::operator new(sizeof(Node) + rdn.size());
+    Node* node = new (block) Node;
+    node->rdnSize = static_cast<std::uint32_t>(rdn.size());
+    rdn.copy(reinterpret_cast<char*>(node + 1), rdn.size());
+    return node;
+}
+
+void NodeFree::operator()(Node* node) const {
+    node->~Node();
+    ::operator delete(node);
+}
+
 NodeRef::~NodeRef() {
     if (node_ && --node_->refCount == 0)
         node_->tree->ca_chkNodeInDeletionList(*node_);
@@ -63,7 +78,7 @@ bool isReachedFrom(const Node& start, const Node& node) {
 }
 
 std::size_t Tree::nameHash(const Node& node) {
-    return hashOf(*node.parent, node.rdn);
+    return hashOf(*node.parent, node.rdn());
 }
 
 std::size_t Tree::usrRefHash(const Node& node) {
@@ -74,7 +89,7 @@ OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const
                                       ca_class_t& moClass, void* usrRef, void** caRef) {
     if (parent.deleted || parent.freeing)
         return failure(context, "ADD TREE: can not find superior instance");
-    std::unique_ptr<Node> node;
+    OwnedNode node;
     if (const OM_return_code code = ca_createTreeNode(context, parent, name, moClass, usrRef, node))
         return code;
 
@@ -89,15 +104,13 @@ OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const
 }
 
 OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, const Name& name,
-                                       ca_class_t& moClass, void* usrRef,
-                                       std::unique_ptr<Node>& node) {
+                                       ca_class_t& moClass, void* usrRef, OwnedNode& node) {
     const std::size_t first = parent.isRoot() ? 0 : name.size() - 1;
-    node = std::make_unique<Node>();
+    node.reset(Node::make(name.packed(first, name.size())));
     node->parent = &parent;
     node->tree = this;
     node->moClass = &moClass;
     node->usrRef = usrRef;
-    node->rdn = std::string(name.packed(first, name.size()));
     node->serial = ++lastSerial_;
     node->level = parent.level + (name.size() - first);
     node->depth = parent.depth + 1;
@@ -115,7 +128,7 @@ OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, cons
 }
 
 // All that can run out of memory comes before the first link is made.
-Node& Tree::ca_treeTab_add(std::unique_ptr<Node> owned) {
+Node& Tree::ca_treeTab_add(OwnedNode owned) {
     Node& node = *owned;
     byName_.reserve();
     byUsrRef_.reserve();
@@ -189,7 +202,7 @@ void Tree::ca_chkNodeInDeletionList(Node& node) {
 void Tree::ca_treeTab_find(const Node& parent, std::string_view rdn,
                            std::vector<Node*>& found) const {
     for (Node& node : byName_.candidates(hashOf(parent, rdn)))
-        if (node.parent == &parent && node.rdn == rdn)
+        if (node.parent == &parent && node.rdn() == rdn)
             found.push_back(&node);
 }
 

@@ -69,14 +69,13 @@ private:
 
     // The node that ca_addNodeInTree is to link, not yet in any index.
     OM_return_code ca_createTreeNode(ca_context_t* context, Node& parent, const Name& name,
-                                     ca_class_t& moClass, void* usrRef,
-                                     std::unique_ptr<Node>& node);
-    Node& ca_treeTab_add(std::unique_ptr<Node> node);
+                                     ca_class_t& moClass, void* usrRef, OwnedNode& node);
+    Node& ca_treeTab_add(OwnedNode node);
     void ca_treeTab_rm(Node& node);
     void ca_treeTab_find(const Node& parent, std::string_view rdn, std::vector<Node*>& found) const;
 
     Node root_;
-    std::unordered_map<const void*, std::unique_ptr<Node>> nodes_; // Deleted ones too, while held.
+    std::unordered_map<const void*, OwnedNode> nodes_; // Deleted ones too, while held.
     NodeIndex<&Node::sameName, nameHash> byName_;
     NodeIndex<&Node::sameUsrRef, usrRefHash> byUsrRef_;
     std::unordered_map<const ca_class_t*, ClassIndex> byClass_;
