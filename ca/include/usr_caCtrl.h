@@ -25,6 +25,10 @@ OM_return_code ca_addMocAndMoi(ca_context_t* context, OM_boolean flag);
 /* Sets the error identifier of processing failures (BER contents). The caller keeps the octets. */
 OM_return_code ca_changeSpecificErrorId(ca_context_t* context, const OM_string* identifier);
 
+/* The start-up pass of ca_init over its class list: encodes the identifiers and makes the class
+ * objects. Once it has succeeded, a further call does nothing and gives OM_SUCCESS. */
+OM_return_code ca_metaInitMethod(ca_context_t* context);
+
 /* The class of a list that ca_init was given whose identifier is the one in an
  * MP_C_OBJECT_CLASS; NULL for none, or for a list that no agent was started with. */
 ca_class_t* ca_metaFindDescForClass(ca_class_t** classes, OM_private_object classObject);

@@ -102,8 +102,9 @@ OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operatio
 
 // A slice of a walk ends once it has done so much work: a visit of a node costs 1, and a method
 // call on an object costs the operation's `workPerObject`. Between two slices the agent serves
-// the other managers.
-constexpr std::size_t kSliceWork = 4096;
+// the other managers. A plain get thus takes about a thousand objects in a slice, some
+// milliseconds; smaller slices would cost the stack more system calls for the same replies.
+constexpr std::size_t kSliceWork = 16384;
 constexpr std::size_t kObjectWork = 16;
 
 // What it costs to give one object its method: more for each attribute that the request names.

@@ -50,14 +50,19 @@ private:
         if (contents.objectClass != &layout || layout.shape == Shape::Local ||
             depth > xom::kMaxDepth || (isChoice && contents.values.size() != 1))
             return false;
-        if (isChoice)
-            return alternative(layout, contents.values.front(), depth);
+        return isChoice ? alternative(layout, contents.values.front(), depth)
+                        : components(layout, tag, contents.values, depth);
+    }
+
+    // Out of line, so that a choice, a third of the objects of a reply, takes a short path.
+    [[gnu::noinline]] bool components(const Layout& layout, ber::Tag tag, xom::Descriptors values,
+                                      int depth) {
         const std::size_t mark = writer_.size();
         std::size_t written = 0;
         for (const Field* each = layout.fields.end(); each != layout.fields.begin();) {
             --each;
             std::size_t count = 0;
-            if (!attribute(*each, contents.values, count, depth))
+            if (!attribute(*each, values, count, depth))
                 return false;
             if (count == 0 ? each->occurs == Occurs::Once
                            : count > 1 && each->occurs != Occurs::Repeated)
@@ -65,7 +70,7 @@ private:
             written += count;
         }
         writer_.wrap(tag, mark);
-        return written == contents.values.size();
+        return written == values.size();
     }
 
     // The one value of a choice, which no tag of its own wraps.
@@ -104,7 +109,7 @@ private:
         return primitive(value, ber::universal(syntaxOf(value)));
     }
 
-    bool primitive(const OM_descriptor& value, ber::Tag tag) {
+    [[gnu::always_inline]] bool primitive(const OM_descriptor& value, ber::Tag tag) {
         const OM_syntax syntax = syntaxOf(value);
         if (xom::isString(syntax))
             return string(syntax, value.value.string, tag);

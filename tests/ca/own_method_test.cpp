@@ -189,6 +189,21 @@ TEST_F(OwnMethod, FailurePathsTraceWhatFailed) {
     }
 }
 
+TEST_F(OwnMethod, FailedSendOfItsOwnEndsTheObjectAsAnAnswerWould) {
+    method = deferred();
+    const OM_sint32 request = start(getArgument(scoped));
+    const OM_sint32 handle = pending.at(0).invokeId;
+    EXPECT_EQ(ca_dealWithXmpError(&context, this, handle, MP_E_BAD_RESPONSE), 0u);
+    OM_boolean found = OM_FALSE;
+    ca_checkInvokeId(&context, handle, &found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(ca_dealWithXmpError(&context, nullptr, handle, MP_E_BAD_RESPONSE), 0u);
+    ca_checkInvokeId(&context, handle, &found);
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(manager.await(request).ok());
+    EXPECT_EQ(ca_dealWithXmpError(nullptr, nullptr, handle, MP_E_BAD_RESPONSE), 2u);
+}
+
 TEST_F(OwnMethod, AnswerOfTheWrongClassIsAProcessingFailure) {
     const Value wrong = object(XOM_ID(MP_C_CMIS_SET_RESULT));
     answerWith(ca_get_rsp, wrong);

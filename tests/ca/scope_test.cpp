@@ -140,7 +140,7 @@ TEST_F(Slices, AnotherManagerIsAnsweredBetweenTwoSlices) {
     passes = 0;
     EXPECT_TRUE(other.get({kBox, path("b")}).ok());
     EXPECT_LE(passes, 3u);
-    EXPECT_LT(read, kMany / 4);
+    EXPECT_LT(read, kMany / 2);
 
     const Answer answer = manager.await(invokeId);
     ASSERT_TRUE(answer.ok()) << answer;
@@ -159,7 +159,7 @@ TEST_F(Slices, CancelGetStopsTheWalkAfterItsSlice) {
     const Answer answer = manager.await(invokeId);
     EXPECT_EQ(answer.error, MP_E_OPERATION_CANCELLED);
     EXPECT_FALSE(answer.result);
-    EXPECT_LT(answer.linked.size(), kMany / 4);
+    EXPECT_LT(answer.linked.size(), kMany / 2);
     EXPECT_EQ(answer.linked.size(), read);
     manager.settle();
     EXPECT_EQ(read, readBeforeTheEnd);

@@ -8,19 +8,30 @@ namespace {
 
 xom::KnownClass attributeClass(XOM_OCTETS(MP_C_ATTRIBUTE));
 xom::KnownClass attributeIdClass(XOM_OCTETS(MP_C_ATTRIBUTE_ID));
+xom::KnownClass attributesClass(XOM_OCTETS(MP_C_SETOF_ATTRIBUTE));
 
 } // namespace
 
 AttributeList::AttributeList(ca_context_t* context, const Form& form)
     : form_(form), builder_(context) {
-    start(form.result, MP_ATTRIBUTE_LIST, XOM_ID(MP_C_SETOF_ATTRIBUTE), form.noAttributeList);
+    start(*form.result, MP_ATTRIBUTE_LIST, attributesClass, form.noAttributeList);
 }
 
-void AttributeList::start(OM_object_identifier answerClass, OM_type listType,
-                          OM_object_identifier listClass, const char* line) {
-    const OM_descriptor emptyList[] = {xom::ofClass(listClass), xom::kEnd};
-    answer_ = builder_.make(answerClass, {xom::object(listType, emptyList)}, line);
-    list_ = builder_.part(answer_.get(), listType, line);
+void AttributeList::start(xom::KnownClass& answerClass, OM_type listType,
+                          xom::KnownClass& listClass, const char* line) {
+    answer_.reset();
+    list_ = nullptr;
+    if (!builder_.ok())
+        return;
+    const OM_return_code code = xom::building([&] {
+        xom::ObjectPtr answer = answerClass.make();
+        xom::ObjectPtr list = listClass.make();
+        OM_private_object const madeList = list.get();
+        answer->adopt(listType, std::move(list));
+        answer_.reset(answer.release());
+        list_ = madeList;
+    });
+    builder_.check(code, line);
 }
 
 void AttributeList::addStatus(const OM_descriptor& content, const char* line) {
@@ -50,7 +61,7 @@ void AttributeList::addError(const OM_descriptor* error) {
         const xom::Handle result = std::move(answer_);
         const xom::Values gathered(list_, MP_ATTRIBUTE);
         builder_.check(gathered.code());
-        start(form_.listError, form_.statusesType, form_.statuses, form_.noStatusList);
+        start(*form_.listError, form_.statusesType, *form_.statuses, form_.noStatusList);
         for (const OM_descriptor& attribute : gathered)
             addStatus(attribute);
     }

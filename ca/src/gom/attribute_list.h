@@ -3,6 +3,7 @@
 
 #include "ca/src/builder.h"
 #include "ca/src/gom/subject.h"
+#include "platform/xom/object.h"
 
 namespace quaro {
 
@@ -29,11 +30,12 @@ private:
 // nothing more.
 class AttributeList {
 public:
-    // The classes and types that tell a get's list from a set's.
+    // The classes and types that tell a get's list from a set's. The answer and its lists are
+    // made in place.
     struct Form {
-        OM_object_identifier result;
-        OM_object_identifier listError;
-        OM_object_identifier statuses;
+        xom::KnownClass* result;
+        xom::KnownClass* listError;
+        xom::KnownClass* statuses;
         OM_object_identifier status;
         OM_type statusesType;
         OM_type statusType;
@@ -57,7 +59,7 @@ public:
     OM_return_code finish(xom::Handle& answer);
 
 private:
-    void start(OM_object_identifier answerClass, OM_type listType, OM_object_identifier listClass,
+    void start(xom::KnownClass& answerClass, OM_type listType, xom::KnownClass& listClass,
                const char* line);
     void addStatus(const OM_descriptor& content, const char* line = nullptr);
 

@@ -10,10 +10,14 @@ namespace quaro {
 
 namespace {
 
+xom::KnownClass resultClass(XOM_OCTETS(MP_C_CMIS_GET_RESULT));
+xom::KnownClass listErrorClass(XOM_OCTETS(MP_C_CMIS_GET_LIST_ERROR));
+xom::KnownClass statusesClass(XOM_OCTETS(MP_C_SETOF_GET_INFO_STATUS));
+
 AttributeList::Form getForm(const char* noAttributeList) {
-    return {XOM_ID(MP_C_CMIS_GET_RESULT),
-            XOM_ID(MP_C_CMIS_GET_LIST_ERROR),
-            XOM_ID(MP_C_SETOF_GET_INFO_STATUS),
+    return {&resultClass,
+            &listErrorClass,
+            &statusesClass,
             XOM_ID(MP_C_GET_INFO_STATUS),
             MP_GET_INFO_LIST,
             MP_GET_INFO_STATUS,

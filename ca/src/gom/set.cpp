@@ -7,9 +7,13 @@ namespace quaro {
 
 namespace {
 
-const AttributeList::Form kSetForm = {XOM_ID(MP_C_CMIS_SET_RESULT),
-                                      XOM_ID(MP_C_CMIS_SET_LIST_ERROR),
-                                      XOM_ID(MP_C_SETOF_SET_INFO_STATUS),
+xom::KnownClass resultClass(XOM_OCTETS(MP_C_CMIS_SET_RESULT));
+xom::KnownClass listErrorClass(XOM_OCTETS(MP_C_CMIS_SET_LIST_ERROR));
+xom::KnownClass statusesClass(XOM_OCTETS(MP_C_SETOF_SET_INFO_STATUS));
+
+const AttributeList::Form kSetForm = {&resultClass,
+                                      &listErrorClass,
+                                      &statusesClass,
                                       XOM_ID(MP_C_SET_INFO_STATUS),
                                       MP_SET_INFO_LIST,
                                       MP_SET_INFO_STATUS,

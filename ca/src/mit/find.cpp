@@ -125,7 +125,7 @@ OM_return_code ca_isInstInTree(ca_context_t* context, OM_private_object classObj
 OM_return_code ca_findInstWithUsrRefInTree(void* startNode, void* usrRef, OM_boolean* found,
                                            void** node) {
     const Node* start = asNode(startNode);
-    Node* result = start ? start->tree->findByUsrRef(usrRef, *start) : nullptr;
+    Node* result = start ? start->tree()->findByUsrRef(usrRef, *start) : nullptr;
     return report(OM_SUCCESS, result, found, node);
 }
 

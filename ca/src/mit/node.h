@@ -16,17 +16,16 @@ class Tree;
 
 // What a notification reads comes first, so that it mostly costs one line of the cache.
 struct Node {
-    Link<Node> sameUsrRef;
+    Node* sameUsrRef = nullptr; // The next in its bucket of the tree's index by user reference.
     void* usrRef = nullptr;
     Node* parent = nullptr;
-    Tree* tree = nullptr;
     std::uint32_t refCount = 0; // See NodeRef.
     bool deleted = false;       // Out of the tree. Its usrRef may be gone.
     bool inTransition = false;  // Being created or deleted: requests pass it over.
     bool freeing = false;       // Its free function is running.
+    bool hasFullName = false;   // Its whole name has AVAs which `rdn` leaves out; see Tree.
 
-    Link<Node> sameName;
-    xom::Handle instanceObj; // Only where the whole name has AVAs which `rdn` leaves out.
+    Node* sameName = nullptr; // By name, as by user reference.
 
     Link<Node> sameClass;
     ca_class_t* moClass = nullptr; // Null for the root.
@@ -39,8 +38,12 @@ struct Node {
     std::uint32_t depth = 0;              // The number of nodes above it.
     std::uint32_t deletedBelow = 0;       // Deleted children that still need it for their names.
     std::uint32_t rdnSize = 0;            // Of the octets that follow the node; see `rdn`.
+    Node* sameAddress = nullptr;          // By address, which is how the tree owns its nodes.
 
     bool isRoot() const { return !parent; }
+
+    // The tree that holds the node, as its root knows.
+    Tree* tree() const;
 
     // Packed as in Name. Below the root: the whole name. Kept with the node, in one block.
     std::string_view rdn() const { return {reinterpret_cast<const char*>(this + 1), rdnSize}; }
