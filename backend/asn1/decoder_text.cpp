@@ -469,16 +469,14 @@ ${present}}
 
 // `absent` sets each optional member to what its absence leaves.
 void AsnCFile::StartSetMembers(Name absent) {
-    WriteLines(R"(
-if (result == OM_SUCCESS) {
-${absent}	while (result == OM_SUCCESS) {
+    WriteLines(R"(${absent}while (result == OM_SUCCESS) {
 
-		if (contLen == 0)
-			break;
+	if (contLen == 0)
+		break;
 
 )",
                "absent"_arg = absent);
-    indentLevel += 2;
+    ++indentLevel;
 }
 
 void AsnCFile::StartSetMember(Name member, Name flag) {
@@ -504,15 +502,15 @@ void AsnCFile::TerminateSetMember(Name flag, bool isMandatory) {
     WriteLines("}\n");
 }
 
+// An element that no member takes makes the encoding invalid: its identifier has been read, so
+// it cannot be left to another candidate.
 void AsnCFile::TerminateSetMembers(int mandatory) {
-    indentLevel -= 2;
+    --indentLevel;
     WriteLines(R"(
-		if (result == OM_TEMPORARY_ERROR) {
-			result = OM_ENCODING_INVALID;
-		}
+	if (result == OM_TEMPORARY_ERROR) {
+		result = OM_ENCODING_INVALID;
 	}
 }
-
 /* Test if all mandatory items of the SET have been decoded */
 if (result == OM_SUCCESS) {
 	if (mandatoryItems != ${count})

@@ -69,7 +69,7 @@ void BkAsnDecoder::GenAsnSetComponentDecoders(const AsnType& set) {
         if (member->isMandatory())
             ++mandatory;
         else
-            absent.append("\t").append(whenAbsent(*member)).append("\n");
+            absent.append(whenAbsent(*member)).append("\n");
     }
     asnC.StartSetMembers(absent);
     asnC.AddTagDec(false, true);

@@ -3170,129 +3170,125 @@ OM_return_code dec_Meter_Parts_content(ca_buff_t * contBuffer, int contLen,
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
 	}
+	value->faultsIsPresent = OM_FALSE;
+	while (result == OM_SUCCESS) {
 
-	if (result == OM_SUCCESS) {
-		value->faultsIsPresent = OM_FALSE;
-		while (result == OM_SUCCESS) {
+		if (contLen == 0)
+			break;
 
-			if (contLen == 0)
-				break;
-
-			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
-				*decLen += tagLen;
-
-				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
-				}
-			}
-
+		if (result == OM_SUCCESS) {
+			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+			*decLen += tagLen;
 
 			if (result == OM_SUCCESS) {
-				result = OM_TEMPORARY_ERROR;
-
+				contLen -= tagLen;
+				subContLen -= tagLen;
+				if (contLen < 0)
+					result = OM_ENCODING_INVALID;
 			}
+		}
+
+
+		if (result == OM_SUCCESS) {
+			result = OM_TEMPORARY_ERROR;
+
+		}
 
 /*
 ** Member serial
 */
 
 
-			if (result == OM_TEMPORARY_ERROR
-					&& foundAttr_serial == OM_FALSE) {
-				result = OM_SUCCESS;
+		if (result == OM_TEMPORARY_ERROR
+				&& foundAttr_serial == OM_FALSE) {
+			result = OM_SUCCESS;
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			/* Check tag [CTXT 0] */
+			if (result == OM_SUCCESS) {
+				if (tagValue != 0
+					|| tagClass != TAG_CTXT_CLASS)
+				  	result = OM_TEMPORARY_ERROR;
+			}
+
+			if (result == OM_SUCCESS) {
+				result = dec_Meter_Serial_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->serial),
+								&subDecLen);
+				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
-					subContLen = contLen;
+					contLen -= subDecLen;
 				}
 
-				/* Check tag [CTXT 0] */
-				if (result == OM_SUCCESS) {
-					if (tagValue != 0
-						|| tagClass != TAG_CTXT_CLASS)
-					  	result = OM_TEMPORARY_ERROR;
-				}
-
-				if (result == OM_SUCCESS) {
-					result = dec_Meter_Serial_content(contBuffer,
-									subContLen,
-									0 /* implicit form */,
-									tagValue,
-									tagClass,
-									tagForm,
-									&(value->serial),
-									&subDecLen);
-					*decLen += subDecLen;
-
-					if (result == OM_SUCCESS) {
-						contLen -= subDecLen;
-					}
-
-					if (result == OM_TEMPORARY_ERROR) {
-						result = OM_ENCODING_INVALID;
-					}
-				}
-
-				if (result != OM_TEMPORARY_ERROR) {
-					foundAttr_serial = OM_TRUE;
-					++mandatoryItems;
+				if (result == OM_TEMPORARY_ERROR) {
+					result = OM_ENCODING_INVALID;
 				}
 			}
+
+			if (result != OM_TEMPORARY_ERROR) {
+				foundAttr_serial = OM_TRUE;
+				++mandatoryItems;
+			}
+		}
 
 /*
 ** Member faults
 */
 
 
-			if (result == OM_TEMPORARY_ERROR
-					&& value->faultsIsPresent == OM_FALSE) {
-				result = OM_SUCCESS;
+		if (result == OM_TEMPORARY_ERROR
+				&& value->faultsIsPresent == OM_FALSE) {
+			result = OM_SUCCESS;
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			/* Check tag [CTXT 1] */
+			if (result == OM_SUCCESS) {
+				if (tagValue != 1
+					|| tagClass != TAG_CTXT_CLASS)
+				  	result = OM_TEMPORARY_ERROR;
+			}
+
+			if (result == OM_SUCCESS) {
+				result = dec_Meter_Faults_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->faults),
+								&subDecLen);
+				*decLen += subDecLen;
 
 				if (result == OM_SUCCESS) {
-					subContLen = contLen;
+					contLen -= subDecLen;
 				}
 
-				/* Check tag [CTXT 1] */
-				if (result == OM_SUCCESS) {
-					if (tagValue != 1
-						|| tagClass != TAG_CTXT_CLASS)
-					  	result = OM_TEMPORARY_ERROR;
-				}
-
-				if (result == OM_SUCCESS) {
-					result = dec_Meter_Faults_content(contBuffer,
-									subContLen,
-									0 /* implicit form */,
-									tagValue,
-									tagClass,
-									tagForm,
-									&(value->faults),
-									&subDecLen);
-					*decLen += subDecLen;
-
-					if (result == OM_SUCCESS) {
-						contLen -= subDecLen;
-					}
-
-					if (result == OM_TEMPORARY_ERROR) {
-						result = OM_ENCODING_INVALID;
-					}
-				}
-
-				if (result != OM_TEMPORARY_ERROR) {
-					value->faultsIsPresent = OM_TRUE;
+				if (result == OM_TEMPORARY_ERROR) {
+					result = OM_ENCODING_INVALID;
 				}
 			}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
+			if (result != OM_TEMPORARY_ERROR) {
+				value->faultsIsPresent = OM_TRUE;
 			}
 		}
-	}
 
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
+		}
+	}
 	/* Test if all mandatory items of the SET have been decoded */
 	if (result == OM_SUCCESS) {
 		if (mandatoryItems != 1)
