@@ -15,6 +15,7 @@ constexpr int kRounds = 101;
 constexpr int kGets = 500;
 constexpr int kCreates = 100; // Few, so that the small tree stays small.
 constexpr int kSubtreeRounds = 11;
+constexpr double kSubtreeObjects = 100'000;
 
 // A round trip within one core costs less than one between two, so the get, which adds its own
 // work to a round trip, may then take a greater share.
@@ -49,6 +50,7 @@ void measureSubtrees(ShelfAgent& large) {
                                  [&] { return large.timeSubtreeGet(ShelfAgent::Hundredth); }});
     printRow({"wholeSubtree get of 100,000 objects", times[0]}, {"of 10,000", times[1]},
              kMilliseconds, 11);
+    printRow({"the same, for each object", times[0] / kSubtreeObjects}, kMicroseconds, 5e-6);
 }
 
 } // namespace

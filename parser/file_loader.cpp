@@ -9,6 +9,9 @@
 #include "parser/load_messages.h"
 #include "parser/parse_driver.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 std::string_view withoutColon(std::string_view name) {
@@ -224,7 +227,7 @@ bool FileLoader::ParseFile(KdGdmoMdFileRefC& file, KdGdmoMdDocumentC& document) 
     repository_.parseContext().setCurrentDocId(document.docId());
     repository_.parseContext().setCurrentFile(&file);
     if (!ga_open(file.fileName())) {
-        kdMsg().err(gavor::kCannotOpen, file.fileName());
+        kdMsg().err(gavor::kCannotOpen, file.fileName(), std::strerror(errno));
         return false;
     }
     announce(file.fileName(), document);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -105,8 +106,10 @@ std::optional<std::string> IndexFileC::LoadContent() const {
     std::ifstream file;
     if (S_ISREG(status.st_mode))
         file.open(path);
+    else
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
     if (!file.is_open()) {
-        kdMsg().wrn(gavor::kCannotOpen, path);
+        kdMsg().wrn(gavor::kCannotOpen, path, std::strerror(errno));
         return std::nullopt;
     }
     std::string text;

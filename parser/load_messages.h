@@ -22,7 +22,7 @@ KD_MESSAGE(kFrontendVersion, 2500011, 26, "   Frontend Version: 1.0");
 KD_MESSAGE(kMissingDelimiter, 2500012, 41, "Missing delimiter in the document name.");
 KD_MESSAGE(kMissingColon, 2500013, 42, "Missing colon after the document name.");
 KD_MESSAGE(kAsyncExpected, 2500014, 43, "Expected 'async' keyword.");
-KD_MESSAGE(kCannotOpen, 2500015, 101, "Cannot open `%s'.");
+KD_MESSAGE(kCannotOpen, 2500015, 101, "Cannot open `%s' (%s).");
 KD_MESSAGE(kNoDirectory, 2500016, 102, "`%s' does not exist.");
 KD_MESSAGE(kDocumentNotFound, 2500017, 103,
            "No input file and no INDEX file gives the document %s; searched: %s.");

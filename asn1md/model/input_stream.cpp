@@ -1,19 +1,26 @@
 #include "asn1md/model/input_stream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <sys/stat.h>
 
 bool KdAsn1MdBaseIStreamC::open(const std::string& path) {
     struct stat status {};
     auto file = std::make_unique<std::ifstream>();
-    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
-        file->open(path, std::ios::binary);
+    if (::stat(path.c_str(), &status) == 0) {
+        if (S_ISREG(status.st_mode))
+            file->open(path, std::ios::binary);
+        else
+            errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    }
+    const int error = errno;
     open(*file);
     readError_ = !file->is_open();
     if (!readError_)
         fileName_ = path;
     file_ = std::move(file);
+    errno = error;
     return !readError_;
 }
 
@@ -104,11 +111,13 @@ void KdAsn1MdBaseIStreamC::sync() {
 
 bool KdAsn1MdIStreamC::open(const std::string& path) {
     line_ = 1;
+    nulLine_ = 0;
     return KdAsn1MdBaseIStreamC::open(path);
 }
 
 void KdAsn1MdIStreamC::open(std::istream& stream) {
     line_ = 1;
+    nulLine_ = 0;
     KdAsn1MdBaseIStreamC::open(stream);
 }
 

@@ -1,6 +1,7 @@
 // The character source of the scanners: a file or an istream, with push-back, marks and lines.
 #pragma once
 
+#include <algorithm>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -9,7 +10,8 @@
 
 class KdAsn1MdBaseIStreamC {
 public:
-    // False, with readError() set, unless the path is a regular file that can be read.
+    // False, with readError() set, unless the path is a regular file that can be read. Then errno
+    // says why.
     [[nodiscard]] bool open(const std::string& path);
 
     // The istream is not owned. It is read from where it stands; marks need it to be seekable.
@@ -83,15 +85,22 @@ struct KdAsn1MdIStreamMarkT {
 // Also counts lines, and skips the NUL bytes of its input.
 class KdAsn1MdIStreamC : public KdAsn1MdBaseIStreamC {
 public:
+    // Told the line of a NUL byte, once for each line that has any, even when it is read again.
+    using NulHandler = void (*)(int line);
+
     [[nodiscard]] bool open(const std::string& path);
     void open(std::istream& stream);
+
+    void setNulHandler(NulHandler handler) { nulHandler_ = handler; }
 
     // 0 at the end of the input. Then readError() tells a failure from the real end.
     char get() {
         const bool wasUngot = hasUngot();
         int byte = next();
-        while (byte == 0 && !wasUngot)
+        while (byte == 0 && !wasUngot) {
+            noteNul();
             byte = next();
+        }
         if (byte == '\n')
             ++line_;
         return byte == kEnd ? '\0' : static_cast<char>(byte);
@@ -111,5 +120,13 @@ public:
     void moveMark(const KdAsn1MdIStreamMarkT& mark);
 
 private:
+    void noteNul() {
+        if (line_ > nulLine_ && nulHandler_)
+            nulHandler_(line_);
+        nulLine_ = std::max(nulLine_, line_);
+    }
+
     int line_ = 1;
+    int nulLine_ = 0; // The last that has been told.
+    NulHandler nulHandler_ = nullptr;
 };

@@ -53,8 +53,9 @@ bool walkDeclaredType(Relook& relook, KdAsn1MdTypeRefBaseC& assignment, bool sel
 }
 
 // Assignments that lead to each other: their types first, each without following the references
-// to the others, then the ways round them. A group that passes only on this way in, with the
-// recursion that it brings, is checked again in the members' own turns.
+// to the others and each whatever the others' faults, then the ways round them. A group that passes
+// only on this way in, with the recursion that it brings, is checked again in the members' own
+// turns.
 bool reLookGroup(Relook& relook, RelookOrder& order, const RelookGroup& group,
                  KdAsn1MdTypeRefBaseC* own) {
     const Assignments& members = group.members;
@@ -62,10 +63,11 @@ bool reLookGroup(Relook& relook, RelookOrder& order, const RelookGroup& group,
     for (KdAsn1MdTypeRefBaseC* member : members)
         relook.groupInProgress.addLast(member);
     bool accepted = true;
-    for (std::size_t at = 0; accepted && at < members.size(); ++at) {
+    for (std::size_t at = 0; at < members.size(); ++at) {
         KdAsn1MdTypeRefBaseC& member = *members[at];
         relook.typesInProgress.addLast(&member);
-        accepted = reLook({relook, member}, *member.typeObj(), nullptr, group.allowed[at]);
+        accepted =
+            reLook({relook, member}, *member.typeObj(), nullptr, group.allowed[at]) && accepted;
         relook.typesInProgress.remove(&member);
     }
     for (KdAsn1MdTypeRefBaseC* member : members)
@@ -223,20 +225,25 @@ KdAsn1MdValueRefBaseC* nextInChain(const KdAsn1MdValueRefBaseC& assignment) {
 }
 
 // v1 INTEGER ::= v2  v2 INTEGER ::= v3 ... The assignments down the chain are bound first, the
-// last first, so that each binding takes one step.
+// last first, so that each binding takes one step. A chain that closes into a circle, or comes to
+// a value in progress, is left to the binding, which says where; so is one within the relook of a
+// type that a link's type may lead back to.
 void bindChainFirst(Relook& relook, const KdAsn1MdValueRefBaseC& assignment) {
+    if (relook.isBindingChain)
+        return;
     std::vector<KdAsn1MdValueRefBaseC*> chain;
     std::unordered_set<const KdAsn1MdValueRefBaseC*> seen{&assignment};
     for (KdAsn1MdValueRefBaseC* next = nextInChain(assignment);
-         next && next->state() == RelookState::Pending && !relook.valuesInProgress.contains(next) &&
-         seen.insert(next).second;
-         next = nextInChain(*next))
+         next && next->state() == RelookState::Pending; next = nextInChain(*next)) {
+        if (!seen.insert(next).second || relook.valuesInProgress.contains(next) ||
+            (!relook.typesInProgress.empty() && typeRefType(next->assignedType())))
+            return;
         chain.push_back(next);
-    if (chain.empty())
-        return;
-    chain.pop_back(); // The end of the chain is bound in one step anyway.
+    }
+    relook.isBindingChain = true;
     for (auto link = chain.rbegin(); link != chain.rend(); ++link)
         static_cast<void>(reLook(relook, **link));
+    relook.isBindingChain = false;
 }
 
 } // namespace

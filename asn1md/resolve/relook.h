@@ -49,6 +49,7 @@ struct Relook {
     // How often a walk has relied on a type assignment that was still in progress.
     int recursionsMet = 0;
     int trialDepth = 0;
+    bool isBindingChain = false;
     int typeDepth = 0;
     KdMsgHold hold;
 };

@@ -5,6 +5,8 @@
 #include "kordelix/user_messages.h"
 #include "parser/load_messages.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -26,7 +28,7 @@ bool MocSelectorC::SelEntryC::MatchMoc(const KdGdmoMdMocC* moc) const {
 void MocSelectorC::InitFromFile(const std::string& path) {
     std::ifstream file(path);
     if (!file) {
-        kdMsg().wrn(gavor::kCannotOpen, path);
+        kdMsg().wrn(gavor::kCannotOpen, path, std::strerror(errno));
         return;
     }
     path_ = path;

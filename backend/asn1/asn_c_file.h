@@ -9,6 +9,9 @@
 #include "backend/asn1/operand.h"
 #include "backend/gen_file.h"
 
+#include <optional>
+#include <span>
+
 class AsnCFile : public GenFile {
 public:
     using GenFile::GenFile;
@@ -17,9 +20,6 @@ public:
     // A comparer has two values.
     enum class Side { Only, First, Second };
 
-    // Which length the octets of an identifier are added to.
-    enum class Count { Nowhere, InMember, InWhole };
-
     // Shared (asn_c_file.cpp).
 
     // The operand's member, its address, and that followed by `separator` unless there is no value.
@@ -27,6 +27,15 @@ public:
     std::string Place(const AsnOperand& operand, Side side = Side::Only) const;
     std::string Parameter(const AsnOperand& operand, Side side = Side::Only) const;
     std::string Argument(const AsnOperand& operand, Name separator, Side side = Side::Only) const;
+
+    // The tabs that begin a line `depth` levels into a text (at most eight).
+    static Name Tabs(int depth) { return Name("\t\t\t\t\t\t\t\t").substr(0, depth); }
+
+    // An alternative of a CHOICE, and its selector.
+    struct Alternative {
+        std::string label;
+        AsnOperand operand;
+    };
 
     void NewLine() { AddEmptyLine(1); }
     void AddCommentType(Name name);
@@ -58,19 +67,18 @@ public:
     void AddEncCall(const AsnOperand& operand);
     void BasicEnc(const AsnType& type, const AsnOperand& operand);
     void SumUpContentLen();
-    void AddLenEnc();
     void AddContentLenEnc(AsnKind kind);
-    void UseSubTypeTag(Name name, Count count);
+    void UseSubTypeTag(Name name);
     void IgnoreTag(Name name);
     void IgnoreTag(Name name, AsnKind kind);
     void IgnoreTag(int number);
     void IgnoreTag(int number, bool constructed);
-    void AddTagEnc(const AsnTag& tag);
     void AddBasicTagEnc(AsnKind kind);
     void BuildConstructedTypeLeadingTag(AsnKind kind);
     void BuildTypeLeadingTag(AsnKind kind, const AsnTag& tag, bool constructed, bool local);
-    void StartListFor();
-    void TerminateListFor();
+    void EncodeMember(const AsnOperand& operand, bool hasFlag, const std::optional<AsnTag>& tag,
+                      Name typeName);
+    void EncodeElements(const AsnOperand& element, const std::optional<AsnTag>& tag, Name typeName);
 
     // Decoders (decoder_text.cpp).
     void DeclareDecContent(const AsnOperand& type);
@@ -89,11 +97,9 @@ public:
     void TestNullContentLen();
     void TestTagIsFilled(Name innerLength, Name tagLength);
     void AddDecContentCall(const AsnOperand& operand, bool explicitForm, bool accumulate);
-    void StartDecContentCase(Name type, Name member);
-    void TestWrongTagResult();
-    void SetSuccessResult();
+    void StartAlternative(Name type, Name member);
+    void TerminateAlternative(Name selector);
     void InvalidateWrongTagResult();
-    void KeepDecCase(Name selector);
     void TerminateDecCase() { inCase = false; }
     void DeclareDec(const AsnOperand& type);
     void StartDecSwitch();
@@ -107,17 +113,30 @@ public:
     void DeclareNextTagDecoder();
     void DeclareFound(Name member);
     void DeclareMandatory();
-    void InitOptionalPresence(Name absent);
-    void DetectOptionalFromLength(Name member, Name absent);
-    void DetectOptionalFromTag(Name member, Name absent, bool hasFlag);
-    void UseUpTag();
     void TestTagIsUsedUp();
-    void StartDecLoop(bool isList);
+    void StartDecLoop();
     void TerminateDecLoop();
     void SetWrongTagResult();
-    void TestAttributePresence(Name flag);
-    void MarkFound(Name flag, bool isMandatory);
-    void TestMandatory(int count);
+
+    // A member of a SEQUENCE: `absent` is the statement for a member that the encoding leaves
+    // out; a trailing member follows the last mandatory one; the identifier of a mandatory member
+    // after an optional one may have been read already.
+    struct SequenceMember {
+        std::string name;
+        std::string absent;
+        bool isTrailing = false;
+        bool isMandatory = false;
+        bool hasFlag = false;
+        bool usesUpTag = false;
+    };
+    void StartSequenceMember(const SequenceMember& member);
+    void TerminateSequenceMember(const SequenceMember& member);
+
+    // The members of a SET, which may come in any order; `flag` tells that one has been read.
+    void StartSetMembers(Name absent);
+    void StartSetMember(Name member, Name flag);
+    void TerminateSetMember(Name flag, bool isMandatory);
+    void TerminateSetMembers(int mandatory);
 
     // Printers (printer.cpp).
     void DeclarePrinter(Name name);
@@ -132,25 +151,27 @@ public:
 
     // Free functions (freer.cpp).
     void DeclareFreer(Name name);
+    std::string Freeing(const AsnOperand& operand, int depth) const; // `depth` tabs in.
     void AddFreerName(const AsnOperand& operand);
-    void StartFreerListFor(Name listType);
-    void TerminateFreerListFor();
+    void FreeMember(const AsnOperand& operand, bool hasFlag);
+    void FreeElements(Name listType, const AsnOperand& element);
+    void FreeAlternatives(std::span<const Alternative> alternatives);
 
     // Comparers (comparer.cpp).
     void DeclareComparer(Name name);
     void TerminateComparer();
-    void AddTypeComparer(const AsnOperand& operand, Name test);
-    void ComparePresence(const AsnOperand& operand);
-    void TestTrueResult();
-    void StartComparerSwitch();
+    // The comparison, `depth` tabs in.
+    std::string Comparison(const AsnOperand& operand, Name test, int depth) const;
+    void CompareMember(const AsnOperand& operand, bool hasFlag);
+    void CompareAlternatives(std::span<const Alternative> alternatives);
     void DescribeNodes(const KdAsn1MdCollectionTypeC& list);
     void CompareLists(Name listType);
 
-    // Hash functions (hasher.cpp). HashOf gives an expression.
-    void StartHasher(Name head);
+    // Hash functions (hasher.cpp), each after its `head`. HashOf gives an expression.
     std::string HashOf(const AsnType& member) const;
-    void MixIntoHash(Name part);
-    void HashElements(const KdAsn1MdCollectionTypeC& list);
+    void HashMembers(Name head, const AsnType& record);
+    void HashAlternatives(Name head, const AsnType& choice);
+    void HashElements(Name head, const KdAsn1MdCollectionTypeC& list);
 
     // Evaluators (evaluator.cpp).
     void DeclareValueReference(Name typeName, Name valueName);
@@ -199,6 +220,9 @@ private:
 
     // "result = call;", for a pointer member after that allocation.
     void addFillingCall(const AsnOperand& operand, Name call);
+
+    void encodePart(const AsnOperand& operand, const std::optional<AsnTag>& tag, Name typeName,
+                    Name sum);
 
     void startFiller(Name remark, Name subject, Name head);
     std::string printCall(const AsnOperand& operand) const;

@@ -38,35 +38,17 @@ void BkAsnComparer::GenAsnTypeComponentComparers(const AsnType& record) {
     if (Analyzer::Members(record).empty())
         for (const std::string_view unused : {"value1", "value2", "operator"})
             asnC.MarkUnused(unused);
-    for (const AsnType* member : Analyzer::Members(record)) {
-        const AsnOperand operand = AsnOperand::Member(*member);
-        const bool hasFlag = Analyzer::hasPresenceFlag(*member);
-        asnC.AddMemberComment(*operand.member);
-        if (hasFlag)
-            asnC.ComparePresence(operand);
-        asnC.TestTrueResult();
-        if (hasFlag)
-            asnC.StartOptional(*operand.member, AsnCFile::Side::First);
-        if (hasFlag && operand.isPointer)
-            asnC.StartOptional(*operand.member, AsnCFile::Side::Second);
-        asnC.AddTypeComparer(operand, "operator");
-        if (hasFlag && operand.isPointer)
-            asnC.TerminateOptional();
-        if (hasFlag)
-            asnC.TerminateOptional();
-        asnC.CloseBrace();
-    }
+    for (const AsnType* member : Analyzer::Members(record))
+        asnC.CompareMember(AsnOperand::Member(*member), Analyzer::hasPresenceFlag(*member));
     asnC.NewLine();
 }
 
 void BkAsnComparer::compareAlternatives(const AsnType& choice) {
-    asnC.StartComparerSwitch();
-    for (const AsnType* alternative : Analyzer::Members(choice)) {
-        asnC.StartCase(Analyzer::GetSelectorName(choice, *alternative), true);
-        asnC.AddTypeComparer(AsnOperand::Member(*alternative), "operator");
-        asnC.TerminateCase(true);
-    }
-    asnC.TerminateSwitch();
+    std::vector<AsnCFile::Alternative> alternatives;
+    for (const AsnType* alternative : Analyzer::Members(choice))
+        alternatives.push_back(
+            {Analyzer::GetSelectorName(choice, *alternative), AsnOperand::Member(*alternative)});
+    asnC.CompareAlternatives(alternatives);
 }
 
 void AsnCFile::DeclareComparer(Name name) {
@@ -80,21 +62,45 @@ void AsnCFile::TerminateComparer() {
     TerminateFunction();
 }
 
-void AsnCFile::AddTypeComparer(const AsnOperand& operand, Name test) {
-    if (operand.isPointer)
-        WriteLines(R"(if (${first} == NULL || ${second} == NULL)
-	result = ${first} == ${second};
-else
+std::string AsnCFile::Comparison(const AsnOperand& operand, Name test, int depth) const {
+    const Name tabs = Tabs(depth);
+    if (!operand.isPointer)
+        return codeText("${tabs}result = ${library}cmp_${type}(${first}${second}${test});\n",
+                        "tabs"_arg = tabs, "library"_arg = operand.library(),
+                        "type"_arg = operand.typeName,
+                        "first"_arg = Argument(operand, ", ", Side::First),
+                        "second"_arg = Argument(operand, ", ", Side::Second), "test"_arg = test);
+    return codeText(R"(${tabs}if (${first} == NULL || ${second} == NULL)
+${tabs}	result = ${first} == ${second};
+${tabs}else
+${tabs}	result = ${library}cmp_${type}(${arguments}${test});
 )",
-                   "first"_arg = Place(operand, Side::First),
-                   "second"_arg = Place(operand, Side::Second));
-    WriteLines("${tab}result = ${library}cmp_${type}(${first}${second}${test});\n",
-               "tab"_arg = operand.isPointer ? "\t" : "", "library"_arg = operand.library(),
-               "type"_arg = operand.typeName, "first"_arg = Argument(operand, ", ", Side::First),
-               "second"_arg = Argument(operand, ", ", Side::Second), "test"_arg = test);
+                    "tabs"_arg = tabs, "first"_arg = Place(operand, Side::First),
+                    "second"_arg = Place(operand, Side::Second), "library"_arg = operand.library(),
+                    "type"_arg = operand.typeName,
+                    "arguments"_arg = Argument(operand, ", ", Side::First) +
+                                      Argument(operand, ", ", Side::Second),
+                    "test"_arg = test);
 }
 
-void AsnCFile::ComparePresence(const AsnOperand& operand) {
+void AsnCFile::CompareMember(const AsnOperand& operand, bool hasFlag) {
+    AddMemberComment(*operand.member);
+    if (!hasFlag && !operand.isPointer) {
+        WriteLines(R"(
+if (result == OM_TRUE) {
+	result = ${library}cmp_${type}(${first}${second}operator);
+}
+)",
+                   "library"_arg = operand.library(), "type"_arg = operand.typeName,
+                   "first"_arg = Argument(operand, ", ", Side::First),
+                   "second"_arg = Argument(operand, ", ", Side::Second));
+        return;
+    }
+    if (!hasFlag) {
+        WriteLines("\nif (result == OM_TRUE) {\n${comparison}}\n",
+                   "comparison"_arg = Comparison(operand, "operator", 1));
+        return;
+    }
     const auto presence = [&](Name value) {
         if (!operand.isPointer)
             return codeText("${value}->${member}IsPresent", "value"_arg = value,
@@ -102,28 +108,48 @@ void AsnCFile::ComparePresence(const AsnOperand& operand) {
         return codeText("(${value}->${member}IsPresent == OM_TRUE && ${value}->${member} != NULL)",
                         "value"_arg = value, "member"_arg = *operand.member);
     };
+    // A pointer member is compared only where both values have it.
+    std::string comparison = Comparison(operand, "operator", operand.isPointer ? 3 : 2);
+    if (operand.isPointer)
+        comparison = codeText(R"(		if (value2->${member}IsPresent == OM_TRUE) {
+${comparison}		}
+)",
+                              "member"_arg = *operand.member, "comparison"_arg = comparison);
     WriteLines(R"(
 if (result == OM_TRUE)
 	if (${first} != ${second})
 		result = OM_FALSE;
 
+
+if (result == OM_TRUE) {
+	if (value1->${member}IsPresent == OM_TRUE) {
+${comparison}	}
+}
 )",
-               "first"_arg = presence("value1"), "second"_arg = presence("value2"));
+               "first"_arg = presence("value1"), "second"_arg = presence("value2"),
+               "member"_arg = *operand.member, "comparison"_arg = comparison);
 }
 
-void AsnCFile::TestTrueResult() {
-    WriteLines("\nif (result == OM_TRUE) {\n");
-    ++indentLevel;
-}
+void AsnCFile::CompareAlternatives(std::span<const Alternative> alternatives) {
+    std::string cases;
+    inCase = true;
+    for (const Alternative& alternative : alternatives)
+        cases += codeText(R"(	case ${label} : {
+${comparison}		break;
+	}
 
-void AsnCFile::StartComparerSwitch() {
+)",
+                          "label"_arg = alternative.label,
+                          "comparison"_arg = Comparison(alternative.operand, "operator", 2));
+    inCase = false;
     WriteLines(R"(if (value1->choice != value2->choice)
 	return OM_FALSE;
 
 switch(value1->choice) {
 
-)");
-    ++indentLevel;
+${cases}}
+)",
+               "cases"_arg = cases);
 }
 
 void AsnCFile::DescribeNodes(const KdAsn1MdCollectionTypeC& list) {
@@ -136,7 +162,8 @@ void AsnCFile::DescribeNodes(const KdAsn1MdCollectionTypeC& list) {
     else
         WriteLines("${list}Node *item1 = node1, *item2 = node2;\nOM_boolean result;\n\n",
                    "list"_arg = name);
-    AddTypeComparer(AsnOperand::Member(*list.elementType()), "MP_EQUALITY");
+    WriteLines("${comparison}", "comparison"_arg = Comparison(
+                                    AsnOperand::Member(*list.elementType()), "MP_EQUALITY", 0));
     TerminateComparer();
     const std::string hash = HashOf(*list.elementType());
     Write(R"(static size_t hash_${list}Node(void *node)

@@ -210,28 +210,8 @@ if (result == OM_SUCCESS) {
     }
 }
 
-void AsnCFile::StartDecContentCase(Name type, Name member) {
-    WriteLines("\n/* Try to detect presence of attribute ${member} in ${type} */\n",
-               "member"_arg = member, "type"_arg = type);
-    inCase = true;
-}
-
-void AsnCFile::TestWrongTagResult() {
-    WriteLines("\nif (result == OM_TEMPORARY_ERROR) {\n");
-    ++indentLevel;
-}
-
-void AsnCFile::SetSuccessResult() {
-    WriteLines("result = OM_SUCCESS;\n");
-}
-
 void AsnCFile::InvalidateWrongTagResult() {
     WriteLines("\nif (result == OM_TEMPORARY_ERROR) {\n\tresult = OM_ENCODING_INVALID;\n}\n");
-}
-
-void AsnCFile::KeepDecCase(Name selector) {
-    WriteLines("\nif (result != OM_TEMPORARY_ERROR)\n\tvalue->choice = ${selector};\n",
-               "selector"_arg = selector);
 }
 
 void AsnCFile::DeclareDec(const AsnOperand& type) {
@@ -351,43 +331,6 @@ void AsnCFile::DeclareMandatory() {
     WriteLines("int mandatoryItems = 0;\n");
 }
 
-void AsnCFile::InitOptionalPresence(Name absent) {
-    WriteLines("${absent}\n", "absent"_arg = absent);
-}
-
-void AsnCFile::DetectOptionalFromLength(Name member, Name absent) {
-    WriteLines(R"(
-/* Test if optional attribute ${member} is present (end of encoding reached) */
-if (contLen == 0) {
-	${absent}
-}
-else {
-)",
-               "member"_arg = member, "absent"_arg = absent);
-    ++indentLevel;
-}
-
-void AsnCFile::DetectOptionalFromTag(Name member, Name absent, bool hasFlag) {
-    WriteLines(R"(
-/* Test if optional attribute ${member} is present (from tag presence) */
-if (result == OM_TEMPORARY_ERROR) {
-	decodeNextTag = OM_FALSE;
-	${absent}
-	result = OM_SUCCESS;
-}
-else {
-	decodeNextTag = OM_TRUE;
-)",
-               "member"_arg = member, "absent"_arg = absent);
-    if (hasFlag)
-        WriteLines("\tvalue->${member}IsPresent = OM_TRUE;\n", "member"_arg = member);
-    WriteLines("}\n");
-}
-
-void AsnCFile::UseUpTag() {
-    WriteLines("decodeNextTag = OM_TRUE;\n");
-}
-
 void AsnCFile::TestTagIsUsedUp() {
     WriteLines(R"(
 /* An identifier that no member has taken */
@@ -396,11 +339,16 @@ if (result == OM_SUCCESS && !decodeNextTag)
 )");
 }
 
-void AsnCFile::StartDecLoop(bool isList) {
-    inList = isList;
-    if (isList)
-        WriteLines("value->head = value->tail = NULL;\n");
-    WriteLines("while (result == OM_SUCCESS) {\n\n\tif (contLen == 0)\n\t\tbreak;\n\n");
+// The elements of a list, one node each, until the contents end.
+void AsnCFile::StartDecLoop() {
+    inList = true;
+    WriteLines(R"(value->head = value->tail = NULL;
+while (result == OM_SUCCESS) {
+
+	if (contLen == 0)
+		break;
+
+)");
     ++indentLevel;
 }
 
@@ -413,25 +361,137 @@ void AsnCFile::SetWrongTagResult() {
     WriteLines("\nif (result == OM_SUCCESS) {\n\tresult = OM_TEMPORARY_ERROR;\n}\n");
 }
 
-void AsnCFile::TestAttributePresence(Name flag) {
-    WriteLines("\nif (result == OM_TEMPORARY_ERROR\n\t\t&& ${flag} == OM_FALSE) {\n",
+// Up to the decoding of the member: a trailing one is absent where the contents end.
+void AsnCFile::StartSequenceMember(const SequenceMember& member) {
+    NewLine();
+    AddMemberComment(member.name);
+    if (member.isTrailing)
+        WriteLines(R"(
+if (result == OM_SUCCESS) {
+
+	/* Test if optional attribute ${member} is present (end of encoding reached) */
+	if (contLen == 0) {
+		${absent}
+	}
+	else {
+
+		if (result == OM_SUCCESS) {
+			subContLen = contLen;
+		}
+)",
+                   "member"_arg = member.name, "absent"_arg = member.absent);
+    else
+        WriteLines(R"(
+if (result == OM_SUCCESS) {
+
+	if (result == OM_SUCCESS) {
+		subContLen = contLen;
+	}
+)");
+    indentLevel += member.isTrailing ? 2 : 1;
+}
+
+// An optional member whose identifier was another's is absent, and leaves that identifier.
+void AsnCFile::TerminateSequenceMember(const SequenceMember& member) {
+    if (member.usesUpTag)
+        WriteLines("decodeNextTag = OM_TRUE;\n");
+    if (!member.isMandatory)
+        WriteLines(R"(
+/* Test if optional attribute ${member} is present (from tag presence) */
+if (result == OM_TEMPORARY_ERROR) {
+	decodeNextTag = OM_FALSE;
+	${absent}
+	result = OM_SUCCESS;
+}
+else {
+	decodeNextTag = OM_TRUE;
+${present}}
+)",
+                   "member"_arg = member.name, "absent"_arg = member.absent,
+                   "present"_arg = member.hasFlag
+                                       ? codeText("\tvalue->${member}IsPresent = OM_TRUE;\n",
+                                                  "member"_arg = member.name)
+                                       : std::string());
+    indentLevel -= member.isTrailing ? 2 : 1;
+    if (member.isTrailing)
+        WriteLines("\t}\n}\n");
+    else
+        WriteLines("}\n");
+}
+
+// `absent` sets each optional member to what its absence leaves.
+void AsnCFile::StartSetMembers(Name absent) {
+    WriteLines(R"(
+if (result == OM_SUCCESS) {
+${absent}	while (result == OM_SUCCESS) {
+
+		if (contLen == 0)
+			break;
+
+)",
+               "absent"_arg = absent);
+    indentLevel += 2;
+}
+
+void AsnCFile::StartSetMember(Name member, Name flag) {
+    NewLine();
+    AddMemberComment(member);
+    WriteLines(R"(
+if (result == OM_TEMPORARY_ERROR
+		&& ${flag} == OM_FALSE) {
+	result = OM_SUCCESS;
+
+	if (result == OM_SUCCESS) {
+		subContLen = contLen;
+	}
+)",
                "flag"_arg = flag);
     ++indentLevel;
-    SetSuccessResult();
 }
 
-void AsnCFile::MarkFound(Name flag, bool isMandatory) {
+void AsnCFile::TerminateSetMember(Name flag, bool isMandatory) {
     WriteLines("\nif (result != OM_TEMPORARY_ERROR) {\n\t${flag} = OM_TRUE;\n${count}}\n",
                "flag"_arg = flag, "count"_arg = isMandatory ? "\t++mandatoryItems;\n" : "");
+    --indentLevel;
+    WriteLines("}\n");
 }
 
-void AsnCFile::TestMandatory(int count) {
+void AsnCFile::TerminateSetMembers(int mandatory) {
+    indentLevel -= 2;
     WriteLines(R"(
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
+		}
+	}
+}
+
 /* Test if all mandatory items of the SET have been decoded */
 if (result == OM_SUCCESS) {
 	if (mandatoryItems != ${count})
 		result = OM_ENCODING_INVALID;
 }
 )",
-               "count"_arg = count);
+               "count"_arg = mandatory);
+}
+
+// Tried while the alternatives before it have found another identifier.
+void AsnCFile::StartAlternative(Name type, Name member) {
+    WriteLines(R"(
+/* Try to detect presence of attribute ${member} in ${type} */
+
+if (result == OM_TEMPORARY_ERROR) {
+	result = OM_SUCCESS;
+)",
+               "member"_arg = member, "type"_arg = type);
+    ++indentLevel;
+    inCase = true;
+}
+
+// The selector is kept unless the identifier was another alternative's.
+void AsnCFile::TerminateAlternative(Name selector) {
+    WriteLines("\nif (result != OM_TEMPORARY_ERROR)\n\tvalue->choice = ${selector};\n",
+               "selector"_arg = selector);
+    inCase = false;
+    --indentLevel;
+    WriteLines("}\n");
 }

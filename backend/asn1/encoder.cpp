@@ -1,7 +1,5 @@
 #include "backend/asn1/encoder.h"
 
-using Count = AsnCFile::Count;
-
 void BkAsnEncoder::Generate(const AsnTypes& contents, const Analyzer::TypeSet& syntaxes) {
     for (const AsnType* type : contents)
         GenAsnTypeEncContent(*type);
@@ -49,27 +47,14 @@ void BkAsnEncoder::GenAsnTypeComponentEncoders(const AsnType& record) {
     const auto& members = Analyzer::Members(record);
     for (auto at = members.end(); at != members.begin();) {
         const AsnType& member = **--at;
-        const AsnOperand operand = AsnOperand::Member(member);
-        const bool hasFlag = Analyzer::hasPresenceFlag(member);
-        asnC.AddMemberComment(*operand.member);
-        asnC.TestSuccessResult();
-        if (hasFlag)
-            asnC.StartOptional(*operand.member);
-        GenAsnTypeEncContentCall(operand, false);
-        GenAsnAttrTagEncs(member);
-        asnC.SumUpContentLen();
-        if (hasFlag)
-            asnC.TerminateOptional();
-        asnC.CloseBrace();
+        asnC.EncodeMember(AsnOperand::Member(member), Analyzer::hasPresenceFlag(member),
+                          Analyzer::GetTag(member), Analyzer::GetTypeName(member));
     }
 }
 
 void BkAsnEncoder::GenAsnTypeListEncoders(const AsnType& element) {
-    asnC.NewLine();
-    asnC.StartListFor();
-    GenAsnTypeEncContentCall(AsnOperand::Member(element), false);
-    GenAsnAttrTagEncs(element);
-    asnC.TerminateListFor();
+    asnC.EncodeElements(AsnOperand::Member(element), Analyzer::GetTag(element),
+                        Analyzer::GetTypeName(element));
 }
 
 // The identifier of a CHOICE without a tag is that of its alternative.
@@ -96,26 +81,12 @@ void BkAsnEncoder::GenAsnTypeEncContentCall(const AsnOperand& operand, bool pass
     asnC.CloseBrace();
 }
 
-// After a member's content call: completes the member in the content buffer.
-void BkAsnEncoder::GenAsnAttrTagEncs(const AsnType& member) {
-    const std::optional<AsnTag> tag = Analyzer::GetTag(member);
-    const std::string_view name = Analyzer::GetTypeName(member);
-    if (tag && !tag->isExplicit)
-        asnC.IgnoreTag(name);
-    else
-        asnC.UseSubTypeTag(name, Count::InMember);
-    if (tag && tag->isExplicit)
-        asnC.AddLenEnc();
-    if (tag)
-        asnC.AddTagEnc(*tag);
-}
-
 // After a content call for the whole value: wraps or replaces the identifier that it left. The new
 // one is the caller's, or stays local when another tag goes around it.
 void BkAsnEncoder::GenAsnTagEncoders(const AsnType& type, const AsnTag& tag, bool local) {
     const std::string_view name = Analyzer::GetTypeName(type);
     if (tag.isExplicit) {
-        asnC.UseSubTypeTag(name, Count::InWhole);
+        asnC.UseSubTypeTag(name);
         asnC.AddContentLenEnc(type.kind());
     } else {
         asnC.IgnoreTag(name);

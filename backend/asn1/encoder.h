@@ -19,7 +19,6 @@ private:
     void GenAsnTypeComponentEncoders(const AsnType& record);
     void GenAsnTypeListEncoders(const AsnType& element);
     void GenAsnTypeEncContentCall(const AsnOperand& operand, bool passThrough);
-    void GenAsnAttrTagEncs(const AsnType& member);
     void GenAsnTagEncoders(const AsnType& type, const AsnTag& tag, bool local);
     void GenAsnTypeEnc(const AsnType& type);
 

@@ -159,16 +159,6 @@ void AsnCFile::SumUpContentLen() {
     WriteLines("\n/* Sum up the length of the subtype encoding */\n*contLen += subContLen;\n");
 }
 
-void AsnCFile::AddLenEnc() {
-    Needs(kLenLen);
-    WriteLines(R"(
-if (result == OM_SUCCESS) {
-	result = ca_ber_encLength(subContLen, contBuffer, &lenLen);
-	subContLen += lenLen;
-}
-)");
-}
-
 void AsnCFile::AddContentLenEnc(AsnKind kind) {
     Needs(kLenLen);
     WriteLines(R"(
@@ -181,8 +171,8 @@ if (result == OM_SUCCESS) {
                "kind"_arg = Analyzer::GetAsnTypeName(kind));
 }
 
-void AsnCFile::UseSubTypeTag(Name name, Count count) {
-    constexpr Name kSums[] = {"", "\tsubContLen += subTagLen;\n", "\t*contLen += subTagLen;\n"};
+// Into the whole value's length.
+void AsnCFile::UseSubTypeTag(Name name) {
     Needs(kSubTagLen);
     WriteLines(R"(
 /* Keep the tag of the subtype (EXPLICIT) ${name} */
@@ -190,9 +180,10 @@ if (result == OM_SUCCESS) {
 	ca_buff_setread(subTagBuffer);
 	ca_buff_putb(contBuffer, subTagBuffer, subTagLen);
 	result = ca_buff_status(contBuffer);
-${sum}}
+	*contLen += subTagLen;
+}
 )",
-               "name"_arg = name, "sum"_arg = kSums[static_cast<int>(count)]);
+               "name"_arg = name);
 }
 
 void AsnCFile::IgnoreTag(Name name) {
@@ -220,18 +211,6 @@ void AsnCFile::IgnoreTag(int number, bool constructed) {
     Needs(kSubTagForm);
     WriteLines("/* Keep the form of the tag */\n\nsubTagForm = TAG_${form}_FORM;\n",
                "form"_arg = constructed ? "CONS" : "PRIM");
-}
-
-void AsnCFile::AddTagEnc(const AsnTag& tag) {
-    Needs(kSubTagLen | kSubTagForm);
-    WriteLines(R"(
-if (result == OM_SUCCESS) {
-${form}	result = ${call};
-	subContLen += subTagLen;
-}
-)",
-               "form"_arg = tag.isExplicit ? "\tsubTagForm = TAG_CONS_FORM;\n" : "",
-               "call"_arg = tagCall("contBuffer", tag, "subTagForm", "&subTagLen"));
 }
 
 void AsnCFile::AddBasicTagEnc(AsnKind kind) {
@@ -297,15 +276,91 @@ if (result == OM_SUCCESS) {
                "call"_arg = tagCall("tagBuffer", tag, "*tagForm", "tagLen"));
 }
 
-void AsnCFile::StartListFor() {
-    inList = true;
-    WriteLines(
-        "for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {\n");
-    ++indentLevel;
+// A member, or an element of a list: its content, its identifier as the subtype's identifier, its
+// own tag or none would leave it, and its length added up by `sum`.
+void AsnCFile::encodePart(const AsnOperand& operand, const std::optional<AsnTag>& tag,
+                          Name typeName, Name sum) {
+    Needs(kSubTagLen | kSubTagForm);
+    const bool isExplicit = tag && tag->isExplicit;
+    if (isExplicit)
+        Needs(kLenLen);
+    std::string subtypeTag;
+    if (tag && !isExplicit)
+        subtypeTag = codeText("\n/* Ignore the IMPLICIT tag of the subtype ${name} */\n\n",
+                              "name"_arg = typeName);
+    else
+        subtypeTag = codeText(R"(
+/* Keep the tag of the subtype (EXPLICIT) ${name} */
+if (result == OM_SUCCESS) {
+	ca_buff_setread(subTagBuffer);
+	ca_buff_putb(contBuffer, subTagBuffer, subTagLen);
+	result = ca_buff_status(contBuffer);
+	subContLen += subTagLen;
+}
+)",
+                              "name"_arg = typeName);
+    std::string ownTag;
+    if (tag)
+        ownTag = codeText(R"(
+if (result == OM_SUCCESS) {
+${form}	result = ${call};
+	subContLen += subTagLen;
+}
+)",
+                          "form"_arg = isExplicit ? "\tsubTagForm = TAG_CONS_FORM;\n" : "",
+                          "call"_arg = tagCall("contBuffer", *tag, "subTagForm", "&subTagLen"));
+    WriteLines(R"(ca_buff_setwrite(subTagBuffer);
+result = ca_buff_status(subTagBuffer);
+${refusal}
+if (result == OM_SUCCESS) {
+	result = ${library}enc_${type}_content(${value}
+			contBuffer, &subContLen,
+			subTagBuffer, &subTagLen, &subTagForm);
+}
+${subtypeTag}${length}${ownTag}${sum})",
+               "refusal"_arg = operand.isPointer ? codeText("if (${pointer} == NULL)\n\tresult = "
+                                                            "OM_ENCODING_INVALID;\n",
+                                                            "pointer"_arg = Place(operand))
+                                                 : std::string(),
+               "library"_arg = operand.library(), "type"_arg = operand.typeName,
+               "value"_arg = Argument(operand, ","), "subtypeTag"_arg = subtypeTag,
+               "length"_arg = isExplicit ? R"(
+if (result == OM_SUCCESS) {
+	result = ca_ber_encLength(subContLen, contBuffer, &lenLen);
+	subContLen += lenLen;
+}
+)"
+                                         : "",
+               "ownTag"_arg = ownTag, "sum"_arg = sum);
 }
 
-void AsnCFile::TerminateListFor() {
+void AsnCFile::EncodeMember(const AsnOperand& operand, bool hasFlag,
+                            const std::optional<AsnTag>& tag, Name typeName) {
+    AddMemberComment(*operand.member);
+    if (hasFlag)
+        WriteLines("\nif (result == OM_SUCCESS) {\n\tif (value->${member}IsPresent == OM_TRUE) {\n",
+                   "member"_arg = *operand.member);
+    else
+        WriteLines("\nif (result == OM_SUCCESS) {\n");
+    indentLevel += hasFlag ? 2 : 1;
+    encodePart(operand, tag, typeName,
+               "\n/* Sum up the length of the subtype encoding */\n*contLen += subContLen;\n");
+    indentLevel -= hasFlag ? 2 : 1;
+    if (hasFlag)
+        WriteLines("\t}\n}\n");
+    else
+        WriteLines("}\n");
+}
+
+// From the last element to the first: each goes in front of those after it.
+void AsnCFile::EncodeElements(const AsnOperand& element, const std::optional<AsnTag>& tag,
+                              Name typeName) {
+    inList = true;
+    WriteLines(
+        "\nfor (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {\n");
+    ++indentLevel;
+    encodePart(element, tag, typeName, "*contLen += subContLen;\n");
+    --indentLevel;
+    WriteLines("}\n");
     inList = false;
-    WriteLines("*contLen += subContLen;\n");
-    CloseBrace();
 }

@@ -46,63 +46,93 @@ void BkAsnFreer::GenAsnTypeFreerBody(const AsnType& type) {
 }
 
 void BkAsnFreer::GenAsnTypeComponentFreers(const AsnType& record) {
-    for (const AsnType* member : Analyzer::Members(record)) {
-        const AsnOperand operand = AsnOperand::Member(*member);
-        const bool hasFlag = Analyzer::hasPresenceFlag(*member);
-        asnC.AddMemberComment(*operand.member);
-        if (hasFlag)
-            asnC.StartOptional(*operand.member);
-        asnC.AddFreerName(operand);
-        if (hasFlag)
-            asnC.TerminateOptional();
-    }
+    for (const AsnType* member : Analyzer::Members(record))
+        asnC.FreeMember(AsnOperand::Member(*member), Analyzer::hasPresenceFlag(*member));
     asnC.NewLine();
 }
 
 void BkAsnFreer::GenAsnTypeListFreers(const KdAsn1MdCollectionTypeC& list) {
-    const std::string& name = Analyzer::GetDeclName(list);
-    asnC.DeclareListItem(name);
-    asnC.StartFreerListFor(name);
-    asnC.AddFreerName(AsnOperand::Member(*list.elementType()));
-    asnC.TerminateFreerListFor();
+    asnC.FreeElements(Analyzer::GetDeclName(list), AsnOperand::Member(*list.elementType()));
 }
 
 void BkAsnFreer::freeAlternatives(const AsnType& choice) {
-    asnC.StartSwitch();
-    for (const AsnType* alternative : Analyzer::Members(choice)) {
-        asnC.StartCase(Analyzer::GetSelectorName(choice, *alternative), true);
-        asnC.AddFreerName(AsnOperand::Member(*alternative));
-        asnC.TerminateCase(true);
-    }
-    asnC.TerminateSwitch();
+    std::vector<AsnCFile::Alternative> alternatives;
+    for (const AsnType* alternative : Analyzer::Members(choice))
+        alternatives.push_back(
+            {Analyzer::GetSelectorName(choice, *alternative), AsnOperand::Member(*alternative)});
+    asnC.FreeAlternatives(alternatives);
 }
 
 void AsnCFile::DeclareFreer(Name name) {
     StartFunction(signature::free(name));
 }
 
+// The macro of a named NULL type takes an argument, and ignores it.
+std::string AsnCFile::Freeing(const AsnOperand& operand, int depth) const {
+    const std::string value =
+        operand.isNull && !operand.isBasic ? std::string("NULL") : Argument(operand, "");
+    if (!operand.isPointer)
+        return codeText("${tabs}${library}free_${type}(${value});\n", "tabs"_arg = Tabs(depth),
+                        "library"_arg = operand.library(), "type"_arg = operand.typeName,
+                        "value"_arg = value);
+    return codeText(R"(${tabs}if (${pointer} != NULL) {
+${tabs}	${library}free_${type}(${value});
+${tabs}	ca_ber_freeItem(${pointer});
+${tabs}	${pointer} = NULL;
+${tabs}}
+)",
+                    "tabs"_arg = Tabs(depth), "pointer"_arg = Place(operand),
+                    "library"_arg = operand.library(), "type"_arg = operand.typeName,
+                    "value"_arg = value);
+}
+
 void AsnCFile::AddFreerName(const AsnOperand& operand) {
-    StartNonNull(operand);
-    // The macro of a named NULL type takes an argument, and ignores it.
-    WriteLines("${library}free_${type}(${value});\n", "library"_arg = operand.library(),
-               "type"_arg = operand.typeName,
-               "value"_arg = operand.isNull && !operand.isBasic ? "NULL" : Argument(operand, ""));
-    if (operand.isPointer)
-        WriteLines("ca_ber_freeItem(${pointer});\n${pointer} = NULL;\n",
-                   "pointer"_arg = Place(operand));
-    TerminateNonNull(operand);
+    WriteLines("${freeing}", "freeing"_arg = Freeing(operand, 0));
 }
 
-void AsnCFile::StartFreerListFor(Name listType) {
+void AsnCFile::FreeMember(const AsnOperand& operand, bool hasFlag) {
+    AddMemberComment(*operand.member);
+    if (!hasFlag && !operand.isPointer)
+        WriteLines("${library}free_${type}(${value});\n", "library"_arg = operand.library(),
+                   "type"_arg = operand.typeName,
+                   "value"_arg = operand.isNull && !operand.isBasic ? std::string("NULL")
+                                                                    : Argument(operand, ""));
+    else if (!hasFlag)
+        AddFreerName(operand);
+    else
+        WriteLines(R"(if (value->${member}IsPresent == OM_TRUE) {
+${freeing}}
+)",
+                   "member"_arg = *operand.member, "freeing"_arg = Freeing(operand, 1));
+}
+
+void AsnCFile::FreeElements(Name listType, const AsnOperand& element) {
     inList = true;
-    WriteLines("for (item = value->head; item != NULL;) {\n\t${list}Node *nextItem;\n",
-               "list"_arg = listType);
-    ++indentLevel;
+    WriteLines(R"(${list}Node *item = NULL;
+
+for (item = value->head; item != NULL;) {
+	${list}Node *nextItem;
+${freeing}	nextItem = item->next;
+	ca_ber_freeItem(item);
+	item = nextItem;
+}
+value->head = value->tail = NULL;
+)",
+               "list"_arg = listType, "freeing"_arg = Freeing(element, 1));
+    inList = false;
 }
 
-void AsnCFile::TerminateFreerListFor() {
-    inList = false;
-    WriteLines("nextItem = item->next;\nca_ber_freeItem(item);\nitem = nextItem;\n");
-    CloseBrace();
-    WriteLines("value->head = value->tail = NULL;\n");
+void AsnCFile::FreeAlternatives(std::span<const Alternative> alternatives) {
+    std::string cases;
+    inCase = true;
+    for (const Alternative& alternative : alternatives)
+        cases += codeText(R"(	case ${label} : {
+${freeing}		break;
+	}
+
+)",
+                          "label"_arg = alternative.label,
+                          "freeing"_arg = Freeing(alternative.operand, 2));
+    inCase = false;
+    WriteLines("switch(value->choice) {\n\n${cases}}\n", "cases"_arg = cases);
 }

@@ -41,28 +41,12 @@ void BkAsnHasher::Generate(const AsnTypes& types) {
 
 void BkAsnHasher::GenAsnTypeHasher(const AsnType& type) {
     asnC.AddCommentType(Analyzer::GetDeclName(type));
-    asnC.StartHasher(headOf(type));
-    if (const KdAsn1MdCollectionTypeC* list = collectionType(&type)) {
-        asnC.HashElements(*list);
-    } else if (choiceType(&type)) {
-        asnC.MixIntoHash("value->choice");
-        asnC.StartSwitch();
-        for (const AsnType* alternative : Analyzer::Members(type)) {
-            asnC.StartCase(Analyzer::GetSelectorName(type, *alternative), true);
-            asnC.MixIntoHash(asnC.HashOf(*alternative));
-            asnC.TerminateCase(true);
-        }
-        asnC.TerminateSwitch();
-    } else {
-        for (const AsnType* member : Analyzer::Members(type))
-            asnC.MixIntoHash(asnC.HashOf(*member));
-    }
-    asnC.TerminateComparer();
-}
-
-void AsnCFile::StartHasher(Name head) {
-    StartFunction(head);
-    WriteLines("size_t result = 0;\n\n");
+    if (const KdAsn1MdCollectionTypeC* list = collectionType(&type))
+        asnC.HashElements(headOf(type), *list);
+    else if (choiceType(&type))
+        asnC.HashAlternatives(headOf(type), type);
+    else
+        asnC.HashMembers(headOf(type), type);
 }
 
 std::string AsnCFile::HashOf(const AsnType& member) const {
@@ -85,19 +69,72 @@ std::string AsnCFile::HashOf(const AsnType& member) const {
                                         "hash"_arg = hash);
 }
 
-void AsnCFile::MixIntoHash(Name part) {
-    WriteLines("result = ca_ber_mixHash(result, ${part});\n", "part"_arg = part);
+void AsnCFile::HashMembers(Name head, const AsnType& record) {
+    std::string mixes;
+    for (const AsnType* member : Analyzer::Members(record))
+        mixes +=
+            codeText("\tresult = ca_ber_mixHash(result, ${hash});\n", "hash"_arg = HashOf(*member));
+    beginFunction(Locals::None);
+    Write(R"(${head}
+{
+	size_t result = 0;
+
+${mixes}	return result;
+}
+
+)",
+          "head"_arg = head, "mixes"_arg = mixes);
+}
+
+void AsnCFile::HashAlternatives(Name head, const AsnType& choice) {
+    std::string cases;
+    inCase = true;
+    for (const AsnType* alternative : Analyzer::Members(choice))
+        cases += codeText(R"(		case ${label} : {
+			result = ca_ber_mixHash(result, ${hash});
+			break;
+		}
+
+)",
+                          "label"_arg = Analyzer::GetSelectorName(choice, *alternative),
+                          "hash"_arg = HashOf(*alternative));
+    inCase = false;
+    beginFunction(Locals::None);
+    Write(R"(${head}
+{
+	size_t result = 0;
+
+	result = ca_ber_mixHash(result, value->choice);
+	switch(value->choice) {
+
+${cases}	}
+	return result;
+}
+
+)",
+          "head"_arg = head, "cases"_arg = cases);
 }
 
 // A sum does not depend on the order of a set's elements.
-void AsnCFile::HashElements(const KdAsn1MdCollectionTypeC& list) {
+void AsnCFile::HashElements(Name head, const KdAsn1MdCollectionTypeC& list) {
     const bool isOrdered = list.kind() == AsnKind::SeqOf;
-    DeclareListItem(Analyzer::GetDeclName(list));
     inList = true;
-    WriteLines(R"(for (item = value->head; item != NULL; item = item->next)
-	result ${assign} ca_ber_mixHash(${before}, ${element});
-)",
-               "assign"_arg = isOrdered ? "=" : "+=", "before"_arg = isOrdered ? "result" : "0",
-               "element"_arg = HashOf(*list.elementType()));
+    const std::string element = HashOf(*list.elementType());
     inList = false;
+    beginFunction(Locals::None);
+    Write(R"(${head}
+{
+	size_t result = 0;
+
+	${list}Node *item = NULL;
+
+	for (item = value->head; item != NULL; item = item->next)
+		result ${assign} ca_ber_mixHash(${before}, ${element});
+	return result;
+}
+
+)",
+          "head"_arg = head, "list"_arg = Analyzer::GetDeclName(list),
+          "assign"_arg = isOrdered ? "=" : "+=", "before"_arg = isOrdered ? "result" : "0",
+          "element"_arg = element);
 }

@@ -43,26 +43,18 @@ void BkAsnDecoder::GenAsnSequenceComponentDecoders(const AsnType& sequence) {
     int beforeTrailing = countUpToLastMandatory(sequence);
     Identifier identifier = Identifier::ToRead;
     for (const AsnType* member : Analyzer::Members(sequence)) {
-        const std::string name = Analyzer::GetAttributeName(*member);
         const bool isTrailing = --beforeTrailing < 0;
-        asnC.NewLine();
-        asnC.AddMemberComment(name);
-        asnC.TestSuccessResult();
-        if (isTrailing)
-            asnC.DetectOptionalFromLength(name, whenAbsent(*member));
-        asnC.SetSubContLenForDecoded();
-        if (member->isMandatory()) {
-            decodeMember(*member, identifier, Mismatch::IsInvalid);
-            if (identifier != Identifier::ToRead)
-                asnC.UseUpTag();
-        } else {
-            decodeMember(*member, identifier, Mismatch::IsTemporary);
-            asnC.DetectOptionalFromTag(name, whenAbsent(*member),
-                                       Analyzer::hasPresenceFlag(*member));
-        }
-        if (isTrailing)
-            asnC.CloseBrace();
-        asnC.CloseBrace();
+        const AsnCFile::SequenceMember text{
+            Analyzer::GetAttributeName(*member),
+            isTrailing || !member->isMandatory() ? whenAbsent(*member) : std::string(),
+            isTrailing,
+            member->isMandatory(),
+            Analyzer::hasPresenceFlag(*member),
+            member->isMandatory() && identifier != Identifier::ToRead};
+        asnC.StartSequenceMember(text);
+        decodeMember(*member, identifier,
+                     member->isMandatory() ? Mismatch::IsInvalid : Mismatch::IsTemporary);
+        asnC.TerminateSequenceMember(text);
         identifier = member->isMandatory() ? Identifier::ToRead : Identifier::ToReadUnlessLeftOver;
     }
     if (identifier != Identifier::ToRead)
@@ -72,39 +64,32 @@ void BkAsnDecoder::GenAsnSequenceComponentDecoders(const AsnType& sequence) {
 // Each element is offered to the members that have not been read yet.
 void BkAsnDecoder::GenAsnSetComponentDecoders(const AsnType& set) {
     int mandatory = 0;
-    asnC.TestSuccessResult();
+    std::string absent;
     for (const AsnType* member : Analyzer::Members(set)) {
         if (member->isMandatory())
             ++mandatory;
         else
-            asnC.InitOptionalPresence(whenAbsent(*member));
+            absent.append("\t").append(whenAbsent(*member)).append("\n");
     }
-    asnC.StartDecLoop(false);
+    asnC.StartSetMembers(absent);
     asnC.AddTagDec(false, true);
     asnC.SetWrongTagResult();
     for (const AsnType* member : Analyzer::Members(set)) {
         const std::string name = Analyzer::GetAttributeName(*member);
         const std::string flag =
             Analyzer::hasPresenceFlag(*member) ? presenceFlag(*member) : "foundAttr_" + name;
-        asnC.NewLine();
-        asnC.AddMemberComment(name);
-        asnC.TestAttributePresence(flag);
-        asnC.SetSubContLenForDecoded();
+        asnC.StartSetMember(name, flag);
         decodeMember(*member, Identifier::AtHand, Mismatch::IsTemporary);
-        asnC.MarkFound(flag, member->isMandatory());
-        asnC.CloseBrace();
+        asnC.TerminateSetMember(flag, member->isMandatory());
     }
-    asnC.InvalidateWrongTagResult();
-    asnC.TerminateDecLoop();
-    asnC.CloseBrace();
-    asnC.TestMandatory(mandatory);
+    asnC.TerminateSetMembers(mandatory);
 }
 
 void BkAsnDecoder::GenAsnTypeListDecoders(const KdAsn1MdCollectionTypeC& list) {
     const AsnOperand element = AsnOperand::Member(*list.elementType());
     const std::optional<AsnTag> tag = Analyzer::GetTag(*list.elementType());
     asnC.NewLine();
-    asnC.StartDecLoop(true);
+    asnC.StartDecLoop();
     asnC.SetSubContLenForDecoded();
     GenAsnAttrTagDecs(element, tag, Identifier::ToRead, Mismatch::IsInvalid);
     asnC.CreateNewItem(Analyzer::GetDeclName(list));
@@ -116,13 +101,9 @@ void BkAsnDecoder::GenAsnTypeListDecoders(const KdAsn1MdCollectionTypeC& list) {
 void BkAsnDecoder::decodeAlternatives(const AsnType& choice) {
     asnC.SetWrongTagResult();
     for (const AsnType* alternative : Analyzer::GetDecodableAlternatives(choice)) {
-        asnC.StartDecContentCase(Analyzer::GetDeclName(choice),
-                                 Analyzer::GetAttributeName(*alternative));
-        asnC.TestWrongTagResult();
-        asnC.SetSuccessResult();
+        asnC.StartAlternative(Analyzer::GetDeclName(choice),
+                              Analyzer::GetAttributeName(*alternative));
         decodeMember(*alternative, Identifier::AtHand, Mismatch::IsTemporary);
-        asnC.KeepDecCase(Analyzer::GetSelectorName(choice, *alternative));
-        asnC.TerminateDecCase();
-        asnC.CloseBrace();
+        asnC.TerminateAlternative(Analyzer::GetSelectorName(choice, *alternative));
     }
 }

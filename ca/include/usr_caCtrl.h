@@ -14,8 +14,9 @@ extern "C" {
  * outlive the context. Returns OM_SUCCESS, or the reason why the agent cannot run. */
 OM_return_code ca_init(ca_class_t** listOfClass, ca_context_t* context);
 
-/* Waits for one message, at most context->timeout seconds, and handles it. OM_FUNCTION_DECLINED
- * when waiting or receiving failed; the loop may go on. */
+/* Waits for one message, at most context->timeout seconds, and handles it. While a scoped request
+ * is served in slices, it does not wait, and serves the next slice after the message, if any.
+ * OM_FUNCTION_DECLINED when waiting or receiving failed; the loop may go on. */
 OM_return_code ca_callback(ca_context_t* context);
 
 /* Whether single replies name their class and instance, as linked replies always do. */
@@ -23,6 +24,10 @@ OM_return_code ca_addMocAndMoi(ca_context_t* context, OM_boolean flag);
 
 /* Sets the error identifier of processing failures (BER contents). The caller keeps the octets. */
 OM_return_code ca_changeSpecificErrorId(ca_context_t* context, const OM_string* identifier);
+
+/* The start-up pass of ca_init over its class list: encodes the identifiers and makes the class
+ * objects. Once it has succeeded, a further call does nothing and gives OM_SUCCESS. */
+OM_return_code ca_metaInitMethod(ca_context_t* context);
 
 /* The class of a list that ca_init was given whose identifier is the one in an
  * MP_C_OBJECT_CLASS; NULL for none, or for a list that no agent was started with. */

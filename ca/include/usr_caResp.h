@@ -27,6 +27,13 @@ OM_return_code ca_action_rsp(ca_context_t* context, OM_private_object answer, OM
 OM_return_code ca_checkInvokeId(ca_context_t* context, OM_sint32 invokeId, OM_boolean* found);
 OM_return_code ca_checkCreateInvokeId(ca_context_t* context, OM_sint32 invokeId, OM_boolean* found);
 
+/* What to do after a response call of the stack has failed for the object that invokeId stands
+ * for: prints the status, and ends the object's part of the operation as an answer would (the
+ * closing response of a linked series follows its last object). The operation, as ca_examinOperCtx
+ * prints it, may be given to be checked, or be NULL. OM_SUCCESS, once ca_init has run. */
+OM_return_code ca_dealWithXmpError(ca_context_t* context, void* operation, OM_sint32 invokeId,
+                                   OM_sint32 status);
+
 /* Sends a response, or the empty one for NULL, with the response call of the primitive (MP_GET_IND
  * and its siblings) for the stack's invoke identifier, without any bookkeeping of the runtime: the
  * closing response of a linked series, or an answer to a request that no object answered. A

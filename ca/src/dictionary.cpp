@@ -50,10 +50,13 @@ ca_class_t* lookUp(const Map& classes, const Key& key) {
 } // namespace
 
 OM_return_code Dictionary::ca_metaInitMethod(ca_context_t* context) {
+    if (initialised_)
+        return OM_SUCCESS;
     try {
         for (ca_class_t** moClass = classes_; *moClass; ++moClass)
             if (const OM_return_code code = enter(context, **moClass))
                 return code;
+        initialised_ = true;
         return OM_SUCCESS;
     } catch (const std::bad_alloc&) {
         return failure(context, "Failed to allocate memory for extension");
@@ -107,6 +110,11 @@ bool ca_metaIsMethodFor(OM_sint primitive, const ca_class_t& moClass) {
 } // namespace quaro
 
 using namespace quaro;
+
+OM_return_code ca_metaInitMethod(ca_context_t* context) {
+    return withRuntime(
+        context, [&](Runtime& runtime) { return runtime.dictionary.ca_metaInitMethod(context); });
+}
 
 ca_class_t* ca_metaFindDescForClass(ca_class_t** classes, OM_private_object classObject) {
     for (const Runtime& runtime : allRuntimes())

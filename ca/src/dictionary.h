@@ -14,7 +14,8 @@ class Dictionary {
 public:
     explicit Dictionary(ca_class_t** classes) : classes_(classes) {}
 
-    // Encodes the identifiers of the classes in place and makes their class objects.
+    // Encodes the identifiers of the classes in place and makes their class objects, once: a call
+    // after one that succeeded does nothing.
     OM_return_code ca_metaInitMethod(ca_context_t* context);
 
     // The first class with the identifier, or with the one in an MP_C_OBJECT_CLASS; or null.
@@ -33,6 +34,7 @@ private:
     std::deque<OM_private_object> classObjects_; // The cells that the classes point to.
     std::unordered_map<std::string_view, ca_class_t*> byGlobalForm_;
     std::unordered_map<OM_integer, ca_class_t*> byLocalForm_;
+    bool initialised_ = false;
 };
 
 // Whether the class has a method for an indication.

@@ -11,18 +11,12 @@ namespace quaro {
 
 namespace {
 
-// Opens an operation and lets `work` call its methods. A failure abandons it, and is the answer
-// unless the manager already has one.
+// Opens an operation and lets `work` call its methods.
 template <class Work>
 void perform(const Request& request, xom::Handle& argument, Work&& work) {
     Operations& operations = runtimeOf(request.context).operations;
     const auto operation = operations.ca_createOperCtx(request, std::move(argument));
-    if (guarded([&] { return work(operation); }) == OM_SUCCESS)
-        return operations.ca_checkStatusOfOperation(*operation);
-    operation->internalError = true;
-    if (!operation->answered)
-        ca_ServiceError(request, MP_E_PROCESSING_FAILURE);
-    operations.ca_freeOperCtx(*operation);
+    endDispatchStep(*operation, guarded([&] { return work(operation); }));
 }
 
 Verdict findBase(ca_context_t* context, OM_private_object argument, Node*& base) {
@@ -83,6 +77,19 @@ Verdict ca_processCreateInd(const Request& request, xom::Handle& argument) {
     return {};
 }
 
+// The get ends at once with operationCancelled, after the linked replies already sent. Answers
+// that are still to come for its objects are dropped.
+void cancel(Operation& get) {
+    get.cancelled = true;
+    if (!get.answered)
+        ca_ServiceError(get, MP_E_OPERATION_CANCELLED);
+    get.answered = true;
+    if (get.walk) {
+        runtimeOf(get.context).operations.stopWalk(get);
+        endDispatchStep(get, OM_SUCCESS);
+    }
+}
+
 Verdict ca_processCancelInd(const Request& request, OM_private_object argument) {
     ca_context_t* context = request.context;
     const xom::Values ids(argument, MP_GET_INVOKE_ID);
@@ -102,11 +109,13 @@ Verdict ca_processCancelInd(const Request& request, OM_private_object argument) 
         ca_sendRsp(request, error);
         return {};
     }
-    Operation& operation = **target;
-    operation.cancelled = operation.primitive == MP_GET_IND;
+    // Cancelling may end the operation.
+    const std::shared_ptr<Operation> operation = *target;
+    if (operation->primitive == MP_GET_IND)
+        cancel(*operation);
     if (const auto status =
             mp_cancel_get_rsp(context->session, context->mpContext,
-                              operation.cancelled ? nullptr : error, request.invokeId)) {
+                              operation->cancelled ? nullptr : error, request.invokeId)) {
         trace(context, "CA CANCEL: mp_cancel_get_rsp failed with error:");
         traceStatus(context, status);
     }
@@ -161,6 +170,20 @@ void ca_processConfirmation(const Request& request, MP_status status, OM_private
     if (result)
         traceArrival(request.context, "CA EVENT CONF", result);
     ca_processEventReportCnf(request.context, request.invokeId, status, result);
+}
+
+// A failure abandons the operation, and is the answer unless the manager already has one.
+void endDispatchStep(Operation& operation, OM_return_code code) {
+    Operations& operations = runtimeOf(operation.context).operations;
+    if (code == OM_SUCCESS) {
+        if (!operation.walk)
+            operations.ca_checkStatusOfOperation(operation);
+        return;
+    }
+    operation.internalError = true;
+    if (!operation.answered)
+        ca_ServiceError(operation, MP_E_PROCESSING_FAILURE);
+    operations.ca_freeOperCtx(operation);
 }
 
 void endIfUnconfirmed(Atom& atom) {

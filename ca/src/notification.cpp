@@ -9,7 +9,7 @@ namespace {
 // A hook may add and delete instances, the source among them, and notify in its turn.
 void offerToClass(ca_context_t* context, const ca_class_t& moClass, OM_descriptor* eventType,
                   OM_descriptor* eventInfo, Node& source) {
-    const Tree::Instances& instances = source.tree->instancesOf(&moClass);
+    const Tree::Instances& instances = source.tree()->instancesOf(&moClass);
     const std::vector<NodeRef> receivers(instances.begin(), instances.end());
     for (const NodeRef& receiver : receivers)
         if (!receiver->deleted)

@@ -101,7 +101,21 @@ void Operations::ca_freeAtomChain(Operation& operation) {
         ca_freeAtom(operation, *atom);
 }
 
+std::shared_ptr<Operation> Operations::takeWalk() {
+    if (walking_.empty())
+        return nullptr;
+    std::shared_ptr<Operation> operation = std::move(walking_.front());
+    walking_.pop_front();
+    return operation;
+}
+
+void Operations::stopWalk(Operation& operation) {
+    if (std::exchange(operation.walk, nullptr))
+        std::erase_if(walking_, [&](const auto& other) { return other.get() == &operation; });
+}
+
 void Operations::unlist(Operation& operation) {
+    stopWalk(operation);
     operation.answered = true;
     if (operation.place)
         opList_.erase(*std::exchange(operation.place, std::nullopt));

@@ -7,10 +7,12 @@
 #include "ca/src/mit/node.h"
 #include "xmp.h"
 
+#include <deque>
 #include <list>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace quaro {
 
@@ -53,6 +55,17 @@ struct Atom {
     void setInTransition(bool on);
 };
 
+// Where the walk over a scope stands between two slices. The nodes from `processed` on are still
+// to be handed to their methods; the children of the last one come after them.
+struct Walk {
+    std::vector<NodeRef> held;
+    std::size_t processed = 0;
+    std::uint32_t baseDepth = 0;
+    OM_integer firstLevel = 0; // Levels below the base object, which is at 0.
+    OM_integer lastLevel = 0;
+    std::size_t workPerObject = 0;
+};
+
 struct Operation : Request {
     explicit Operation(const Request& request) : Request(request) {}
 
@@ -68,6 +81,7 @@ struct Operation : Request {
     bool dispatchDone = false;
     bool answered = false; // It has ended for the manager, by a response or with its association.
     bool refused = false;  // Answered with an error about the whole request: the scope stops.
+    std::unique_ptr<Walk> walk; // While objects of its scope are still to come.
 
     // While it counts against maxOutstanding.
     std::optional<std::list<std::shared_ptr<Operation>>::iterator> place;
@@ -96,6 +110,14 @@ public:
 
     void ca_freeAtom(Operation& operation, Atom& atom);
 
+    // The operations whose walk goes on in a later pass, the next to go on first.
+    bool hasWalks() const { return !walking_.empty(); }
+    void awaitSlice(const std::shared_ptr<Operation>& operation) { walking_.push_back(operation); }
+    std::shared_ptr<Operation> takeWalk();
+
+    // Ends the walk, if there is one: no further objects are handed to their methods.
+    void stopWalk(Operation& operation);
+
 private:
     // Ends the atoms that are still attached, and says so.
     void ca_freeAtomChain(Operation& operation);
@@ -103,6 +125,7 @@ private:
     void unlist(Operation& operation);
 
     std::list<std::shared_ptr<Operation>> opList_;
+    std::deque<std::shared_ptr<Operation>> walking_;
     std::unordered_map<OM_sint32, std::shared_ptr<Atom>> atoms_;
     OM_sint32 lastHandle_ = 0;
 };

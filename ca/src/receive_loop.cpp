@@ -90,25 +90,44 @@ OM_return_code receive(ca_context_t* context) {
     return ca_examinOperCtx(context);
 }
 
+OM_return_code serveMessage(ca_context_t* context, bool busy) {
+    MP_waiting_sessions sessions[] = {{context->session, OM_FALSE}, {}};
+    if (const auto status =
+            mp_wait(sessions, context->wks, busy ? 0 : millisecondsToWait(context->timeout))) {
+        trace(context, "CA: mp_wait failed with error message:");
+        OMPexaminStatus(status);
+        return stackFailure(context, status);
+    }
+    if (sessions[0].activated)
+        return receive(context);
+    if (!busy)
+        trace(context, "CA: No message received for %lu sec",
+              static_cast<unsigned long>(static_cast<OM_uint32>(context->timeout)));
+    return OM_SUCCESS;
+}
+
+// An agent that waits on the session's descriptor must not wait while slices are left.
+void noteWorkLeft(ca_context_t* context, Runtime& runtime) {
+    const bool left = runtime.operations.hasWalks();
+    if (left != runtime.workLeft && OMPsetWorkLeft(context->session, left) == MP_SUCCESS)
+        runtime.workLeft = left;
+}
+
 } // namespace
 
 OM_return_code ca_ReceivedError(ca_context_t* context, MP_status status) {
     return withRuntime(context, [&](Runtime&) { return recover(context, status); });
 }
 
+// While a scoped request is served in slices, the pass only looks for a message, and then serves
+// the next slice.
 OM_return_code ca_callback(ca_context_t* context) {
-    return withRuntime(context, [&](Runtime&) -> OM_return_code {
-        MP_waiting_sessions sessions[] = {{context->session, OM_FALSE}, {}};
-        if (const auto status =
-                mp_wait(sessions, context->wks, millisecondsToWait(context->timeout))) {
-            trace(context, "CA: mp_wait failed with error message:");
-            OMPexaminStatus(status);
-            return stackFailure(context, status);
-        }
-        if (sessions[0].activated)
-            return receive(context);
-        trace(context, "CA: No message received for %lu sec",
-              static_cast<unsigned long>(static_cast<OM_uint32>(context->timeout)));
-        return OM_SUCCESS;
+    return withRuntime(context, [&](Runtime& runtime) -> OM_return_code {
+        const bool busy = runtime.operations.hasWalks();
+        const OM_return_code code = serveMessage(context, busy);
+        if (busy)
+            ca_continueScoping(runtime);
+        noteWorkLeft(context, runtime);
+        return code;
     });
 }

@@ -228,3 +228,15 @@ OM_return_code ca_checkCreateInvokeId(ca_context_t* context, OM_sint32 invokeId,
                                       OM_boolean* found) {
     return checkHandle(context, invokeId, true, found);
 }
+
+OM_return_code ca_dealWithXmpError(ca_context_t* context, void* operation, OM_sint32 invokeId,
+                                   OM_sint32 status) {
+    return withRuntime(context, [&](Runtime& runtime) {
+        trace(context, "ca_dealWithXmpError: the error to process is:");
+        OMPexaminStatus(status);
+        const auto atom = runtime.operations.find(invokeId);
+        if (atom && (!operation || atom->operation.get() == operation))
+            runtime.operations.ca_updateOperationCtx(*atom);
+        return OM_SUCCESS;
+    });
+}

@@ -19,6 +19,7 @@ struct Runtime {
     EventList eventList;
     ca_generic_attribute** genericAttributes = nullptr;
     bool addMocAndMoi = false;
+    bool workLeft = false;                                         // As the session was last told.
     OM_string specificErrorId = OM_STRING("\x59\x03\x02\x05\x01"); // 2.9.3.2.5.1
 
     // The session as it was given, kept within reach: the application may or may not have kept it.

@@ -100,32 +100,73 @@ OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operatio
     return code;
 }
 
-// Methods may delete any object, so all the siblings are held before the first is processed.
-// Afterwards they serve as the stack of nodes whose children are still to come.
-OM_return_code ca_processScoping(const std::shared_ptr<Operation>& operation, Node& base,
-                                 const Scope& scope) {
-    const std::uint32_t baseDepth = base.depth;
-    std::vector<NodeRef> held;
-    held.emplace_back(&base);
-    std::size_t processed = 0;
-    while (!held.empty()) {
-        for (; processed < held.size(); ++processed) {
-            Node& node = *held[processed];
-            const auto level = static_cast<OM_integer>(node.depth - baseDepth);
-            if (level >= scope.firstLevel && level <= scope.lastLevel)
-                if (const OM_return_code code = ca_processScopedObject(operation, node))
-                    return code;
-            if (operation->refused)
-                return OM_SUCCESS;
-        }
-        const NodeRef parent = std::move(held.back());
-        held.pop_back();
-        processed = held.size();
-        if (static_cast<OM_integer>(parent->depth - baseDepth) < scope.lastLevel)
-            for (Node& child : parent->children)
-                held.emplace_back(&child);
+// A slice of a walk ends once it has done so much work: a visit of a node costs 1, and a method
+// call on an object costs the operation's `workPerObject`. Between two slices the agent serves
+// the other managers. A plain get thus takes about a thousand objects in a slice, some
+// milliseconds; smaller slices would cost the stack more system calls for the same replies.
+constexpr std::size_t kSliceWork = 16384;
+constexpr std::size_t kObjectWork = 16;
+
+// What it costs to give one object its method: more for each attribute that the request names.
+std::size_t workPerObject(const Operation& operation) {
+    OM_private_object argument = operation.argument.get();
+    std::size_t named = 0;
+    if (operation.primitive == MP_GET_IND) {
+        if (OM_private_object list = xom::subobject(argument, MP_ATTRIBUTE_ID_LIST))
+            named = xom::count(list, MP_ATTRIBUTE_ID);
+    } else if (operation.primitive == MP_SET_IND) {
+        if (OM_private_object list = xom::subobject(argument, MP_MODIFICATION_LIST))
+            named = xom::count(list, MP_MODIFICATION);
     }
-    return OM_SUCCESS;
+    return kObjectWork + named;
+}
+
+// A request refused as a whole goes no further. Nor does a get that has been answered otherwise,
+// cancelled or without its manager: nobody waits for the rest.
+bool isOver(const Operation& operation) {
+    return operation.refused || (operation.answered && operation.primitive == MP_GET_IND);
+}
+
+// Methods may delete any object, so all the siblings are held before the first is processed.
+// Afterwards they serve as the stack of nodes whose children are still to come. True when the
+// walk has come to its end.
+bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_return_code& code) {
+    std::size_t work = 0;
+    while (!walk.held.empty()) {
+        for (; walk.processed < walk.held.size(); ++walk.processed) {
+            if (work >= kSliceWork)
+                return false;
+            if (isOver(*operation))
+                return true;
+            Node& node = *walk.held[walk.processed];
+            const auto level = static_cast<OM_integer>(node.depth - walk.baseDepth);
+            ++work;
+            if (level < walk.firstLevel || level > walk.lastLevel)
+                continue;
+            work += walk.workPerObject;
+            if ((code = ca_processScopedObject(operation, node)) != OM_SUCCESS)
+                return true;
+        }
+        const NodeRef parent = std::move(walk.held.back());
+        walk.held.pop_back();
+        walk.processed = walk.held.size();
+        if (static_cast<OM_integer>(parent->depth - walk.baseDepth) < walk.lastLevel)
+            for (Node& child : parent->children)
+                walk.held.emplace_back(&child);
+    }
+    return true;
+}
+
+// The walk stays with the operation while the slice runs, so that nothing that a method does
+// can end the walk under it; it goes back for the next slice unless the operation has ended.
+OM_return_code ca_processScoping(const std::shared_ptr<Operation>& operation) {
+    std::unique_ptr<Walk> walk = std::move(operation->walk);
+    OM_return_code code = OM_SUCCESS;
+    if (walkSlice(operation, *walk, code) || !operation->place || isOver(*operation))
+        return code;
+    operation->walk = std::move(walk);
+    runtimeOf(operation->context).operations.awaitSlice(operation);
+    return code;
 }
 
 } // namespace
@@ -135,7 +176,19 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
     if (!scope)
         return OM_FUNCTION_DECLINED;
     operation->linked = scope->linked;
-    return ca_processScoping(operation, base, *scope);
+    auto walk = std::make_unique<Walk>();
+    walk->held.emplace_back(&base);
+    walk->baseDepth = base.depth;
+    walk->firstLevel = scope->firstLevel;
+    walk->lastLevel = scope->lastLevel;
+    walk->workPerObject = workPerObject(*operation);
+    operation->walk = std::move(walk);
+    return ca_processScoping(operation);
+}
+
+void ca_continueScoping(Runtime& runtime) {
+    if (const std::shared_ptr<Operation> operation = runtime.operations.takeWalk())
+        endDispatchStep(*operation, guarded([&] { return ca_processScoping(operation); }));
 }
 
 } // namespace quaro

@@ -94,5 +94,7 @@ KD_MESSAGE(kDirectiveRelookFailed, 980070, 170, "error when relooking the %s dir
 KD_MESSAGE(kDirectiveRepeated, 980071, 171,
            "error a directive can not be defined twice for a same item.");
 KD_MESSAGE(kExtensibilityIgnored, 980072, 180, "'...' ignored : extensibility is not supported.");
+KD_MESSAGE(kNulIgnored, 980073, 181, "NUL character ignored.");
+KD_MESSAGE(kTokenTooLong, 980074, 182, "Input string too long, limit %d");
 
 } // namespace gamsg

@@ -375,18 +375,25 @@ void Scanner::readHyphenatedWord(auto isWordCharacter) {
     }
 }
 
+// The run ends here, so the message cannot wait in the queue.
 void Scanner::checkLength() const {
     if (token.text.size() <= kMaxTokenLength)
         return;
-    std::cout << "Input string too long, limit " << kMaxTokenLength << std::endl;
+    kdMsg().setAutoPrint(true);
+    parseError(token.start.line, gamsg::kTokenTooLong, static_cast<int>(kMaxTokenLength));
     KD_ASSERT(KdAppBaseC::gblPtr);
     KdAppBaseC::gblPtr->exitFail();
+}
+
+void warnOfNul(int line) {
+    parseWarning(line, gamsg::kNulIgnored);
 }
 
 } // namespace
 
 bool ga_open(const std::string& path) {
     ga_LexBeginGdmoContext();
+    ga_is().setNulHandler(warnOfNul);
     return ga_is().open(path);
 }
 

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <map>
 #include <new>
+#include <system_error>
 
 struct logDB {
     std::string name; // Fit for a file name.
@@ -15,6 +16,7 @@ struct logDB {
     OM_uint32 maxLogSize;
     std::map<OM_uint32, std::string> records = {};
     uint64_t bytes = 0;
+    std::string saveError = {}; // Of the last save.
 };
 
 namespace {
@@ -60,10 +62,12 @@ uint64_t fileSize(const logDB& store) {
     return size;
 }
 
-bool mayTake(ca_context_t* context, const logDB& store, uint64_t size) {
+bool mayTake(ca_context_t* context, logDB& store, uint64_t size) {
     const uint64_t saved = parvex::sweepSavedFiles();
     if (saved + size <= saveLimit)
         return true;
+    store.saveError =
+        "the saved files would pass the limit of " + std::to_string(saveLimit) + " bytes";
     if (context && context->trace)
         std::printf("LOG: log %s not saved: its %llu bytes and the %llu saved would pass the limit "
                     "of %llu\n",
@@ -73,7 +77,8 @@ bool mayTake(ca_context_t* context, const logDB& store, uint64_t size) {
     return false;
 }
 
-bool save(ca_context_t* context, const logDB& store) {
+bool save(ca_context_t* context, logDB& store) {
+    store.saveError.clear();
     if (!mayTake(context, store, fileSize(store)))
         return false;
     parvex::NewFile file;
@@ -90,7 +95,11 @@ bool save(ca_context_t* context, const logDB& store) {
         writeWord(record.size());
         file.write(record);
     }
-    return file.publish("log-" + store.name + '-' + timeStamp() + '-', ".sav");
+    if (file.publish("log-" + store.name + '-' + timeStamp() + '-', ".sav"))
+        return true;
+    if (const auto& failure = file.failure())
+        store.saveError = failure->path + ": " + std::generic_category().message(failure->error);
+    return false;
 }
 
 bool fits(uint64_t bytes, OM_uint32 maxLogSize) {
@@ -134,6 +143,10 @@ OM_return_code logDB_save(ca_context_t* context, logDB_t* store, OM_boolean clea
     return OM_SUCCESS;
 } catch (const std::bad_alloc&) {
     return OM_MEMORY_INSUFFICIENT;
+}
+
+const char* logDB_saveError(const logDB_t* store) {
+    return store ? store->saveError.c_str() : "";
 }
 
 OM_return_code logRecord_store(ca_context_t*, logDB_t* store, OM_uint32 recordId,

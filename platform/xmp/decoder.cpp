@@ -99,7 +99,8 @@ public:
     }
 
     xom::ObjectPtr object(const Layout& layout, const Element& element, int depth) {
-        if (depth > kMaxNesting || ++objects_ > kMaxObjects)
+        const Frame frame(frames_);
+        if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
             return nullptr;
         auto made = std::make_unique<xom::Object>(layout);
         bool sound = false;
@@ -113,10 +114,28 @@ public:
     }
 
 private:
+    // The calls of `object` under way.
+    struct Frame {
+        explicit Frame(int& count) : count(++count) {}
+        ~Frame() { --count; }
+        int& count;
+    };
+
+    // A list is no level of its own: an `and` of filters nests as deep as a `not`. The calls that
+    // it takes are still limited.
+    static constexpr int kMaxFrames = 2 * kMaxNesting + 2;
+
+    static bool isList(const Layout& layout) {
+        return layout.shape == Shape::SequenceOf ||
+               (layout.shape == Shape::Set && layout.fields.end() - layout.fields.begin() == 1 &&
+                layout.fields.begin()->occurs == Occurs::Repeated);
+    }
+
     // The element, without the tag of an explicit field, matches the field.
     bool untagged(const Field& field, const Element& element, xom::Object& owner, int depth) {
         if (field.syntax == OM_S_OBJECT) {
-            auto subobject = object(layoutOf(field.objectClass), element, depth + 1);
+            const Layout& layout = layoutOf(field.objectClass);
+            auto subobject = object(layout, element, isList(layout) ? depth : depth + 1);
             if (!subobject)
                 return false;
             owner.adopt(field.type, std::move(subobject));
@@ -175,6 +194,7 @@ private:
     }
 
     std::size_t objects_ = 0;
+    int frames_ = 0;
 };
 
 std::optional<Element> elementOf(const Field& field, Bytes octets, std::string& storage) {

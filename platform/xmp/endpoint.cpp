@@ -120,6 +120,11 @@ MP_status Endpoint::respond(OM_sint indication, const OM_descriptor* response, O
     return status;
 }
 
+void Endpoint::setWorkLeft(bool left) {
+    workLeft_ = left;
+    announceWork();
+}
+
 void Endpoint::close() {
     if (listener_)
         poller_.ignore(listener_->number());
@@ -348,7 +353,8 @@ void Endpoint::flushDeferred() {
 }
 
 void Endpoint::announceWork() {
-    poller_.setWorkLeft(!exchange_.messages().empty() || !scheduled_.empty() || deferred_);
+    poller_.setWorkLeft(!exchange_.messages().empty() || !scheduled_.empty() || deferred_ ||
+                        workLeft_);
 }
 
 Link* Endpoint::linkTo(const Address& destination) {

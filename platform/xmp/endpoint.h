@@ -36,6 +36,9 @@ public:
                       const OM_descriptor* argument, OM_sint32& invokeId);
     MP_status respond(OM_sint indication, const OM_descriptor* response, OM_sint32 invokeId);
 
+    // Keeps the descriptor readable while the application has work left of its own.
+    void setWorkLeft(bool left);
+
     // Sends what is queued and releases the associations, waiting only a short time for either.
     void close();
 
@@ -91,6 +94,7 @@ private:
     std::deque<Link*> scheduled_;
     Link* deferred_ = nullptr; // It has linked replies that wait for more to join them.
     std::size_t burst_ = 0;    // Linked replies since the last wait.
+    bool workLeft_ = false;    // The application's.
     Clock::time_point lastPoll_;
 };
 

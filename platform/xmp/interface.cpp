@@ -224,6 +224,13 @@ MP_status mp_receive(OM_private_object session, OM_sint* mode, OM_sint* primitiv
     });
 }
 
+MP_status OMPsetWorkLeft(OM_private_object session, OM_boolean left) {
+    return inSession(session, [&](Endpoint& endpoint) {
+        endpoint.setWorkLeft(left != OM_FALSE);
+        return MP_SUCCESS;
+    });
+}
+
 // clang-format off
 #define SERVICE(name, indication) \
     MP_status mp_##name##_req(OM_private_object session, OM_private_object context, \

@@ -43,7 +43,8 @@ TEST_F(Selection, TakesTheCommandLinesClassesOrAll) {
     EXPECT_THAT(all, AllOf(HasSubstr("&unit__def,&spare__def,"), HasSubstr(kSupplied),
                            Not(HasSubstr("top"))));
 
-    EXPECT_THAT(generate("-I lib -e missing m.gdmo"), HasSubstr("Warning: Cannot open `missing'."));
+    EXPECT_THAT(generate("-I lib -e missing m.gdmo"),
+                HasSubstr("Warning: Cannot open `missing' (No such file or directory)."));
     EXPECT_EQ(classes(), all);
     select(" \n\n");
     EXPECT_EQ(classes(), all);

@@ -124,8 +124,10 @@ TEST_F(Deferred, OnlyAGetCanBeCancelled) {
     for (const Call& call : pending)
         read(call);
     EXPECT_TRUE(manager.await(change).ok());
-    EXPECT_THAT(idsOf(manager.await(scoped)), ElementsAre("b"));
-    EXPECT_FALSE(manager.answerSoFar(single).complete);
+    const Answer cut = manager.await(scoped);
+    EXPECT_EQ(cut.error, MP_E_OPERATION_CANCELLED);
+    EXPECT_THAT(idsOf(cut), ElementsAre("b"));
+    EXPECT_EQ(manager.await(single).error, MP_E_OPERATION_CANCELLED);
 }
 
 TEST_F(Deferred, ObjectDeletedMeanwhileIsAnsweredByNameAndLeftAlone) {

@@ -38,6 +38,21 @@ TEST_F(Attributes, GetReportsErrorsInRequestOrder) {
     }
 }
 
+TEST_F(Attributes, RepeatedIdentifierIsAnsweredOnce) {
+    std::size_t reads = 0;
+    onGet = [&](const Call&) { return ++reads, OM_SUCCESS; };
+    const Words known{kId, kCount, kId, kCount, kId};
+    EXPECT_THAT(attributeIdsOf(manager.get(b, known).result), ElementsAre(kId, kCount));
+    EXPECT_EQ(reads, 2u);
+
+    Words ids(1000, kUndefined);
+    ids.insert(ids.begin() + 500, {kLabel, kCount, kLabel});
+    const Answer answer = manager.get({kBox, path("b"), wholeSubtree()}, ids);
+    ASSERT_EQ(answer.linked.size(), 1u);
+    EXPECT_THAT(attributeIdsOf(answer.linked[0]), ElementsAre(kLabel, kCount));
+    EXPECT_THAT(errorsOf(answer.linked[0]), ElementsAre(Pair(kUndefined, MP_E_NO_SUCH_ATTRIBUTE)));
+}
+
 TEST_F(Attributes, FailingGetNamesTheObjectAndTheErrorIdentifier) {
     onGet = [](const Call&) { return OM_FUNCTION_DECLINED; };
     const Answer answer = manager.get(b);

@@ -161,9 +161,15 @@ TEST_F(OwnMethod, FailurePathsTraceWhatFailed) {
     for (const auto& [argument, responder, answer, line, absent] : cases) {
         answerWith(responder, answer);
         takeTrace();
-        manager.call(argument);
+        const Answer reply = manager.call(argument);
         const std::string trace = takeTrace();
         EXPECT_THAT(trace, HasSubstr(std::string(line) + "\n")) << answer;
+        // Whatever failed, the manager learns of it as a processing failure.
+        if (answer) {
+            EXPECT_TRUE(!reply.linked.empty() &&
+                        reply.linked.back().is(XOM_ID(MP_C_PROCESSING_FAILURE)))
+                << line;
+        }
         for (const char* other : absent)
             EXPECT_THAT(trace, ::testing::Not(HasSubstr(other))) << line;
     }
@@ -181,6 +187,21 @@ TEST_F(OwnMethod, FailurePathsTraceWhatFailed) {
         EXPECT_EQ(responder(&context, nullptr, 12345), OM_SUCCESS);
         EXPECT_EQ(takeTrace(), std::string(line) + "\n");
     }
+}
+
+TEST_F(OwnMethod, FailedSendOfItsOwnEndsTheObjectAsAnAnswerWould) {
+    method = deferred();
+    const OM_sint32 request = start(getArgument(scoped));
+    const OM_sint32 handle = pending.at(0).invokeId;
+    EXPECT_EQ(ca_dealWithXmpError(&context, this, handle, MP_E_BAD_RESPONSE), 0u);
+    OM_boolean found = OM_FALSE;
+    ca_checkInvokeId(&context, handle, &found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(ca_dealWithXmpError(&context, nullptr, handle, MP_E_BAD_RESPONSE), 0u);
+    ca_checkInvokeId(&context, handle, &found);
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(manager.await(request).ok());
+    EXPECT_EQ(ca_dealWithXmpError(nullptr, nullptr, handle, MP_E_BAD_RESPONSE), 2u);
 }
 
 TEST_F(OwnMethod, AnswerOfTheWrongClassIsAProcessingFailure) {

@@ -1,5 +1,7 @@
 #include "tests/ca/agent.h"
 
+#include <poll.h>
+
 namespace test {
 namespace {
 
@@ -105,6 +107,92 @@ TEST_F(Scope, NeitherWidthNorDepthExhaustsTheStack) {
     EXPECT_THAT(idsOf(manager.get({kBox, path("b/x"), wholeSubtree()})), ElementsAre("x", "z"));
     EXPECT_EQ(removeWithSubordinates(wide), 0u);
     EXPECT_EQ(removeWithSubordinates(thing("b").caRef), 0u);
+}
+
+// Ten thousand objects below "other", which a get of one attribute each reads in slices.
+class Slices : public Scope {
+public:
+    static constexpr std::size_t kMany = 10'000;
+
+    Slices() {
+        for (std::size_t i = 0; i < kMany; ++i)
+            EXPECT_EQ(addFast(std::to_string(i), thing("other").caRef, box), 0u);
+        onGet = [this](const Call&) { return ++read, OM_SUCCESS; };
+    }
+
+    // Served until its first replies have come.
+    OM_sint32 startLong() {
+        const OM_sint32 invokeId = manager.send(longGet);
+        EXPECT_TRUE(
+            manager.runUntil([&] { return !manager.answerSoFar(invokeId).linked.empty(); }));
+        return invokeId;
+    }
+
+    const Value longGet = getArgument({kBox, path("other"), firstLevelOnly()}, {kId});
+    std::size_t read = 0;
+    std::size_t passes = 0;
+    Manager other{{.own = {}, .pump = [this] { ++passes, ca_callback(&context); }}};
+};
+
+TEST_F(Slices, AnotherManagerIsAnsweredBetweenTwoSlices) {
+    ASSERT_TRUE(other.get({kBox, path("b")}).ok()); // Its association is made.
+    const OM_sint32 invokeId = startLong();
+    passes = 0;
+    EXPECT_TRUE(other.get({kBox, path("b")}).ok());
+    EXPECT_LE(passes, 3u);
+    EXPECT_LT(read, kMany / 2);
+
+    const Answer answer = manager.await(invokeId);
+    ASSERT_TRUE(answer.ok()) << answer;
+    Words ids = idsOf(answer);
+    EXPECT_EQ(ids.front(), std::to_string(kMany - 1));
+    EXPECT_EQ(ids.back(), "0");
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end());
+    EXPECT_EQ(ids.size(), kMany);
+}
+
+TEST_F(Slices, CancelGetStopsTheWalkAfterItsSlice) {
+    const OM_sint32 invokeId = startLong();
+    EXPECT_TRUE(manager.cancelGet(invokeId).ok());
+    const std::size_t readBeforeTheEnd = read;
+    const Answer answer = manager.await(invokeId);
+    EXPECT_EQ(answer.error, MP_E_OPERATION_CANCELLED);
+    EXPECT_FALSE(answer.result);
+    EXPECT_LT(answer.linked.size(), kMany / 2);
+    EXPECT_EQ(answer.linked.size(), read);
+    manager.settle();
+    EXPECT_EQ(read, readBeforeTheEnd);
+    EXPECT_EQ(manager.cancelGet(invokeId).error, MP_E_NO_SUCH_INVOKE_ID);
+}
+
+TEST_F(Slices, TheSessionDescriptorStaysReadableUntilTheLastSlice) {
+    pollfd waiting{-1, POLLIN, 0};
+    ASSERT_EQ(ca_xom_getSessionFd(context.session, &waiting.fd), 0u);
+    const OM_sint32 invokeId = manager.send(getArgument(
+        {kBox, path("other"), firstLevelOnly(), equality(kId, graphic("none"))}, {kId}));
+    ASSERT_TRUE(manager.runUntil([&] { return read != 0; }));
+    for (int pass = 0; pass < 100 && read < kMany; ++pass) {
+        ASSERT_EQ(poll(&waiting, 1, 0), 1) << read;
+        ca_callback(&context);
+    }
+    EXPECT_EQ(read, kMany);
+    EXPECT_THAT(manager.await(invokeId).linked, IsEmpty());
+    manager.settle();
+    EXPECT_EQ(poll(&waiting, 1, 0), 0);
+}
+
+TEST_F(Slices, ObjectsDeletedOrAddedBetweenSlicesAreAnsweredAtMostOnce) {
+    const OM_sint32 invokeId = startLong();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(removeWithSubordinates(thing(std::to_string(i)).caRef), 0u);
+    add("later", "other");
+    add("below", "9999");
+    const Words ids = idsOf(manager.await(invokeId));
+    EXPECT_EQ(ids.size(), kMany - 100);
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
+    EXPECT_EQ(ids.back(), "100");
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "later"), 0);
 }
 
 } // namespace

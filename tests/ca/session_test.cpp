@@ -97,6 +97,12 @@ TEST_F(Session, ExportedSendsAndRecoveryWorkAsTheLoopDoes) {
 
     EXPECT_EQ(ca_processEventReportCnf(&context, 12345, MP_SUCCESS, nullptr), 0u);
     EXPECT_THAT(takeTrace(), HasSubstr("CORE AGENT: No context associated to the event\n"));
+    OM_private_object* const cell = own.classObject;
+    EXPECT_EQ(ca_metaInitMethod(&context), 0u);
+    EXPECT_EQ(own.classObject, cell);
+    ca_class_t* const* receivers = ca_getEfdLogClasses(&context);
+    EXPECT_EQ(std::vector(receivers, receivers + 3),
+              (std::vector<ca_class_t*>{&efd, &log, nullptr}));
     EXPECT_EQ(ca_metaFindDescForClass(classes.data(), *own.classObject), &own);
     EXPECT_EQ(ca_metaFindDescForClass(&classes[1], *own.classObject), nullptr);
     OM_boolean has = OM_FALSE;

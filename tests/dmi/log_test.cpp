@@ -148,7 +148,11 @@ TEST_F(Logs, FailedSaveKeepsTheRecords) {
         const Scratch gone;
         std::filesystem::current_path(gone.path());
     }
+    testing::internal::CaptureStdout();
     EXPECT_EQ(manager->action(book, kLogStore, boolean(true)).error, MP_E_PROCESSING_FAILURE);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::MatchesRegex("LOG: failed to save the log: \\.log-[A-Za-z0-9]{6}: "
+                                      "No such file or directory\n"));
     std::filesystem::current_path(addresses.directory().path());
     EXPECT_TRUE(manager->action(book, kLogStore, boolean(true)).ok());
     EXPECT_EQ(savedRecords().size(), 1u);

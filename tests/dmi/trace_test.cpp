@@ -1,6 +1,7 @@
 // What discriminators and logs print when the agent asks for traces.
 #include "tests/dmi/managed_agent.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace test {
@@ -75,6 +76,20 @@ TEST_F(Traces, BannersFrameCreationAndDeletion) {
               " \t\t Named With: logId\nEND OF CREATE METHOD FOR LOG OBJECT\n\n"
               "LOG: adding new record\n");
     EXPECT_EQ(printed([&] { createLog(integer(8)); }, 0), "");
+}
+
+TEST_F(Traces, FailedSaveIsTracedWithItsReason) {
+    ASSERT_EQ(createLog(graphic("l")), 0u);
+    const auto lines = traced([&] {
+        {
+            const Scratch gone;
+            std::filesystem::current_path(gone.path());
+        }
+        manager->action(log(graphic("l")), kLogStore, boolean(false));
+        std::filesystem::current_path(addresses.directory().path());
+    });
+    EXPECT_THAT(lines, testing::Contains(testing::MatchesRegex(
+                           "LOG: failed to save the log: .*: No such file or directory")));
 }
 
 TEST_F(Traces, LogTellsWhatItDoesWithEachRecord) {

@@ -23,7 +23,7 @@ TEST(CommandLine, IsRefusedOrAnsweredBeforeAnyFileIsRead) {
         {"-f", 0, "    Frontend Version: "},
         {"-f -o missing", 1, "Error: Can't access the directory `missing'.\n"},
         {"-t x -o missing a.gdmo", 1, "Error: Can't access the directory `missing'.\n"},
-        {"-n a.gdmo -f", 1, "Error: Cannot open `-f'.\n"},
+        {"-n a.gdmo -f", 1, "Error: Cannot open `-f' (No such file or directory).\n"},
         {"-n -I missing a.gdmo", 0, "Warning: `missing' does not exist.\n"},
     };
     const test::Scratch directory;

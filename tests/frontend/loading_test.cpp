@@ -53,7 +53,8 @@ TEST_F(Loading, TakesTheCommandLinesFilesOnceEachAndWritesNothing) {
     for (const char* note : {"Template `box' recognised.", "ASN.1 module recognised.",
                              "line 2:Note: Assignment `T' checked.", "Assignment `box' checked."})
         EXPECT_THAT(verbose, HasSubstr(note));
-    EXPECT_EQ(refuses("a.gdmo missing.gdmo"), "Error: Cannot open `missing.gdmo'.\n");
+    EXPECT_EQ(refuses("a.gdmo missing.gdmo"),
+              "Error: Cannot open `missing.gdmo' (No such file or directory).\n");
 }
 
 TEST_F(Loading, FindsDocumentsAndModulesThroughTheIndex) {

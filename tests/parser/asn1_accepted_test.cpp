@@ -211,9 +211,16 @@ TEST(Asn1Accepted, LongChainsOfReferences) {
         identifiers << 'o' << link << " OBJECT IDENTIFIER ::= { o" << link + 1 << ' ' << link % 3
                     << " } ";
     identifiers << 'o' << kLinks << " OBJECT IDENTIFIER ::= { 1 3 }";
+    // Types whose DEFAULT values each name the next value.
+    for (int link = 0; link < kLinks; ++link)
+        identifiers << 'D' << link << " ::= SEQUENCE { a INTEGER DEFAULT d" << link << ", b D"
+                    << link + 1 << " OPTIONAL }  d" << link << " INTEGER ::= d" << link + 1 << ' ';
+    identifiers << 'D' << kLinks << " ::= BOOLEAN  d" << kLinks << " INTEGER ::= 4";
     const test::LoadedModel model(test::asModules(identifiers.str()));
     ASSERT_TRUE(model.ok()) << model.errors().substr(0, 500);
+    EXPECT_EQ(model.errors(), "");
     EXPECT_THAT(arcsOf(model.value("M", "o0")->boundValue()), testing::StartsWith("1.3.2.1.0.2."));
+    EXPECT_EQ(kdToText(*model.value("M", "d0")->boundValue()->deReference()), "4");
 }
 
 TEST(Asn1Accepted, ManyTypesInOneRecursion) {

@@ -140,6 +140,16 @@ TEST(Scanner, RejectsCharactersThatGdmoLacks) {
     EXPECT_TRUE(scope.repository().parseStatus);
 }
 
+TEST(Scanner, ReadsOnOverNulBytesWithAWarningForEachLine) {
+    test::ParseScope scope;
+    using namespace std::string_literals;
+    ASSERT_TRUE(scope.open("spe\0ed\0 x\n\n\0a\0b"s));
+    EXPECT_EQ(scanRest(), (Tokens{{ID_TOK, "speed"}, {ID_TOK, "x"}, {ID_TOK, "ab"}}));
+    EXPECT_EQ(scope.output(), "\"input\", line 1:Warning: NUL character ignored.\n"
+                              "\"input\", line 3:Warning: NUL character ignored.\n");
+    EXPECT_TRUE(scope.repository().parseStatus);
+}
+
 TEST(Scanner, FailsOnADirectiveWithoutEnd) {
     test::ParseScope scope;
     ASSERT_TRUE(scope.open("\n--<a\n--b\n--c"));
@@ -158,11 +168,12 @@ TEST(ScannerDeathTest, LimitsTokensButNotStrings) {
         char name[] = "orvac";
         char* arguments[] = {name, nullptr};
         KdAppBaseC::gblPtr = std::make_unique<KdAppCmdLineC>(1, arguments);
-        dup2(STDERR_FILENO, STDOUT_FILENO);
+        KdUsrMsgC::gblPtr = std::make_unique<KdUsrTtyC>(std::cout, std::cerr);
+        kdMsg().setAutoPrint(false);
         ga_lex();
     };
     EXPECT_EXIT(scanInProgram(), testing::ExitedWithCode(1),
-                "^Input string too long, limit 250\n$");
+                "^\"input\", line 1:Error: Input string too long, limit 250\n+$");
 }
 
 } // namespace

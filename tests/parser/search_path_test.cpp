@@ -99,7 +99,8 @@ TEST_F(SearchPath, SaysWhyADirectoryIsLeftOut) {
     EXPECT_THAT(scope.output(),
                 HasSubstr("`" + real("empty") + "' does not contain an INDEX file."));
     EXPECT_THAT(scope.output(), HasSubstr("`" + real("file") + "' is invalid."));
-    EXPECT_THAT(scope.output(), HasSubstr("Cannot open `" + real("odd/INDEX") + "'."));
+    EXPECT_THAT(scope.output(),
+                HasSubstr("Cannot open `" + real("odd/INDEX") + "' (Is a directory)."));
     EXPECT_THAT(scope.output(), HasSubstr("Error 40 while accessing `" + real("loop") + "'."));
 }
 

@@ -43,9 +43,9 @@ OM_return_code ca_gomCreServErr(Atom& atom, const Refusal& refusal) {
 
 void removeFromTree(const Subject& subject) {
     Node& node = subject.node;
-    if (!node.deleted && node.tree->ca_deleteSubTree(subject.context, node) == OM_SUCCESS &&
+    if (!node.deleted && node.tree()->ca_deleteSubTree(subject.context, node) == OM_SUCCESS &&
         !node.deleted)
-        node.tree->ca_deleteTreeNode(subject.context, node);
+        node.tree()->ca_deleteTreeNode(subject.context, node);
 }
 
 // Whatever the delete hook thinks of that.

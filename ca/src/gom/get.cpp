@@ -3,6 +3,9 @@
 #include "ca/src/gom/method.h"
 #include "ca/src/value.h"
 
+#include <string>
+#include <unordered_set>
+
 namespace quaro {
 
 namespace {
@@ -46,13 +49,31 @@ void readInto(AttributeList& list, const Subject& subject, ca_attribute_t& attri
                                      ca_gomBuildAttributeId(attribute).get());
 }
 
+// What tells one requested identifier from another: its form, and the octets or number in it.
+std::string keyOf(OM_private_object attributeId) {
+    const xom::Values identifier = identifierIn(attributeId);
+    if (identifier.empty())
+        return {};
+    const OM_descriptor& form = identifier[0];
+    std::string key(1, form.type == MP_GLOBAL_FORM ? 'g' : 'l');
+    if (xom::isString(xom::syntaxOf(form)))
+        key.append(static_cast<const char*>(form.value.string.elements), form.value.string.length);
+    else
+        key.append(std::to_string(form.value.integer));
+    return key;
+}
+
+// A repeated identifier is answered once: its repetition has no meaning of its own.
 OM_return_code ca_gomGetSomeAtt(const Subject& subject, OM_private_object idList,
                                 xom::Handle& answer) {
     const auto form = getForm("GOM GET: Failed add MP_ATTRIBUTE_LIST");
     AttributeList list(subject.context, form);
     const xom::Values ids(idList, MP_ATTRIBUTE_ID);
     list.check(ids.code());
+    std::unordered_set<std::string> named;
     for (const OM_descriptor* id = ids.begin(); id != ids.end() && list.ok(); ++id) {
+        if (!named.insert(keyOf(id->value.object)).second)
+            continue;
         const AttributeLookup found = ca_gomFindAttId(subject.moClass(), id->value.object);
         list.check(found.code);
         if (found.attribute)

@@ -20,7 +20,7 @@ OM_return_code findNamesake(const Node& superior, const Placement& placement,
     Name name(superior);
     if (!name.append(placement.binding->namedBy->id->priv, placement.value))
         return OM_FUNCTION_DECLINED;
-    return superior.tree->findByName(name, moClass, namesake);
+    return superior.tree()->findByName(name, moClass, namesake);
 }
 
 Refusal refuseDuplicate(ca_context_t* context, const Node& namesake, OM_private_object name) {

@@ -97,7 +97,7 @@ OM_return_code addBelow(ca_context_t* context, Node* superior, ca_class_t* moCla
     if (checks == Checks::All)
         if (const OM_return_code code = checkNameIsFree(context, name, moClass))
             return code;
-    return superior->tree->ca_addNodeInTree(context, *superior, name, *moClass, usrRef, caRef);
+    return superior->tree()->ca_addNodeInTree(context, *superior, name, *moClass, usrRef, caRef);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ OM_sint slotOfLastSearch(const Tree& tree, const Name& name) {
         const std::string_view rdn = name.packed(superior->level, superior->level + 1);
         OM_sint slot = 0;
         for (const Node& child : superior->children)
-            slot += compareRdns(child.rdn, rdn) < 0 ? 1 : 0;
+            slot += compareRdns(child.rdn(), rdn) < 0 ? 1 : 0;
         return slot;
     }
     return -1;
@@ -125,7 +125,7 @@ OM_return_code ca_isInstInTree(ca_context_t* context, OM_private_object classObj
 OM_return_code ca_findInstWithUsrRefInTree(void* startNode, void* usrRef, OM_boolean* found,
                                            void** node) {
     const Node* start = asNode(startNode);
-    Node* result = start ? start->tree->findByUsrRef(usrRef, *start) : nullptr;
+    Node* result = start ? start->tree()->findByUsrRef(usrRef, *start) : nullptr;
     return report(OM_SUCCESS, result, found, node);
 }
 

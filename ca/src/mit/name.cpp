@@ -1,5 +1,7 @@
 #include "ca/src/mit/name.h"
 
+#include "ca/src/mit/tree.h"
+
 #include "xmp.h"
 #include "xmp_cmis.h"
 
@@ -42,11 +44,11 @@ std::string_view octetsOf(const Plain& plain) {
 Name::Name(const Node& node) {
     std::size_t size = 0;
     for (const Node* above = &node; above; above = above->parent)
-        size += above->rdn.size();
+        size += above->rdnSize;
     octets_.resize(size);
     for (const Node* above = &node; above; above = above->parent) {
-        size -= above->rdn.size();
-        above->rdn.copy(octets_.data() + size, above->rdn.size());
+        size -= above->rdnSize;
+        above->rdn().copy(octets_.data() + size, above->rdnSize);
     }
     ends_.reserve(node.level + 1);
     for (std::size_t end = 0; end < octets_.size(); ends_.push_back(end))
@@ -172,9 +174,8 @@ InstanceName::InstanceName(const Node& node) : name_(node) {
     const Node* top = &node;
     while (top->depth > 1)
         top = top->parent;
-    if (top->instanceObj) {
-        const xom::Values rdns(xom::subobject(top->instanceObj.get(), MP_DISTINGUISHED_NAME),
-                               MP_RDNS);
+    if (const OM_private_object fullName = top->tree()->fullNameOf(*top)) {
+        const xom::Values rdns(xom::subobject(fullName, MP_DISTINGUISHED_NAME), MP_RDNS);
         std::copy(rdns.begin(), rdns.end(), dn + 1);
     }
 }
@@ -184,9 +185,9 @@ xom::ObjectPtr instanceObjectOf(const Node& node) {
     const Node* top = &node;
     while (top->depth > 1)
         top = top->parent;
-    const xom::Values stored(
-        top->instanceObj ? xom::subobject(top->instanceObj.get(), MP_DISTINGUISHED_NAME) : nullptr,
-        MP_RDNS);
+    const OM_private_object fullName = top->tree()->fullNameOf(*top);
+    const xom::Values stored(fullName ? xom::subobject(fullName, MP_DISTINGUISHED_NAME) : nullptr,
+                             MP_RDNS);
 
     xom::ObjectPtr dn = dnClass.make();
     for (std::size_t position = 0; position < name.size(); ++position) {

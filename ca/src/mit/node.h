@@ -6,7 +6,8 @@
 #include "usr_caDefs.h"
 
 #include <cstdint>
-#include <string>
+#include <memory>
+#include <string_view>
 #include <utility>
 
 namespace quaro {
@@ -15,18 +16,16 @@ class Tree;
 
 // What a notification reads comes first, so that it mostly costs one line of the cache.
 struct Node {
-    Link<Node> sameUsrRef;
+    Node* sameUsrRef = nullptr; // The next in its bucket of the tree's index by user reference.
     void* usrRef = nullptr;
     Node* parent = nullptr;
-    Tree* tree = nullptr;
     std::uint32_t refCount = 0; // See NodeRef.
     bool deleted = false;       // Out of the tree. Its usrRef may be gone.
     bool inTransition = false;  // Being created or deleted: requests pass it over.
     bool freeing = false;       // Its free function is running.
+    bool hasFullName = false;   // Its whole name has AVAs which `rdn` leaves out; see Tree.
 
-    Link<Node> sameName;
-    std::string rdn;         // Packed as in Name. Below the root: the whole name.
-    xom::Handle instanceObj; // Only where that whole name has AVAs which `rdn` leaves out.
+    Node* sameName = nullptr; // By name, as by user reference.
 
     Link<Node> sameClass;
     ca_class_t* moClass = nullptr; // Null for the root.
@@ -38,10 +37,28 @@ struct Node {
     std::uint32_t level = 0;              // The number of RDNs in its name.
     std::uint32_t depth = 0;              // The number of nodes above it.
     std::uint32_t deletedBelow = 0;       // Deleted children that still need it for their names.
+    std::uint32_t rdnSize = 0;            // Of the octets that follow the node; see `rdn`.
+    Node* sameAddress = nullptr;          // By address, which is how the tree owns its nodes.
 
     bool isRoot() const { return !parent; }
+
+    // The tree that holds the node, as its root knows.
+    Tree* tree() const;
+
+    // Packed as in Name. Below the root: the whole name. Kept with the node, in one block.
+    std::string_view rdn() const { return {reinterpret_cast<const char*>(this + 1), rdnSize}; }
+
+    // A node whose block has room for that RDN; see NodeFree.
+    static Node* make(std::string_view rdn);
+
     OM_private_object classObj() const { return moClass ? *moClass->classObject : nullptr; }
 };
+
+// Frees what Node::make gave.
+struct NodeFree {
+    void operator()(Node* node) const;
+};
+using OwnedNode = std::unique_ptr<Node, NodeFree>;
 
 inline Node* asNode(void* caRef) {
     return static_cast<Node*>(caRef);

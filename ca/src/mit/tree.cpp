@@ -4,6 +4,7 @@
 #include "usr_caXom.h"
 
 #include <algorithm>
+#include <new>
 
 namespace quaro {
 
@@ -26,10 +27,9 @@ const Node* ancestorAt(const Node& node, std::uint32_t depth) {
 }
 
 // Packed names hold only the first AVA of each RDN. The others must match too.
-bool lacksFurtherAvas(const Node& node, const Name& name) {
-    return node.instanceObj && name.dn() &&
-           !ca_compareOmObject(xom::subobject(node.instanceObj.get(), MP_DISTINGUISHED_NAME),
-                               name.dn());
+bool lacksFurtherAvas(OM_private_object fullName, const Name& name) {
+    return fullName && name.dn() &&
+           !ca_compareOmObject(xom::subobject(fullName, MP_DISTINGUISHED_NAME), name.dn());
 }
 
 void sortOldestFirst(std::vector<Node*>& nodes, std::size_t from) {
@@ -39,9 +39,30 @@ void sortOldestFirst(std::vector<Node*>& nodes, std::size_t from) {
 
 } // namespace
 
+Node* Node::make(std::string_view rdn) {
+    static_assert(alignof(Node) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    void* block = ::operator new(sizeof(Node) + rdn.size());
+    Node* node = new (block) Node;
+    node->rdnSize = static_cast<std::uint32_t>(rdn.size());
+    rdn.copy(reinterpret_cast<char*>(node + 1), rdn.size());
+    return node;
+}
+
+void NodeFree::operator()(Node* node) const {
+    node->~Node();
+    ::operator delete(node);
+}
+
+Tree* Node::tree() const {
+    const Node* top = this;
+    while (top->parent)
+        top = top->parent;
+    return static_cast<const Root*>(top)->owner;
+}
+
 NodeRef::~NodeRef() {
-    if (node_ && --node_->refCount == 0)
-        node_->tree->ca_chkNodeInDeletionList(*node_);
+    if (node_ && --node_->refCount == 0 && node_->deleted)
+        node_->tree()->ca_chkNodeInDeletionList(*node_);
 }
 
 bool comesFirstInWalk(const Node& a, const Node& b) {
@@ -63,23 +84,33 @@ bool isReachedFrom(const Node& start, const Node& node) {
 }
 
 std::size_t Tree::nameHash(const Node& node) {
-    return hashOf(*node.parent, node.rdn);
+    return hashOf(*node.parent, node.rdn());
 }
 
 std::size_t Tree::usrRefHash(const Node& node) {
     return hashOf(node.usrRef);
 }
 
+std::size_t Tree::addressHash(const Node& node) {
+    return hashOf(&node);
+}
+
+Tree::~Tree() {
+    byAddress_.forEach([](Node& node) { NodeFree()(&node); });
+}
+
 OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const Name& name,
                                       ca_class_t& moClass, void* usrRef, void** caRef) {
     if (parent.deleted || parent.freeing)
         return failure(context, "ADD TREE: can not find superior instance");
-    std::unique_ptr<Node> node;
-    if (const OM_return_code code = ca_createTreeNode(context, parent, name, moClass, usrRef, node))
+    OwnedNode node;
+    xom::Handle fullName;
+    if (const OM_return_code code =
+            ca_createTreeNode(context, parent, name, moClass, usrRef, node, fullName))
         return code;
 
     try {
-        Node& added = ca_treeTab_add(std::move(node));
+        Node& added = ca_treeTab_add(std::move(node), std::move(fullName));
         if (caRef)
             *caRef = &added;
         return OM_SUCCESS;
@@ -89,15 +120,13 @@ OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const
 }
 
 OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, const Name& name,
-                                       ca_class_t& moClass, void* usrRef,
-                                       std::unique_ptr<Node>& node) {
+                                       ca_class_t& moClass, void* usrRef, OwnedNode& node,
+                                       xom::Handle& fullName) {
     const std::size_t first = parent.isRoot() ? 0 : name.size() - 1;
-    node = std::make_unique<Node>();
+    node.reset(Node::make(name.packed(first, name.size())));
     node->parent = &parent;
-    node->tree = this;
     node->moClass = &moClass;
     node->usrRef = usrRef;
-    node->rdn = std::string(name.packed(first, name.size()));
     node->serial = ++lastSerial_;
     node->level = parent.level + (name.size() - first);
     node->depth = parent.depth + 1;
@@ -106,8 +135,8 @@ OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, cons
         longestTopName_ = std::max(longestTopName_, name.size());
         Builder builder(context);
         if (name.hasFurtherAvas())
-            node->instanceObj = builder.make(XOM_ID(MP_C_OBJECT_INSTANCE),
-                                             {xom::object(MP_DISTINGUISHED_NAME, name.dn())});
+            fullName = builder.make(XOM_ID(MP_C_OBJECT_INSTANCE),
+                                    {xom::object(MP_DISTINGUISHED_NAME, name.dn())});
         if (!builder.ok())
             return builder.code();
     }
@@ -115,15 +144,20 @@ OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, cons
 }
 
 // All that can run out of memory comes before the first link is made.
-Node& Tree::ca_treeTab_add(std::unique_ptr<Node> owned) {
+Node& Tree::ca_treeTab_add(OwnedNode owned, xom::Handle fullName) {
     Node& node = *owned;
     byName_.reserve();
     byUsrRef_.reserve();
+    byAddress_.reserve();
     ClassIndex& index = byClass_[node.moClass];
     Instances entry;
     if (index.sorted)
         entry.insert(&node);
-    nodes_.emplace(&node, std::move(owned));
+    if (fullName) {
+        fullNames_.emplace(&node, std::move(fullName));
+        node.hasFullName = true;
+    }
+    byAddress_.add(*owned.release());
 
     if (index.sorted)
         index.sorted->merge(entry);
@@ -181,7 +215,11 @@ OM_return_code Tree::ca_deleteSubTree(ca_context_t* context, Node& node) {
 void Tree::ca_chkNodeInDeletionList(Node& node) {
     Node* current = &node;
     while (current->deleted && current->refCount == 0 && current->deletedBelow == 0) {
-        nodes_.erase(std::exchange(current, current->parent));
+        Node* const gone = std::exchange(current, current->parent);
+        byAddress_.remove(*gone);
+        if (gone->hasFullName)
+            fullNames_.erase(gone);
+        NodeFree()(gone);
         --current->deletedBelow;
     }
 }
@@ -189,7 +227,7 @@ void Tree::ca_chkNodeInDeletionList(Node& node) {
 void Tree::ca_treeTab_find(const Node& parent, std::string_view rdn,
                            std::vector<Node*>& found) const {
     for (Node& node : byName_.candidates(hashOf(parent, rdn)))
-        if (node.parent == &parent && node.rdn == rdn)
+        if (node.parent == &parent && node.rdn() == rdn)
             found.push_back(&node);
 }
 
@@ -200,7 +238,8 @@ OM_return_code Tree::findByName(const Name& name, const ca_class_t* moClass, Nod
     std::vector<Node*> leads;
     for (std::size_t length = 1; length <= std::min(name.size(), longestTopName_); ++length)
         ca_treeTab_find(root_, name.packed(0, length), leads);
-    std::erase_if(leads, [&](const Node* node) { return lacksFurtherAvas(*node, name); });
+    std::erase_if(leads,
+                  [&](const Node* node) { return lacksFurtherAvas(fullNameOf(*node), name); });
     sortOldestFirst(leads, 0);
 
     while (!leads.empty()) {
@@ -232,8 +271,14 @@ Node* Tree::findByUsrRef(const void* usrRef, const Node& start) const {
 Node* Tree::findByAddress(const void* caRef) {
     if (caRef == &root_)
         return &root_;
-    const auto found = nodes_.find(caRef);
-    return found == nodes_.end() || found->second->deleted ? nullptr : found->second.get();
+    for (Node& node : byAddress_.candidates(hashOf(caRef)))
+        if (&node == caRef)
+            return node.deleted ? nullptr : &node;
+    return nullptr;
+}
+
+OM_private_object Tree::fullNameOf(const Node& node) const {
+    return node.hasFullName ? fullNames_.at(&node).get() : nullptr;
 }
 
 const Tree::Instances& Tree::instancesOf(const ca_class_t* moClass) {

@@ -20,11 +20,17 @@ struct ListOrder {
     bool operator()(const Node* a, const Node* b) const { return comesFirstInWalk(*b, *a); }
 };
 
+// Only the root knows its tree, so that other nodes need not keep it.
+struct Root : Node {
+    Tree* owner = nullptr;
+};
+
 class Tree {
 public:
     using Instances = std::set<Node*, ListOrder>;
 
-    Tree() { root_.tree = this; }
+    Tree() { root_.owner = this; }
+    ~Tree();
     Tree(const Tree&) = delete;
     Tree& operator=(const Tree&) = delete;
 
@@ -55,6 +61,10 @@ public:
     // The root or a node in the tree at that address, which need not be readable; or null.
     Node* findByAddress(const void* caRef);
 
+    // The instance object of a node below the root, when its whole name holds AVAs that its packed
+    // RDNs leave out; or null.
+    OM_private_object fullNameOf(const Node& node) const;
+
     // The first call for a class sorts its instances; from then on they are kept in order.
     const Instances& instancesOf(const ca_class_t* moClass);
 
@@ -66,17 +76,19 @@ private:
 
     static std::size_t nameHash(const Node& node);
     static std::size_t usrRefHash(const Node& node);
+    static std::size_t addressHash(const Node& node);
 
     // The node that ca_addNodeInTree is to link, not yet in any index.
     OM_return_code ca_createTreeNode(ca_context_t* context, Node& parent, const Name& name,
-                                     ca_class_t& moClass, void* usrRef,
-                                     std::unique_ptr<Node>& node);
-    Node& ca_treeTab_add(std::unique_ptr<Node> node);
+                                     ca_class_t& moClass, void* usrRef, OwnedNode& node,
+                                     xom::Handle& fullName);
+    Node& ca_treeTab_add(OwnedNode node, xom::Handle fullName);
     void ca_treeTab_rm(Node& node);
     void ca_treeTab_find(const Node& parent, std::string_view rdn, std::vector<Node*>& found) const;
 
-    Node root_;
-    std::unordered_map<const void*, std::unique_ptr<Node>> nodes_; // Deleted ones too, while held.
+    Root root_;
+    NodeIndex<&Node::sameAddress, addressHash> byAddress_;   // Deleted ones too, while held.
+    std::unordered_map<const Node*, xom::Handle> fullNames_; // Few nodes have one.
     NodeIndex<&Node::sameName, nameHash> byName_;
     NodeIndex<&Node::sameUsrRef, usrRefHash> byUsrRef_;
     std::unordered_map<const ca_class_t*, ClassIndex> byClass_;

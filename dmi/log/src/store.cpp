@@ -66,6 +66,15 @@ void ca_dmi_log_deleteDatabase(ca_context_t* context, ca_dmi_log_t& log) {
         logDB_delete(context, std::exchange(log.store, nullptr));
 }
 
+// Whoever runs the agent learns why, once; the manager gets only processingFailure.
+void reportFailedSave(ca_context_t* context, const ca_dmi_log_t& log, OM_return_code code) {
+    const std::string why = logDB_saveError(log.store);
+    const std::string line = "LOG: failed to save the log: " +
+                             (why.empty() ? "error code " + std::to_string(code) : why);
+    std::printf("%s\n", line.c_str());
+    trace(context, line.c_str());
+}
+
 } // namespace
 
 ca_dmi_log_t::~ca_dmi_log_t() {
@@ -122,6 +131,8 @@ OM_return_code ca_dmi_log_userParamChange(ca_context_t* context, ca_dmi_log_t& l
 OM_return_code ca_dmi_log_saveAction(ca_context_t* context, ca_dmi_log_t& log, bool clean) {
     announce(context, "LOG: save action, clean log = %d\n", clean);
     const OM_return_code code = logDB_save(context, log.store, clean);
+    if (code != OM_SUCCESS)
+        reportFailedSave(context, log, code);
     if (code != OM_SUCCESS || !clean)
         return code;
     announce(context, "LOG: cleaning log, resetting counters\n");

@@ -29,6 +29,10 @@ OM_return_code logDB_param(ca_context_t* context, logDB_t* store, OM_boolean wra
  * logs take more than the save limit. */
 OM_return_code logDB_save(ca_context_t* context, logDB_t* store, OM_boolean clean);
 
+/* Why the last save failed: the path concerned and the system's error text. Empty when it did not
+ * fail, or failed for want of memory. Valid until the next call for the store. */
+const char* logDB_saveError(const logDB_t* store);
+
 /* Sets the save limit, in megabytes, for the whole process; 0 restores the default of 1024. */
 void logDB_setSaveLimit(OM_uint32 megabytes);
 

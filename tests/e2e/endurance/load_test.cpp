@@ -2,6 +2,7 @@
 #include "tests/e2e/plant_ids.h"
 #include "tests/e2e/traffic/alteration.h"
 #include "tests/e2e/traffic/scenarios.h"
+#include "tests/e2e/traffic/value_check.h"
 #include "tests/e2e/traffic/wire_manager.h"
 #include "tests/support/agent/running_agent.h"
 #include "tests/support/loopback.h"
@@ -154,6 +155,10 @@ public:
                 awaited.push_back({player.manager->socket(), POLLIN, 0});
                 busy |= player.role != Role::Garbling && player.manager->owed() != 0;
             }
+            if (!check_) // A caller that is slow to associate is dropped.
+                check_.emplace(address_, system_);
+            check_->step();
+            awaited.push_back({check_->socket(), POLLIN, 0});
             takeEvents();
             poll(awaited.data(), awaited.size(), 5);
         }
@@ -192,14 +197,20 @@ public:
             all.linkedReplies += player.manager->tally().linkedReplies;
         }
         const std::pair<const char*, std::size_t> counts[] = {
-            {"requests", sent_},        {"altered", altered_},
-            {"results", all.results},   {"errors", all.errors},
-            {"rejects", all.rejects},   {"linked replies", all.linkedReplies},
-            {"event reports", events_}, {"managers vanished", vanished_}};
+            {"requests", sent_},
+            {"altered", altered_},
+            {"results", all.results},
+            {"errors", all.errors},
+            {"rejects", all.rejects},
+            {"linked replies", all.linkedReplies},
+            {"event reports", events_},
+            {"managers vanished", vanished_},
+            {"values checked", check_ ? check_->checked() : 0}};
         for (const auto& [what, count] : counts) {
             std::cout << what << ": " << count << '\n';
             EXPECT_GT(count, 0) << what;
         }
+        EXPECT_THAT(check_ ? check_->mismatches() : std::vector<std::string>(), testing::IsEmpty());
         reportHostility(all);
     }
 
@@ -397,6 +408,7 @@ private:
     const Value stock_ = below(system_, kRackId, integer(kStock));
     const Value discriminator_ = below(system_, kDiscriminatorId, graphic("efd"));
     const Selection log_{kLogClass, below(system_, kLogId, graphic("log"))};
+    std::optional<ValueCheck> check_;
     std::deque<Player> players_;
     Random random_;
     std::size_t sent_ = 0, altered_ = 0, vanished_ = 0, events_ = 0;

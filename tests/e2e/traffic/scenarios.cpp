@@ -27,14 +27,6 @@ void encode(xmp::ClassArc arc, const Value& value, ber::Writer& writer) {
         throw std::logic_error((std::ostringstream() << "no encoding for " << value).str());
 }
 
-std::string invocation(OM_sint primitive, OM_sint mode, const Value& argument, int invokeId) {
-    const auto& operation = xmp::cmip::operationFor(primitive, mode);
-    ber::Writer writer;
-    encode(operation.argument, argument, writer);
-    xmp::rose::wrapInvoke(writer, invokeId, operation.code);
-    return std::string(writer.bytes());
-}
-
 Value construct(const Value& filter) {
     ber::Writer writer;
     encode(xmp::lastArc(filter.octets), filter, writer);
@@ -271,6 +263,14 @@ private:
 std::vector<Scenario> scenariosOf(const Value& system, int owner) {
     mp_shutdown(mp_initialize()); // Makes the classes of CMIS known.
     return Author(system, owner).write();
+}
+
+std::string invocation(OM_sint primitive, OM_sint mode, const Value& argument, int invokeId) {
+    const auto& operation = xmp::cmip::operationFor(primitive, mode);
+    ber::Writer writer;
+    encode(operation.argument, argument, writer);
+    xmp::rose::wrapInvoke(writer, invokeId, operation.code);
+    return std::string(writer.bytes());
 }
 
 std::string getWholeRack(const Value& system, int rack, int invokeId) {

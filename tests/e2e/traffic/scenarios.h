@@ -20,6 +20,9 @@ struct Scenario {
 // identifiers of one owner's scenarios all differ.
 std::vector<Scenario> scenariosOf(const Value& system, int owner);
 
+// The APDU of a request.
+std::string invocation(OM_sint primitive, OM_sint mode, const Value& argument, int invokeId);
+
 // Gets the rack with this number and all that it holds.
 std::string getWholeRack(const Value& system, int rack, int invokeId);
 

@@ -57,6 +57,8 @@ bool WireManager::read() {
     while (const auto answer = association_.nextApdu()) {
         if (!settle(xmp::rose::parse(*answer)))
             throw std::runtime_error("unsound or not owed: " + toHex(std::string(*answer)));
+        if (onAnswer)
+            onAnswer(*answer);
     }
     if (!connected || association_.isClosed())
         throw std::runtime_error("the agent has dropped a manager");

@@ -10,6 +10,7 @@
 #include "tests/support/manager/value.h"
 
 #include <deque>
+#include <functional>
 #include <set>
 
 namespace test {
@@ -37,6 +38,9 @@ public:
     // is unsound or not owed. It returns whether anything came.
     void write();
     bool read();
+
+    // Is shown each answer that was owed, as it came.
+    std::function<void(ber::Bytes apdu)> onAnswer;
 
 private:
     struct Debt {

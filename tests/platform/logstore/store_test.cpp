@@ -89,6 +89,22 @@ TEST_F(LogStore, ManagerCannotChooseThePath) {
                              "log-%2E%2E%2Fa%00%0A(%2F){42}-[0-9]{8}T[0-9]{6}Z-1\\.sav")));
 }
 
+TEST_F(LogStore, FailedSaveSaysWhereAndWhy) {
+    create("l", 0);
+    put(1, "a");
+    {
+        const test::Scratch gone;
+        std::filesystem::current_path(gone.path());
+    }
+    EXPECT_NE(logDB_save(nullptr, store, OM_TRUE), 0u);
+    EXPECT_THAT(logDB_saveError(store),
+                MatchesRegex("\\.log-[A-Za-z0-9]{6}: No such file or directory"));
+    std::filesystem::current_path(scratch.path());
+    ASSERT_EQ(logDB_save(nullptr, store, OM_FALSE), 0u);
+    EXPECT_STREQ(logDB_saveError(store), "");
+    EXPECT_EQ(sizeOf(1), 1u);
+}
+
 TEST_F(LogStore, ASaveThatWouldPassTheLimitFailsAndLeavesTheEarlierFiles) {
     constexpr std::size_t kRecordSize = 300 * 1024;
     logDB_setSaveLimit(1);
@@ -104,6 +120,7 @@ TEST_F(LogStore, ASaveThatWouldPassTheLimitFailsAndLeavesTheEarlierFiles) {
         contents.push_back(scratch.read(name));
 
     EXPECT_NE(logDB_save(nullptr, store, OM_TRUE), 0u);
+    EXPECT_THAT(logDB_saveError(store), testing::HasSubstr("limit"));
     EXPECT_EQ(sizeOf(1), kRecordSize);
     EXPECT_EQ(files(), before);
     std::vector<std::string> after;

@@ -140,8 +140,10 @@ TEST_F(Codec, DepthAndNumberOfObjectsAreBounded) {
         octets += fromHex("A9 00") + std::string(2 * closings + 2, '\0');
         return xmp::decodeObject(XMP_CLASS(MP_C_CMIS_FILTER), octets) != nullptr;
     };
-    EXPECT_TRUE(decodes("AB 80", 200, 200));
-    EXPECT_FALSE(decodes("AB 80", 300, 300));
+    for (const char* opening : {"AB 80", "A9 80"}) { // not, and
+        EXPECT_TRUE(decodes(opening, xmp::kMaxNesting - 1, xmp::kMaxNesting - 1)) << opening;
+        EXPECT_FALSE(decodes(opening, xmp::kMaxNesting, xmp::kMaxNesting)) << opening;
+    }
     EXPECT_FALSE(decodes("AB 80", 100'000, 100'000));
     EXPECT_TRUE(decodes("A9 00", 1000, 0));
     EXPECT_FALSE(decodes("A9 00", xmp::kMaxObjects / 2, 0));

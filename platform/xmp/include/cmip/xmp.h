@@ -270,6 +270,12 @@ OM_uint mp_error_message(MP_status status, OM_uint size, char* buffer);
 /* Prints the status, as one line, where OMPexamin prints objects. */
 void OMPexaminStatus(MP_status status);
 
+/*
+ * Says whether the application has work of its own left for its next pass, such as the rest of a
+ * request that it serves in parts. While it has, the session's MP_FILE_DESCRIPTOR stays readable.
+ */
+MP_status OMPsetWorkLeft(OM_private_object session, OM_boolean left);
+
 #ifdef __cplusplus
 }
 #endif
