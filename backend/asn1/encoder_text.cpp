@@ -364,7 +364,7 @@ void AsnCFile::EncodeElements(const AsnOperand& element, const std::optional<Asn
                               Name typeName) {
     inList = true;
     WriteLines(
-        "\nfor (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {\n");
+        "\nfor (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item ->prev) {\n");
     ++indentLevel;
     encodePart(element, tag, typeName, "*contLen += subContLen;\n");
     --indentLevel;

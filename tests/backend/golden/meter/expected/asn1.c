@@ -800,7 +800,7 @@ OM_return_code enc_Meter_Labels_content(Meter_Labels *value,
 	/* Initialize overall length */
 	*contLen = 0;
 
-	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {
+	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item ->prev) {
 		ca_buff_setwrite(subTagBuffer);
 		result = ca_buff_status(subTagBuffer);
 
@@ -861,7 +861,7 @@ OM_return_code enc_Meter_Readings_content(Meter_Readings *value,
 	/* Initialize overall length */
 	*contLen = 0;
 
-	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {
+	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item ->prev) {
 		ca_buff_setwrite(subTagBuffer);
 		result = ca_buff_status(subTagBuffer);
 
@@ -922,7 +922,7 @@ OM_return_code enc_Meter_Tree_Seq_children_SetOfT_content(Meter_Tree_Seq_childre
 	/* Initialize overall length */
 	*contLen = 0;
 
-	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {
+	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item ->prev) {
 		ca_buff_setwrite(subTagBuffer);
 		result = ca_buff_status(subTagBuffer);
 		if (item->elt == NULL)

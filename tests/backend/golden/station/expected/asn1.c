@@ -80,7 +80,7 @@ OM_return_code enc_Station_Labels_content(Station_Labels *value,
 	/* Initialize overall length */
 	*contLen = 0;
 
-	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {
+	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item ->prev) {
 		ca_buff_setwrite(subTagBuffer);
 		result = ca_buff_status(subTagBuffer);
 
@@ -221,7 +221,7 @@ OM_return_code enc_Attribute_ASN1Module_Packages_content(Attribute_ASN1Module_Pa
 	/* Initialize overall length */
 	*contLen = 0;
 
-	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {
+	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item ->prev) {
 		ca_buff_setwrite(subTagBuffer);
 		result = ca_buff_status(subTagBuffer);
 
@@ -282,7 +282,7 @@ OM_return_code enc_Attribute_ASN1Module_Allomorphs_content(Attribute_ASN1Module_
 	/* Initialize overall length */
 	*contLen = 0;
 
-	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {
+	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item ->prev) {
 		ca_buff_setwrite(subTagBuffer);
 		result = ca_buff_status(subTagBuffer);
 
@@ -571,7 +571,7 @@ OM_return_code enc_InformationFramework_RelativeDistinguishedName_content(Inform
 	/* Initialize overall length */
 	*contLen = 0;
 
-	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {
+	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item ->prev) {
 		ca_buff_setwrite(subTagBuffer);
 		result = ca_buff_status(subTagBuffer);
 
@@ -632,7 +632,7 @@ OM_return_code enc_InformationFramework_RDNSequence_content(InformationFramework
 	/* Initialize overall length */
 	*contLen = 0;
 
-	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {
+	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item ->prev) {
 		ca_buff_setwrite(subTagBuffer);
 		result = ca_buff_status(subTagBuffer);
 
@@ -860,7 +860,7 @@ OM_return_code enc_Attribute_ASN1Module_SupportedFeatures_content(Attribute_ASN1
 	/* Initialize overall length */
 	*contLen = 0;
 
-	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item->prev) {
+	for (item = value->tail; (item != NULL) && (result == OM_SUCCESS); item = item ->prev) {
 		ca_buff_setwrite(subTagBuffer);
 		result = ca_buff_status(subTagBuffer);
 
