@@ -152,7 +152,7 @@ if (result == OM_SUCCESS) {
 }
 
 void AsnCFile::SetContLenFromDecoded() {
-    WriteLines("\nif (result == OM_SUCCESS) {\n\tcontLen = subContLen;\n}\n");
+    WriteLines("\nif (result == OM_SUCCESS) {\n\tcontLen = subContLen;\n\n}\n");
 }
 
 void AsnCFile::SetSubContLenForDecoded() {

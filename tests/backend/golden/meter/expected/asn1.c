@@ -2396,6 +2396,7 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 /*
@@ -2666,6 +2667,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 /*
@@ -3169,6 +3171,7 @@ OM_return_code dec_Meter_Parts_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 	value->faultsIsPresent = OM_FALSE;
 	while (result == OM_SUCCESS) {
@@ -3352,6 +3355,7 @@ OM_return_code dec_Meter_Labels_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
@@ -3470,6 +3474,7 @@ OM_return_code dec_Meter_Readings_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
@@ -3588,6 +3593,7 @@ OM_return_code dec_Meter_Tree_Seq_children_SetOfT_content(ca_buff_t * contBuffer
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
@@ -3720,6 +3726,7 @@ OM_return_code dec_Meter_Tree_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 /*
@@ -3889,6 +3896,7 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	/* Decode the leading tag of the Meter_Value subtype */
@@ -4098,6 +4106,7 @@ OM_return_code dec_Meter_Typed_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 /*

@@ -1493,6 +1493,7 @@ OM_return_code dec_Station_Labels_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
@@ -1711,6 +1712,7 @@ OM_return_code dec_Attribute_ASN1Module_Packages_content(ca_buff_t * contBuffer,
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
@@ -1829,6 +1831,7 @@ OM_return_code dec_Attribute_ASN1Module_Allomorphs_content(ca_buff_t * contBuffe
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
@@ -2045,6 +2048,7 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 /*
@@ -2196,6 +2200,7 @@ OM_return_code dec_Attribute_ASN1Module_AttributeList_content(ca_buff_t * contBu
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
@@ -2314,6 +2319,7 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correl
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
@@ -2430,6 +2436,7 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 /*
@@ -2581,6 +2588,7 @@ OM_return_code dec_InformationFramework_RelativeDistinguishedName_content(ca_buf
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
@@ -2699,6 +2707,7 @@ OM_return_code dec_InformationFramework_RDNSequence_content(ca_buff_t * contBuff
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
@@ -2952,6 +2961,7 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT_conte
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 /*
@@ -3121,6 +3131,7 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_content(ca_buff_
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
@@ -3238,6 +3249,7 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 /*
@@ -3499,6 +3511,7 @@ OM_return_code dec_Attribute_ASN1Module_AdditionalInformation_content(ca_buff_t 
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
@@ -3616,6 +3629,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 /*
@@ -4351,6 +4365,7 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 /*
@@ -4502,6 +4517,7 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_content(ca_buff_t * co
 
 	if (result == OM_SUCCESS) {
 		contLen = subContLen;
+
 	}
 
 	value->head = value->tail = NULL;
