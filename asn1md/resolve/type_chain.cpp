@@ -68,33 +68,8 @@ const KdAsn1MdTypeRefTypeC::KnownEnd* knownEnd(const KdAsn1MdTypeC* type) {
     return &reference->knownEnd();
 }
 
-const KdAsn1MdRecordTypeC* normalised(const KdAsn1MdStructuredTypeC& type) {
-    const KdAsn1MdRecordTypeC* record = recordType(&type);
-    const bool isReady =
-        record && (record->state() == RelookState::Done || !record->normalisedComponents().empty());
-    return isReady ? record : nullptr;
-}
-
-} // namespace
-
-KdAsn1MdTypeC* baseType(KdAsn1MdTypeC* type) {
-    return unlessSelfNaming(endOfChain(type, referencedType));
-}
-
-KdAsn1MdTypeC* namedType(KdAsn1MdTypeC* type) {
-    const KdAsn1MdSelectionTypeC* selection = selectionType(type);
-    if (!selection)
-        return referencedType(type);
-    KdAsn1MdTypeC* selected =
-        baseType(selection->innerType()) ? selection->selectedType() : nullptr;
-    return selected ? selected : type;
-}
-
-KdAsn1MdTypeC* underlyingType(KdAsn1MdTypeC* type) {
-    return unlessSelfNaming(endOfNamedChain(type).type);
-}
-
-ChainEnd endOfNamedChain(KdAsn1MdTypeC* type) {
+// The walk of references, and of selections too if `next` takes them, that learns on the way.
+ChainEnd walkChain(KdAsn1MdTypeC* type, KdAsn1MdTypeC* (*next)(KdAsn1MdTypeC*)) {
     std::vector<KdAsn1MdTypeRefTypeC*> walked;
     // The selector met last on the whole walk, and since the last reference that was walked.
     Selector last = Selector::None;
@@ -112,21 +87,51 @@ ChainEnd endOfNamedChain(KdAsn1MdTypeC* type) {
         const Selector own = selectorOf(at);
         if (own != Selector::None)
             last = own;
-        KdAsn1MdTypeC* next = namedType(at);
-        if (KdAsn1MdTypeRefTypeC* reference = typeRefType(at); reference && next != at) {
+        KdAsn1MdTypeC* following = next(at);
+        if (KdAsn1MdTypeRefTypeC* reference = typeRefType(at); reference && following != at) {
             walked.push_back(reference);
             tail = Selector::None;
         } else {
-            if (next != at)
+            if (following != at)
                 walked.clear();
             if (own != Selector::None)
                 tail = own;
         }
-        return next;
+        return following;
     });
     if (end && !typeRefType(end) && !selectionType(end))
         remember(walked, end, tail);
     return {end, last};
+}
+
+const KdAsn1MdRecordTypeC* normalised(const KdAsn1MdStructuredTypeC& type) {
+    const KdAsn1MdRecordTypeC* record = recordType(&type);
+    const bool isReady =
+        record && (record->state() == RelookState::Done || !record->normalisedComponents().empty());
+    return isReady ? record : nullptr;
+}
+
+} // namespace
+
+KdAsn1MdTypeC* baseType(KdAsn1MdTypeC* type) {
+    return unlessSelfNaming(walkChain(type, referencedType).type);
+}
+
+KdAsn1MdTypeC* namedType(KdAsn1MdTypeC* type) {
+    const KdAsn1MdSelectionTypeC* selection = selectionType(type);
+    if (!selection)
+        return referencedType(type);
+    KdAsn1MdTypeC* selected =
+        baseType(selection->innerType()) ? selection->selectedType() : nullptr;
+    return selected ? selected : type;
+}
+
+KdAsn1MdTypeC* underlyingType(KdAsn1MdTypeC* type) {
+    return unlessSelfNaming(endOfNamedChain(type).type);
+}
+
+ChainEnd endOfNamedChain(KdAsn1MdTypeC* type) {
+    return walkChain(type, namedType);
 }
 
 void forgetChainEnds() {
