@@ -1,4 +1,5 @@
-// orvac -n -A on types that each refer to the next one down the text, in a chain and in a ring.
+// orvac -n -A on types that each refer to the next one down the text, in a chain and in a ring, and
+// on aliases that each name the next, with a value of each that names the next value.
 #include "bench/benchmarks.h"
 #include "bench/measure.h"
 #include "bench/table.h"
@@ -26,10 +27,22 @@ std::string moduleOfLinks(int count, bool isRing) {
     return text + "END\n";
 }
 
+// T0 ::= T1  v0 T0 ::= v1 ...
+std::string moduleOfAliases(int count) {
+    std::string text = "Aliases DEFINITIONS ::= BEGIN\n";
+    for (int link = 0; link < count; ++link) {
+        const std::string next = std::to_string(link + 1);
+        text += "T" + std::to_string(link) + " ::= T" + next + "  v" + std::to_string(link) + " T" +
+                std::to_string(link) + " ::= v" + next + "\n";
+    }
+    const std::string last = std::to_string(count);
+    return text + "T" + last + " ::= INTEGER  v" + last + " T" + last + " ::= 5\nEND\n";
+}
+
 class Check {
 public:
-    Check(int count, bool isRing) {
-        directory_.write("model", moduleOfLinks(count, isRing));
+    explicit Check(const std::string& model) {
+        directory_.write("model", model);
         command_ = "exec " + test::shellWord(test::kitPath("quaro/bin/orvac")) +
                    " -n -A model >stdout 2>stderr";
     }
@@ -50,7 +63,7 @@ private:
 
 void measureDefinitionChains() {
     for (const bool isRing : {false, true}) {
-        const Check large(20000, isRing), small(5000, isRing);
+        const Check large(moduleOfLinks(20000, isRing)), small(moduleOfLinks(5000, isRing));
         const auto times = medians(kRounds, {std::cref(large), std::cref(small)});
         printRow({isRing ? "orvac -n -A, a ring of 20,000 types"
                          : "orvac -n -A, a chain of 20,000 types",
@@ -59,6 +72,10 @@ void measureDefinitionChains() {
         if (!isRing)
             printRow({"the chain of 20,000 types", times[0]}, kMilliseconds, 1.0);
     }
+    const Check large(moduleOfAliases(20000)), small(moduleOfAliases(5000));
+    const auto times = medians(kRounds, {std::cref(large), std::cref(small)});
+    printRow({"orvac -n -A, 20,000 aliases with a value each", times[0]}, {"5,000", times[1]},
+             kMilliseconds, 5);
 }
 
 } // namespace bench

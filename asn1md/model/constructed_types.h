@@ -183,6 +183,26 @@ public:
     bool isExternal() const { return external_; }
     void setExternal(bool on = true) { external_ = on; }
 
+    // Where the walk through references last found the chain from here to end, with the selector
+    // that it took up on the way. The walk owns it, and knows from the epoch if it still holds.
+    struct KnownEnd {
+        KdAsn1MdTypeC* type = nullptr;
+        AnyDefByTypeSelT selector = AnyDefByTypeSelT::None;
+        unsigned epoch = 0;
+    };
+    const KnownEnd& knownEnd() const { return knownEnd_; }
+    void setKnownEnd(const KnownEnd& end) { knownEnd_ = end; }
+
+    // Likewise for the tag check: the first type from here on that has a tag or is no plain
+    // reference, and the assignment whose type it is.
+    struct KnownTagSource {
+        KdAsn1MdTypeC* type = nullptr;
+        const KdAsn1MdTypeRefBaseC* assignment = nullptr;
+        unsigned epoch = 0;
+    };
+    const KnownTagSource& knownTagSource() const { return knownTagSource_; }
+    void setKnownTagSource(const KnownTagSource& source) { knownTagSource_ = source; }
+
     const void* typeContents() const override { return reference_; }
     int streamKind() const override { return kStreamKind; }
     void streamObject(KdPStreamC& stream) const override;
@@ -190,6 +210,8 @@ public:
 private:
     bool external_;
     KdAsn1MdTypeRefBaseC* reference_;
+    KnownEnd knownEnd_;
+    KnownTagSource knownTagSource_;
 };
 
 KD_TYPE_DOWNCAST(seqType, KdAsn1MdSeqTypeC);

@@ -180,7 +180,8 @@ KdAsn1MdValueRefBaseC* keptTextNames(const KdAsn1MdValueRefBaseC& assignment,
                                      const KdAsn1MdValueNotationValueC& kept) {
     const std::string& text = kept.text();
     std::size_t at = text.find_first_not_of(" \t\r\n");
-    if (at != std::string::npos && text[at] == '{' && oidType(assignment.assignedType()))
+    if (at != std::string::npos && text[at] == '{' &&
+        oidType(underlyingType(assignment.assignedType())))
         at = text.find_first_not_of(" \t\r\n", at + 1);
     if (at == std::string::npos || !std::islower(static_cast<unsigned char>(text[at])))
         return nullptr;
@@ -224,6 +225,17 @@ KdAsn1MdValueRefBaseC* nextInChain(const KdAsn1MdValueRefBaseC& assignment) {
     return entry && entry->valueObj() ? entry : nullptr;
 }
 
+// Whether a link's type may lead back to a type in progress. A plain name of a type whose relook
+// has finished leads nowhere new.
+bool mayLeadBack(KdAsn1MdTypeC& type) {
+    const KdAsn1MdTypeRefTypeC* reference = typeRefType(&type);
+    if (!reference)
+        return false;
+    if (type.tag() || type.subType() || namedType(&type) == &type)
+        return true;
+    return reference->reference()->state() != RelookState::Done;
+}
+
 // v1 INTEGER ::= v2  v2 INTEGER ::= v3 ... The assignments down the chain are bound first, the
 // last first, so that each binding takes one step. A chain that closes into a circle, or comes to
 // a value in progress, is left to the binding, which says where; so is one within the relook of a
@@ -236,7 +248,7 @@ void bindChainFirst(Relook& relook, const KdAsn1MdValueRefBaseC& assignment) {
     for (KdAsn1MdValueRefBaseC* next = nextInChain(assignment);
          next && next->state() == RelookState::Pending; next = nextInChain(*next)) {
         if (!seen.insert(next).second || relook.valuesInProgress.contains(next) ||
-            (!relook.typesInProgress.empty() && typeRefType(next->assignedType())))
+            (!relook.typesInProgress.empty() && mayLeadBack(*next->assignedType())))
             return;
         chain.push_back(next);
     }

@@ -143,7 +143,10 @@ private:
         if (!mayDescend(depth))
             return;
         KdAsn1MdTypeC* type = &start;
-        const KdAsn1MdTypeRefTypeC* reference = nullptr;
+        KdAsn1MdTypeRefTypeC* reference = nullptr;
+        // The references on the way, which learn where it leads, and the assignment it ends in.
+        std::vector<KdAsn1MdTypeRefTypeC*> walked;
+        const KdAsn1MdTypeRefBaseC* last = nullptr;
         // Along the references, one after the other.
         for (;;) {
             if (type->state() == RelookState::Pending)
@@ -153,11 +156,25 @@ private:
                                       predefinedTagNumber(reference->reference()->label());
             if (type->tag() || isPredefined || !reference)
                 break;
-            if (!reference->referencedType() || !visits.add(reference->reference()))
+            walked.push_back(reference);
+            if (const auto& known = reference->knownTagSource();
+                known.type && known.epoch == chainEpoch()) {
+                // Any assignment on the way leads to the last, so that one stands for them all.
+                last = known.assignment;
+                if (!visits.add(last))
+                    return;
+                place = {last};
+                type = known.type;
+                continue;
+            }
+            last = reference->reference();
+            if (!reference->referencedType() || !visits.add(last))
                 return;
-            place = {reference->reference()};
+            place = {last};
             type = reference->referencedType();
         }
+        for (KdAsn1MdTypeRefTypeC* each : walked)
+            each->setKnownTagSource({type, last, chainEpoch()});
         if (type->tag()) {
             addNode(*type, writtenTag(*type->tag()), place);
         } else if (reference) {

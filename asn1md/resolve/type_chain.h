@@ -14,6 +14,20 @@ KdAsn1MdTypeC* baseType(KdAsn1MdTypeC* type);
 // The same through selections too.
 KdAsn1MdTypeC* underlyingType(KdAsn1MdTypeC* type);
 
+// The walk of underlyingType, which gives a type that names itself as it is, and the selector of
+// ANY DEFINED BY that the walk meets last (of a type other than OBJECT IDENTIFIER), or None.
+struct ChainEnd {
+    KdAsn1MdTypeC* type = nullptr;
+    KdAsn1MdTypeC::AnyDefByTypeSelT selector = KdAsn1MdTypeC::AnyDefByTypeSelT::None;
+};
+ChainEnd endOfNamedChain(KdAsn1MdTypeC* type);
+
+// Forgets the ends of chains found so far; a reference that is undone can lead elsewhere.
+void forgetChainEnds();
+
+// Changes with each forgetChainEnds: what a walk learnt in an earlier epoch no longer holds.
+unsigned chainEpoch();
+
 // One step of that walk; the type itself at the end.
 KdAsn1MdTypeC* namedType(KdAsn1MdTypeC* type);
 

@@ -1,6 +1,7 @@
 // Brings types, constraints and values back to where they can be relooked again. References become
 // unresolved; numbers, tag modes and converted values stay as the relook made them.
 #include "asn1md/model/model.h"
+#include "asn1md/resolve/type_chain.h"
 
 namespace {
 
@@ -54,8 +55,10 @@ KdAsn1MdTypeC* KdAsn1MdTypeC::unReLook() {
         undo(enclosing->innerType());
     else if (const auto* any = anyType(this))
         undo(any->definedByType());
-    else if (auto* reference = typeRefType(this); reference && reference->reference())
+    else if (auto* reference = typeRefType(this); reference && reference->reference()) {
         reference->setReference(reference->reference()->extractRef(this));
+        asn1::forgetChainEnds();
+    }
     return this;
 }
 

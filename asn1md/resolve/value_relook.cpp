@@ -1,6 +1,5 @@
 #include "asn1md/resolve/value_relook.h"
 
-#include "asn1md/model/chain.h"
 #include "asn1md/resolve/assignment_relook.h"
 #include "asn1md/resolve/type_chain.h"
 #include "asn1md/resolve/type_relook.h"
@@ -176,11 +175,10 @@ KdAsn1MdValueC* markBound(const Binding& binding, KdAsn1MdValueC& value, KdAsn1M
 
 KdAsn1MdValueC* reLook(const Binding& binding, KdAsn1MdValueC* value, KdAsn1MdTypeC* type) {
     Binding inner = binding;
-    KdAsn1MdTypeC* underlying = endOfChain(type, [&](KdAsn1MdTypeC* at) {
-        if (at->selector() != Binding::Selector::None && !oidType(at))
-            inner.selector = at->selector();
-        return namedType(at);
-    });
+    const ChainEnd end = endOfNamedChain(type);
+    KdAsn1MdTypeC* underlying = end.type;
+    if (end.selector != Binding::Selector::None)
+        inner.selector = end.selector;
     if (!value || !type || !checkUsable(binding.scope, underlying))
         return nullptr;
     if (binding.checkOnly)

@@ -216,11 +216,30 @@ TEST(Asn1Accepted, LongChainsOfReferences) {
         identifiers << 'D' << link << " ::= SEQUENCE { a INTEGER DEFAULT d" << link << ", b D"
                     << link + 1 << " OPTIONAL }  d" << link << " INTEGER ::= d" << link + 1 << ' ';
     identifiers << 'D' << kLinks << " ::= BOOLEAN  d" << kLinks << " INTEGER ::= 4";
+    // Aliases, each with a value that names the next value, and a SET whose components are of
+    // each alias.
+    for (int link = 0; link < kLinks; ++link)
+        identifiers << 'A' << link << " ::= A" << link + 1 << "  a" << link << " A" << link
+                    << " ::= a" << link + 1 << "  S" << link << " ::= SET { x A" << link
+                    << " DEFAULT " << link << ", y [0] A" << link << " } ";
+    identifiers << 'A' << kLinks << " ::= INTEGER  a" << kLinks << " A" << kLinks << " ::= 9 ";
+    // DEFAULT values that name values of an alias and of a SEQUENCE OF, and OBJECT IDENTIFIERs of
+    // an alias, each naming the next.
+    for (int link = 0; link < kLinks; ++link)
+        identifiers << 'E' << link << " ::= SEQUENCE { a A" << link << " DEFAULT a" << link
+                    << ", b L DEFAULT l" << link << " }  l" << link << " L ::= l" << link + 1
+                    << "  i" << link << " Id ::= { i" << link + 1 << " 4 } ";
+    identifiers << "L ::= SEQUENCE OF INTEGER  l" << kLinks << " L ::= { 5, 6 } "
+                << "Id ::= OBJECT IDENTIFIER  i" << kLinks << " Id ::= { 2 9 }";
     const test::LoadedModel model(test::asModules(identifiers.str()));
     ASSERT_TRUE(model.ok()) << model.errors().substr(0, 500);
     EXPECT_EQ(model.errors(), "");
     EXPECT_THAT(arcsOf(model.value("M", "o0")->boundValue()), testing::StartsWith("1.3.2.1.0.2."));
     EXPECT_EQ(kdToText(*model.value("M", "d0")->boundValue()->deReference()), "4");
+    EXPECT_EQ(kdToText(*model.value("M", "a0")->boundValue()->deReference()), "9");
+    EXPECT_EQ(kdToText(*model.value("M", "l0")->boundValue()->deReference()),
+              "{\n    5,\n    6\n}");
+    EXPECT_THAT(arcsOf(model.value("M", "i0")->boundValue()), testing::StartsWith("2.9.4.4."));
 }
 
 TEST(Asn1Accepted, ManyTypesInOneRecursion) {

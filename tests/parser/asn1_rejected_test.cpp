@@ -183,6 +183,8 @@ TEST(Asn1Rejected, TagsThatADecoderCouldConfuse) {
          {tag + field("b") + " identical to tag of assignment `T'."}},
         {"T ::= NULL  U ::= NULL  S ::= SET { a T, b U }",
          {natural + "of assignment `T'" + same + "of assignment `U'."}},
+        {"A ::= B  B ::= C  C ::= NULL  S ::= SET { a A, b B }",
+         {natural + "of assignment `C'" + same + "of assignment `C'."}},
         {"O ::= CHOICE { i INTEGER, b BOOLEAN }  S ::= SET { p i < O, q INTEGER }",
          {natural + field("p") + same + field("q") + '.'}},
         {"S ::= SET { a T61String, b TeletexString }",
