@@ -64,6 +64,9 @@ public:
     void add(const OM_descriptor& source, int depth = 0);
     void adopt(OM_type attribute, ObjectPtr subobject);
 
+    // Room for `count` values in all, so that adding up to them allocates nothing.
+    void reserve(std::size_t count);
+
     // The values from `first` up to `limit`, as far as there are any.
     void remove(OM_type attribute, std::size_t first = 0, std::size_t limit = OM_ALL_VALUES);
 
@@ -74,7 +77,6 @@ private:
     static constexpr std::size_t kLocalValues = 3;
     static constexpr std::size_t kLocalText = 35;
 
-    void reserve(std::size_t count);
     OM_descriptor own(const OM_descriptor& source, int depth);
     void place(OM_descriptor owned, bool atEnd = true);
     bool isLocal(const OM_string& text) const;

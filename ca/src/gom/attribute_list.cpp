@@ -56,6 +56,11 @@ void AttributeList::addValue(const ca_attribute_t& attribute, OM_descriptor& val
     releaseValue(attribute, value);
 }
 
+void AttributeList::reserve(std::size_t count) {
+    if (builder_.ok() && !hasErrors_)
+        builder_.check(xom::building([&] { xom::Object::from(list_).reserve(count); }));
+}
+
 void AttributeList::addError(const OM_descriptor* error) {
     if (!std::exchange(hasErrors_, true)) {
         const xom::Handle result = std::move(answer_);

@@ -55,6 +55,9 @@ public:
 
     void addError(const OM_descriptor* error);
 
+    // Room in the list for as many values, which a list error does not keep.
+    void reserve(std::size_t count);
+
     // Gives the answer, unless something has failed.
     OM_return_code finish(xom::Handle& answer);
 

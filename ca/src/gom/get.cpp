@@ -91,6 +91,12 @@ OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer) {
         return OM_SUCCESS;
     const auto form = getForm("GOM GET: Failed to add MP_ATTRIBUTE_LIST");
     AttributeList list(subject.context, form);
+    std::size_t readable = 0;
+    forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
+        readable += attribute.get != nullptr;
+        return true;
+    });
+    list.reserve(readable);
     forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
         readInto(list, subject, attribute);
         return list.ok();
