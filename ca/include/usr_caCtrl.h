@@ -49,6 +49,11 @@ OM_return_code ca_examinTreeFrom(ca_context_t* context, void* caRef);
 /* Prints the subtree of a valid caRef, or nothing for NULL, to the stream. */
 OM_return_code ca_examinRecTree(ca_context_t* context, FILE* stream, void* caRef);
 
+/* The output of OMPexamin during a tree dump, which installs it with OMPCustomizeOMPexamin and
+ * puts the previous one back after: writes the text to the stream of the last tree dump, which
+ * must still be open, or to stdout before the first. */
+void _ca_OMPexamin(const char* text);
+
 /* Prints one open operation, named by the address that ca_examinOperCtx prints for it, to the
  * stream (stdout for NULL). OM_FUNCTION_DECLINED when no agent has such an operation open. */
 OM_return_code ca_examinOneOperCtx(void* operation, FILE* stream);

@@ -74,6 +74,16 @@ OM_return_code ca_processEventReportCnf(ca_context_t* context, OM_sint32 invokeI
 OM_return_code ca_processUnConfirmedEvent(ca_context_t* context, OM_object mpContext,
                                           OM_object argument, void* caRef, intptr_t* out);
 
+/* The event context that ca_processConfirmedEvent keeps for a report until its confirmation,
+ * holding caRef (which may be NULL) in memory until it is freed. OM_FUNCTION_DECLINED without a
+ * context or an output, or when memory is short. */
+OM_return_code ca_createEventCtx(ca_context_t* context, void* caRef, void** eventCtx);
+/* Frees an event context and lets go of its caRef. Nothing for NULL. For anything that is no
+ * event context, or one whose eventConfirm hook runs (the runtime frees it after the hook),
+ * prints "ca_freeEventCtx: something strange happened" on stdout, frees nothing and returns
+ * OM_FUNCTION_DECLINED. */
+OM_return_code ca_freeEventCtx(void* eventCtx);
+
 /* One of the two above, by mode, on behalf of an instance that is looked up first. */
 OM_return_code ca_eventReqUsrRef(ca_context_t* context, OM_object mpContext, OM_uint mode,
                                  OM_object argument, void* usrRef, intptr_t* out);

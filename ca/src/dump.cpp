@@ -52,20 +52,20 @@ void ca_examinOneOperCtx(const Operation& operation, FILE* stream) {
     examinAtoms(operation, stream);
 }
 
+// Where _ca_OMPexamin writes: the stream of the last tree dump, which it outlives.
+FILE* lastDumpStream = nullptr;
+
 // While it lives, what the stack prints goes to the stream.
 class Redirection {
 public:
     explicit Redirection(FILE* stream) : previous_(OMPCustomizeOMPexamin(_ca_OMPexamin)) {
-        stream_ = stream;
+        lastDumpStream = stream;
     }
     Redirection(const Redirection&) = delete;
     Redirection& operator=(const Redirection&) = delete;
     ~Redirection() { OMPCustomizeOMPexamin(previous_); }
 
 private:
-    static void _ca_OMPexamin(const char* text) { std::fputs(text, stream_); }
-
-    static inline FILE* stream_ = nullptr;
     OMPexaminHook previous_;
 };
 
@@ -135,6 +135,10 @@ OM_return_code ca_examinTreeFrom(ca_context_t* context, void* caRef) {
         std::fprintf(traceStream(context), "Element %lx not in MIT\n", address(caRef));
         return OM_SUCCESS;
     });
+}
+
+void _ca_OMPexamin(const char* text) {
+    std::fprintf(lastDumpStream ? lastDumpStream : stdout, "%s", text);
 }
 
 OM_return_code ca_examinOneOperCtx(void* operation, FILE* stream) {

@@ -113,6 +113,8 @@ OM_return_code eventConfirm(ca_context_t*, OM_sint status, OM_private_object, vo
                             void* eventContext, void* usrRef) {
     agent().calls.push_back(thingAt(usrRef)->id + " confirmed " + std::to_string(status) + " " +
                             std::to_string(reinterpret_cast<intptr_t>(eventContext)));
+    if (agent().onConfirm)
+        agent().onConfirm(eventContext);
     return OM_SUCCESS;
 }
 

@@ -100,6 +100,7 @@ public:
     // What the callbacks do; at first, succeed at once.
     Hook onRead, onWrite, onDelete, onAction, onCheck, onFree, onFreeInstance, onGet, onOffer;
     std::function<OM_return_code(OM_descriptor* error)> onCreate;
+    std::function<void(void* eventContext)> onConfirm;
 
     Words calls; // Such as "set label", "check 15" and "free".
     std::vector<Call> pending;

@@ -3,6 +3,21 @@
 namespace test {
 namespace {
 
+constexpr char kStrange[] = "ca_freeEventCtx: something strange happened\n";
+
+// What freeing gave, and what it printed on stdout.
+struct Freed {
+    OM_return_code code;
+    std::string printed;
+    bool operator==(const Freed&) const = default;
+};
+
+Freed freeEventCtx(void* eventCtx) {
+    ::testing::internal::CaptureStdout();
+    const OM_return_code code = ca_freeEventCtx(eventCtx);
+    return {code, ::testing::internal::GetCapturedStdout()};
+}
+
 class Events : public Agent {
 public:
     Events() {
@@ -79,6 +94,48 @@ TEST_F(Events, ReportToNobodyLeavesNoContext) {
     EXPECT_THAT(takeTrace(), HasSubstr("CORE AGENT: destination address is may be invalid.\n"));
     EXPECT_FALSE(holdsAReference());
     EXPECT_EQ(report(MP_T_NON_CONFIRMED, address("nobody")), 2u);
+}
+
+TEST_F(Events, ContextHoldsItsInstanceUntilItIsFreedOnce) {
+    void* made = this;
+    EXPECT_EQ(ca_createEventCtx(nullptr, thing("older").caRef, &made), 2u);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(ca_createEventCtx(&context, thing("older").caRef, nullptr), 2u);
+    ASSERT_EQ(ca_createEventCtx(&context, thing("older").caRef, &made), 0u);
+    EXPECT_TRUE(holdsAReference());
+
+    const struct {
+        void* eventCtx;
+        Freed freed;
+    } frees[] = {{made, {0, ""}}, {made, {2, kStrange}}, {nullptr, {0, ""}}, {this, {2, kStrange}}};
+    for (const auto& each : frees)
+        EXPECT_EQ(freeEventCtx(each.eventCtx), each.freed);
+    EXPECT_FALSE(holdsAReference());
+
+    ASSERT_EQ(ca_createEventCtx(&context, nullptr, &made), 0u);
+    EXPECT_EQ(freeEventCtx(made), (Freed{0, ""}));
+}
+
+TEST_F(Events, DeletedInstanceWaitsForItsContext) {
+    void* const caRef = thing("newer").caRef;
+    void* made = nullptr;
+    ASSERT_EQ(ca_createEventCtx(&context, caRef, &made), 0u);
+    ASSERT_EQ(removeWithSubordinates(caRef), 0u);
+    ca_examinRecTree(&context, context.traceFile, caRef);
+    EXPECT_THAT(takeTrace(), HasSubstr("NBRDN: 2  NBREF: 1\n"));
+    EXPECT_EQ(freeEventCtx(made), (Freed{0, ""}));
+    EXPECT_EQ(freeEventCtx(made), (Freed{2, kStrange}));
+}
+
+TEST_F(Events, ContextOfAConfirmationIsFreedAfterItsHook) {
+    Freed inHook;
+    onConfirm = [&](void* eventContext) { inHook = freeEventCtx(eventContext); };
+    EXPECT_EQ(report(MP_T_CONFIRMED), 0u);
+    EXPECT_EQ(manager.takeEvents().size(), 1u);
+    EXPECT_THAT(takeCalls(), ElementsAre("older confirmed 0 " + std::to_string(out)));
+    EXPECT_EQ(inHook, (Freed{2, kStrange}));
+    EXPECT_FALSE(holdsAReference());
+    EXPECT_EQ(freeEventCtx(reinterpret_cast<void*>(out)), (Freed{2, kStrange}));
 }
 
 } // namespace

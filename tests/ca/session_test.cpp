@@ -185,6 +185,8 @@ TEST_F(Session, DumpsShowWaitingOperationsAndTheTree) {
     EXPECT_THAT(takeTrace(), MatchesRegex("Element [0-9a-f]+ not in MIT\n"));
     OMPexamin(context.session, 2, 0);
     EXPECT_EQ(takeTrace(), "");
+    _ca_OMPexamin("%d\n");
+    EXPECT_EQ(takeTrace(), "%d\n");
     read(pending.at(0));
 }
 
