@@ -61,9 +61,8 @@ public:
     void TerminateEncContent();
     void DeclareEnc(const AsnOperand& type);
     void EncodeAsBer(const AsnOperand& own);
-    void InitTagBuffer();
     void RefuseNullPointer(const AsnOperand& operand, Name verdict);
-    void AddEncContentCall(const AsnOperand& operand, bool passThrough);
+    void EncodeContent(const AsnOperand& operand, bool passThrough);
     void AddEncCall(const AsnOperand& operand);
     void BasicEnc(const AsnType& type, const AsnOperand& operand);
     void SumUpContentLen();
@@ -96,7 +95,7 @@ public:
     void SetSubContLenForDecoded();
     void TestNullContentLen();
     void TestTagIsFilled(Name innerLength, Name tagLength);
-    void AddDecContentCall(const AsnOperand& operand, bool explicitForm, bool accumulate);
+    void DecodeContent(const AsnOperand& operand, bool explicitForm, bool matched, bool filled);
     void StartAlternative(Name type, Name member);
     void TerminateAlternative(Name selector);
     void InvalidateWrongTagResult();
@@ -140,14 +139,12 @@ public:
 
     // Printers (printer.cpp).
     void DeclarePrinter(Name name);
-    void AddPrinterOpenBrace(bool isList);
-    void AddPrinterCloseBrace(bool isList);
-    void AddPrinterIndent();
+    void OpenPrintedRecord();
+    void ClosePrintedRecord();
     void PrintMember(Name member, const AsnOperand& operand, bool withComma);
-    void PrintElement(const AsnOperand& element);
-    void PrintAlternative(Name alternative, const AsnOperand& operand);
-    void StartPrinterListFor();
-    void TerminatePrinterListFor();
+    void PrintElements(Name listType, const AsnOperand& element);
+    void PrintAlternatives(std::span<const Alternative> alternatives,
+                           std::span<const std::string> printedNames);
 
     // Free functions (freer.cpp).
     void DeclareFreer(Name name);
@@ -221,6 +218,7 @@ private:
     // "result = call;", for a pointer member after that allocation.
     void addFillingCall(const AsnOperand& operand, Name call);
 
+    std::string decContentCall(const AsnOperand& operand, bool explicitForm, int depth) const;
     void encodePart(const AsnOperand& operand, const std::optional<AsnTag>& tag, Name typeName,
                     Name sum);
 

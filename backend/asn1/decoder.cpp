@@ -134,13 +134,8 @@ void BkAsnDecoder::GenAsnAttrTagDecs(const AsnOperand& operand, const std::optio
 // `tag` is the one that has just matched, after which no other candidate can be tried.
 void BkAsnDecoder::GenAsnTypeDecContentCall(const AsnOperand& operand,
                                             const std::optional<AsnTag>& tag, Mismatch mismatch) {
-    asnC.TestSuccessResult();
-    asnC.AddDecContentCall(operand, !tag || tag->isExplicit, true);
-    if (tag || mismatch == Mismatch::IsInvalid)
-        asnC.InvalidateWrongTagResult();
-    if (tag && tag->isExplicit)
-        asnC.TestTagIsFilled("subDecLen", "subContLen");
-    asnC.CloseBrace();
+    asnC.DecodeContent(operand, !tag || tag->isExplicit, tag || mismatch == Mismatch::IsInvalid,
+                       tag && tag->isExplicit);
 }
 
 void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {

@@ -88,7 +88,7 @@ void AsnCFile::AddTagTest(const AsnTag& tag, bool wrongTagIsTemporary) {
 if (result == OM_SUCCESS) {
 	if (tagValue != ${number}
 		|| tagClass != TAG_${class}_CLASS${form})
-		result = ${failure};
+	  	result = ${failure};
 }
 )",
                "class"_arg = classOf(tag), "number"_arg = tag.number,
@@ -102,10 +102,10 @@ void AsnCFile::AddLeadingBasicTagTest(AsnKind kind) {
 /* Check leading tag for ${kind} */
 if (tagIsExplicit) {
 	if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_${kind})
-		result = OM_TEMPORARY_ERROR;
+	    result = OM_TEMPORARY_ERROR;
 }
 else if (tagForm != TAG_CONS_FORM)
-	result = OM_ENCODING_INVALID;
+	  result = OM_ENCODING_INVALID;
 
 )",
                "kind"_arg = Analyzer::GetAsnTypeName(kind));
@@ -117,14 +117,14 @@ void AsnCFile::AddLeadingTagTest(const AsnTag& tag) {
 /* Check leading tag [${class} ${number}] */
 if (tagIsExplicit) {
 	if (tagValue != ${number}
-		|| tagClass != TAG_${class}_CLASS${form})
-		result = OM_TEMPORARY_ERROR;
+	    || tagClass != TAG_${class}_CLASS${form})
+	  result = OM_TEMPORARY_ERROR;
 }
 )",
                "class"_arg = classOf(tag), "number"_arg = tag.number,
-               "form"_arg = tag.isExplicit ? "\n\t\t|| tagForm != TAG_CONS_FORM" : "");
+               "form"_arg = tag.isExplicit ? "\n\t    || tagForm != TAG_CONS_FORM" : "");
     if (tag.isExplicit)
-        WriteLines("else if (tagForm != TAG_CONS_FORM)\n\tresult = OM_ENCODING_INVALID;\n\n");
+        WriteLines("else if (tagForm != TAG_CONS_FORM)\n\t  result = OM_ENCODING_INVALID;\n\n");
 }
 
 void AsnCFile::AddLenDec(Name name) {
@@ -178,36 +178,84 @@ if (result == OM_SUCCESS && ${inner} != ${tag})
                "inner"_arg = innerLength, "tag"_arg = tagLength);
 }
 
-// Every cycle of types has a pointer in it, so that is where the depth is counted.
-void AsnCFile::AddDecContentCall(const AsnOperand& operand, bool explicitForm, bool accumulate) {
-    if (operand.isPointer) {
-        WriteLines("result = ca_buff_enter(contBuffer);\n");
-        allocate(operand);
-        TestSuccessResult();
-    }
-    WriteLines(R"(result = ${library}dec_${type}_content(contBuffer,
-				subContLen,
-				${form},
-				tagValue,
-				tagClass,
-				tagForm,
-				${value}&subDecLen);
-${sum}
-if (result == OM_SUCCESS) {
-	contLen -= subDecLen;
-}
+// The call of a content decoder, `depth` tabs in.
+std::string AsnCFile::decContentCall(const AsnOperand& operand, bool explicitForm,
+                                     int depth) const {
+    const Name tabs = Tabs(depth);
+    return codeText(
+        R"(${tabs}result = ${library}dec_${type}_content(contBuffer,
+${tabs}				subContLen,
+${tabs}				${form},
+${tabs}				tagValue,
+${tabs}				tagClass,
+${tabs}				tagForm,
+${tabs}				${value}&subDecLen);
+${tabs}*decLen += subDecLen;
+
+${tabs}if (result == OM_SUCCESS) {
+${tabs}	contLen -= subDecLen;
+${tabs}}
 )",
-               "library"_arg = operand.library(), "type"_arg = operand.typeName,
-               "form"_arg = explicitForm ? "1 /* explicit form */" : "0 /* implicit form */",
-               "value"_arg = Argument(operand, ",\n\t\t\t\t"),
-               "sum"_arg = accumulate ? "*decLen += subDecLen;\n" : "");
-    if (operand.isPointer) {
-        CloseBrace();
-        WriteLines("ca_buff_leave(contBuffer);\n\nif (result != OM_SUCCESS) {\n");
-        ++indentLevel;
-        AddFreerName(operand);
-        CloseBrace();
-    }
+        "tabs"_arg = tabs, "library"_arg = operand.library(), "type"_arg = operand.typeName,
+        "form"_arg = explicitForm ? "1 /* explicit form */" : "0 /* implicit form */",
+        "value"_arg = Argument(operand, codeText(",\n${tabs}\t\t\t\t", "tabs"_arg = tabs)));
+}
+
+// Every cycle of types has a pointer in it, so that is where the depth is counted. A value that
+// fails is freed. `matched` says that a wrong tag can no longer be another candidate's, `filled`
+// that the value must fill an explicit tag.
+void AsnCFile::DecodeContent(const AsnOperand& operand, bool explicitForm, bool matched,
+                             bool filled) {
+    constexpr Name kMatched = R"(
+	if (result == OM_TEMPORARY_ERROR) {
+		result = OM_ENCODING_INVALID;
+	}
+)";
+    constexpr Name kFilled = R"(
+	/* The value must fill its explicit tag */
+	if (result == OM_SUCCESS && subDecLen != subContLen)
+		result = OM_ENCODING_INVALID;
+)";
+    if (!operand.isPointer)
+        return WriteLines(
+            R"(
+if (result == OM_SUCCESS) {
+	result = ${library}dec_${type}_content(contBuffer,
+					subContLen,
+					${form},
+					tagValue,
+					tagClass,
+					tagForm,
+					${value}&subDecLen);
+	*decLen += subDecLen;
+
+	if (result == OM_SUCCESS) {
+		contLen -= subDecLen;
+	}
+${matched}${filled}}
+)",
+            "library"_arg = operand.library(), "type"_arg = operand.typeName,
+            "form"_arg = explicitForm ? "1 /* explicit form */" : "0 /* implicit form */",
+            "value"_arg = Argument(operand, ",\n\t\t\t\t\t"),
+            "matched"_arg = matched ? kMatched : "", "filled"_arg = filled ? kFilled : "");
+    WriteLines(R"(
+if (result == OM_SUCCESS) {
+	result = ca_buff_enter(contBuffer);
+	if ((${pointer} = ca_ber_newItem(${type})) == NULL)
+		result = OM_MEMORY_INSUFFICIENT;
+
+	if (result == OM_SUCCESS) {
+${call}	}
+	ca_buff_leave(contBuffer);
+
+	if (result != OM_SUCCESS) {
+${freeing}	}
+${matched}${filled}}
+)",
+               "pointer"_arg = Place(operand), "type"_arg = operand.typeName,
+               "call"_arg = decContentCall(operand, explicitForm, 2),
+               "freeing"_arg = Freeing(operand, 2), "matched"_arg = matched ? kMatched : "",
+               "filled"_arg = filled ? kFilled : "");
 }
 
 void AsnCFile::InvalidateWrongTagResult() {
@@ -358,7 +406,7 @@ void AsnCFile::TerminateDecLoop() {
 }
 
 void AsnCFile::SetWrongTagResult() {
-    WriteLines("\nif (result == OM_SUCCESS) {\n\tresult = OM_TEMPORARY_ERROR;\n}\n");
+    WriteLines("\nif (result == OM_SUCCESS) {\n\tresult = OM_TEMPORARY_ERROR;\n\n}\n");
 }
 
 // Up to the decoding of the member: a trailing one is absent where the contents end.

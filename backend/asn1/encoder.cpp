@@ -74,11 +74,7 @@ void BkAsnEncoder::encodeAlternatives(const AsnType& choice, bool isTagged) {
 }
 
 void BkAsnEncoder::GenAsnTypeEncContentCall(const AsnOperand& operand, bool passThrough) {
-    asnC.InitTagBuffer();
-    asnC.RefuseNullPointer(operand, "result =");
-    asnC.TestSuccessResult();
-    asnC.AddEncContentCall(operand, passThrough);
-    asnC.CloseBrace();
+    asnC.EncodeContent(operand, passThrough);
 }
 
 // After a content call for the whole value: wraps or replaces the identifier that it left. The new

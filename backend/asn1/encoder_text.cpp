@@ -109,10 +109,6 @@ return result;
                "type"_arg = own.typeName, "value"_arg = Argument(own, ","));
 }
 
-void AsnCFile::InitTagBuffer() {
-    WriteLines("ca_buff_setwrite(subTagBuffer);\nresult = ca_buff_status(subTagBuffer);\n");
-}
-
 // Nothing for a member that is no pointer. `verdict` is "result =" or "return".
 void AsnCFile::RefuseNullPointer(const AsnOperand& operand, Name verdict) {
     if (operand.isPointer)
@@ -120,13 +116,24 @@ void AsnCFile::RefuseNullPointer(const AsnOperand& operand, Name verdict) {
                    "pointer"_arg = Place(operand), "verdict"_arg = verdict);
 }
 
-void AsnCFile::AddEncContentCall(const AsnOperand& operand, bool passThrough) {
+// The content of an operand into the content buffer, and its identifier into the tag buffer: the
+// local one, or the caller's when the operand's identifier is the whole value's.
+void AsnCFile::EncodeContent(const AsnOperand& operand, bool passThrough) {
     if (!passThrough)
         Needs(kSubTagLen | kSubTagForm);
-    WriteLines(R"(result = ${library}enc_${type}_content(${value}
-		contBuffer, &subContLen,
-		${tag});
+    WriteLines(R"(ca_buff_setwrite(subTagBuffer);
+result = ca_buff_status(subTagBuffer);
+${refusal}
+if (result == OM_SUCCESS) {
+	result = ${library}enc_${type}_content(${value}
+			contBuffer, &subContLen,
+			${tag});
+}
 )",
+               "refusal"_arg = operand.isPointer ? codeText("if (${pointer} == NULL)\n\tresult = "
+                                                            "OM_ENCODING_INVALID;\n",
+                                                            "pointer"_arg = Place(operand))
+                                                 : std::string(),
                "library"_arg = operand.library(), "type"_arg = operand.typeName,
                "value"_arg = Argument(operand, ","),
                "tag"_arg = passThrough ? "tagBuffer, tagLen, tagForm"

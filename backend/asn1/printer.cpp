@@ -35,7 +35,7 @@ void BkAsnPrinter::GenAsnTypeComponentPrinters(const AsnType& record) {
     std::size_t left = Analyzer::Members(record).size();
     if (left == 0)
         asnC.MarkUnused("value");
-    asnC.AddPrinterOpenBrace(false);
+    asnC.OpenPrintedRecord();
     for (const AsnType* member : Analyzer::Members(record)) {
         const AsnOperand operand = AsnOperand::Member(*member);
         const bool hasFlag = Analyzer::hasPresenceFlag(*member);
@@ -49,56 +49,38 @@ void BkAsnPrinter::GenAsnTypeComponentPrinters(const AsnType& record) {
             asnC.TerminateOptional();
     }
     asnC.NewLine();
-    asnC.AddPrinterCloseBrace(false);
+    asnC.ClosePrintedRecord();
 }
 
 void BkAsnPrinter::GenAsnTypeListPrinters(const KdAsn1MdCollectionTypeC& list) {
-    const AsnOperand element = AsnOperand::Member(*list.elementType());
-    asnC.DeclareListItem(Analyzer::GetDeclName(list));
-    asnC.AddPrinterOpenBrace(true);
-    asnC.StartPrinterListFor();
-    asnC.StartNonNull(element);
-    asnC.PrintElement(element);
-    asnC.TerminateNonNull(element);
-    asnC.TerminatePrinterListFor();
-    asnC.AddPrinterCloseBrace(true);
+    asnC.PrintElements(Analyzer::GetDeclName(list), AsnOperand::Member(*list.elementType()));
 }
 
 void BkAsnPrinter::printAlternatives(const AsnType& choice) {
-    const auto& alternatives = Analyzer::Members(choice);
-    if (std::none_of(alternatives.begin(), alternatives.end(), [](const AsnType* alternative) {
-            return !AsnOperand::Member(*alternative).isBasic;
-        }))
-        asnC.MarkUnused("indent");
-    asnC.StartSwitch();
+    std::vector<AsnCFile::Alternative> alternatives;
+    std::vector<std::string> printedNames;
+    bool allBasic = true;
     for (const AsnType* alternative : Analyzer::Members(choice)) {
-        const AsnOperand operand = AsnOperand::Member(*alternative);
-        asnC.StartCase(Analyzer::GetSelectorName(choice, *alternative), true);
-        asnC.StartNonNull(operand);
-        asnC.PrintAlternative(Analyzer::GetPrintedName(*alternative), operand);
-        asnC.TerminateNonNull(operand);
-        asnC.TerminateCase(true);
+        alternatives.push_back(
+            {Analyzer::GetSelectorName(choice, *alternative), AsnOperand::Member(*alternative)});
+        printedNames.push_back(Analyzer::GetPrintedName(*alternative));
+        allBasic = allBasic && alternatives.back().operand.isBasic;
     }
-    asnC.TerminateSwitch();
+    if (allBasic)
+        asnC.MarkUnused("indent");
+    asnC.PrintAlternatives(alternatives, printedNames);
 }
 
 void AsnCFile::DeclarePrinter(Name name) {
     StartFunction(signature::print(name));
 }
 
-void AsnCFile::AddPrinterOpenBrace(bool isList) {
-    WriteLines("fprintf(f, \"{\\n\");\nindent++;\n${more}",
-               "more"_arg = isList ? "indent++;\n" : "");
+void AsnCFile::OpenPrintedRecord() {
+    WriteLines("fprintf(f, \"{\\n\");\nindent++;\n");
 }
 
-void AsnCFile::AddPrinterCloseBrace(bool isList) {
-    WriteLines("${more}indent--;\n", "more"_arg = isList ? "indent--;\n" : "");
-    AddPrinterIndent();
-    WriteLines("fprintf(f, \"}\");\n");
-}
-
-void AsnCFile::AddPrinterIndent() {
-    WriteLines("ca_ber_Indent(f, indent);\n");
+void AsnCFile::ClosePrintedRecord() {
+    WriteLines("indent--;\nca_ber_Indent(f, indent);\nfprintf(f, \"}\");\n");
 }
 
 // The call that prints an operand: the library's printers take no indentation.
@@ -123,28 +105,57 @@ ${comma}fprintf(f, "\n");
                "comma"_arg = withComma ? "fprintf(f, \",\");\n" : "");
 }
 
-void AsnCFile::PrintElement(const AsnOperand& element) {
-    WriteLines(R"(ca_ber_Indent(f, indent);
-${call}
-if (item->next != NULL)
-	fprintf(f, ",");
-fprintf(f, "\n");
-)",
-               "call"_arg = printCall(element));
-}
-
-void AsnCFile::PrintAlternative(Name alternative, const AsnOperand& operand) {
-    WriteLines("fprintf(f, \"${alternative}\t\");\n${call}\n", "alternative"_arg = alternative,
-               "call"_arg = printCall(operand));
-}
-
-void AsnCFile::StartPrinterListFor() {
+// A pointer element is printed only when it points to a value.
+void AsnCFile::PrintElements(Name listType, const AsnOperand& element) {
     inList = true;
-    WriteLines("for (item = value->head; item != NULL; item = item->next) {\n");
-    ++indentLevel;
+    const int depth = element.isPointer ? 2 : 1;
+    std::string printing = codeText(R"(${tabs}ca_ber_Indent(f, indent);
+${tabs}${call}
+${tabs}if (item->next != NULL)
+${tabs}	fprintf(f, ",");
+${tabs}fprintf(f, "\n");
+)",
+                                    "tabs"_arg = Tabs(depth), "call"_arg = printCall(element));
+    if (element.isPointer)
+        printing = codeText("\tif (${pointer} != NULL) {\n${printing}\t}\n",
+                            "pointer"_arg = Place(element), "printing"_arg = printing);
+    WriteLines(R"(${list}Node *item = NULL;
+
+fprintf(f, "{\n");
+indent++;
+indent++;
+for (item = value->head; item != NULL; item = item->next) {
+${printing}}
+indent--;
+indent--;
+ca_ber_Indent(f, indent);
+fprintf(f, "}");
+)",
+               "list"_arg = listType, "printing"_arg = printing);
+    inList = false;
 }
 
-void AsnCFile::TerminatePrinterListFor() {
-    inList = false;
-    CloseBrace();
+// The alternative's name, then its value; a pointer only when it points to one.
+void AsnCFile::PrintAlternatives(std::span<const Alternative> alternatives,
+                                 std::span<const std::string> printedNames) {
+    std::string cases;
+    inCase = true;
+    for (std::size_t at = 0; at < alternatives.size(); ++at) {
+        const AsnOperand& operand = alternatives[at].operand;
+        const int depth = operand.isPointer ? 3 : 2;
+        std::string printing = codeText("${tabs}fprintf(f, \"${name}\t\");\n${tabs}${call}\n",
+                                        "tabs"_arg = Tabs(depth), "name"_arg = printedNames[at],
+                                        "call"_arg = printCall(operand));
+        if (operand.isPointer)
+            printing = codeText("\t\tif (${pointer} != NULL) {\n${printing}\t\t}\n",
+                                "pointer"_arg = Place(operand), "printing"_arg = printing);
+        cases += codeText(R"(	case ${label} : {
+${printing}		break;
+	}
+
+)",
+                          "label"_arg = alternatives[at].label, "printing"_arg = printing);
+    }
+    inCase = false;
+    WriteLines("switch(value->choice) {\n\n${cases}}\n", "cases"_arg = cases);
 }

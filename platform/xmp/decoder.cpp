@@ -89,27 +89,13 @@ OM_descriptor anyValue(OM_type type, const Element& element) {
 class Decoder {
 public:
     // The element matches the field.
-    bool field(const Field& field, Element element, xom::Object& owner, int depth) {
+    bool field(const Field& field, const Element& element, xom::Object& owner, int depth) {
         if (field.tagging == Tagging::Explicit) {
             const auto inner = onlyDefinite(element.contents);
-            if (!inner || !matchesUntagged(field, inner->tag))
-                return false;
-            element = *inner;
+            return inner && matchesUntagged(field, inner->tag) &&
+                   untagged(field, *inner, owner, depth);
         }
-        if (field.syntax == OM_S_OBJECT) {
-            const Layout& layout = layoutOf(field.objectClass);
-            auto subobject = object(layout, element, isList(layout) ? depth : depth + 1);
-            if (!subobject)
-                return false;
-            owner.adopt(field.type, std::move(subobject));
-            return true;
-        }
-        const auto value = field.syntax == kAnySyntax
-                               ? anyValue(field.type, element)
-                               : primitive(field.type, field.syntax, element.contents);
-        if (value)
-            owner.add(*value);
-        return value.has_value();
+        return untagged(field, element, owner, depth);
     }
 
     xom::ObjectPtr object(const Layout& layout, const Element& element, int depth) {
@@ -143,6 +129,24 @@ private:
         return layout.shape == Shape::SequenceOf ||
                (layout.shape == Shape::Set && layout.fields.end() - layout.fields.begin() == 1 &&
                 layout.fields.begin()->occurs == Occurs::Repeated);
+    }
+
+    // The element, without the tag of an explicit field, matches the field.
+    bool untagged(const Field& field, const Element& element, xom::Object& owner, int depth) {
+        if (field.syntax == OM_S_OBJECT) {
+            const Layout& layout = layoutOf(field.objectClass);
+            auto subobject = object(layout, element, isList(layout) ? depth : depth + 1);
+            if (!subobject)
+                return false;
+            owner.adopt(field.type, std::move(subobject));
+            return true;
+        }
+        const auto value = field.syntax == kAnySyntax
+                               ? anyValue(field.type, element)
+                               : primitive(field.type, field.syntax, element.contents);
+        if (value)
+            owner.add(*value);
+        return value.has_value();
     }
 
     bool sequence(const Layout& layout, Bytes contents, xom::Object& owner, int depth) {

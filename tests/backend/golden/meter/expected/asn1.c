@@ -1991,8 +1991,8 @@ OM_return_code dec_GraphicString_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag [UNIV 25] */
 	if (tagIsExplicit) {
 		if (tagValue != 25
-			|| tagClass != TAG_UNIV_CLASS)
-			result = OM_TEMPORARY_ERROR;
+		    || tagClass != TAG_UNIV_CLASS)
+		  result = OM_TEMPORARY_ERROR;
 	}
 
 	if (result == OM_SUCCESS) {
@@ -2040,8 +2040,8 @@ OM_return_code dec_GeneralizedTime_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag [UNIV 24] */
 	if (tagIsExplicit) {
 		if (tagValue != 24
-			|| tagClass != TAG_UNIV_CLASS)
-			result = OM_TEMPORARY_ERROR;
+		    || tagClass != TAG_UNIV_CLASS)
+		  result = OM_TEMPORARY_ERROR;
 	}
 
 	if (result == OM_SUCCESS) {
@@ -2089,8 +2089,8 @@ OM_return_code dec_ObjectDescriptor_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag [UNIV 7] */
 	if (tagIsExplicit) {
 		if (tagValue != 7
-			|| tagClass != TAG_UNIV_CLASS)
-			result = OM_TEMPORARY_ERROR;
+		    || tagClass != TAG_UNIV_CLASS)
+		  result = OM_TEMPORARY_ERROR;
 	}
 
 	if (result == OM_SUCCESS) {
@@ -2138,8 +2138,8 @@ OM_return_code dec_EXTERNAL_Seq_encoding_Choice_arbitrary_BitStrT_content(ca_buf
 	/* Check leading tag [CTXT 2] */
 	if (tagIsExplicit) {
 		if (tagValue != 2
-			|| tagClass != TAG_CTXT_CLASS)
-			result = OM_TEMPORARY_ERROR;
+		    || tagClass != TAG_CTXT_CLASS)
+		  result = OM_TEMPORARY_ERROR;
 	}
 
 	if (result == OM_SUCCESS) {
@@ -2193,6 +2193,7 @@ OM_return_code dec_EXTERNAL_Seq_encoding_ChoiceT_content(ca_buff_t * contBuffer,
 
 	if (result == OM_SUCCESS) {
 		result = OM_TEMPORARY_ERROR;
+
 	}
 
 	/* Try to detect presence of attribute single_ASN1_type in EXTERNAL_Seq_encoding_ChoiceT */
@@ -2205,7 +2206,7 @@ OM_return_code dec_EXTERNAL_Seq_encoding_ChoiceT_content(ca_buff_t * contBuffer,
 			if (tagValue != 0
 				|| tagClass != TAG_CTXT_CLASS
 				|| tagForm != TAG_CONS_FORM)
-				result = OM_TEMPORARY_ERROR;
+			  	result = OM_TEMPORARY_ERROR;
 		}
 
 		/* Decode the length of the  contents */
@@ -2277,7 +2278,7 @@ OM_return_code dec_EXTERNAL_Seq_encoding_ChoiceT_content(ca_buff_t * contBuffer,
 		if (result == OM_SUCCESS) {
 			if (tagValue != 1
 				|| tagClass != TAG_CTXT_CLASS)
-				result = OM_TEMPORARY_ERROR;
+			  	result = OM_TEMPORARY_ERROR;
 		}
 
 		if (result == OM_SUCCESS) {
@@ -2313,7 +2314,7 @@ OM_return_code dec_EXTERNAL_Seq_encoding_ChoiceT_content(ca_buff_t * contBuffer,
 		if (result == OM_SUCCESS) {
 			if (tagValue != 2
 				|| tagClass != TAG_CTXT_CLASS)
-				result = OM_TEMPORARY_ERROR;
+			  	result = OM_TEMPORARY_ERROR;
 		}
 
 		if (result == OM_SUCCESS) {
@@ -2364,8 +2365,8 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag [UNIV 8] */
 	if (tagIsExplicit) {
 		if (tagValue != 8
-			|| tagClass != TAG_UNIV_CLASS)
-			result = OM_TEMPORARY_ERROR;
+		    || tagClass != TAG_UNIV_CLASS)
+		  result = OM_TEMPORARY_ERROR;
 	}
 
 	/* Check tag for SEQUENCE */
@@ -2639,10 +2640,10 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag for SEQUENCE */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SEQUENCE contents */
@@ -2696,7 +2697,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 		if (result == OM_SUCCESS) {
 			if (tagValue != 0
 				|| tagClass != TAG_CTXT_CLASS)
-				result = OM_ENCODING_INVALID;
+			  	result = OM_ENCODING_INVALID;
 		}
 
 		if (result == OM_SUCCESS) {
@@ -2755,7 +2756,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				if (tagValue != 1
 					|| tagClass != TAG_APPL_CLASS)
-					result = OM_TEMPORARY_ERROR;
+				  	result = OM_TEMPORARY_ERROR;
 			}
 
 			if (result == OM_SUCCESS) {
@@ -2828,7 +2829,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				if (tagValue != 2
 					|| tagClass != TAG_PRIV_CLASS)
-					result = OM_TEMPORARY_ERROR;
+				  	result = OM_TEMPORARY_ERROR;
 			}
 
 			if (result == OM_SUCCESS) {
@@ -2901,7 +2902,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 				if (tagValue != 3
 					|| tagClass != TAG_CTXT_CLASS
 					|| tagForm != TAG_CONS_FORM)
-					result = OM_TEMPORARY_ERROR;
+				  	result = OM_TEMPORARY_ERROR;
 			}
 
 			/* Decode the length of the BOOLEAN contents */
@@ -3071,7 +3072,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				if (tagValue != 31
 					|| tagClass != TAG_CTXT_CLASS)
-					result = OM_TEMPORARY_ERROR;
+				  	result = OM_TEMPORARY_ERROR;
 			}
 
 			if (result == OM_SUCCESS) {
@@ -3142,10 +3143,10 @@ OM_return_code dec_Meter_Parts_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag for SET */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SET contents */
@@ -3192,6 +3193,7 @@ OM_return_code dec_Meter_Parts_content(ca_buff_t * contBuffer, int contLen,
 
 			if (result == OM_SUCCESS) {
 				result = OM_TEMPORARY_ERROR;
+
 			}
 
 /*
@@ -3211,7 +3213,7 @@ OM_return_code dec_Meter_Parts_content(ca_buff_t * contBuffer, int contLen,
 				if (result == OM_SUCCESS) {
 					if (tagValue != 0
 						|| tagClass != TAG_CTXT_CLASS)
-						result = OM_TEMPORARY_ERROR;
+					  	result = OM_TEMPORARY_ERROR;
 				}
 
 				if (result == OM_SUCCESS) {
@@ -3257,7 +3259,7 @@ OM_return_code dec_Meter_Parts_content(ca_buff_t * contBuffer, int contLen,
 				if (result == OM_SUCCESS) {
 					if (tagValue != 1
 						|| tagClass != TAG_CTXT_CLASS)
-						result = OM_TEMPORARY_ERROR;
+					  	result = OM_TEMPORARY_ERROR;
 				}
 
 				if (result == OM_SUCCESS) {
@@ -3328,10 +3330,10 @@ OM_return_code dec_Meter_Labels_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag for SET_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SET_OF contents */
@@ -3446,10 +3448,10 @@ OM_return_code dec_Meter_Readings_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag for SEQUENCE_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SEQUENCE_OF contents */
@@ -3564,10 +3566,10 @@ OM_return_code dec_Meter_Tree_Seq_children_SetOfT_content(ca_buff_t * contBuffer
 	/* Check leading tag for SET_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SET_OF contents */
@@ -3696,10 +3698,10 @@ OM_return_code dec_Meter_Tree_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag for SEQUENCE */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SEQUENCE contents */
@@ -3863,12 +3865,12 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag [APPL 4] */
 	if (tagIsExplicit) {
 		if (tagValue != 4
-			|| tagClass != TAG_APPL_CLASS
-			|| tagForm != TAG_CONS_FORM)
-			result = OM_TEMPORARY_ERROR;
+		    || tagClass != TAG_APPL_CLASS
+		    || tagForm != TAG_CONS_FORM)
+		  result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the Meter_Value contents */
@@ -3915,6 +3917,7 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 
 		if (result == OM_SUCCESS) {
 			result = OM_TEMPORARY_ERROR;
+
 		}
 
 		/* Try to detect presence of attribute number in Meter_Value */
@@ -3951,7 +3954,7 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				if (tagValue != 0
 					|| tagClass != TAG_CTXT_CLASS)
-					result = OM_TEMPORARY_ERROR;
+				  	result = OM_TEMPORARY_ERROR;
 			}
 
 			if (result == OM_SUCCESS) {
@@ -3987,7 +3990,7 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				if (tagValue != 1
 					|| tagClass != TAG_CTXT_CLASS)
-					result = OM_TEMPORARY_ERROR;
+				  	result = OM_TEMPORARY_ERROR;
 			}
 
 			if (result == OM_SUCCESS) {
@@ -4073,10 +4076,10 @@ OM_return_code dec_Meter_Typed_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag for SEQUENCE */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SEQUENCE contents */

@@ -1414,8 +1414,8 @@ OM_return_code dec_GraphicString_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag [UNIV 25] */
 	if (tagIsExplicit) {
 		if (tagValue != 25
-			|| tagClass != TAG_UNIV_CLASS)
-			result = OM_TEMPORARY_ERROR;
+		    || tagClass != TAG_UNIV_CLASS)
+		  result = OM_TEMPORARY_ERROR;
 	}
 
 	if (result == OM_SUCCESS) {
@@ -1467,10 +1467,10 @@ OM_return_code dec_Station_Labels_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag for SET_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SET_OF contents */
@@ -1585,6 +1585,7 @@ OM_return_code dec_CMIP_1_ObjectClass_content(ca_buff_t * contBuffer, int contLe
 
 	if (result == OM_SUCCESS) {
 		result = OM_TEMPORARY_ERROR;
+
 	}
 
 	/* Try to detect presence of attribute globalForm in CMIP_1_ObjectClass */
@@ -1596,7 +1597,7 @@ OM_return_code dec_CMIP_1_ObjectClass_content(ca_buff_t * contBuffer, int contLe
 		if (result == OM_SUCCESS) {
 			if (tagValue != 0
 				|| tagClass != TAG_CTXT_CLASS)
-				result = OM_TEMPORARY_ERROR;
+			  	result = OM_TEMPORARY_ERROR;
 		}
 
 		if (result == OM_SUCCESS) {
@@ -1632,7 +1633,7 @@ OM_return_code dec_CMIP_1_ObjectClass_content(ca_buff_t * contBuffer, int contLe
 		if (result == OM_SUCCESS) {
 			if (tagValue != 1
 				|| tagClass != TAG_CTXT_CLASS)
-				result = OM_TEMPORARY_ERROR;
+			  	result = OM_TEMPORARY_ERROR;
 		}
 
 		if (result == OM_SUCCESS) {
@@ -1684,10 +1685,10 @@ OM_return_code dec_Attribute_ASN1Module_Packages_content(ca_buff_t * contBuffer,
 	/* Check leading tag for SET_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SET_OF contents */
@@ -1802,10 +1803,10 @@ OM_return_code dec_Attribute_ASN1Module_Allomorphs_content(ca_buff_t * contBuffe
 	/* Check leading tag for SET_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SET_OF contents */
@@ -1920,6 +1921,7 @@ OM_return_code dec_CMIP_1_AttributeId_content(ca_buff_t * contBuffer, int contLe
 
 	if (result == OM_SUCCESS) {
 		result = OM_TEMPORARY_ERROR;
+
 	}
 
 	/* Try to detect presence of attribute globalForm in CMIP_1_AttributeId */
@@ -1931,7 +1933,7 @@ OM_return_code dec_CMIP_1_AttributeId_content(ca_buff_t * contBuffer, int contLe
 		if (result == OM_SUCCESS) {
 			if (tagValue != 0
 				|| tagClass != TAG_CTXT_CLASS)
-				result = OM_TEMPORARY_ERROR;
+			  	result = OM_TEMPORARY_ERROR;
 		}
 
 		if (result == OM_SUCCESS) {
@@ -1967,7 +1969,7 @@ OM_return_code dec_CMIP_1_AttributeId_content(ca_buff_t * contBuffer, int contLe
 		if (result == OM_SUCCESS) {
 			if (tagValue != 1
 				|| tagClass != TAG_CTXT_CLASS)
-				result = OM_TEMPORARY_ERROR;
+			  	result = OM_TEMPORARY_ERROR;
 		}
 
 		if (result == OM_SUCCESS) {
@@ -2017,10 +2019,10 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 	/* Check leading tag for SEQUENCE */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SEQUENCE contents */
@@ -2168,10 +2170,10 @@ OM_return_code dec_Attribute_ASN1Module_AttributeList_content(ca_buff_t * contBu
 	/* Check leading tag for SET_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SET_OF contents */
@@ -2286,10 +2288,10 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correl
 	/* Check leading tag for SET_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SET_OF contents */
@@ -2402,10 +2404,10 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 	/* Check leading tag for SEQUENCE */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SEQUENCE contents */
@@ -2553,10 +2555,10 @@ OM_return_code dec_InformationFramework_RelativeDistinguishedName_content(ca_buf
 	/* Check leading tag for SET_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SET_OF contents */
@@ -2671,10 +2673,10 @@ OM_return_code dec_InformationFramework_RDNSequence_content(ca_buff_t * contBuff
 	/* Check leading tag for SEQUENCE_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SEQUENCE_OF contents */
@@ -2789,6 +2791,7 @@ OM_return_code dec_CMIP_1_ObjectInstance_content(ca_buff_t * contBuffer, int con
 
 	if (result == OM_SUCCESS) {
 		result = OM_TEMPORARY_ERROR;
+
 	}
 
 	/* Try to detect presence of attribute distinguishedName in CMIP_1_ObjectInstance */
@@ -2800,7 +2803,7 @@ OM_return_code dec_CMIP_1_ObjectInstance_content(ca_buff_t * contBuffer, int con
 		if (result == OM_SUCCESS) {
 			if (tagValue != 2
 				|| tagClass != TAG_CTXT_CLASS)
-				result = OM_TEMPORARY_ERROR;
+			  	result = OM_TEMPORARY_ERROR;
 		}
 
 		if (result == OM_SUCCESS) {
@@ -2836,7 +2839,7 @@ OM_return_code dec_CMIP_1_ObjectInstance_content(ca_buff_t * contBuffer, int con
 		if (result == OM_SUCCESS) {
 			if (tagValue != 3
 				|| tagClass != TAG_CTXT_CLASS)
-				result = OM_TEMPORARY_ERROR;
+			  	result = OM_TEMPORARY_ERROR;
 		}
 
 		if (result == OM_SUCCESS) {
@@ -2872,7 +2875,7 @@ OM_return_code dec_CMIP_1_ObjectInstance_content(ca_buff_t * contBuffer, int con
 		if (result == OM_SUCCESS) {
 			if (tagValue != 4
 				|| tagClass != TAG_CTXT_CLASS)
-				result = OM_TEMPORARY_ERROR;
+			  	result = OM_TEMPORARY_ERROR;
 		}
 
 		if (result == OM_SUCCESS) {
@@ -2923,10 +2926,10 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT_conte
 	/* Check leading tag for SEQUENCE */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SEQUENCE contents */
@@ -3092,10 +3095,10 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_content(ca_buff_
 	/* Check leading tag for SET_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SET_OF contents */
@@ -3209,10 +3212,10 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 	/* Check leading tag for SEQUENCE */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SEQUENCE contents */
@@ -3312,7 +3315,7 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 		if (result == OM_SUCCESS) {
 			if (tagValue != 1
 				|| tagClass != TAG_CTXT_CLASS)
-				result = OM_TEMPORARY_ERROR;
+			  	result = OM_TEMPORARY_ERROR;
 		}
 
 		if (result == OM_SUCCESS) {
@@ -3378,7 +3381,7 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 			if (tagValue != 2
 				|| tagClass != TAG_CTXT_CLASS
 				|| tagForm != TAG_CONS_FORM)
-				result = OM_ENCODING_INVALID;
+			  	result = OM_ENCODING_INVALID;
 		}
 
 		/* Decode the length of the  contents */
@@ -3470,10 +3473,10 @@ OM_return_code dec_Attribute_ASN1Module_AdditionalInformation_content(ca_buff_t 
 	/* Check leading tag for SET_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SET_OF contents */
@@ -3587,10 +3590,10 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 	/* Check leading tag for SEQUENCE */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SEQUENCE contents */
@@ -3836,7 +3839,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 			if (result == OM_SUCCESS) {
 				if (tagValue != 1
 					|| tagClass != TAG_CTXT_CLASS)
-					result = OM_TEMPORARY_ERROR;
+				  	result = OM_TEMPORARY_ERROR;
 			}
 
 			if (result == OM_SUCCESS) {
@@ -3971,7 +3974,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 			if (result == OM_SUCCESS) {
 				if (tagValue != 2
 					|| tagClass != TAG_CTXT_CLASS)
-					result = OM_TEMPORARY_ERROR;
+				  	result = OM_TEMPORARY_ERROR;
 			}
 
 			if (result == OM_SUCCESS) {
@@ -4042,6 +4045,7 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t * contB
 
 	if (result == OM_SUCCESS) {
 		result = OM_TEMPORARY_ERROR;
+
 	}
 
 	/* Try to detect presence of attribute number in Attribute_ASN1Module_SimpleNameType */
@@ -4119,6 +4123,7 @@ OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer,
 
 	if (result == OM_SUCCESS) {
 		result = OM_TEMPORARY_ERROR;
+
 	}
 
 	/* Try to detect presence of attribute name in Attribute_ASN1Module_SystemId */
@@ -4220,6 +4225,7 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 
 	if (result == OM_SUCCESS) {
 		result = OM_TEMPORARY_ERROR;
+
 	}
 
 	/* Try to detect presence of attribute distinguishedName in Attribute_ASN1Module_SystemTitle */
@@ -4319,10 +4325,10 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t
 	/* Check leading tag for SEQUENCE */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SEQUENCE contents */
@@ -4470,10 +4476,10 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_content(ca_buff_t * co
 	/* Check leading tag for SET_OF */
 	if (tagIsExplicit) {
 		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
-			result = OM_TEMPORARY_ERROR;
+		    result = OM_TEMPORARY_ERROR;
 	}
 	else if (tagForm != TAG_CONS_FORM)
-		result = OM_ENCODING_INVALID;
+		  result = OM_ENCODING_INVALID;
 
 
 	/* Decode the length of the SET_OF contents */
