@@ -17,7 +17,10 @@ void ca_processConfirmation(const Request& request, MP_status status, OM_private
 // scope is served in slices: what is left waits in the operation for ca_continueScoping.
 OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node& base);
 
-// Serves the next slice of the walk that has waited longest, if one waits.
+// Whether a walk waits whose manager has read enough of its replies for another slice.
+bool ca_hasSliceToServe(const Runtime& runtime);
+
+// Serves the next slice of the walk that has waited longest among those, if one waits.
 void ca_continueScoping(Runtime& runtime);
 
 // After the dispatch, or a slice of it, with its outcome: closes the operation once all its

@@ -2,6 +2,7 @@
 
 #include "ca/src/send.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quaro {
@@ -101,11 +102,18 @@ void Operations::ca_freeAtomChain(Operation& operation) {
         ca_freeAtom(operation, *atom);
 }
 
-std::shared_ptr<Operation> Operations::takeWalk() {
-    if (walking_.empty())
+bool Operations::hasWalk(Readiness ready) const {
+    return std::any_of(walking_.begin(), walking_.end(),
+                       [&](const auto& operation) { return ready(*operation); });
+}
+
+std::shared_ptr<Operation> Operations::takeWalk(Readiness ready) {
+    const auto found = std::find_if(walking_.begin(), walking_.end(),
+                                    [&](const auto& operation) { return ready(*operation); });
+    if (found == walking_.end())
         return nullptr;
-    std::shared_ptr<Operation> operation = std::move(walking_.front());
-    walking_.pop_front();
+    std::shared_ptr<Operation> operation = std::move(*found);
+    walking_.erase(found);
     return operation;
 }
 

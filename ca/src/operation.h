@@ -113,7 +113,11 @@ public:
     // The operations whose walk goes on in a later pass, the next to go on first.
     bool hasWalks() const { return !walking_.empty(); }
     void awaitSlice(const std::shared_ptr<Operation>& operation) { walking_.push_back(operation); }
-    std::shared_ptr<Operation> takeWalk();
+
+    // Of those, the first that may go on now: it leaves the line, and the others keep their order.
+    using Readiness = bool (*)(const Operation&);
+    bool hasWalk(Readiness ready) const;
+    std::shared_ptr<Operation> takeWalk(Readiness ready);
 
     // Ends the walk, if there is one: no further objects are handed to their methods.
     void stopWalk(Operation& operation);

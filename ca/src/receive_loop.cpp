@@ -100,15 +100,16 @@ OM_return_code serveMessage(ca_context_t* context, bool busy) {
     }
     if (sessions[0].activated)
         return receive(context);
-    if (!busy)
+    if (!busy && !runtimeOf(context).operations.hasWalks())
         trace(context, "CA: No message received for %lu sec",
               static_cast<unsigned long>(static_cast<OM_uint32>(context->timeout)));
     return OM_SUCCESS;
 }
 
-// An agent that waits on the session's descriptor must not wait while slices are left.
+// An agent that waits on the session's descriptor must not wait while slices are left that may
+// be served; for a walk whose manager is behind, the stack makes the descriptor readable.
 void noteWorkLeft(ca_context_t* context, Runtime& runtime) {
-    const bool left = runtime.operations.hasWalks();
+    const bool left = ca_hasSliceToServe(runtime);
     if (left != runtime.workLeft && OMPsetWorkLeft(context->session, left) == MP_SUCCESS)
         runtime.workLeft = left;
 }
@@ -120,12 +121,11 @@ OM_return_code ca_ReceivedError(ca_context_t* context, MP_status status) {
 }
 
 // While a scoped request is served in slices, the pass only looks for a message, and then serves
-// the next slice.
+// the next slice. While every walk waits for its manager to read, the pass waits as when idle.
 OM_return_code ca_callback(ca_context_t* context) {
     return withRuntime(context, [&](Runtime& runtime) -> OM_return_code {
-        const bool busy = runtime.operations.hasWalks();
-        const OM_return_code code = serveMessage(context, busy);
-        if (busy)
+        const OM_return_code code = serveMessage(context, ca_hasSliceToServe(runtime));
+        if (runtime.operations.hasWalks())
             ca_continueScoping(runtime);
         noteWorkLeft(context, runtime);
         return code;

@@ -169,6 +169,16 @@ OM_return_code ca_processScoping(const std::shared_ptr<Operation>& operation) {
     return code;
 }
 
+// A manager that reads its replies more slowly than the slices make them would have them pile up
+// in the stack, until it held more than the memory that all managers share. Its walk waits until
+// it has read enough; the stack wakes the loop then, or when the manager has gone.
+bool mayGoOn(const Operation& operation) {
+    OM_boolean behind = OM_FALSE;
+    return OMPisBehind(operation.context->session, operation.primitive, operation.invokeId,
+                       &behind) != MP_SUCCESS ||
+           behind == OM_FALSE;
+}
+
 } // namespace
 
 OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node& base) {
@@ -186,8 +196,12 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
     return ca_processScoping(operation);
 }
 
+bool ca_hasSliceToServe(const Runtime& runtime) {
+    return runtime.operations.hasWalk(mayGoOn);
+}
+
 void ca_continueScoping(Runtime& runtime) {
-    if (const std::shared_ptr<Operation> operation = runtime.operations.takeWalk())
+    if (const std::shared_ptr<Operation> operation = runtime.operations.takeWalk(mayGoOn))
         endDispatchStep(*operation, guarded([&] { return ca_processScoping(operation); }));
 }
 

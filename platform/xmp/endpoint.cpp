@@ -52,6 +52,7 @@ bool Endpoint::wait(int milliseconds) {
     giveBackMemory();
     flushDeferred();
     burst_ = 0;
+    caughtUp_ = false;
     if (!exchange_.messages().empty())
         return true;
     const Clock::time_point now = Clock::now();
@@ -60,7 +61,7 @@ bool Endpoint::wait(int milliseconds) {
     serveUntilMessage();
 
     const Clock::time_point deadline = now + std::chrono::milliseconds(milliseconds);
-    for (int left = milliseconds; exchange_.messages().empty();) {
+    for (int left = milliseconds; exchange_.messages().empty() && !caughtUp_;) {
         poller_.setWorkLeft(false);
         const bool undisturbed = poll(scheduled_.empty() ? left : 0);
         serveUntilMessage();
@@ -123,6 +124,14 @@ MP_status Endpoint::respond(OM_sint indication, const OM_descriptor* response, O
 void Endpoint::setWorkLeft(bool left) {
     workLeft_ = left;
     announceWork();
+}
+
+bool Endpoint::isBehind(OM_sint indication, OM_sint32 invokeId) {
+    auto* const link = static_cast<Link*>(exchange_.callerOf(invokeId, indication));
+    if (!link)
+        return false;
+    link->awaitedToCatchUp = link->isBehind();
+    return link->awaitedToCatchUp;
 }
 
 void Endpoint::close() {
@@ -354,7 +363,7 @@ void Endpoint::flushDeferred() {
 
 void Endpoint::announceWork() {
     poller_.setWorkLeft(!exchange_.messages().empty() || !scheduled_.empty() || deferred_ ||
-                        workLeft_);
+                        workLeft_ || caughtUp_);
 }
 
 Link* Endpoint::linkTo(const Address& destination) {
@@ -403,6 +412,10 @@ bool Endpoint::settle(Link& link) {
         return false;
     }
     account(link);
+    if (link.awaitedToCatchUp && !link.isBehind()) {
+        link.awaitedToCatchUp = false;
+        caughtUp_ = true;
+    }
     if (!link.scheduled && link.hasWork()) {
         scheduled_.push_back(&link);
         link.scheduled = true;
@@ -416,6 +429,7 @@ bool Endpoint::settle(Link& link) {
 void Endpoint::drop(Link& link) {
     held_ -= link.accounted;
     trimPending_ = trimPending_ || link.accounted > kTrimAfter;
+    caughtUp_ = caughtUp_ || link.awaitedToCatchUp;
     if (!link.destination)
         --incoming_;
     exchange_.forget(link);

@@ -39,6 +39,10 @@ public:
     // Keeps the descriptor readable while the application has work left of its own.
     void setWorkLeft(bool left);
 
+    // Whether more than a burst waits for the peer of the indication. While it does, the peer is
+    // watched: once it has caught up, or has gone, the descriptor becomes readable and a wait ends.
+    bool isBehind(OM_sint indication, OM_sint32 invokeId);
+
     // Sends what is queued and releases the associations, waiting only a short time for either.
     void close();
 
@@ -95,6 +99,7 @@ private:
     Link* deferred_ = nullptr; // It has linked replies that wait for more to join them.
     std::size_t burst_ = 0;    // Linked replies since the last wait.
     bool workLeft_ = false;    // The application's.
+    bool caughtUp_ = false;    // A peer that the application waits for has read enough, or gone.
     Clock::time_point lastPoll_;
 };
 

@@ -231,6 +231,16 @@ MP_status OMPsetWorkLeft(OM_private_object session, OM_boolean left) {
     });
 }
 
+MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 invokeId,
+                      OM_boolean* behind) {
+    if (!behind)
+        return MP_E_BAD_ARGUMENT;
+    return inSession(session, [&](Endpoint& endpoint) {
+        *behind = endpoint.isBehind(indication, invokeId) ? OM_TRUE : OM_FALSE;
+        return MP_SUCCESS;
+    });
+}
+
 // clang-format off
 #define SERVICE(name, indication) \
     MP_status mp_##name##_req(OM_private_object session, OM_private_object context, \

@@ -20,6 +20,8 @@ public:
     bool scheduled = false;
     // What the session counts it as holding, of its memory budget.
     std::size_t accounted = 0;
+    // The application waits for it to fall behind no longer before it answers any more.
+    bool awaitedToCatchUp = false;
 
     // Reads and writes what the socket allows.
     void transfer();

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <deque>
 #include <filesystem>
+#include <numeric>
+#include <sys/socket.h>
 #include <thread>
 
 namespace test {
@@ -16,6 +18,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr long kBudget = 16 * 1024; // In kilobytes, as /proc gives them.
 
@@ -52,9 +55,10 @@ std::string segment(std::size_t size) {
 
 class Limits : public testing::Test {
 protected:
-    explicit Limits(std::vector<std::pair<std::string, std::string>> files = {})
+    explicit Limits(std::vector<std::pair<std::string, std::string>> files = {},
+                    long budget = kBudget)
         : agent_(agentDirectory("plant"), {.arguments = {"-N", port_.network(), "-m",
-                                                         std::to_string(kBudget / 1024), "-d", "1"},
+                                                         std::to_string(budget / 1024), "-d", "1"},
                                            .files = std::move(files)}) {
         if (!operator_.awaitAgent())
             throw std::runtime_error("the agent does not answer: " + agent_.stop().err);
@@ -189,6 +193,77 @@ TEST_F(Limits, ManagersThatDoNotReadAreDroppedPastTheBudgetAndTheirMemoryGoesBac
     deaf.clear();
     EXPECT_TRUE(isServed());
     EXPECT_LE(residentAfterBurst(before.resident) - before.resident, kAfter);
+}
+
+// Twenty thousand cards of two kilobytes each: a get of the rack is answered with five times the
+// budget, in slices of about two megabytes.
+class LongAnswers : public Limits {
+protected:
+    static constexpr long kSmallBudget = 8 * 1024;
+    static constexpr int kCards = 20'000;
+
+    LongAnswers() : Limits({}, kSmallBudget) {
+        const Value rack = below(system_, kRackId, integer(1));
+        EXPECT_TRUE(operator_.create({kRack, rack}).ok());
+        for (int i = 0; i < kCards; ++i) {
+            const std::string number = std::to_string(100'000 + i);
+            const Avas label = {{kLabel, graphic("card " + number + std::string(2000, 'x'))}};
+            EXPECT_TRUE(
+                operator_.create({kCard, below(rack, kCardId, integer(i)), {}, {}, label}).ok());
+        }
+    }
+
+    // A manager that has associated and sent the get of the rack.
+    std::unique_ptr<WireManager> askForTheRack() {
+        auto manager = std::make_unique<WireManager>(address_);
+        for (const auto until = Clock::now() + 5s; !manager->isOpen() && Clock::now() < until;) {
+            manager->write();
+            manager->read();
+        }
+        manager->send(getWholeRack(system_, 1, 1));
+        manager->write();
+        return manager;
+    }
+};
+
+// The number of the card that a linked reply names in its label.
+std::optional<int> cardIn(std::string_view apdu) {
+    const std::size_t found = apdu.find("card 1");
+    if (found == std::string_view::npos)
+        return {};
+    return std::stoi(std::string(apdu.substr(found + 5, 6))) - 100'000;
+}
+
+// The agent makes its replies faster than this manager takes them, and the one that reads nothing
+// would have them all: each is given a slice once the other has read the previous ones.
+TEST_F(LongAnswers, OneThatReadsSlowlyIsAnsweredWholeAndOneThatReadsNothingHoldsLittle) {
+    const Memory before = memory();
+    const auto deaf = askForTheRack();
+    const auto slow = askForTheRack();
+    const int small = 64 * 1024;
+    ASSERT_EQ(setsockopt(slow->socket(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+    std::vector<int> cards;
+    slow->onAnswer = [&](ber::Bytes apdu) {
+        if (const auto card = cardIn({reinterpret_cast<const char*>(apdu.data()), apdu.size()}))
+            cards.push_back(*card);
+    };
+    bool othersServed = true;
+    for (const auto until = Clock::now() + 60s; slow->owed() != 0 && Clock::now() < until;) {
+        const std::size_t came = cards.size();
+        ASSERT_NO_THROW(slow->read());
+        if (came < kCards / 2 && cards.size() >= kCards / 2)
+            othersServed = isServed();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(slow->owed(), 0u);
+    EXPECT_EQ(slow->tally().results, 1u);
+    EXPECT_TRUE(othersServed);
+    std::vector<int> newestFirst(kCards);
+    std::iota(newestFirst.rbegin(), newestFirst.rend(), 0);
+    EXPECT_EQ(cards, newestFirst);
+    EXPECT_THAT(printed(), Not(HasSubstr("XMP: the peer at")));
+    EXPECT_LE(memory().peak - before.resident, kSmallBudget + kMargin);
+    EXPECT_NO_THROW(deaf->read());
 }
 
 class StartUp : public Limits {

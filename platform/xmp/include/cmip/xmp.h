@@ -276,6 +276,15 @@ void OMPexaminStatus(MP_status status);
  */
 MP_status OMPsetWorkLeft(OM_private_object session, OM_boolean left);
 
+/*
+ * Says whether more than a burst of output waits for the peer that sent the indication, such as
+ * the replies of a request served in parts. While it does, the peer is watched: once it has read
+ * enough, or has gone, the session's MP_FILE_DESCRIPTOR becomes readable and mp_wait returns.
+ * An indication that is no longer open is not behind.
+ */
+MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 invokeId,
+                      OM_boolean* behind);
+
 #ifdef __cplusplus
 }
 #endif
