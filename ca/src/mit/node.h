@@ -42,8 +42,10 @@ struct Node {
 
     bool isRoot() const { return !parent; }
 
-    // The tree that holds the node, as its root knows.
-    Tree* tree() const;
+    // The tree that holds the node. Kept in each node: a walk up to the root would make every
+    // step below a deep node cost its depth.
+    Tree* tree() const { return owner; }
+    Tree* owner = nullptr;
 
     // Packed as in Name. Below the root: the whole name. Kept with the node, in one block.
     std::string_view rdn() const { return {reinterpret_cast<const char*>(this + 1), rdnSize}; }

@@ -53,13 +53,6 @@ void NodeFree::operator()(Node* node) const {
     ::operator delete(node);
 }
 
-Tree* Node::tree() const {
-    const Node* top = this;
-    while (top->parent)
-        top = top->parent;
-    return static_cast<const Root*>(top)->owner;
-}
-
 NodeRef::~NodeRef() {
     if (node_ && --node_->refCount == 0 && node_->deleted)
         node_->tree()->ca_chkNodeInDeletionList(*node_);
@@ -125,6 +118,7 @@ OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, cons
     const std::size_t first = parent.isRoot() ? 0 : name.size() - 1;
     node.reset(Node::make(name.packed(first, name.size())));
     node->parent = &parent;
+    node->owner = this;
     node->moClass = &moClass;
     node->usrRef = usrRef;
     node->serial = ++lastSerial_;

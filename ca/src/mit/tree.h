@@ -20,11 +20,6 @@ struct ListOrder {
     bool operator()(const Node* a, const Node* b) const { return comesFirstInWalk(*b, *a); }
 };
 
-// Only the root knows its tree, so that other nodes need not keep it.
-struct Root : Node {
-    Tree* owner = nullptr;
-};
-
 class Tree {
 public:
     using Instances = std::set<Node*, ListOrder>;
@@ -86,7 +81,7 @@ private:
     void ca_treeTab_rm(Node& node);
     void ca_treeTab_find(const Node& parent, std::string_view rdn, std::vector<Node*>& found) const;
 
-    Root root_;
+    Node root_;
     NodeIndex<&Node::sameAddress, addressHash> byAddress_;   // Deleted ones too, while held.
     std::unordered_map<const Node*, xom::Handle> fullNames_; // Few nodes have one.
     NodeIndex<&Node::sameName, nameHash> byName_;
