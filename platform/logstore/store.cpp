@@ -10,6 +10,8 @@
 #include <new>
 #include <system_error>
 
+#include <unistd.h>
+
 struct logDB {
     std::string name; // Fit for a file name.
     bool wrap;
@@ -110,9 +112,13 @@ bool fits(uint64_t bytes, OM_uint32 maxLogSize) {
 
 logDB_t* logDB_create(ca_context_t*, const OM_descriptor* logId, OM_boolean wrap,
                       OM_uint32 maxLogSize) try {
-    // The first log of the process clears away what a process before it left unfinished.
-    static const bool swept = (parvex::sweepSavedFiles(), true);
-    (void)swept;
+    // The first log of the process clears away what a process before it left unfinished. Known
+    // by the process number, so that a child forked after its parent's first log sweeps too.
+    static pid_t sweptBy = 0;
+    if (sweptBy != getpid()) {
+        parvex::sweepSavedFiles();
+        sweptBy = getpid();
+    }
     if (!logId)
         return nullptr;
     return std::make_unique<logDB>(logDB{nameOf(*logId), wrap != OM_FALSE, maxLogSize}).release();
