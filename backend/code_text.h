@@ -257,3 +257,10 @@ std::string codeText(CodeTextOf<Names...> text, const CodeBinding<Names>&... bin
     text.appendTo(out, arguments);
     return out;
 }
+
+// The same, added to the end of `out`.
+template <CodeName... Names>
+void appendCodeText(std::string& out, CodeTextOf<Names...> text,
+                    const CodeBinding<Names>&... bindings) {
+    text.appendTo(out, {bindings.argument...});
+}

@@ -139,9 +139,12 @@ public:
 
     // Printers (printer.cpp).
     void DeclarePrinter(Name name);
-    void OpenPrintedRecord();
-    void ClosePrintedRecord();
-    void PrintMember(Name member, const AsnOperand& operand, bool withComma);
+    struct PrintedMember {
+        std::string printedName;
+        AsnOperand operand;
+        bool hasFlag = false;
+    };
+    void PrintMembers(std::span<const PrintedMember> members);
     void PrintElements(Name listType, const AsnOperand& element);
     void PrintAlternatives(std::span<const Alternative> alternatives,
                            std::span<const std::string> printedNames);

@@ -32,24 +32,13 @@ void BkAsnPrinter::GenAsnTypePrinterBody(const AsnType& type) {
 
 // The comma depends on the place in the definition, not on what follows in the value.
 void BkAsnPrinter::GenAsnTypeComponentPrinters(const AsnType& record) {
-    std::size_t left = Analyzer::Members(record).size();
-    if (left == 0)
+    std::vector<AsnCFile::PrintedMember> members;
+    for (const AsnType* member : Analyzer::Members(record))
+        members.push_back({Analyzer::GetPrintedName(*member), AsnOperand::Member(*member),
+                           Analyzer::hasPresenceFlag(*member)});
+    if (members.empty())
         asnC.MarkUnused("value");
-    asnC.OpenPrintedRecord();
-    for (const AsnType* member : Analyzer::Members(record)) {
-        const AsnOperand operand = AsnOperand::Member(*member);
-        const bool hasFlag = Analyzer::hasPresenceFlag(*member);
-        asnC.AddMemberComment(*operand.member);
-        if (hasFlag)
-            asnC.StartOptional(*operand.member);
-        asnC.StartNonNull(operand);
-        asnC.PrintMember(Analyzer::GetPrintedName(*member), operand, --left > 0);
-        asnC.TerminateNonNull(operand);
-        if (hasFlag)
-            asnC.TerminateOptional();
-    }
-    asnC.NewLine();
-    asnC.ClosePrintedRecord();
+    asnC.PrintMembers(members);
 }
 
 void BkAsnPrinter::GenAsnTypeListPrinters(const KdAsn1MdCollectionTypeC& list) {
@@ -75,14 +64,6 @@ void AsnCFile::DeclarePrinter(Name name) {
     StartFunction(signature::print(name));
 }
 
-void AsnCFile::OpenPrintedRecord() {
-    WriteLines("fprintf(f, \"{\\n\");\nindent++;\n");
-}
-
-void AsnCFile::ClosePrintedRecord() {
-    WriteLines("indent--;\nca_ber_Indent(f, indent);\nfprintf(f, \"}\");\n");
-}
-
 // The call that prints an operand: the library's printers take no indentation.
 std::string AsnCFile::printCall(const AsnOperand& operand) const {
     if (!operand.isBasic)
@@ -94,15 +75,48 @@ std::string AsnCFile::printCall(const AsnOperand& operand) const {
                     "comma"_arg = operand.isNull ? "" : ", ", "value"_arg = Argument(operand, ""));
 }
 
-// One line of a record's members; all but the last end with a comma.
-void AsnCFile::PrintMember(Name member, const AsnOperand& operand, bool withComma) {
-    WriteLines(R"(ca_ber_Indent(f, indent);
-fprintf(f, "${member}	");
-${call}
-${comma}fprintf(f, "\n");
+// A record's members, each under its comment: all but the last line end with a comma, and an
+// optional member or a pointer is printed only when there is a value.
+void AsnCFile::PrintMembers(std::span<const PrintedMember> members) {
+    static constexpr Name kClosing[] = {"", "\t}\n", "\t\t}\n\t}\n"}; // Of the blocks around.
+    std::string printed;
+    printed.reserve(members.size() * 256);
+    std::string open;
+    for (std::size_t at = 0; at < members.size(); ++at) {
+        const PrintedMember& member = members[at];
+        const AsnOperand& operand = member.operand;
+        const int depth = 1 + member.hasFlag + operand.isPointer;
+        open.clear();
+        if (member.hasFlag)
+            appendCodeText(open, "\tif (value->${member}IsPresent == OM_TRUE) {\n",
+                           "member"_arg = *operand.member);
+        if (operand.isPointer)
+            appendCodeText(open, "${tabs}if (${pointer} != NULL) {\n", "tabs"_arg = Tabs(depth - 1),
+                           "pointer"_arg = Place(operand));
+        const bool withComma = at + 1 < members.size();
+        appendCodeText(printed, R"(/*
+** Member ${member}
+*/
+
+${open}${tabs}ca_ber_Indent(f, indent);
+${tabs}fprintf(f, "${name}	");
+${tabs}${call}
+${commaTabs}${comma}${tabs}fprintf(f, "\n");
+${close})",
+                       "member"_arg = *operand.member, "open"_arg = open, "tabs"_arg = Tabs(depth),
+                       "name"_arg = member.printedName, "call"_arg = printCall(operand),
+                       "commaTabs"_arg = withComma ? Tabs(depth) : "",
+                       "comma"_arg = withComma ? "fprintf(f, \",\");\n" : "",
+                       "close"_arg = kClosing[depth - 1]);
+    }
+    Write(R"(	fprintf(f, "{\n");
+	indent++;
+${members}
+	indent--;
+	ca_ber_Indent(f, indent);
+	fprintf(f, "}");
 )",
-               "member"_arg = member, "call"_arg = printCall(operand),
-               "comma"_arg = withComma ? "fprintf(f, \",\");\n" : "");
+          "members"_arg = printed);
 }
 
 // A pointer element is printed only when it points to a value.
