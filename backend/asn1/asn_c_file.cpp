@@ -142,8 +142,10 @@ void AsnCFile::DeclareListItem(Name listType) {
     WriteLines("${list}Node *item = NULL;\n\n", "list"_arg = listType);
 }
 
-void AsnCFile::CreateNewItem(Name listType) {
-    WriteLines(R"(if (result == OM_SUCCESS) {
+namespace {
+
+// A new node at the end of the list.
+constexpr CodeText<"list"> kNewItem = R"(if (result == OM_SUCCESS) {
 	if ((item = ca_ber_newItem(${list}Node)) == NULL)
 		result = OM_MEMORY_INSUFFICIENT;
 	else {
@@ -156,8 +158,24 @@ void AsnCFile::CreateNewItem(Name listType) {
 		value->tail = item;
 	}
 }
-)",
-               "list"_arg = listType);
+)";
+
+} // namespace
+
+// Every line of the text is one that has code.
+std::string AsnCFile::NewItem(Name listType, int depth) {
+    const std::string text = codeText(kNewItem, "list"_arg = listType);
+    std::string out;
+    for (std::size_t start = 0, end; start < text.size(); start = end) {
+        end = text.find('\n', start) + 1;
+        out += Tabs(depth);
+        out.append(text, start, end - start);
+    }
+    return out;
+}
+
+void AsnCFile::CreateNewItem(Name listType) {
+    WriteLines(kNewItem, "list"_arg = listType);
 }
 
 void AsnCFile::allocate(const AsnOperand& operand) {

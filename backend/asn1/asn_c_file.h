@@ -55,6 +55,7 @@ public:
     void TerminateNonNull(const AsnOperand& operand);
     void DeclareListItem(Name listType);
     void CreateNewItem(Name listType);
+    static std::string NewItem(Name listType, int depth); // `depth` tabs in.
 
     // Encoders (encoder_text.cpp).
     void StartEncContent(const AsnOperand& own, bool isList);
@@ -99,7 +100,6 @@ public:
     void StartAlternative(Name type, Name member);
     void TerminateAlternative(Name selector);
     void InvalidateWrongTagResult();
-    void TerminateDecCase() { inCase = false; }
     void DeclareDec(const AsnOperand& type);
     void StartDecSwitch();
     void SelectAlternative(Name selector);
@@ -178,16 +178,21 @@ public:
     void DeclareEvaluator(Name typeName, Name evaluator);
     void DeclareInitializer(Name name, Name typeName);
     void TerminateEvaluator();
-    void ClearValue();
-    void MarkPresent(Name member);
-    void DeclineValue();
-    void AddBasicAssignment(const AsnOperand& operand, Name value);
-    void AddStringAssignment(const AsnOperand& operand, Name literal);
-    void AddEvaluatorCall(const AsnOperand& operand, Name evaluator);
-    void ValueListInit(int count, Name listType);
-    void NextItem();
-    void ValueFreeOnError(Name type);
-    void ValueListFreeOnError(Name listType, int count);
+    // How a value's part is given: `text` is the number assigned, the string copied or the
+    // evaluator called.
+    struct Filling {
+        enum class How { Nothing, Decline, Assign, Copy, Evaluate };
+        AsnOperand operand{};
+        How how = How::Nothing;
+        std::string text{};
+        bool hasFlag = false;
+        bool isScalar = false;
+    };
+    void Fill(const Filling& filling);
+    void FillMember(const Filling& filling);
+    void FillMembers(Name type, std::span<const Filling> defaults, Name selector,
+                     std::span<const Filling> members);
+    void FillElements(Name listType, std::span<const Filling> elements);
 
     // What a content function may leave unused. Its statements say what they need, and the rest is
     // left out of the declarations, or marked "(void) name;", when the function ends.
@@ -226,6 +231,8 @@ private:
                     Name sum);
 
     void startFiller(Name remark, Name subject, Name head);
+    std::string filled(const Filling& filling, int depth) const;
+    std::string filledMember(const Filling& filling) const;
     std::string printCall(const AsnOperand& operand) const;
     void beginFunction(Locals locals);
 

@@ -98,67 +98,55 @@ void BkAsnEvaluator::GenAsnTypeEvaluatorBody(const KdAsn1MdValueC& value, const 
     if (!isConstructed(&value))
         return GenAsnTypeEvaluatorCall({&type, &value}, AsnOperand::Borrowed(type));
     const std::vector<Part> parts = partsOf(value, type);
-    if (collectionType(&type))
-        return setElements(parts, type);
-    asnC.ClearValue();
-    if (recordType(&type)) {
-        setComponents(parts, type);
-    } else if (!parts.empty()) {
-        asnC.SelectAlternative(Analyzer::GetSelectorName(type, *parts.front().member));
-        setMember(parts.front());
-        asnC.TerminateDecCase();
-    }
-    asnC.ValueFreeOnError(Analyzer::GetDeclName(type));
-}
-
-// As in a decoded value, a member that is left out has its default where the C form holds one.
-void BkAsnEvaluator::setComponents(const std::vector<Part>& parts, const AsnType& record) {
-    for (const AsnType* member : Analyzer::Members(record))
-        if (const std::optional<std::string> value = Analyzer::GetDefault(*member))
-            asnC.AddBasicAssignment(AsnOperand::Member(*member), *value);
+    std::vector<AsnCFile::Filling> fillings;
     for (const Part& part : parts)
-        setMember(part);
-}
-
-void BkAsnEvaluator::setMember(const Part& part) {
-    const AsnOperand operand = AsnOperand::Member(*part.member);
-    asnC.TestSuccessResult();
-    if (Analyzer::hasPresenceFlag(*part.member))
-        asnC.MarkPresent(*operand.member);
-    GenAsnTypeEvaluatorCall(part, operand);
-    asnC.CloseBrace();
-}
-
-// A number is simply assigned, so that one test serves all elements.
-void BkAsnEvaluator::setElements(const std::vector<Part>& parts, const AsnType& list) {
-    const int count = static_cast<int>(parts.size());
-    asnC.ValueListInit(count, Analyzer::GetDeclName(list));
-    for (const Part& part : parts) {
-        const bool isScalar = Analyzer::isScalarType(*part.member);
-        if (!isScalar || &part == &parts.front())
-            asnC.TestSuccessResult();
-        GenAsnTypeEvaluatorCall(part, AsnOperand::Member(*part.member));
-        asnC.NextItem();
-        if (!isScalar || &part == &parts.back())
-            asnC.CloseBrace();
+        fillings.push_back(fillingOf(part, AsnOperand::Member(*part.member)));
+    if (collectionType(&type))
+        return asnC.FillElements(Analyzer::GetDeclName(type), fillings);
+    std::vector<AsnCFile::Filling> defaults;
+    std::string selector;
+    if (recordType(&type)) {
+        for (const AsnType* member : Analyzer::Members(type))
+            if (const std::optional<std::string> given = Analyzer::GetDefault(*member))
+                defaults.push_back(
+                    {AsnOperand::Member(*member), AsnCFile::Filling::How::Assign, *given});
+    } else if (!parts.empty()) {
+        selector = Analyzer::GetSelectorName(type, *parts.front().member);
+        fillings.resize(1);
     }
-    asnC.ValueListFreeOnError(Analyzer::GetDeclName(list), count);
+    asnC.FillMembers(Analyzer::GetDeclName(type), defaults, selector, fillings);
+}
+
+// How a part's value is given: a number or a string is assigned, a constructed value filled by its
+// own evaluator, and what has no C form declined.
+AsnCFile::Filling BkAsnEvaluator::fillingOf(const Part& part, const AsnOperand& operand) const {
+    using How = AsnCFile::Filling::How;
+    AsnCFile::Filling filling{operand,
+                              How::Nothing,
+                              {},
+                              Analyzer::hasPresenceFlag(*part.member),
+                              Analyzer::isScalarType(*part.member)};
+    if (operand.isNull)
+        return filling;
+    filling.how = How::Decline;
+    const AsnType& type = Analyzer::TypeMappedOnto(*part.member);
+    if (anyType(&type))
+        return filling;
+    if (isConstructed(part.value)) {
+        filling.how = How::Evaluate;
+        filling.text = evaluators_.at({part.value, &type});
+    } else if (std::optional<std::string> number = numberText(part.value)) {
+        filling.how = How::Assign;
+        filling.text = std::move(*number);
+    } else if (std::optional<std::string> literal = stringText(part.value)) {
+        filling.how = How::Copy;
+        filling.text = std::move(*literal);
+    }
+    return filling;
 }
 
 void BkAsnEvaluator::GenAsnTypeEvaluatorCall(const Part& part, const AsnOperand& operand) {
-    if (operand.isNull)
-        return;
-    const AsnType& type = Analyzer::TypeMappedOnto(*part.member);
-    if (anyType(&type))
-        asnC.DeclineValue();
-    else if (isConstructed(part.value))
-        asnC.AddEvaluatorCall(operand, evaluators_.at({part.value, &type}));
-    else if (const std::optional<std::string> number = numberText(part.value))
-        asnC.AddBasicAssignment(operand, *number);
-    else if (const std::optional<std::string> literal = stringText(part.value))
-        asnC.AddStringAssignment(operand, *literal);
-    else
-        asnC.DeclineValue();
+    asnC.Fill(fillingOf(part, operand));
 }
 
 void BkAsnEvaluator::GenAsnTypeInitializer(const AsnType& type) {
@@ -174,12 +162,8 @@ void BkAsnEvaluator::GenAsnTypeInitializer(const AsnType& type) {
     asnC.DeclareInitializer(Analyzer::GetDeclName(type), parameterType(type));
     for (const Part& part : defaults) {
         asnC.AddMemberComment(Analyzer::GetAttributeName(*part.member));
-        if (withBodies_) {
-            setMember(part);
-        } else {
-            asnC.TestSuccessResult();
-            asnC.CloseBrace();
-        }
+        asnC.FillMember(withBodies_ ? fillingOf(part, AsnOperand::Member(*part.member))
+                                    : AsnCFile::Filling{});
     }
     asnC.TerminateEvaluator();
 }
@@ -210,59 +194,111 @@ void AsnCFile::TerminateEvaluator() {
     TerminateFunction();
 }
 
-void AsnCFile::ClearValue() {
-    WriteLines("\nmemset(value, 0, sizeof(*value));\n");
-}
-
-void AsnCFile::MarkPresent(Name member) {
-    WriteLines("value->${member}IsPresent = OM_TRUE;\n", "member"_arg = member);
-}
-
-void AsnCFile::DeclineValue() {
-    WriteLines("result = OM_FUNCTION_DECLINED;\n");
-}
-
-void AsnCFile::AddBasicAssignment(const AsnOperand& operand, Name value) {
-    WriteLines("${place} = ${value};\n", "place"_arg = Place(operand), "value"_arg = value);
-}
-
-void AsnCFile::AddStringAssignment(const AsnOperand& operand, Name literal) {
-    WriteLines(R"code(OM_string def_${member} = OM_STRING("${literal}");
-result = ca_xom_strcpy(${value}, &def_${member});
+// The statements that fill an operand, `depth` tabs in.
+std::string AsnCFile::filled(const Filling& filling, int depth) const {
+    const Name tabs = Tabs(depth);
+    switch (filling.how) {
+    case Filling::How::Nothing: return {};
+    case Filling::How::Decline:
+        return codeText("${tabs}result = OM_FUNCTION_DECLINED;\n", "tabs"_arg = tabs);
+    case Filling::How::Assign:
+        return codeText("${tabs}${place} = ${value};\n", "tabs"_arg = tabs,
+                        "place"_arg = Place(filling.operand), "value"_arg = filling.text);
+    case Filling::How::Copy:
+        return codeText(R"code(${tabs}OM_string def_${member} = OM_STRING("${literal}");
+${tabs}result = ca_xom_strcpy(${value}, &def_${member});
 )code",
-               "member"_arg = operand.member.value_or("value"), "literal"_arg = literal,
-               "value"_arg = Parameter(operand));
+                        "tabs"_arg = tabs, "member"_arg = filling.operand.member.value_or("value"),
+                        "literal"_arg = filling.text, "value"_arg = Parameter(filling.operand));
+    case Filling::How::Evaluate:
+        if (filling.operand.isPointer)
+            return codeText(R"(${tabs}if ((${pointer} = ca_ber_newItem(${type})) == NULL)
+${tabs}	result = OM_MEMORY_INSUFFICIENT;
+${tabs}else
+${tabs}	result = set_${name}(${value});
+)",
+                            "tabs"_arg = tabs, "pointer"_arg = Place(filling.operand),
+                            "type"_arg = filling.operand.typeName, "name"_arg = filling.text,
+                            "value"_arg = Parameter(filling.operand));
+        return codeText("${tabs}result = set_${name}(${value});\n", "tabs"_arg = tabs,
+                        "name"_arg = filling.text, "value"_arg = Parameter(filling.operand));
+    }
+    return {};
 }
 
-void AsnCFile::AddEvaluatorCall(const AsnOperand& operand, Name evaluator) {
-    addFillingCall(operand, codeText("set_${name}(${value})", "name"_arg = evaluator,
-                                     "value"_arg = Parameter(operand)));
+// A member is filled only while the value is whole; one that has a flag is marked present.
+std::string AsnCFile::filledMember(const Filling& filling) const {
+    return codeText("\nif (result == OM_SUCCESS) {\n${present}${filling}}\n",
+                    "present"_arg = filling.hasFlag
+                                        ? codeText("\tvalue->${member}IsPresent = OM_TRUE;\n",
+                                                   "member"_arg = *filling.operand.member)
+                                        : std::string(),
+                    "filling"_arg = filled(filling, 1));
 }
 
-void AsnCFile::ValueListInit(int count, Name listType) {
+void AsnCFile::Fill(const Filling& filling) {
+    WriteLines("${filling}", "filling"_arg = filled(filling, 0));
+}
+
+void AsnCFile::FillMember(const Filling& filling) {
+    WriteLines("${member}", "member"_arg = filledMember(filling));
+}
+
+// A record, or a CHOICE with its `selector`: what is not given is zero, or its default.
+void AsnCFile::FillMembers(Name type, std::span<const Filling> defaults, Name selector,
+                           std::span<const Filling> members) {
+    std::string assigned;
+    for (const Filling& filling : defaults)
+        assigned += filled(filling, 0);
+    inCase = !selector.empty();
+    std::string filledMembers;
+    for (const Filling& filling : members)
+        filledMembers += filledMember(filling);
+    inCase = false;
+    WriteLines(R"(
+memset(value, 0, sizeof(*value));
+${select}${defaults}${members}
+if (result != OM_SUCCESS) {
+	free_${type}(value);
+}
+
+)",
+               "select"_arg = selector.empty() ? std::string()
+                                               : codeText("value->choice = ${selector};\n",
+                                                          "selector"_arg = selector),
+               "defaults"_arg = assigned, "members"_arg = filledMembers, "type"_arg = type);
+}
+
+// The nodes are made first and then filled in order. Numbers are simply assigned, so that one test
+// serves all of them.
+void AsnCFile::FillElements(Name listType, std::span<const Filling> elements) {
     inList = true;
-    WriteLines("int i;\n");
-    DeclareListItem(listType);
-    WriteLines("value->head = value->tail = NULL;\n");
-    if (count == 0)
-        return;
-    WriteLines("for (i = 0; i < ${count}; i++) {\n", "count"_arg = count);
-    ++indentLevel;
-    CreateNewItem(listType);
-    CloseBrace();
-    WriteLines("\nitem = value->head;\n");
-}
-
-void AsnCFile::NextItem() {
-    WriteLines("item = item->next;\n");
-}
-
-void AsnCFile::ValueFreeOnError(Name type) {
-    WriteLines("\nif (result != OM_SUCCESS) {\n\tfree_${type}(value);\n}\n\n", "type"_arg = type);
-}
-
-void AsnCFile::ValueListFreeOnError(Name listType, int count) {
-    if (count > 0)
-        ValueFreeOnError(listType);
+    std::string filledElements;
+    for (std::size_t at = 0; at < elements.size(); ++at) {
+        const Filling& element = elements[at];
+        const bool isScalar = element.isScalar;
+        if (!isScalar || at == 0)
+            filledElements += "\nif (result == OM_SUCCESS) {\n";
+        filledElements += filled(element, 1);
+        filledElements += "\titem = item->next;\n";
+        if (!isScalar || at + 1 == elements.size())
+            filledElements += "}\n";
+    }
     inList = false;
+    std::string making;
+    if (!elements.empty())
+        making = codeText("for (i = 0; i < ${count}; i++) {\n${item}}\n\nitem = value->head;\n",
+                          "count"_arg = static_cast<int>(elements.size()),
+                          "item"_arg = NewItem(listType, 1));
+    WriteLines(R"(int i;
+${list}Node *item = NULL;
+
+value->head = value->tail = NULL;
+${making}${elements}${freeing})",
+               "list"_arg = listType, "making"_arg = making, "elements"_arg = filledElements,
+               "freeing"_arg =
+                   elements.empty()
+                       ? std::string()
+                       : codeText("\nif (result != OM_SUCCESS) {\n\tfree_${list}(value);\n}\n\n",
+                                  "list"_arg = listType));
 }

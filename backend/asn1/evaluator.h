@@ -37,9 +37,7 @@ private:
     void GenAsnTypeInitializer(const AsnType& type);
 
     void prepare(const Part& part, int index);
-    void setMember(const Part& part);
-    void setComponents(const std::vector<Part>& parts, const AsnType& record);
-    void setElements(const std::vector<Part>& parts, const AsnType& list);
+    AsnCFile::Filling fillingOf(const Part& part, const AsnOperand& operand) const;
 
     bool withBodies_ = false;
     std::map<std::pair<const KdAsn1MdValueC*, const AsnType*>, std::string> evaluators_;
