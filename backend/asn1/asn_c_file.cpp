@@ -178,20 +178,6 @@ void AsnCFile::CreateNewItem(Name listType) {
     WriteLines(kNewItem, "list"_arg = listType);
 }
 
-void AsnCFile::allocate(const AsnOperand& operand) {
-    WriteLines(R"(if ((${pointer} = ca_ber_newItem(${type})) == NULL)
-	result = OM_MEMORY_INSUFFICIENT;
-)",
-               "pointer"_arg = Place(operand), "type"_arg = operand.typeName);
-}
-
-void AsnCFile::addFillingCall(const AsnOperand& operand, Name call) {
-    if (operand.isPointer)
-        allocate(operand);
-    WriteLines("${else}result = ${call};\n", "else"_arg = operand.isPointer ? "else\n\t" : "",
-               "call"_arg = call);
-}
-
 void AsnCFile::MarkUnused(Name name) {
     WriteLines("(void) ${name};\n", "name"_arg = name);
 }

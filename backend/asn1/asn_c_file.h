@@ -102,9 +102,8 @@ public:
     void InvalidateWrongTagResult();
     void DeclareDec(const AsnOperand& type);
     void StartDecSwitch();
-    void SelectAlternative(Name selector);
-    void BasicDecProlog(const AsnType& type, const AsnOperand& operand);
-    void AddDecCall(const AsnOperand& operand);
+    void DecodeNative(std::span<const Name> labels, Name selector, const AsnOperand& operand,
+                      Name xomMember, bool byDecoder);
     void DecodeFromBer(const AsnOperand& own);
     void BasicDecEpilog(const AsnOperand& type);
 
@@ -219,12 +218,6 @@ private:
     // Place and Parameter, added to the end of `out`.
     void appendPlace(std::string& out, const AsnOperand& operand, Side side) const;
     void appendParameter(std::string& out, const AsnOperand& operand, Side side) const;
-
-    // The statement that gives a pointer member a zeroed value to point to.
-    void allocate(const AsnOperand& operand);
-
-    // "result = call;", for a pointer member after that allocation.
-    void addFillingCall(const AsnOperand& operand, Name call);
 
     std::string decContentCall(const AsnOperand& operand, bool explicitForm, int depth) const;
     void encodePart(const AsnOperand& operand, const std::optional<AsnTag>& tag, Name typeName,

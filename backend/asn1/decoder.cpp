@@ -148,9 +148,8 @@ void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {
     if (choiceType(&mapped) && !mapped.tag()) {
         decodeNativeAlternatives(mapped);
     } else if (!Analyzer::GetXomSyntax(type).empty()) {
-        asnC.StartCase(Analyzer::GetXomSyntax(type), true);
-        asnC.BasicDecProlog(type, own);
-        asnC.TerminateCase(true);
+        const std::string_view syntax = Analyzer::GetXomSyntax(type);
+        asnC.DecodeNative({&syntax, 1}, {}, own, Analyzer::GetXomAttrName(type), false);
     }
     const bool isOpen = takesOtherNativeValues(type);
     if (isOpen)
@@ -171,14 +170,10 @@ void BkAsnDecoder::decodeNativeAlternatives(const AsnType& choice) {
                 syntaxes.push_back(Analyzer::GetXomSyntax(*form));
         if (syntaxes.size() == first)
             continue;
-        for (std::size_t at = first; at < syntaxes.size(); ++at)
-            asnC.StartCase(syntaxes[at], at + 1 == syntaxes.size());
-        asnC.SelectAlternative(Analyzer::GetSelectorName(choice, *alternative));
-        if (Analyzer::BasicTypeMappedOnto(*alternative) == AsnKind::Choice)
-            asnC.AddDecCall(AsnOperand::Member(*alternative));
-        else
-            asnC.BasicDecProlog(*alternative, AsnOperand::Member(*alternative));
-        asnC.TerminateCase(true);
+        asnC.DecodeNative(std::span(syntaxes).subspan(first),
+                          Analyzer::GetSelectorName(choice, *alternative),
+                          AsnOperand::Member(*alternative), Analyzer::GetXomAttrName(*alternative),
+                          Analyzer::BasicTypeMappedOnto(*alternative) == AsnKind::Choice);
     }
 }
 

@@ -274,26 +274,44 @@ void AsnCFile::StartDecSwitch() {
     ++indentLevel;
 }
 
-void AsnCFile::SelectAlternative(Name selector) {
-    WriteLines("value->choice = ${selector};\n", "selector"_arg = selector);
+// A case of a top-level decoder for the values that the interface gives natively: one with its own
+// decoder is decoded by it, a string copied, and any other value taken from the encoding's member.
+void AsnCFile::DecodeNative(std::span<const Name> labels, Name selector, const AsnOperand& operand,
+                            Name xomMember, bool byDecoder) {
     inCase = true;
-}
-
-void AsnCFile::BasicDecProlog(const AsnType& type, const AsnOperand& operand) {
-    const Name member = Analyzer::GetXomAttrName(type);
-    if (member == "string")
-        WriteLines("result = ca_xom_strcpy(${value}, &(encoding->value.string));\n",
-                   "value"_arg = Parameter(operand));
+    std::string statement;
+    if (byDecoder && operand.isPointer)
+        statement = codeText(R"(	if ((${pointer} = ca_ber_newItem(${type})) == NULL)
+		result = OM_MEMORY_INSUFFICIENT;
+	else
+		result = ${library}dec_${type}(encoding, ${value});
+)",
+                             "pointer"_arg = Place(operand), "type"_arg = operand.typeName,
+                             "library"_arg = operand.library(), "value"_arg = Parameter(operand));
+    else if (byDecoder)
+        statement = codeText("\tresult = ${library}dec_${type}(encoding, ${value});\n",
+                             "library"_arg = operand.library(), "type"_arg = operand.typeName,
+                             "value"_arg = Parameter(operand));
+    else if (xomMember == "string")
+        statement = codeText("\tresult = ca_xom_strcpy(${value}, &(encoding->value.string));\n",
+                             "value"_arg = Parameter(operand));
     else if (!operand.isNull)
-        WriteLines("${value} = encoding->value.${member};\n", "value"_arg = Place(operand),
-                   "member"_arg = member);
+        statement = codeText("\t${value} = encoding->value.${member};\n",
+                             "value"_arg = Place(operand), "member"_arg = xomMember);
+    inCase = false;
+    std::string others;
+    for (const Name label : labels.first(labels.size() - 1))
+        others += codeText("case ${label} :\n", "label"_arg = label);
+    WriteLines(R"(${others}case ${label} : {
+${select}${statement}	break;
 }
 
-void AsnCFile::AddDecCall(const AsnOperand& operand) {
-    addFillingCall(operand,
-                   codeText("${library}dec_${type}(encoding, ${value})",
-                            "library"_arg = operand.library(), "type"_arg = operand.typeName,
-                            "value"_arg = Parameter(operand)));
+)",
+               "others"_arg = others, "label"_arg = labels.back(),
+               "select"_arg = selector.empty() ? std::string()
+                                               : codeText("\tvalue->choice = ${selector};\n",
+                                                          "selector"_arg = selector),
+               "statement"_arg = statement);
 }
 
 // The case of a top-level decoder that reads the whole value from an encoding. Octets left over,
