@@ -104,8 +104,7 @@ public:
     void StartDecSwitch();
     void DecodeNative(std::span<const Name> labels, Name selector, const AsnOperand& operand,
                       Name xomMember, bool byDecoder);
-    void DecodeFromBer(const AsnOperand& own);
-    void BasicDecEpilog(const AsnOperand& type);
+    void DecodeFromBer(const AsnOperand& own, bool isOpen);
 
     // Decoders of members and elements (decoder_text.cpp). `absent` is a statement.
     void DeclareNextTagDecoder();

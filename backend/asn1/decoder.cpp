@@ -151,13 +151,7 @@ void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {
         const std::string_view syntax = Analyzer::GetXomSyntax(type);
         asnC.DecodeNative({&syntax, 1}, {}, own, Analyzer::GetXomAttrName(type), false);
     }
-    const bool isOpen = takesOtherNativeValues(type);
-    if (isOpen)
-        asnC.WriteLines("default :\n");
-    decodeFromBer(own);
-    if (!isOpen)
-        asnC.AddDefaultCase("result = OM_ENCODING_INVALID");
-    asnC.BasicDecEpilog(own);
+    asnC.DecodeFromBer(own, takesOtherNativeValues(type));
 }
 
 // Of several alternatives with the same syntax, the first takes it.
@@ -175,8 +169,4 @@ void BkAsnDecoder::decodeNativeAlternatives(const AsnType& choice) {
                           AsnOperand::Member(*alternative), Analyzer::GetXomAttrName(*alternative),
                           Analyzer::BasicTypeMappedOnto(*alternative) == AsnKind::Choice);
     }
-}
-
-void BkAsnDecoder::decodeFromBer(const AsnOperand& own) {
-    asnC.DecodeFromBer(own);
 }

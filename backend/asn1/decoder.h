@@ -41,5 +41,4 @@ private:
     void decodeBorrowed(const AsnType& type, const std::vector<AsnTag>& tags);
     void decodeStructure(const AsnType& type, const std::vector<AsnTag>& tags);
     void decodeNativeAlternatives(const AsnType& choice);
-    void decodeFromBer(const AsnOperand& own);
 };

@@ -314,74 +314,78 @@ ${select}${statement}	break;
                "statement"_arg = statement);
 }
 
-// The case of a top-level decoder that reads the whole value from an encoding. Octets left over,
-// and an identifier that is not the type's, make the encoding invalid.
-void AsnCFile::DecodeFromBer(const AsnOperand& own) {
-    WriteLines(R"(case OM_S_ENCODING_STRING : {
-	ca_buff_t cb, *contBuffer = &cb;
-	int subDecLen = 0;
-	int contLen = 0;
-	int subContLen = 0;
-	int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
+// The end of a top-level decoder: the case that reads the whole value from an encoding, and the
+// others. Octets left over, and an identifier that is not the type's, make the encoding invalid, as
+// does a syntax that the type does not take; an open type takes any. A value decoded only in part
+// is released.
+void AsnCFile::DecodeFromBer(const AsnOperand& own, bool isOpen) {
+    --indentLevel;
+    WriteLines(R"(${open}	case OM_S_ENCODING_STRING : {
+		ca_buff_t cb, *contBuffer = &cb;
+		int subDecLen = 0;
+		int contLen = 0;
+		int subContLen = 0;
+		int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
-	/* Initialize content buffer */
-	contLen = ca_buff_fom(contBuffer, encoding);
+		/* Initialize content buffer */
+		contLen = ca_buff_fom(contBuffer, encoding);
 
-	/* Decode the leading tag of the ${type} subtype */
-	if (result == OM_SUCCESS) {
-		result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+		/* Decode the leading tag of the ${type} subtype */
+		if (result == OM_SUCCESS) {
+			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+			if (result == OM_SUCCESS) {
+				contLen -= tagLen;
+				subContLen -= tagLen;
+				if (contLen < 0)
+					result = OM_ENCODING_INVALID;
+			}
+		}
+
 
 		if (result == OM_SUCCESS) {
-			contLen -= tagLen;
-			subContLen -= tagLen;
-			if (contLen < 0)
-				result = OM_ENCODING_INVALID;
+			subContLen = contLen;
 		}
-	}
-
-
-	if (result == OM_SUCCESS) {
-		subContLen = contLen;
-	}
-
-	if (result == OM_SUCCESS) {
-		result = dec_${type}_content(contBuffer,
-						subContLen,
-						1 /* explicit form */,
-						tagValue,
-						tagClass,
-						tagForm,
-						${value}&subDecLen);
 
 		if (result == OM_SUCCESS) {
-			contLen -= subDecLen;
+			result = dec_${type}_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							${value}&subDecLen);
+
+			if (result == OM_SUCCESS) {
+				contLen -= subDecLen;
+			}
 		}
+
+		/* Release buffers */
+		ca_buff_release(contBuffer);
+
+		if (contLen != 0 || result == OM_TEMPORARY_ERROR)
+			result = OM_ENCODING_INVALID;
+		break;
 	}
 
-	/* Release buffers */
-	ca_buff_release(contBuffer);
-
-	if (contLen != 0 || result == OM_TEMPORARY_ERROR)
-		result = OM_ENCODING_INVALID;
-	break;
-}
-
+${invalid}}
+${release}
+return result;
 )",
-               "type"_arg = own.typeName, "value"_arg = Argument(own, ",\n\t\t\t\t\t\t"));
-}
-
-void AsnCFile::BasicDecEpilog(const AsnOperand& type) {
-    TerminateSwitch();
-    if (!type.isNull)
-        WriteLines(R"(
+               "open"_arg = isOpen ? "\tdefault :\n" : "", "type"_arg = own.typeName,
+               "value"_arg = Argument(own, ",\n\t\t\t\t\t\t\t"),
+               "invalid"_arg =
+                   isOpen ? "" : "\tdefault : {\n\t\tresult = OM_ENCODING_INVALID;\n\t}\n",
+               "release"_arg = own.isNull ? std::string()
+                                          : codeText(R"(
 if (result != OM_SUCCESS) {
 	free_${type}(value);
 	memset(value, 0, sizeof(*value));
 }
 )",
-                   "type"_arg = type.typeName);
-    WriteLines("\nreturn result;\n");
+                                                     "type"_arg = own.typeName));
     CloseBrace();
 }
 
