@@ -101,7 +101,6 @@ public:
     void TerminateAlternative(Name selector);
     void InvalidateWrongTagResult();
     void DeclareDec(const AsnOperand& type);
-    void StartDecSwitch();
     void DecodeNative(std::span<const Name> labels, Name selector, const AsnOperand& operand,
                       Name xomMember, bool byDecoder);
     void DecodeFromBer(const AsnOperand& own, bool isOpen);

@@ -143,7 +143,6 @@ void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {
     asnH.DeclareDec(own);
     asnC.AddCommentType(own.typeName);
     asnC.DeclareDec(own);
-    asnC.StartDecSwitch();
     const AsnType& mapped = Analyzer::TypeDirectlyMappedOnto(type);
     if (choiceType(&mapped) && !mapped.tag()) {
         decodeNativeAlternatives(mapped);

@@ -262,15 +262,15 @@ void AsnCFile::InvalidateWrongTagResult() {
     WriteLines("\nif (result == OM_TEMPORARY_ERROR) {\n\tresult = OM_ENCODING_INVALID;\n}\n");
 }
 
+// The start of a top-level decoder: a value is cleared before anything is decoded into it.
 void AsnCFile::DeclareDec(const AsnOperand& type) {
     StartFunction(signature::dec(type));
-    WriteLines("OM_return_code result = OM_SUCCESS;\n\n");
-    if (!type.isNull)
-        WriteLines("memset(value, 0, sizeof(*value));\n\n");
-}
+    WriteLines(R"(OM_return_code result = OM_SUCCESS;
 
-void AsnCFile::StartDecSwitch() {
-    WriteLines("switch(encoding->syntax & OM_S_SYNTAX) {\n\n");
+${clear}switch(encoding->syntax & OM_S_SYNTAX) {
+
+)",
+               "clear"_arg = type.isNull ? "" : "memset(value, 0, sizeof(*value));\n\n");
     ++indentLevel;
 }
 
