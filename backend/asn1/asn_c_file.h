@@ -56,26 +56,42 @@ public:
     void DeclareListItem(Name listType);
     void CreateNewItem(Name listType);
     static std::string NewItem(Name listType, int depth); // `depth` tabs in.
+    // The text with `depth` tabs before each line that is not empty.
+    static std::string Indented(std::string_view text, int depth);
 
     // Encoders (encoder_text.cpp).
     void StartEncContent(const AsnOperand& own, bool isList);
     void TerminateEncContent();
     void DeclareEnc(const AsnOperand& type);
     void EncodeAsBer(const AsnOperand& own);
-    void RefuseNullPointer(const AsnOperand& operand, Name verdict);
-    void EncodeContent(const AsnOperand& operand, bool passThrough);
-    void AddEncCall(const AsnOperand& operand);
-    void BasicEnc(const AsnType& type, const AsnOperand& operand);
-    void SumUpContentLen();
-    void AddContentLenEnc(AsnKind kind);
-    void UseSubTypeTag(Name name);
+    void EncodeNative(const AsnType& type, const AsnOperand& own);
+    // A native alternative is stored through its CHOICE's own encoder or copied; `others` are the
+    // labels of those encoded as the whole value.
+    struct NativeAlternative {
+        std::string label;
+        AsnOperand operand;
+        const AsnType* type = nullptr;
+        bool byEncoder = false;
+    };
+    void EncodeNativeAlternatives(std::span<const NativeAlternative> natives,
+                                  std::span<const Name> others, const AsnOperand& own);
+    void EncodeBorrowed(const AsnOperand& borrowed, AsnKind kind, Name name,
+                        std::span<const AsnTag> tags);
+    void EncodeStructureTag(AsnKind kind, Name name, const std::optional<AsnTag>& tag);
+    // `name` is the C type whose content call leaves the identifier at hand.
+    struct EncodedAlternative {
+        std::string label;
+        AsnOperand operand;
+        AsnKind kind{};
+        std::string name;
+        std::optional<AsnTag> tag;
+    };
+    void EncodeAlternatives(std::span<const EncodedAlternative> alternatives, AsnKind kind,
+                            Name name, std::span<const AsnTag> tags);
     void IgnoreTag(Name name);
     void IgnoreTag(Name name, AsnKind kind);
     void IgnoreTag(int number);
     void IgnoreTag(int number, bool constructed);
-    void AddBasicTagEnc(AsnKind kind);
-    void BuildConstructedTypeLeadingTag(AsnKind kind);
-    void BuildTypeLeadingTag(AsnKind kind, const AsnTag& tag, bool constructed, bool local);
     void EncodeMember(const AsnOperand& operand, bool hasFlag, const std::optional<AsnTag>& tag,
                       Name typeName);
     void EncodeElements(const AsnOperand& element, const std::optional<AsnTag>& tag, Name typeName);
@@ -218,6 +234,12 @@ private:
     void appendParameter(std::string& out, const AsnOperand& operand, Side side) const;
 
     std::string decContentCall(const AsnOperand& operand, bool explicitForm, int depth) const;
+    std::string encodedContent(const AsnOperand& operand, bool passThrough);
+    std::string leadingTag(AsnKind kind, Name name, const AsnTag& tag, bool isStructure,
+                           bool local);
+    std::string leadingTags(AsnKind kind, Name name, std::span<const AsnTag> tags);
+    std::string encCall(const AsnOperand& operand) const;
+    std::string nativeValue(const AsnType& type, const AsnOperand& operand) const;
     void encodePart(const AsnOperand& operand, const std::optional<AsnTag>& tag, Name typeName,
                     Name sum);
 
