@@ -241,7 +241,7 @@ if (result == OM_SUCCESS) {
 // A tag of a whole value, after its contents; `name` is the type whose content call left the
 // identifier at hand. An explicit tag goes around that identifier, or the universal one of a
 // structure, and the length of everything so far; an implicit one takes the identifier's place,
-// with the form that the content call left unless the value is a structure. `isStructure`: the
+// with the form that the content call left unless the value is structured. `isStructure`: the
 // contents are the members or elements, whose length comes first. `local` writes the tag into the
 // local tag buffer, where the tag around it takes it.
 std::string AsnCFile::leadingTag(AsnKind kind, Name name, const AsnTag& tag, bool isStructure,
@@ -254,6 +254,7 @@ if (result == OM_SUCCESS) {
 }
 )";
     const Name word = Analyzer::GetAsnTypeName(kind);
+    const bool structured = Analyzer::isStructured(kind);
     std::string inner;
     if (isStructure) {
         Needs(kLenLen);
@@ -262,7 +263,7 @@ if (result == OM_SUCCESS) {
     if (!tag.isExplicit) {
         inner += codeText("\n/* Ignore the IMPLICIT tag of the subtype ${name} */\n\n",
                           "name"_arg = name);
-    } else if (isStructure) {
+    } else if (structured && !local) {
         Needs(kSubTagLen | kSubTagForm);
         inner += codeText(R"(
 /*  tag encoding for ${kind} : tag is CONSTRUCTED */
@@ -290,7 +291,7 @@ if (result == OM_SUCCESS) {
         Needs(kLenLen);
         inner += codeText(kContentLength, "kind"_arg = word);
     }
-    const bool constructed = tag.isExplicit || isStructure;
+    const bool constructed = tag.isExplicit || structured;
     if (!constructed)
         Needs(kSubTagForm);
     const Name remark = constructed ? "is CONSTRUCTED" : "form is computed from previous tags";
