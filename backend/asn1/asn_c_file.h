@@ -100,18 +100,14 @@ public:
     void DeclareDecContent(const AsnOperand& type);
     void StartDecContent();
     void TerminateDecContent();
-    void AddTagDec(bool conditional, bool accumulate);
-    void AddTagDec(const AsnTag& tag, bool conditional);
-    void AddTagDec(Name name, bool conditional, bool accumulate);
-    void AddBasicTagTest(AsnKind kind, bool insideExplicitTag);
-    void AddTagTest(const AsnTag& tag, bool wrongTagIsTemporary);
-    void AddLeadingBasicTagTest(AsnKind kind);
-    void AddLeadingTagTest(const AsnTag& tag);
-    void AddLenDec(Name name);
-    void SetContLenFromDecoded();
+    // `name` is the C type, for the comments.
+    void DecodeOwnTag(Name name, const AsnTag& tag);
+    void StartStructure(AsnKind kind, Name name, const std::optional<AsnTag>& tag);
+    // `read`: the identifier is not at hand yet; `conditional`: unless one is left over.
+    void DecodeTag(Name word, const std::optional<AsnTag>& tag, bool read, bool conditional,
+                   bool temporary);
     void SetSubContLenForDecoded();
     void TestNullContentLen();
-    void TestTagIsFilled(Name innerLength, Name tagLength);
     void DecodeContent(const AsnOperand& operand, bool explicitForm, bool matched, bool filled);
     void StartAlternative(Name type, Name member);
     void TerminateAlternative(Name selector);
@@ -233,6 +229,7 @@ private:
     void appendPlace(std::string& out, const AsnOperand& operand, Side side) const;
     void appendParameter(std::string& out, const AsnOperand& operand, Side side) const;
 
+    void ReadTag(bool conditional, bool accumulate);
     std::string decContentCall(const AsnOperand& operand, bool explicitForm, int depth) const;
     std::string encodedContent(const AsnOperand& operand, bool passThrough);
     std::string leadingTag(AsnKind kind, Name name, const AsnTag& tag, bool isStructure,

@@ -24,7 +24,6 @@ private:
     void GenAsnTypeDecContent(const AsnType& type);
     void GenAsnTypeDecLocVars(const AsnType& type);
     void GenAsnTypeDecContentBody(const AsnType& type, const std::vector<AsnTag>& tags);
-    void GenAsnTagDecoders(const AsnType& type, const AsnTag& tag);
     void GenAsnAttrTagDecs(const AsnOperand& operand, const std::optional<AsnTag>& tag,
                            Identifier identifier, Mismatch mismatch);
     void GenAsnTypeDecContentCall(const AsnOperand& operand, const std::optional<AsnTag>& tag,

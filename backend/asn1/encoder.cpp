@@ -21,17 +21,17 @@ void BkAsnEncoder::GenAsnTypeEncContent(const AsnType& type) {
 }
 
 void BkAsnEncoder::GenAsnTypeEncContentBody(const AsnType& type, const std::vector<AsnTag>& tags) {
-    const std::optional<AsnTag> tag =
-        tags.empty() ? std::nullopt : std::optional<AsnTag>(tags.front());
-    if (recordType(&type)) {
-        if (Analyzer::Members(type).empty())
+    const KdAsn1MdCollectionTypeC* list = collectionType(&type);
+    if (recordType(&type) || list) {
+        if (list)
+            GenAsnTypeListEncoders(*list->elementType());
+        else if (Analyzer::Members(type).empty())
             asnC.HasNoParts();
-        GenAsnTypeComponentEncoders(type);
-        return asnC.EncodeStructureTag(type.kind(), Analyzer::GetTypeName(type), tag);
-    }
-    if (const KdAsn1MdCollectionTypeC* list = collectionType(&type)) {
-        GenAsnTypeListEncoders(*list->elementType());
-        return asnC.EncodeStructureTag(type.kind(), Analyzer::GetTypeName(type), tag);
+        else
+            GenAsnTypeComponentEncoders(type);
+        if (tags.empty())
+            return asnC.EncodeStructureTag(type.kind(), {}, std::nullopt);
+        return asnC.EncodeStructureTag(type.kind(), Analyzer::GetTypeName(type), tags.front());
     }
     if (choiceType(&type))
         return encodeAlternatives(type, tags);
