@@ -140,10 +140,6 @@ void AsnCFile::TerminateNonNull(const AsnOperand& operand) {
         CloseBrace();
 }
 
-void AsnCFile::DeclareListItem(Name listType) {
-    WriteLines("${list}Node *item = NULL;\n\n", "list"_arg = listType);
-}
-
 namespace {
 
 // A new node at the end of the list.

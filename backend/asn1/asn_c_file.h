@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 class AsnCFile : public GenFile {
 public:
@@ -53,7 +54,6 @@ public:
     void TerminateOptional() { CloseBrace(); }
     void StartNonNull(const AsnOperand& operand); // Both write nothing unless it is a pointer.
     void TerminateNonNull(const AsnOperand& operand);
-    void DeclareListItem(Name listType);
     void CreateNewItem(Name listType);
     static std::string NewItem(Name listType, int depth); // `depth` tabs in.
     // The text with `depth` tabs before each line that is not empty.
@@ -97,8 +97,16 @@ public:
     void EncodeElements(const AsnOperand& element, const std::optional<AsnTag>& tag, Name typeName);
 
     // Decoders (decoder_text.cpp).
-    void DeclareDecContent(const AsnOperand& type);
-    void StartDecContent();
+    // The locals of a content decoder that its kind needs: a SET's flags of the members without a
+    // presence flag, and its count of mandatory members; a SEQUENCE's, whose optional members may
+    // leave an identifier over; a list's node.
+    struct DecoderLocals {
+        std::vector<Name> found;
+        bool isSet = false;
+        bool leavesTag = false;
+        Name listType;
+    };
+    void StartDecContent(const AsnOperand& own, const DecoderLocals& locals);
     void TerminateDecContent();
     // `name` is the C type, for the comments.
     void DecodeOwnTag(Name name, const AsnTag& tag);
@@ -118,9 +126,6 @@ public:
     void DecodeFromBer(const AsnOperand& own, bool isOpen);
 
     // Decoders of members and elements (decoder_text.cpp). `absent` is a statement.
-    void DeclareNextTagDecoder();
-    void DeclareFound(Name member);
-    void DeclareMandatory();
     void TestTagIsUsedUp();
     void StartDecLoop();
     void TerminateDecLoop();

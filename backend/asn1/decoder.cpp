@@ -35,27 +35,26 @@ void BkAsnDecoder::GenAsnTypeDecContent(const AsnType& type) {
 
     asnH.DeclareDecContent(own);
     asnC.AddCommentType(own.typeName);
-    asnC.DeclareDecContent(own);
+    asnC.StartDecContent(own, GenAsnTypeDecLocVars(type));
     if (recordType(&type) && Analyzer::Members(type).empty())
         asnC.HasNoParts();
-    GenAsnTypeDecLocVars(type);
-    asnC.StartDecContent();
     GenAsnTypeDecContentBody(type, tags);
     asnC.TerminateDecContent();
 }
 
-void BkAsnDecoder::GenAsnTypeDecLocVars(const AsnType& type) {
+AsnCFile::DecoderLocals BkAsnDecoder::GenAsnTypeDecLocVars(const AsnType& type) {
+    AsnCFile::DecoderLocals locals;
     if (setType(&type)) {
         for (const AsnType* member : Analyzer::Members(type))
             if (!Analyzer::hasPresenceFlag(*member))
-                asnC.DeclareFound(Analyzer::GetAttributeName(*member));
-        asnC.DeclareMandatory();
+                locals.found.push_back(Analyzer::GetAttributeName(*member));
+        locals.isSet = true;
     } else if (seqType(&type)) {
-        if (!std::ranges::all_of(Analyzer::Members(type), &AsnType::isMandatory))
-            asnC.DeclareNextTagDecoder();
+        locals.leavesTag = !std::ranges::all_of(Analyzer::Members(type), &AsnType::isMandatory);
     } else if (collectionType(&type)) {
-        asnC.DeclareListItem(Analyzer::GetDeclName(type));
+        locals.listType = Analyzer::GetDeclName(type);
     }
+    return locals;
 }
 
 void BkAsnDecoder::GenAsnTypeDecContentBody(const AsnType& type, const std::vector<AsnTag>& tags) {

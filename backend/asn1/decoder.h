@@ -22,7 +22,7 @@ private:
     enum class Mismatch { IsInvalid, IsTemporary };
 
     void GenAsnTypeDecContent(const AsnType& type);
-    void GenAsnTypeDecLocVars(const AsnType& type);
+    AsnCFile::DecoderLocals GenAsnTypeDecLocVars(const AsnType& type);
     void GenAsnTypeDecContentBody(const AsnType& type, const std::vector<AsnTag>& tags);
     void GenAsnAttrTagDecs(const AsnOperand& operand, const std::optional<AsnTag>& tag,
                            Identifier identifier, Mismatch mismatch);

@@ -13,20 +13,29 @@ std::string_view classOf(const AsnTag& tag) {
 
 } // namespace
 
-// The head. The locals that every content decoder has are declared when the function ends.
-void AsnCFile::DeclareDecContent(const AsnOperand& type) {
-    StartFunction(signature::decContent(type));
+// The head, and the locals that the kind needs. Those that every content decoder has are declared
+// when the function ends.
+void AsnCFile::StartDecContent(const AsnOperand& own, const DecoderLocals& locals) {
+    StartFunction(signature::decContent(own));
     locals_ = Locals::Decoder;
     localsAt_ = FunctionOffset();
-}
-
-void AsnCFile::StartDecContent() {
-    WriteLines("\n*decLen = 0;\n");
+    std::string found;
+    for (const Name member : locals.found)
+        appendCodeText(found, "unsigned char foundAttr_${member} = OM_FALSE;\n",
+                       "member"_arg = member);
+    WriteLines(R"(${found}${mandatory}${nextTag}${list}${node}
+*decLen = 0;
+)",
+               "found"_arg = found,
+               "mandatory"_arg = locals.isSet ? "int mandatoryItems = 0;\n" : "",
+               "nextTag"_arg = locals.leavesTag ? "int decodeNextTag = OM_TRUE;\n" : "",
+               "list"_arg = locals.listType,
+               "node"_arg = locals.listType.empty() ? "" : "Node *item = NULL;\n\n");
 }
 
 void AsnCFile::TerminateDecContent() {
-    WriteLines("return result;\n");
-    TerminateFunction();
+    --indentLevel;
+    WriteLines("\treturn result;\n}\n\n");
 }
 
 namespace {
@@ -431,18 +440,6 @@ if (result != OM_SUCCESS) {
 )",
                                                      "type"_arg = own.typeName));
     CloseBrace();
-}
-
-void AsnCFile::DeclareNextTagDecoder() {
-    WriteLines("int decodeNextTag = OM_TRUE;\n");
-}
-
-void AsnCFile::DeclareFound(Name member) {
-    WriteLines("unsigned char foundAttr_${member} = OM_FALSE;\n", "member"_arg = member);
-}
-
-void AsnCFile::DeclareMandatory() {
-    WriteLines("int mandatoryItems = 0;\n");
 }
 
 void AsnCFile::TestTagIsUsedUp() {

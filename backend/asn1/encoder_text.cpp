@@ -93,13 +93,15 @@ ca_buff_init(subTagBuffer);
 }
 
 void AsnCFile::TerminateEncContent() {
+    --indentLevel;
     WriteLines(R"(
-/* Release local tag buffer */
-ca_buff_release(subTagBuffer);
+	/* Release local tag buffer */
+	ca_buff_release(subTagBuffer);
 
-return result;
+	return result;
+}
+
 )");
-    TerminateFunction();
 }
 
 void AsnCFile::DeclareEnc(const AsnOperand& type) {
