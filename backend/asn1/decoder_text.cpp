@@ -377,7 +377,7 @@ void AsnCFile::DecodeFromBer(const AsnOperand& own, bool isOpen) {
 		ca_buff_t cb, *contBuffer = &cb;
 		int subDecLen = 0;
 		int contLen = 0;
-		int subContLen = 0;
+		int subContLen = -1;
 		int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 

@@ -4610,7 +4610,7 @@ OM_return_code dec_Station_Number(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4687,7 +4687,7 @@ OM_return_code dec_Station_Labels(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4764,7 +4764,7 @@ OM_return_code dec_CMIP_1_ObjectClass(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4846,7 +4846,7 @@ OM_return_code dec_Attribute_ASN1Module_NameBinding(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4923,7 +4923,7 @@ OM_return_code dec_Attribute_ASN1Module_Packages(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5000,7 +5000,7 @@ OM_return_code dec_Attribute_ASN1Module_Allomorphs(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5077,7 +5077,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5166,7 +5166,7 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5248,7 +5248,7 @@ OM_return_code dec_Attribute_ASN1Module_AdministrativeState(OM_descriptor *encod
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5342,7 +5342,7 @@ OM_return_code dec_Attribute_ASN1Module_SystemId(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5430,7 +5430,7 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5512,7 +5512,7 @@ OM_return_code dec_Attribute_ASN1Module_OperationalState(OM_descriptor *encoding
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5594,7 +5594,7 @@ OM_return_code dec_Attribute_ASN1Module_UsageState(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5671,7 +5671,7 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures(OM_descriptor *encodin
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
