@@ -384,34 +384,37 @@ void AsnCFile::DecodeFromBer(const AsnOperand& own, bool isOpen) {
 		/* Initialize content buffer */
 		contLen = ca_buff_fom(contBuffer, encoding);
 
-		/* Decode the leading tag of the ${type} subtype */
 		if (result == OM_SUCCESS) {
-			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+			/* Decode the leading tag of the ${type} subtype */
 			if (result == OM_SUCCESS) {
-				contLen -= tagLen;
-				subContLen -= tagLen;
-				if (contLen < 0)
-					result = OM_ENCODING_INVALID;
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
 			}
-		}
 
-
-		if (result == OM_SUCCESS) {
-			subContLen = contLen;
-		}
-
-		if (result == OM_SUCCESS) {
-			result = dec_${type}_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							${value}&subDecLen);
 
 			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
+				subContLen = contLen;
+			}
+
+			if (result == OM_SUCCESS) {
+				result = dec_${type}_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								${value}&subDecLen);
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
 			}
 		}
 
@@ -428,7 +431,7 @@ ${release}
 return result;
 )",
                "open"_arg = isOpen ? "\tdefault :\n" : "", "type"_arg = own.typeName,
-               "value"_arg = Argument(own, ",\n\t\t\t\t\t\t\t"),
+               "value"_arg = Argument(own, ",\n\t\t\t\t\t\t\t\t"),
                "invalid"_arg =
                    isOpen ? "" : "\tdefault : {\n\t\tresult = OM_ENCODING_INVALID;\n\t}\n",
                "release"_arg = own.isNull ? std::string()

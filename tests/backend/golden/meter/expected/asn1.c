@@ -4257,35 +4257,38 @@ OM_return_code dec_Meter_Flag(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Flag subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Flag subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Flag_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Flag_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4339,35 +4342,38 @@ OM_return_code dec_Meter_Count(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Count subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Count subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Count_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Count_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4416,35 +4422,38 @@ OM_return_code dec_Meter_Ratio(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Ratio subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Ratio subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Ratio_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Ratio_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4498,35 +4507,38 @@ OM_return_code dec_Meter_Colour(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Colour subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Colour subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Colour_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Colour_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4580,35 +4592,38 @@ OM_return_code dec_Meter_Faults(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Faults subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Faults subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Faults_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Faults_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4662,35 +4677,38 @@ OM_return_code dec_Meter_Serial(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Serial subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Serial subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Serial_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Serial_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4744,35 +4762,38 @@ OM_return_code dec_Meter_Kind(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Kind subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Kind subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Kind_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Kind_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4826,35 +4847,38 @@ OM_return_code dec_Meter_Label(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Label subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Label subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Label_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Label_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4908,35 +4932,38 @@ OM_return_code dec_Meter_Stamp(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Stamp subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Stamp subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Stamp_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Stamp_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4986,34 +5013,37 @@ OM_return_code dec_Meter_Nothing(OM_descriptor *encoding)
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Nothing subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Nothing subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Nothing_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Nothing_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5058,35 +5088,38 @@ OM_return_code dec_Meter_Anything(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Anything subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Anything subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Anything_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Anything_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5133,35 +5166,38 @@ OM_return_code dec_Meter_Outside(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Outside subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Outside subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Outside_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Outside_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5207,35 +5243,38 @@ OM_return_code dec_Meter_Reading(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Reading subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Reading subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Reading_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Reading_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5284,35 +5323,38 @@ OM_return_code dec_Meter_Parts(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Parts subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Parts subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Parts_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Parts_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5361,35 +5403,38 @@ OM_return_code dec_Meter_Labels(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Labels subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Labels subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Labels_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Labels_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5438,35 +5483,38 @@ OM_return_code dec_Meter_Readings(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Readings subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Readings subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Readings_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Readings_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5515,35 +5563,38 @@ OM_return_code dec_Meter_Tree(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Tree subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Tree subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Tree_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Tree_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5592,35 +5643,38 @@ OM_return_code dec_Meter_Value(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Value subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Value subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Value_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Value_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5674,35 +5728,38 @@ OM_return_code dec_Meter_Number(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Number subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Number subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Number_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Number_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5751,35 +5808,38 @@ OM_return_code dec_Meter_Typed(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Typed subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Typed subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Typed_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Typed_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 

@@ -4617,35 +4617,38 @@ OM_return_code dec_Station_Number(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Station_Number subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Station_Number subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Station_Number_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Station_Number_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4694,35 +4697,38 @@ OM_return_code dec_Station_Labels(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Station_Labels subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Station_Labels subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Station_Labels_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Station_Labels_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4771,35 +4777,38 @@ OM_return_code dec_CMIP_1_ObjectClass(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the CMIP_1_ObjectClass subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the CMIP_1_ObjectClass subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_CMIP_1_ObjectClass_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_CMIP_1_ObjectClass_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4853,35 +4862,38 @@ OM_return_code dec_Attribute_ASN1Module_NameBinding(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_NameBinding subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_NameBinding subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_NameBinding_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_NameBinding_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4930,35 +4942,38 @@ OM_return_code dec_Attribute_ASN1Module_Packages(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_Packages subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_Packages subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_Packages_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_Packages_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5007,35 +5022,38 @@ OM_return_code dec_Attribute_ASN1Module_Allomorphs(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_Allomorphs subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_Allomorphs subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_Allomorphs_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_Allomorphs_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5084,35 +5102,38 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Notification_ASN1Module_ObjectInfo subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Notification_ASN1Module_ObjectInfo subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Notification_ASN1Module_ObjectInfo_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Notification_ASN1Module_ObjectInfo_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5173,35 +5194,38 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_SimpleNameType subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_SimpleNameType subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_SimpleNameType_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_SimpleNameType_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5255,35 +5279,38 @@ OM_return_code dec_Attribute_ASN1Module_AdministrativeState(OM_descriptor *encod
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_AdministrativeState subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_AdministrativeState subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_AdministrativeState_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_AdministrativeState_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5349,35 +5376,38 @@ OM_return_code dec_Attribute_ASN1Module_SystemId(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_SystemId subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_SystemId subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_SystemId_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_SystemId_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5437,35 +5467,38 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_SystemTitle subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_SystemTitle subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_SystemTitle_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_SystemTitle_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5519,35 +5552,38 @@ OM_return_code dec_Attribute_ASN1Module_OperationalState(OM_descriptor *encoding
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_OperationalState subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_OperationalState subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_OperationalState_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_OperationalState_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5601,35 +5637,38 @@ OM_return_code dec_Attribute_ASN1Module_UsageState(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_UsageState subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_UsageState subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_UsageState_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_UsageState_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5678,35 +5717,38 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures(OM_descriptor *encodin
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_SupportedFeatures subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_SupportedFeatures subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_SupportedFeatures_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_SupportedFeatures_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
