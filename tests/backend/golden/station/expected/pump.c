@@ -23,6 +23,7 @@
 **            objectClass
 **            nameBinding
 **            flow
+**            fitted
 **            packages
 **            allomorphs
 **
@@ -1434,6 +1435,158 @@ OM_return_code pump_flow_set(
 	if (resultingValue->type == MP_ERROR_STATUS) {
 		ret = OM_SUCCESS ;
 	}
+
+	return ret ;
+}
+
+
+/*
+** pump_flow_eval
+*/
+
+OM_return_code pump_flow_eval(
+	ca_context_t	*context,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*value1,
+	OM_descriptor	*value2,
+	OM_type		type,
+	OM_boolean	*result,
+	OM_boolean	*error
+)
+{
+	OM_return_code ret = OM_SUCCESS;
+	pump_t *instance;
+	Station_Number decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
+
+	instance = (pump_t *) usrRef ;
+
+	if (type == MP_PRESENT) {
+		*result = instance->flowPresent ;
+		*error = OM_FALSE ;
+	}
+	else if (!instance->flowPresent) {
+		*result = OM_FALSE ;
+		*error = OM_FALSE ;
+	}
+	else {
+		/*
+		** Decode value1
+		*/
+		ret = dec_Station_Number(value1, &decodedValue) ;
+
+		/*
+		** Compare the decoded value to the value stored
+		** in the instance structure.
+		*/
+		if (ret == OM_SUCCESS) {
+			switch(type) {
+
+			case MP_EQUALITY :
+				*result = cmp_Station_Number(
+					&decodedValue,
+					&instance->flow,
+					type
+				) ;
+				*error = OM_FALSE ;
+				break ;
+
+			default :
+				*result = OM_FALSE ;
+				*error = OM_TRUE ;
+				break ;
+
+			}
+			free_Station_Number(&decodedValue) ;
+		}
+		else if (ret == OM_ENCODING_INVALID) {
+			*result = OM_FALSE ;
+			*error = OM_TRUE ;
+			ret = OM_SUCCESS ; 
+		}
+	}
+
+	return ret ;
+}
+
+
+/*
+** pump_fitted_get
+*/
+
+OM_return_code pump_fitted_get(
+	ca_context_t	*context,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*value
+)
+{
+	(void) context;
+	(void) usrRef;
+	(void) accessRef;
+
+	/*
+	** fitted is an attribute of type NULL. 
+	** Thus the instance structure needs not to be consulted.
+	*/
+	return enc_Station_Nothing(
+		value
+	);
+}
+
+
+/*
+** pump_fitted_set
+*/
+
+OM_return_code pump_fitted_set(
+	ca_context_t	*context,
+	OM_enumeration	modifyOperator,
+	OM_descriptor	*valueForOperation,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*resultingValue
+)
+{
+	OM_return_code ret;
+	(void) context;
+	(void) usrRef;
+	(void) accessRef;
+
+	/*
+	** Decode the new value
+	*/
+	if (valueForOperation == NULL) {
+		ret = OM_ENCODING_INVALID ;
+	}
+	else if (modifyOperator != MP_T_REPLACE) {
+		resultingValue->type = MP_ERROR_STATUS;
+		resultingValue->syntax = OM_S_ENUMERATION;
+		resultingValue->value.enumeration = MP_E_INVALID_OPERATOR;
+		return OM_SUCCESS ;
+	}
+	else {
+		ret = dec_Station_Nothing(valueForOperation) ;
+	}
+	if (ret == OM_SUCCESS) {
+		ret = ca_copy_xom_value(resultingValue, valueForOperation) ;
+	}
+	else if (ret == OM_ENCODING_INVALID) {
+		resultingValue->type = MP_ERROR_STATUS;
+		resultingValue->syntax = OM_S_ENUMERATION;
+		resultingValue->value.enumeration =
+					MP_E_INVALID_ATTRIBUTE_VALUE;
+		ret = OM_SUCCESS ;
+	}
+
+	/*
+	** fitted is an attribute of type NULL.
+	** Thus the instance structure needs not to be modified. 
+	** No notification is emitted.
+	*/
 
 	return ret ;
 }
