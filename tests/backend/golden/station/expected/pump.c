@@ -674,13 +674,17 @@ OM_return_code pump_pumpId_eval(
 				break ;
 
 			}
-			free_Station_Number(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Station_Number(&decodedValue) ;
 	}
 
 	return ret ;
@@ -862,13 +866,17 @@ OM_return_code pump_rate_eval(
 				break ;
 
 			}
-			free_Station_Number(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Station_Number(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1243,13 +1251,17 @@ OM_return_code pump_labels_eval(
 				break ;
 
 			}
-			free_Station_Labels(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Station_Labels(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1468,10 +1480,6 @@ OM_return_code pump_flow_eval(
 		*result = instance->flowPresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->flowPresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -1500,13 +1508,17 @@ OM_return_code pump_flow_eval(
 				break ;
 
 			}
-			free_Station_Number(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Station_Number(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1754,10 +1766,6 @@ OM_return_code pump_packages_eval(
 		*result = instance->packagesPresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->packagesPresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -1789,13 +1797,17 @@ OM_return_code pump_packages_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_Packages(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_Packages(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1964,10 +1976,6 @@ OM_return_code pump_allomorphs_eval(
 		*result = instance->allomorphsPresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->allomorphsPresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -1999,13 +2007,17 @@ OM_return_code pump_allomorphs_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_Allomorphs(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_Allomorphs(&decodedValue) ;
 	}
 
 	return ret ;

@@ -812,13 +812,17 @@ OM_return_code valve_valveId_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_SimpleNameType(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_SimpleNameType(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1010,13 +1014,17 @@ OM_return_code valve_administrativeState_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_AdministrativeState(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_AdministrativeState(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1249,10 +1257,6 @@ OM_return_code valve_packages_eval(
 		*result = instance->packagesPresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->packagesPresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -1284,13 +1288,17 @@ OM_return_code valve_packages_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_Packages(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_Packages(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1473,10 +1481,6 @@ OM_return_code valve_allomorphs_eval(
 		*result = instance->allomorphsPresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->allomorphsPresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -1508,13 +1512,17 @@ OM_return_code valve_allomorphs_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_Allomorphs(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_Allomorphs(&decodedValue) ;
 	}
 
 	return ret ;
