@@ -79,11 +79,11 @@ void addResponse(CFile& c) {
 	}
 	if (mode == MP_T_CONFIRMED) {
 		ret = ca_gom_action_rsp(
-			context,
-			invokeId,
-			usrRef,
-			accessRef,
-			&replyArg,
+			context, 
+			invokeId, 
+			usrRef, 
+			accessRef, 
+			&replyArg, 
 			OM_FALSE
 		);
 	}

@@ -2085,11 +2085,11 @@ OM_return_code pump_prime(
 	}
 	if (mode == MP_T_CONFIRMED) {
 		ret = ca_gom_action_rsp(
-			context,
-			invokeId,
-			usrRef,
-			accessRef,
-			&replyArg,
+			context, 
+			invokeId, 
+			usrRef, 
+			accessRef, 
+			&replyArg, 
 			OM_FALSE
 		);
 	}

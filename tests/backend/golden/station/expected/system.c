@@ -192,7 +192,7 @@ OM_return_code system_init(
 
 	/* Set nameBinding */
 	/*-----------------*/
-	ptr->nameBinding = &rootBinding ;
+	ptr->nameBinding = &rootBinding;
 
 	/* Set administrativeState */
 	/*-------------------------*/

@@ -1566,11 +1566,11 @@ OM_return_code valve_turn(
 	}
 	if (mode == MP_T_CONFIRMED) {
 		ret = ca_gom_action_rsp(
-			context,
-			invokeId,
-			usrRef,
-			accessRef,
-			&replyArg,
+			context, 
+			invokeId, 
+			usrRef, 
+			accessRef, 
+			&replyArg, 
 			OM_FALSE
 		);
 	}
