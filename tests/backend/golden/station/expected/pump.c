@@ -2042,12 +2042,10 @@ OM_return_code pump_prime(
 	pump_t * instance ;
 	Station_Number actionInfo ;
 	Station_Label actionReply ;
-	OM_return_code ret1 = OM_FUNCTION_DECLINED;
-	OM_return_code ret2 = OM_FUNCTION_DECLINED;
+	OM_return_code ret1, ret2 = OM_FUNCTION_DECLINED;
 
 	instance = (pump_t *) usrRef ;
 	(void) instance;
-	memset(&actionInfo, 0, sizeof(actionInfo)) ;
 	memset(&actionReply, 0, sizeof(actionReply)) ;
 
 	/*
