@@ -16,10 +16,6 @@ void AsnHFile::AddCommentType(Name name) {
     Write(signature::kBanner, "type"_arg = name);
 }
 
-void AsnHFile::DeclareStruct(Name name) {
-    Write("struct ${name};\n", "name"_arg = name);
-}
-
 void AsnHFile::DefineBasicType(Name name, AsnKind kind) {
     DefineType(name, BkAsnAnalyzer::GetBasicTypeName(kind), false);
 }

@@ -12,7 +12,6 @@ public:
     void NewLine(int count) { AddEmptyLine(count); }
     void AddCommentType(Name name);
 
-    void DeclareStruct(Name name);
     void DefineBasicType(Name name, AsnKind kind);
     void DefineType(Name name, Name typeName, bool isStructTag);
     void DefineConstant(Name name, CodeArgument value);

@@ -16,9 +16,6 @@ const std::string& structTag(const AsnType& type) {
 } // namespace
 
 void BkAsnTypeGenerator::Generate(const AsnTypes& types) {
-    for (const AsnType* type : types)
-        if (isStructure(*type) && Analyzer::isRecursive(*type))
-            asnH.DeclareStruct(Analyzer::GetDeclName(*type));
     for (const AsnType* type : types) {
         GenAsnTypeDefinition(*type);
         defined_.mark(type);
