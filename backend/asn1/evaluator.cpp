@@ -13,8 +13,15 @@ bool isConstructed(const KdAsn1MdValueC* value) {
     return listValue(value) || choiceValue(value);
 }
 
+// A value initializer of a NULL type takes nothing.
 std::string_view parameterType(const AsnType& type) {
     return BkAsnAnalyzer::MapsOntoNull(type) ? std::string_view()
+                                             : BkAsnAnalyzer::GetTypeName(type);
+}
+
+// What an evaluator or an initializer fills: for a NULL type, the library's Null.
+std::string_view filledType(const AsnType& type) {
+    return BkAsnAnalyzer::MapsOntoNull(type) ? BkAsnAnalyzer::GetBasicTypeName(AsnKind::Null)
                                              : BkAsnAnalyzer::GetTypeName(type);
 }
 
@@ -88,8 +95,8 @@ void BkAsnEvaluator::GenAsnTypeEvaluator(const KdAsn1MdValueC& value, const AsnT
     int position = 0;
     for (const Part& part : partsOf(value, type))
         prepare(part, collectionType(&type) ? ++position : kNoIndex);
-    asnH.DeclareEvaluator(parameterType(type), name);
-    asnC.DeclareEvaluator(parameterType(type), name);
+    asnH.DeclareEvaluator(filledType(type), name);
+    asnC.DeclareEvaluator(filledType(type), name);
     GenAsnTypeEvaluatorBody(value, type);
     asnC.TerminateEvaluator();
 }
@@ -158,8 +165,8 @@ void BkAsnEvaluator::GenAsnTypeInitializer(const AsnType& type) {
     for (const Part& part : defaults)
         prepare(part, kNoIndex);
 
-    asnH.DeclareInitializer(Analyzer::GetDeclName(type), parameterType(type));
-    asnC.DeclareInitializer(Analyzer::GetDeclName(type), parameterType(type));
+    asnH.DeclareInitializer(Analyzer::GetDeclName(type), filledType(type));
+    asnC.DeclareInitializer(Analyzer::GetDeclName(type), filledType(type));
     for (const Part& part : defaults) {
         asnC.AddMemberComment(Analyzer::GetAttributeName(*part.member));
         asnC.FillMember(withBodies_ ? fillingOf(part, AsnOperand::Member(*part.member))
@@ -208,7 +215,7 @@ std::string AsnCFile::filled(const Filling& filling, int depth) const {
         return codeText(R"code(${tabs}OM_string def_${member} = OM_STRING("${literal}");
 ${tabs}result = ca_xom_strcpy(${value}, &def_${member});
 )code",
-                        "tabs"_arg = tabs, "member"_arg = filling.operand.member.value_or("value"),
+                        "tabs"_arg = tabs, "member"_arg = filling.operand.member.value_or(""),
                         "literal"_arg = filling.text, "value"_arg = Parameter(filling.operand));
     case Filling::How::Evaluate:
         if (filling.operand.isPointer)
@@ -298,7 +305,7 @@ ${making}${elements}${freeing})",
                "list"_arg = listType, "making"_arg = making, "elements"_arg = filledElements,
                "freeing"_arg =
                    elements.empty()
-                       ? std::string()
+                       ? std::string("\n")
                        : codeText("\nif (result != OM_SUCCESS) {\n\tfree_${list}(value);\n}\n\n",
                                   "list"_arg = listType));
 }
