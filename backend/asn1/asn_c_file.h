@@ -134,16 +134,15 @@ public:
     void TerminateSetMember(Name flag, bool isMandatory);
     void TerminateSetMembers(int mandatory);
 
-    // Printers (printer.cpp).
-    void DeclarePrinter(Name name);
+    // Printers (printer.cpp), each the whole function of a record, a list or a CHOICE.
     struct PrintedMember {
         std::string printedName;
         AsnOperand operand;
         bool hasFlag = false;
     };
-    void PrintMembers(std::span<const PrintedMember> members);
+    void PrintMembers(Name type, std::span<const PrintedMember> members);
     void PrintElements(Name listType, const AsnOperand& element);
-    void PrintAlternatives(std::span<const Alternative> alternatives,
+    void PrintAlternatives(Name type, std::span<const Alternative> alternatives,
                            std::span<const std::string> printedNames);
 
     // Free functions (freer.cpp).
