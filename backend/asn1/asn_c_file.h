@@ -145,13 +145,17 @@ public:
     void PrintAlternatives(Name type, std::span<const Alternative> alternatives,
                            std::span<const std::string> printedNames);
 
-    // Free functions (freer.cpp).
-    void DeclareFreer(Name name);
+    // Free functions (freer.cpp), each a whole function. `value` is the operand that a value that
+    // is neither a record, a list nor a CHOICE frees, if any.
     std::string Freeing(const AsnOperand& operand, int depth) const; // `depth` tabs in.
-    void AddFreerName(const AsnOperand& operand);
-    void FreeMember(const AsnOperand& operand, bool hasFlag);
+    struct FreedMember {
+        AsnOperand operand;
+        bool hasFlag = false;
+    };
+    void FreeValue(Name type, const std::optional<AsnOperand>& value);
+    void FreeMembers(Name type, std::span<const FreedMember> members, bool isBare);
     void FreeElements(Name listType, const AsnOperand& element);
-    void FreeAlternatives(std::span<const Alternative> alternatives);
+    void FreeAlternatives(Name type, std::span<const Alternative> alternatives);
 
     // Comparers (comparer.cpp).
     void DeclareComparer(Name name);
@@ -215,6 +219,7 @@ private:
     // Place and Parameter, added to the end of `out`.
     void appendPlace(std::string& out, const AsnOperand& operand, Side side) const;
     void appendParameter(std::string& out, const AsnOperand& operand, Side side) const;
+    void appendFreeing(std::string& out, const AsnOperand& operand, int depth) const;
 
     std::string decContentCall(const AsnOperand& operand, bool explicitForm, int depth) const;
     void encodePart(const AsnOperand& operand, const std::optional<AsnTag>& tag, Name typeName,
