@@ -148,24 +148,22 @@ public:
     // Free functions (freer.cpp), each a whole function. `value` is the operand that a value that
     // is neither a record, a list nor a CHOICE frees, if any.
     std::string Freeing(const AsnOperand& operand, int depth) const; // `depth` tabs in.
-    struct FreedMember {
+    struct RecordMember {
         AsnOperand operand;
         bool hasFlag = false;
     };
     void FreeValue(Name type, const std::optional<AsnOperand>& value);
-    void FreeMembers(Name type, std::span<const FreedMember> members, bool isBare);
+    void FreeMembers(Name type, std::span<const RecordMember> members, bool isBare);
     void FreeElements(Name listType, const AsnOperand& element);
     void FreeAlternatives(Name type, std::span<const Alternative> alternatives);
 
-    // Comparers (comparer.cpp).
-    void DeclareComparer(Name name);
-    void TerminateComparer();
+    // Comparers (comparer.cpp), each a whole function. A record's members are given as to its
+    // free function.
     // The comparison, `depth` tabs in.
     std::string Comparison(const AsnOperand& operand, Name test, int depth) const;
-    void CompareMember(const AsnOperand& operand, bool hasFlag);
-    void CompareAlternatives(std::span<const Alternative> alternatives);
-    void DescribeNodes(const KdAsn1MdCollectionTypeC& list);
-    void CompareLists(Name listType);
+    void CompareMembers(Name type, std::span<const RecordMember> members);
+    void CompareAlternatives(Name type, std::span<const Alternative> alternatives);
+    void CompareLists(const KdAsn1MdCollectionTypeC& list);
 
     // Hash functions (hasher.cpp), each after its `head`. HashOf gives an expression.
     std::string HashOf(const AsnType& member) const;
@@ -220,6 +218,7 @@ private:
     void appendPlace(std::string& out, const AsnOperand& operand, Side side) const;
     void appendParameter(std::string& out, const AsnOperand& operand, Side side) const;
     void appendFreeing(std::string& out, const AsnOperand& operand, int depth) const;
+    void appendComparison(std::string& out, const AsnOperand& operand, Name test, int depth) const;
 
     std::string decContentCall(const AsnOperand& operand, bool explicitForm, int depth) const;
     void encodePart(const AsnOperand& operand, const std::optional<AsnTag>& tag, Name typeName,

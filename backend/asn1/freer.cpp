@@ -42,7 +42,7 @@ void BkAsnFreer::GenAsnTypeFreerBody(const AsnType& type) {
 }
 
 void BkAsnFreer::GenAsnTypeComponentFreers(const AsnType& record) {
-    std::vector<AsnCFile::FreedMember> members;
+    std::vector<AsnCFile::RecordMember> members;
     for (const AsnType* member : Analyzer::Members(record))
         members.push_back({AsnOperand::Member(*member), Analyzer::hasPresenceFlag(*member)});
     asnC.FreeMembers(Analyzer::GetDeclName(record), members, isBare(record));
@@ -97,10 +97,10 @@ ${freeing}}
 }
 
 // Each member under its comment; an optional one only when it is present.
-void AsnCFile::FreeMembers(Name type, std::span<const FreedMember> members, bool isBare) {
+void AsnCFile::FreeMembers(Name type, std::span<const RecordMember> members, bool isBare) {
     std::string freed;
     freed.reserve(members.size() * 128);
-    for (const FreedMember& member : members) {
+    for (const RecordMember& member : members) {
         const AsnOperand& operand = member.operand;
         appendCodeText(freed, "/*\n** Member ${member}\n*/\n\n", "member"_arg = *operand.member);
         if (!member.hasFlag) {
