@@ -171,11 +171,8 @@ public:
     void HashAlternatives(Name head, const AsnType& choice);
     void HashElements(Name head, const KdAsn1MdCollectionTypeC& list);
 
-    // Evaluators (evaluator.cpp).
-    void DeclareValueReference(Name typeName, Name valueName);
-    void DeclareEvaluator(Name typeName, Name evaluator);
-    void DeclareInitializer(Name name, Name typeName);
-    void TerminateEvaluator();
+    // Evaluators (evaluator.cpp), each a whole function: the put_ of a value assignment, and the
+    // set_ `evaluator` of a value and the init_ of a type, which fill a `typeName`.
     // How a value's part is given: `text` is the number assigned, the string copied or the
     // evaluator called.
     struct Filling {
@@ -186,11 +183,14 @@ public:
         bool hasFlag = false;
         bool isScalar = false;
     };
-    void Fill(const Filling& filling);
-    void FillMember(const Filling& filling);
-    void FillMembers(Name type, std::span<const Filling> defaults, Name selector,
-                     std::span<const Filling> members);
-    void FillElements(Name listType, std::span<const Filling> elements);
+    void FillValueReference(Name typeName, Name valueName, const Filling& filling);
+    void FillValue(Name typeName, Name evaluator, const Filling& filling);
+    void FillMembers(Name typeName, Name evaluator, Name type, std::span<const Filling> defaults,
+                     Name selector, std::span<const Filling> members);
+    void FillElements(Name typeName, Name evaluator, Name listType,
+                      std::span<const Filling> elements);
+    void FillDefaults(Name name, Name typeName, std::span<const std::string_view> members,
+                      std::span<const Filling> fillings);
 
     // What a content function may leave unused. Its statements say what they need, and the rest is
     // left out of the declarations, or marked "(void) name;", when the function ends.
@@ -224,7 +224,6 @@ private:
     void encodePart(const AsnOperand& operand, const std::optional<AsnTag>& tag, Name typeName,
                     Name sum);
 
-    void startFiller(Name remark, Name subject, Name head);
     std::string filled(const Filling& filling, int depth) const;
     std::string filledMember(const Filling& filling) const;
     std::string printCall(const AsnOperand& operand) const;

@@ -32,8 +32,8 @@ private:
 
     void GenAsnTypeValueReference(const KdAsn1MdValueRefBaseC& assignment);
     void GenAsnTypeEvaluator(const KdAsn1MdValueC& value, const AsnType& type, int index);
-    void GenAsnTypeEvaluatorBody(const KdAsn1MdValueC& value, const AsnType& type);
-    void GenAsnTypeEvaluatorCall(const Part& part, const AsnOperand& operand);
+    void GenAsnTypeEvaluatorBody(const KdAsn1MdValueC& value, const AsnType& type,
+                                 std::string_view name);
     void GenAsnTypeInitializer(const AsnType& type);
 
     void prepare(const Part& part, int index);
