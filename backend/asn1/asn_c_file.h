@@ -204,7 +204,6 @@ public:
     };
     void Needs(unsigned names) { needed_ |= names; }
     void HasNoParts() { needed_ |= kNoParts; } // The value is a record without members.
-    void MarkUnused(Name name);
 
 protected:
     void EndOfFunction(std::string& text, std::size_t start) override;
