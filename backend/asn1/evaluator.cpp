@@ -38,6 +38,9 @@ void BkAsnEvaluator::Generate(const Values& values, const AsnTypes& types,
         else if (!boolValue(value) && !intValue(value) && !realValue(value) && value->type())
             GenAsnTypeEvaluator(*value, *value->type(), kNoIndex);
     }
+    // Those that a put_ function calls, for a value that the list does not hold.
+    for (std::size_t at = 0; at < named_.size(); ++at)
+        GenAsnTypeEvaluator(*named_[at].first, *named_[at].second, kNoIndex);
     asnC.AddEmptyLine(2);
     for (const AsnType* type : types)
         GenAsnTypeInitializer(*type);
@@ -69,7 +72,8 @@ void BkAsnEvaluator::GenAsnTypeValueReference(const KdAsn1MdValueRefBaseC& assig
         return;
     const Part whole{assignment.assignedType(), assignment.boundValue()->deReference()};
     const std::string name = Analyzer::GetValueName(assignment);
-    prepare(whole, kNoIndex);
+    if (withBodies_ && isConstructed(whole.value))
+        nameOf(*whole.value, Analyzer::TypeMappedOnto(*whole.member), kNoIndex);
     asnH.DeclareValueReference(parameterType(*whole.member), name);
     asnC.FillValueReference(parameterType(*whole.member), name,
                             withBodies_ ? fillingOf(whole, AsnOperand::Borrowed(*whole.member))
@@ -82,15 +86,25 @@ void BkAsnEvaluator::prepare(const Part& part, int index) {
         GenAsnTypeEvaluator(*part.value, Analyzer::TypeMappedOnto(*part.member), index);
 }
 
+// The evaluator's name, settled when first asked for: its value's, with a number where that is
+// taken. It may be written later.
+const std::string& BkAsnEvaluator::nameOf(const KdAsn1MdValueC& value, const AsnType& type,
+                                          int index) {
+    std::string& name = evaluators_[{&value, &type}];
+    if (name.empty()) {
+        name = Analyzer::GetValueName(value) + (index == kNoIndex ? "" : std::to_string(index));
+        if (const int uses = ++nameUses_[name]; uses > 1)
+            name += '_' + std::to_string(uses);
+        named_.emplace_back(&value, &type);
+    }
+    return name;
+}
+
 void BkAsnEvaluator::GenAsnTypeEvaluator(const KdAsn1MdValueC& value, const AsnType& type,
                                          int index) {
-    std::string& name = evaluators_[{&value, &type}];
-    if (!name.empty())
+    if (!written_.insert({&value, &type}).second)
         return;
-    name = Analyzer::GetValueName(value) + (index == kNoIndex ? "" : std::to_string(index));
-    if (const int uses = ++nameUses_[name]; uses > 1)
-        name += '_' + std::to_string(uses);
-
+    const std::string& name = nameOf(value, type, index);
     int position = 0;
     for (const Part& part : partsOf(value, type))
         prepare(part, collectionType(&type) ? ++position : kNoIndex);
