@@ -159,8 +159,6 @@ public:
 
     // Comparers (comparer.cpp), each a whole function. A record's members are given as to its
     // free function.
-    // The comparison, `depth` tabs in.
-    std::string Comparison(const AsnOperand& operand, Name test, int depth) const;
     void CompareMembers(Name type, std::span<const RecordMember> members);
     void CompareAlternatives(Name type, std::span<const Alternative> alternatives);
     void CompareLists(const KdAsn1MdCollectionTypeC& list);

@@ -46,12 +46,7 @@ void BkAsnComparer::compareAlternatives(const AsnType& choice) {
     asnC.CompareAlternatives(Analyzer::GetDeclName(choice), alternatives);
 }
 
-std::string AsnCFile::Comparison(const AsnOperand& operand, Name test, int depth) const {
-    std::string comparison;
-    appendComparison(comparison, operand, test, depth);
-    return comparison;
-}
-
+// The comparison, `depth` tabs in.
 void AsnCFile::appendComparison(std::string& out, const AsnOperand& operand, Name test,
                                 int depth) const {
     const Name tabs = Tabs(depth);
@@ -171,7 +166,8 @@ void AsnCFile::CompareLists(const KdAsn1MdCollectionTypeC& list) {
     const std::string& name = BkAsnAnalyzer::GetDeclName(list);
     const AsnOperand element = AsnOperand::Member(*list.elementType());
     inList = true;
-    const std::string comparison = Comparison(element, "MP_EQUALITY", 1);
+    std::string comparison;
+    appendComparison(comparison, element, "MP_EQUALITY", 1);
     const std::string hash = HashOf(*list.elementType());
     inList = false;
     beginFunction(Locals::None);
