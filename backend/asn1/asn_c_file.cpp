@@ -180,10 +180,6 @@ void AsnCFile::CreateNewItem(Name listType) {
     WriteLines(kNewItem, "list"_arg = listType);
 }
 
-void AsnCFile::MarkUnused(Name name) {
-    WriteLines("(void) ${name};\n", "name"_arg = name);
-}
-
 // The locals of a content function, and the mark of its unused parameter.
 void AsnCFile::EndOfFunction(std::string& text, std::size_t start) {
     std::string lines;

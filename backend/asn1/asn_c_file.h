@@ -151,35 +151,34 @@ public:
     void TerminateSetMember(Name flag, bool isMandatory);
     void TerminateSetMembers(int mandatory);
 
-    // Printers (printer.cpp).
-    void DeclarePrinter(Name name);
+    // Printers (printer.cpp), each the whole function of a record, a list or a CHOICE.
     struct PrintedMember {
         std::string printedName;
         AsnOperand operand;
         bool hasFlag = false;
     };
-    void PrintMembers(std::span<const PrintedMember> members);
+    void PrintMembers(Name type, std::span<const PrintedMember> members);
     void PrintElements(Name listType, const AsnOperand& element);
-    void PrintAlternatives(std::span<const Alternative> alternatives,
+    void PrintAlternatives(Name type, std::span<const Alternative> alternatives,
                            std::span<const std::string> printedNames);
 
-    // Free functions (freer.cpp).
-    void DeclareFreer(Name name);
+    // Free functions (freer.cpp), each a whole function. `value` is the operand that a value that
+    // is neither a record, a list nor a CHOICE frees, if any.
     std::string Freeing(const AsnOperand& operand, int depth) const; // `depth` tabs in.
-    void AddFreerName(const AsnOperand& operand);
-    void FreeMember(const AsnOperand& operand, bool hasFlag);
+    struct RecordMember {
+        AsnOperand operand;
+        bool hasFlag = false;
+    };
+    void FreeValue(Name type, const std::optional<AsnOperand>& value);
+    void FreeMembers(Name type, std::span<const RecordMember> members, bool isBare);
     void FreeElements(Name listType, const AsnOperand& element);
-    void FreeAlternatives(std::span<const Alternative> alternatives);
+    void FreeAlternatives(Name type, std::span<const Alternative> alternatives);
 
-    // Comparers (comparer.cpp).
-    void DeclareComparer(Name name);
-    void TerminateComparer();
-    // The comparison, `depth` tabs in.
-    std::string Comparison(const AsnOperand& operand, Name test, int depth) const;
-    void CompareMember(const AsnOperand& operand, bool hasFlag);
-    void CompareAlternatives(std::span<const Alternative> alternatives);
-    void DescribeNodes(const KdAsn1MdCollectionTypeC& list);
-    void CompareLists(Name listType);
+    // Comparers (comparer.cpp), each a whole function. A record's members are given as to its
+    // free function.
+    void CompareMembers(Name type, std::span<const RecordMember> members);
+    void CompareAlternatives(Name type, std::span<const Alternative> alternatives);
+    void CompareLists(const KdAsn1MdCollectionTypeC& list);
 
     // Hash functions (hasher.cpp), each after its `head`. HashOf gives an expression.
     std::string HashOf(const AsnType& member) const;
@@ -187,11 +186,8 @@ public:
     void HashAlternatives(Name head, const AsnType& choice);
     void HashElements(Name head, const KdAsn1MdCollectionTypeC& list);
 
-    // Evaluators (evaluator.cpp).
-    void DeclareValueReference(Name typeName, Name valueName);
-    void DeclareEvaluator(Name typeName, Name evaluator);
-    void DeclareInitializer(Name name, Name typeName);
-    void TerminateEvaluator();
+    // Evaluators (evaluator.cpp), each a whole function: the put_ of a value assignment, and the
+    // set_ `evaluator` of a value and the init_ of a type, which fill a `typeName`.
     // How a value's part is given: `text` is the number assigned, the string copied or the
     // evaluator called.
     struct Filling {
@@ -202,11 +198,14 @@ public:
         bool hasFlag = false;
         bool isScalar = false;
     };
-    void Fill(const Filling& filling);
-    void FillMember(const Filling& filling);
-    void FillMembers(Name type, std::span<const Filling> defaults, Name selector,
-                     std::span<const Filling> members);
-    void FillElements(Name listType, std::span<const Filling> elements);
+    void FillValueReference(Name typeName, Name valueName, const Filling& filling);
+    void FillValue(Name typeName, Name evaluator, const Filling& filling);
+    void FillMembers(Name typeName, Name evaluator, Name type, std::span<const Filling> defaults,
+                     Name selector, std::span<const Filling> members);
+    void FillElements(Name typeName, Name evaluator, Name listType,
+                      std::span<const Filling> elements);
+    void FillDefaults(Name name, Name typeName, std::span<const std::string_view> members,
+                      std::span<const Filling> fillings);
 
     // What a content function may leave unused. Its statements say what they need, and the rest is
     // left out of the declarations, or marked "(void) name;", when the function ends.
@@ -220,7 +219,6 @@ public:
     };
     void Needs(unsigned names) { needed_ |= names; }
     void HasNoParts() { needed_ |= kNoParts; } // The value is a record without members.
-    void MarkUnused(Name name);
 
 protected:
     void EndOfFunction(std::string& text, std::size_t start) override;
@@ -233,6 +231,8 @@ private:
     // Place and Parameter, added to the end of `out`.
     void appendPlace(std::string& out, const AsnOperand& operand, Side side) const;
     void appendParameter(std::string& out, const AsnOperand& operand, Side side) const;
+    void appendFreeing(std::string& out, const AsnOperand& operand, int depth) const;
+    void appendComparison(std::string& out, const AsnOperand& operand, Name test, int depth) const;
 
     void ReadTag(bool conditional, bool accumulate);
     std::string decContentCall(const AsnOperand& operand, bool explicitForm, int depth) const;
@@ -245,7 +245,6 @@ private:
     void encodePart(const AsnOperand& operand, const std::optional<AsnTag>& tag, Name typeName,
                     Name sum);
 
-    void startFiller(Name remark, Name subject, Name head);
     std::string filled(const Filling& filling, int depth) const;
     std::string filledMember(const Filling& filling) const;
     std::string printCall(const AsnOperand& operand) const;
