@@ -118,10 +118,6 @@ void AsnCFile::TerminateCase(bool addBreak) {
     NewLine();
 }
 
-void AsnCFile::AddDefaultCase(Name statement) {
-    WriteLines("default : {\n\t${statement};\n}\n", "statement"_arg = statement);
-}
-
 void AsnCFile::StartOptional(Name member, Side side) {
     WriteLines("if (value${side}->${member}IsPresent == OM_TRUE) {\n", "side"_arg = digitOf(side),
                "member"_arg = member);

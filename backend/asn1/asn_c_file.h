@@ -49,7 +49,6 @@ public:
     void TerminateSwitch() { CloseBrace(); }
     void StartCase(Name label, bool openBlock);
     void TerminateCase(bool addBreak);
-    void AddDefaultCase(Name statement);
     void StartOptional(Name member, Side side = Side::Only);
     void TerminateOptional() { CloseBrace(); }
     void StartNonNull(const AsnOperand& operand); // Both write nothing unless it is a pointer.
