@@ -1,6 +1,13 @@
 // The generated encoders and decoders, run on the modules in syntaxes/ and on the kit's.
 #include "tests/backend/asn1/helpers.h"
 
+#include <vector>
+
+extern "C" OM_return_code dec_Exp_Wrapped_content(ca_buff_t* contBuffer, int contLen,
+                                                  unsigned char tagIsExplicit, int tagValue,
+                                                  int tagClass, int tagForm, void* value,
+                                                  int* decLen);
+
 namespace test {
 namespace {
 
@@ -94,6 +101,23 @@ TEST(GeneratedCodec, RefusesMalformedEncodings) {
         EXPECT_EQ(value.result(), OM_ENCODING_INVALID) << each.why;
         EXPECT_STREQ(value.fault(), nullptr) << each.why;
     }
+}
+
+// Once a type's explicit tag has matched, its length and the identifier inside have been read: a
+// wrong one there is no other candidate's identifier, which the caller could still try.
+TEST(GeneratedCodec, AWrongIdentifierInsideAMatchedTagIsInvalid) {
+    const std::string octets = fromHex("A1 05 31 03 04 01 78"); // [1] { SET { "x" } }
+    const OM_descriptor encoding = stringDescriptor(octets);
+    ca_buff_t buffer;
+    const int length = ca_buff_fom(&buffer, &encoding);
+    int tagValue = 0, tagForm = 0, tagClass = 0, tagLength = 0;
+    ASSERT_EQ(ca_ber_decTag(&buffer, &tagValue, &tagForm, &tagClass, &tagLength), OM_SUCCESS);
+    std::vector<unsigned char> value(syntaxNamed("Exp_Wrapped").size);
+    int read = 0;
+    EXPECT_EQ(dec_Exp_Wrapped_content(&buffer, length - tagLength, 1, tagValue, tagClass, tagForm,
+                                      value.data(), &read),
+              OM_ENCODING_INVALID);
+    ca_buff_release(&buffer);
 }
 
 TEST(GeneratedCodec, SurvivesEveryTruncationAndAlteration) {
