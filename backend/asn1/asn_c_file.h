@@ -116,9 +116,10 @@ public:
     void SetSubContLenForDecoded();
     void TestNullContentLen();
     void DecodeContent(const AsnOperand& operand, bool explicitForm, bool matched, bool filled);
+    void StartAlternatives(bool isTagged);
+    void TerminateAlternatives(bool isTagged);
     void StartAlternative(Name type, Name member);
     void TerminateAlternative(Name selector);
-    void InvalidateWrongTagResult();
     void DeclareDec(const AsnOperand& type);
     void DecodeNative(std::span<const Name> labels, Name selector, const AsnOperand& operand,
                       Name xomMember, bool byDecoder);
@@ -128,7 +129,6 @@ public:
     void TestTagIsUsedUp();
     void StartDecLoop();
     void TerminateDecLoop();
-    void SetWrongTagResult();
 
     // A member of a SEQUENCE: `absent` is the statement for a member that the encoding leaves
     // out; a trailing member follows the last mandatory one; the identifier of a mandatory member

@@ -64,14 +64,9 @@ void BkAsnDecoder::GenAsnTypeDecContentBody(const AsnType& type, const std::vect
         asnC.DecodeOwnTag(Analyzer::GetTypeName(type), tags.front());
     if (!choiceType(&type))
         return decodeBorrowed(type, tags);
-    asnC.SetSubContLenForDecoded();
-    if (tags.empty())
-        return decodeAlternatives(type);
-    asnC.TestSuccessResult();
+    asnC.StartAlternatives(!tags.empty());
     decodeAlternatives(type);
-    asnC.InvalidateWrongTagResult();
-    asnC.CloseBrace();
-    asnC.TestNullContentLen();
+    asnC.TerminateAlternatives(!tags.empty());
 }
 
 void BkAsnDecoder::decodeBorrowed(const AsnType& type, const std::vector<AsnTag>& tags) {

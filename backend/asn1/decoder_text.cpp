@@ -311,10 +311,6 @@ ${matched}${filled}}
                "filled"_arg = filled ? kFilled : "");
 }
 
-void AsnCFile::InvalidateWrongTagResult() {
-    WriteLines("\nif (result == OM_TEMPORARY_ERROR) {\n\tresult = OM_ENCODING_INVALID;\n}\n");
-}
-
 // The start of a top-level decoder: a value is cleared before anything is decoded into it.
 void AsnCFile::DeclareDec(const AsnOperand& type) {
     StartFunction(signature::dec(type));
@@ -471,10 +467,6 @@ void AsnCFile::TerminateDecLoop() {
     CloseBrace();
 }
 
-void AsnCFile::SetWrongTagResult() {
-    WriteLines("\nif (result == OM_SUCCESS) {\n\tresult = OM_TEMPORARY_ERROR;\n\n}\n");
-}
-
 // Up to the decoding of the member: a trailing one is absent where the contents end.
 void AsnCFile::StartSequenceMember(const SequenceMember& member) {
     NewLine();
@@ -587,6 +579,54 @@ if (result == OM_SUCCESS) {
 }
 )",
                "count"_arg = mandatory);
+}
+
+// The alternatives of a CHOICE are tried in turn while each finds another's identifier: the first
+// as if the one before it had. Inside the CHOICE's own tag an identifier that none takes is
+// invalid, and the alternative must end the contents.
+void AsnCFile::StartAlternatives(bool isTagged) {
+    if (!isTagged)
+        return WriteLines(R"(
+if (result == OM_SUCCESS) {
+	subContLen = contLen;
+}
+
+if (result == OM_SUCCESS) {
+	result = OM_TEMPORARY_ERROR;
+
+}
+)");
+    WriteLines(R"(
+if (result == OM_SUCCESS) {
+	subContLen = contLen;
+}
+
+if (result == OM_SUCCESS) {
+
+	if (result == OM_SUCCESS) {
+		result = OM_TEMPORARY_ERROR;
+
+	}
+)");
+    ++indentLevel;
+}
+
+void AsnCFile::TerminateAlternatives(bool isTagged) {
+    if (!isTagged)
+        return;
+    --indentLevel;
+    WriteLines(R"(
+	if (result == OM_TEMPORARY_ERROR) {
+		result = OM_ENCODING_INVALID;
+	}
+}
+
+if (result == OM_SUCCESS) {
+	if (contLen != 0)
+		result = OM_ENCODING_INVALID;
+}
+
+)");
 }
 
 // Tried while the alternatives before it have found another identifier.

@@ -97,7 +97,6 @@ void BkAsnDecoder::GenAsnTypeListDecoders(const KdAsn1MdCollectionTypeC& list) {
 
 // Each alternative is tried while those before it have reported a wrong tag.
 void BkAsnDecoder::decodeAlternatives(const AsnType& choice) {
-    asnC.SetWrongTagResult();
     for (const AsnType* alternative : Analyzer::GetDecodableAlternatives(choice)) {
         asnC.StartAlternative(Analyzer::GetDeclName(choice),
                               Analyzer::GetAttributeName(*alternative));
