@@ -118,7 +118,8 @@ public:
     void DecodeContent(const AsnOperand& operand, bool explicitForm, bool matched, bool filled);
     void StartAlternatives(bool isTagged);
     void TerminateAlternatives(bool isTagged);
-    void StartAlternative(Name type, Name member);
+    void StartAlternative(Name type, Name member, bool isFirst, bool startsAnew);
+    void DecodeAlternative(const AsnOperand& operand);
     void TerminateAlternative(Name selector);
     void DeclareDec(const AsnOperand& type);
     void DecodeNative(std::span<const Name> labels, Name selector, const AsnOperand& operand,

@@ -60,6 +60,8 @@ AsnCFile::DecoderLocals BkAsnDecoder::GenAsnTypeDecLocVars(const AsnType& type) 
 void BkAsnDecoder::GenAsnTypeDecContentBody(const AsnType& type, const std::vector<AsnTag>& tags) {
     if (Analyzer::isStructured(type.kind()))
         return decodeStructure(type, tags);
+    if (choiceType(&type))
+        asnC.SetSubContLenForDecoded();
     if (!tags.empty())
         asnC.DecodeOwnTag(Analyzer::GetTypeName(type), tags.front());
     if (!choiceType(&type))

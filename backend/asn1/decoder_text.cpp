@@ -581,34 +581,13 @@ if (result == OM_SUCCESS) {
                "count"_arg = mandatory);
 }
 
-// The alternatives of a CHOICE are tried in turn while each finds another's identifier: the first
-// as if the one before it had. Inside the CHOICE's own tag an identifier that none takes is
-// invalid, and the alternative must end the contents.
+// Inside a CHOICE's own tag, an identifier that no alternative takes is invalid, and the
+// alternative must end the contents.
 void AsnCFile::StartAlternatives(bool isTagged) {
-    if (!isTagged)
-        return WriteLines(R"(
-if (result == OM_SUCCESS) {
-	subContLen = contLen;
-}
-
-if (result == OM_SUCCESS) {
-	result = OM_TEMPORARY_ERROR;
-
-}
-)");
-    WriteLines(R"(
-if (result == OM_SUCCESS) {
-	subContLen = contLen;
-}
-
-if (result == OM_SUCCESS) {
-
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-)");
-    ++indentLevel;
+    if (isTagged) {
+        WriteLines("\nif (result == OM_SUCCESS) {\n");
+        ++indentLevel;
+    }
 }
 
 void AsnCFile::TerminateAlternatives(bool isTagged) {
@@ -629,17 +608,24 @@ if (result == OM_SUCCESS) {
 )");
 }
 
-// Tried while the alternatives before it have found another identifier.
-void AsnCFile::StartAlternative(Name type, Name member) {
+// Each alternative after the first is tried while the one before it has found another's
+// identifier. One that tests a tag, or allocates its value, starts from a success.
+void AsnCFile::StartAlternative(Name type, Name member, bool isFirst, bool startsAnew) {
     WriteLines(R"(
 /* Try to detect presence of attribute ${member} in ${type} */
 
-if (result == OM_TEMPORARY_ERROR) {
-	result = OM_SUCCESS;
-)",
-               "member"_arg = member, "type"_arg = type);
+if (result == ${entry}) {
+${anew})",
+               "member"_arg = member, "type"_arg = type,
+               "entry"_arg = isFirst ? "OM_SUCCESS" : "OM_TEMPORARY_ERROR",
+               "anew"_arg = startsAnew ? "\tresult = OM_SUCCESS;\n" : "");
     ++indentLevel;
     inCase = true;
+}
+
+// An untagged alternative that is no pointer: its decoder tests the identifier.
+void AsnCFile::DecodeAlternative(const AsnOperand& operand) {
+    WriteLines("${call}", "call"_arg = decContentCall(operand, true, 0));
 }
 
 // The selector is kept unless the identifier was another alternative's.

@@ -97,10 +97,18 @@ void BkAsnDecoder::GenAsnTypeListDecoders(const KdAsn1MdCollectionTypeC& list) {
 
 // Each alternative is tried while those before it have reported a wrong tag.
 void BkAsnDecoder::decodeAlternatives(const AsnType& choice) {
+    bool isFirst = true;
     for (const AsnType* alternative : Analyzer::GetDecodableAlternatives(choice)) {
+        const AsnOperand operand = AsnOperand::Member(*alternative);
+        const bool isTagged = Analyzer::GetTag(*alternative).has_value();
         asnC.StartAlternative(Analyzer::GetDeclName(choice),
-                              Analyzer::GetAttributeName(*alternative));
-        decodeMember(*alternative, Identifier::AtHand, Mismatch::IsTemporary);
+                              Analyzer::GetAttributeName(*alternative), isFirst,
+                              isTagged || (operand.isPointer && !isFirst));
+        if (isTagged || operand.isPointer)
+            decodeMember(*alternative, Identifier::AtHand, Mismatch::IsTemporary);
+        else
+            asnC.DecodeAlternative(operand);
         asnC.TerminateAlternative(Analyzer::GetSelectorName(choice, *alternative));
+        isFirst = false;
     }
 }

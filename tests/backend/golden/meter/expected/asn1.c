@@ -2191,14 +2191,9 @@ OM_return_code dec_EXTERNAL_Seq_encoding_ChoiceT_content(ca_buff_t * contBuffer,
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute single_ASN1_type in EXTERNAL_Seq_encoding_ChoiceT */
 
-	if (result == OM_TEMPORARY_ERROR) {
+	if (result == OM_SUCCESS) {
 		result = OM_SUCCESS;
 
 		/* Check tag [CTXT 0] */
@@ -3865,6 +3860,10 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 
 	*decLen = 0;
 
+	if (result == OM_SUCCESS) {
+		subContLen = contLen;
+	}
+
 	/* Check leading tag [APPL 4] */
 	if (tagIsExplicit) {
 		if (tagValue != 4
@@ -3914,35 +3913,22 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 
 
 	if (result == OM_SUCCESS) {
-		subContLen = contLen;
-	}
-
-	if (result == OM_SUCCESS) {
-
-		if (result == OM_SUCCESS) {
-			result = OM_TEMPORARY_ERROR;
-
-		}
 
 		/* Try to detect presence of attribute number in Meter_Value */
 
-		if (result == OM_TEMPORARY_ERROR) {
-			result = OM_SUCCESS;
+		if (result == OM_SUCCESS) {
+			result = ca_ber_dec_Integer_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.number),
+							&subDecLen);
+			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
-				result = ca_ber_dec_Integer_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								&(value->value.number),
-								&subDecLen);
-				*decLen += subDecLen;
-
-				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
-				}
+				contLen -= subDecLen;
 			}
 
 			if (result != OM_TEMPORARY_ERROR)
@@ -4024,21 +4010,17 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 		/* Try to detect presence of attribute none in Meter_Value */
 
 		if (result == OM_TEMPORARY_ERROR) {
-			result = OM_SUCCESS;
+			result = ca_ber_dec_Null_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&subDecLen);
+			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
-				result = ca_ber_dec_Null_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								&subDecLen);
-				*decLen += subDecLen;
-
-				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
-				}
+				contLen -= subDecLen;
 			}
 
 			if (result != OM_TEMPORARY_ERROR)

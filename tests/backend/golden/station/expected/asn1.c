@@ -1595,14 +1595,9 @@ OM_return_code dec_CMIP_1_ObjectClass_content(ca_buff_t * contBuffer, int contLe
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute globalForm in CMIP_1_ObjectClass */
 
-	if (result == OM_TEMPORARY_ERROR) {
+	if (result == OM_SUCCESS) {
 		result = OM_SUCCESS;
 
 		/* Check tag [CTXT 0] */
@@ -1933,14 +1928,9 @@ OM_return_code dec_CMIP_1_AttributeId_content(ca_buff_t * contBuffer, int contLe
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute globalForm in CMIP_1_AttributeId */
 
-	if (result == OM_TEMPORARY_ERROR) {
+	if (result == OM_SUCCESS) {
 		result = OM_SUCCESS;
 
 		/* Check tag [CTXT 0] */
@@ -2809,14 +2799,9 @@ OM_return_code dec_CMIP_1_ObjectInstance_content(ca_buff_t * contBuffer, int con
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute distinguishedName in CMIP_1_ObjectInstance */
 
-	if (result == OM_TEMPORARY_ERROR) {
+	if (result == OM_SUCCESS) {
 		result = OM_SUCCESS;
 
 		/* Check tag [CTXT 2] */
@@ -4068,30 +4053,21 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t * contB
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute number in Attribute_ASN1Module_SimpleNameType */
 
-	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+	if (result == OM_SUCCESS) {
+		result = ca_ber_dec_Integer_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&(value->value.number),
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Integer_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&(value->value.number),
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -4101,22 +4077,18 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t * contB
 	/* Try to detect presence of attribute string in Attribute_ASN1Module_SimpleNameType */
 
 	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+		result = dec_GraphicString_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&(value->value.string),
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = dec_GraphicString_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&(value->value.string),
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -5681,30 +5653,21 @@ OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer,
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute name in Attribute_ASN1Module_SystemId */
 
-	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+	if (result == OM_SUCCESS) {
+		result = dec_GraphicString_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&(value->value.name),
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = dec_GraphicString_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&(value->value.name),
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -5714,22 +5677,18 @@ OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer,
 	/* Try to detect presence of attribute number in Attribute_ASN1Module_SystemId */
 
 	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+		result = ca_ber_dec_Integer_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&(value->value.number),
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Integer_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&(value->value.number),
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -5739,21 +5698,17 @@ OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer,
 	/* Try to detect presence of attribute nothing in Attribute_ASN1Module_SystemId */
 
 	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+		result = ca_ber_dec_Null_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Null_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -5783,30 +5738,21 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute distinguishedName in Attribute_ASN1Module_SystemTitle */
 
-	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+	if (result == OM_SUCCESS) {
+		result = dec_Attribute_ASN1Module_DistinguishedName_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&(value->value.distinguishedName),
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = dec_Attribute_ASN1Module_DistinguishedName_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&(value->value.distinguishedName),
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -5816,22 +5762,18 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 	/* Try to detect presence of attribute oid in Attribute_ASN1Module_SystemTitle */
 
 	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+		result = ca_ber_dec_ObjectId_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&(value->value.oid),
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_ObjectId_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&(value->value.oid),
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -5841,21 +5783,17 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 	/* Try to detect presence of attribute nothing in Attribute_ASN1Module_SystemTitle */
 
 	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+		result = ca_ber_dec_Null_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Null_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
