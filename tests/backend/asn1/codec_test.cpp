@@ -36,6 +36,7 @@ const Valid kValid[] = {
     {"Imp_StillNothing", "05 00", "NULL"},
     {"Exp_Link", "30 0C A0 02 30 00 A1 06 30 04 A1 02 30 00", "{ left { }, right { right { } } }"},
     {"Exp_AfterPick", "30 02 05 00", "{ n NULL }"},
+    {"Imp_Retagged", "30 07 A0 05 A1 03 01 01 FF", "{ p b { TRUE }, }"},
     {"Own_Plain", "02 01 05", "5"},
     {"Own_Boxed", "A5 05 A1 03 01 01 FF", "TRUE"},
     {"Own_Replaced", "A6 03 01 01 FF", "TRUE"},
