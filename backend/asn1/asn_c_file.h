@@ -148,7 +148,7 @@ public:
     // The members of a SET, which may come in any order; `flag` tells that one has been read.
     void StartSetMembers(Name absent);
     void StartSetMember(Name member, Name flag);
-    void TerminateSetMember(Name flag, bool isMandatory);
+    void TerminateSetMember(Name member, Name flag, bool isMandatory);
     void TerminateSetMembers(int mandatory);
 
     // Printers (printer.cpp), each the whole function of a record, a list or a CHOICE.

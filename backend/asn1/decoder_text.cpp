@@ -556,11 +556,26 @@ if (result == OM_TEMPORARY_ERROR
     ++indentLevel;
 }
 
-void AsnCFile::TerminateSetMember(Name flag, bool isMandatory) {
-    WriteLines("\nif (result != OM_TEMPORARY_ERROR) {\n\t${flag} = OM_TRUE;\n${count}}\n",
-               "flag"_arg = flag, "count"_arg = isMandatory ? "\t++mandatoryItems;\n" : "");
+// A member is found unless the identifier was another's.
+void AsnCFile::TerminateSetMember(Name member, Name flag, bool isMandatory) {
     --indentLevel;
-    WriteLines("}\n");
+    if (isMandatory)
+        return WriteLines(R"(
+	if (result != OM_TEMPORARY_ERROR) {
+		${flag} = OM_TRUE;
+		++mandatoryItems;
+	}
+}
+)",
+                          "flag"_arg = flag);
+    WriteLines(R"(
+	/* Test if optional attribute ${member} is present (from tag presence) */
+	if (result != OM_TEMPORARY_ERROR) {
+		${flag} = OM_TRUE;
+	}
+}
+)",
+               "member"_arg = member, "flag"_arg = flag);
 }
 
 // An element that no member takes makes the encoding invalid: its identifier has been read, so

@@ -78,7 +78,7 @@ void BkAsnDecoder::GenAsnSetComponentDecoders(const AsnType& set) {
             Analyzer::hasPresenceFlag(*member) ? presenceFlag(*member) : "foundAttr_" + name;
         asnC.StartSetMember(name, flag);
         decodeMember(*member, Identifier::AtHand, Mismatch::IsTemporary);
-        asnC.TerminateSetMember(flag, member->isMandatory());
+        asnC.TerminateSetMember(name, flag, member->isMandatory());
     }
     asnC.TerminateSetMembers(mandatory);
 }

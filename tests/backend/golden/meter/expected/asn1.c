@@ -3278,6 +3278,7 @@ OM_return_code dec_Meter_Parts_content(ca_buff_t * contBuffer, int contLen,
 				}
 			}
 
+			/* Test if optional attribute faults is present (from tag presence) */
 			if (result != OM_TEMPORARY_ERROR) {
 				value->faultsIsPresent = OM_TRUE;
 			}
