@@ -452,12 +452,17 @@ if (result == OM_SUCCESS && !decodeNextTag)
 // The elements of a list, one node each, until the contents end.
 void AsnCFile::StartDecLoop() {
     inList = true;
-    WriteLines(R"(value->head = value->tail = NULL;
+    WriteLines(R"(
+value->head = value->tail = NULL;
 while (result == OM_SUCCESS) {
 
 	if (contLen == 0)
 		break;
 
+
+	if (result == OM_SUCCESS) {
+		subContLen = contLen;
+	}
 )");
     ++indentLevel;
 }

@@ -86,9 +86,7 @@ void BkAsnDecoder::GenAsnSetComponentDecoders(const AsnType& set) {
 void BkAsnDecoder::GenAsnTypeListDecoders(const KdAsn1MdCollectionTypeC& list) {
     const AsnOperand element = AsnOperand::Member(*list.elementType());
     const std::optional<AsnTag> tag = Analyzer::GetTag(*list.elementType());
-    asnC.NewLine();
     asnC.StartDecLoop();
-    asnC.SetSubContLenForDecoded();
     GenAsnAttrTagDecs(element, tag, Identifier::ToRead, Mismatch::IsInvalid);
     asnC.CreateNewItem(Analyzer::GetDeclName(list));
     GenAsnTypeDecContentCall(element, tag, Mismatch::IsInvalid);
