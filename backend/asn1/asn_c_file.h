@@ -115,7 +115,9 @@ public:
                    bool temporary);
     void SetSubContLenForDecoded();
     void TestNullContentLen();
-    void DecodeContent(const AsnOperand& operand, bool explicitForm, bool matched, bool filled);
+    enum class WrongTag { Passed, Invalid, InvalidAfter };
+    void DecodeContent(const AsnOperand& operand, bool explicitForm, WrongTag wrongTag,
+                       bool filled);
     void StartAlternatives(bool isTagged);
     void TerminateAlternatives(bool isTagged);
     void StartAlternative(Name type, Name member, bool isFirst, bool startsAnew);

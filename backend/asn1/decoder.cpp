@@ -108,8 +108,13 @@ void BkAsnDecoder::GenAsnAttrTagDecs(const AsnOperand& operand, const std::optio
 // `tag` is the one that has just matched, after which no other candidate can be tried.
 void BkAsnDecoder::GenAsnTypeDecContentCall(const AsnOperand& operand,
                                             const std::optional<AsnTag>& tag, Mismatch mismatch) {
-    asnC.DecodeContent(operand, !tag || tag->isExplicit, tag || mismatch == Mismatch::IsInvalid,
-                       tag && tag->isExplicit);
+    using WrongTag = AsnCFile::WrongTag;
+    WrongTag wrongTag = WrongTag::Passed;
+    if (mismatch == Mismatch::IsInvalidAfterwards)
+        wrongTag = WrongTag::InvalidAfter;
+    else if (tag || mismatch == Mismatch::IsInvalid)
+        wrongTag = WrongTag::Invalid;
+    asnC.DecodeContent(operand, !tag || tag->isExplicit, wrongTag, tag && tag->isExplicit);
 }
 
 void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {

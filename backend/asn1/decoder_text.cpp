@@ -255,20 +255,28 @@ ${tabs}}
 }
 
 // Every cycle of types has a pointer in it, so that is where the depth is counted. A value that
-// fails is freed. `matched` says that a wrong tag can no longer be another candidate's, `filled`
+// fails is freed. `wrongTag` says what a wrong tag from the decoder becomes: the caller's, or, when
+// it can no longer be another candidate's, invalid inside the call's block or after it; `filled`
 // that the value must fill an explicit tag.
-void AsnCFile::DecodeContent(const AsnOperand& operand, bool explicitForm, bool matched,
+void AsnCFile::DecodeContent(const AsnOperand& operand, bool explicitForm, WrongTag wrongTag,
                              bool filled) {
-    constexpr Name kMatched = R"(
+    constexpr Name kInvalid = R"(
 	if (result == OM_TEMPORARY_ERROR) {
 		result = OM_ENCODING_INVALID;
 	}
+)";
+    constexpr Name kInvalidAfter = R"(
+if (result == OM_TEMPORARY_ERROR) {
+	result = OM_ENCODING_INVALID;
+}
 )";
     constexpr Name kFilled = R"(
 	/* The value must fill its explicit tag */
 	if (result == OM_SUCCESS && subDecLen != subContLen)
 		result = OM_ENCODING_INVALID;
 )";
+    const Name inside = wrongTag == WrongTag::Invalid ? kInvalid : "";
+    const Name after = wrongTag == WrongTag::InvalidAfter ? kInvalidAfter : "";
     if (!operand.isPointer)
         return WriteLines(
             R"(
@@ -285,12 +293,12 @@ if (result == OM_SUCCESS) {
 	if (result == OM_SUCCESS) {
 		contLen -= subDecLen;
 	}
-${matched}${filled}}
-)",
+${inside}${filled}}
+${after})",
             "library"_arg = operand.library(), "type"_arg = operand.typeName,
             "form"_arg = explicitForm ? "1 /* explicit form */" : "0 /* implicit form */",
-            "value"_arg = Argument(operand, ",\n\t\t\t\t\t"),
-            "matched"_arg = matched ? kMatched : "", "filled"_arg = filled ? kFilled : "");
+            "value"_arg = Argument(operand, ",\n\t\t\t\t\t"), "inside"_arg = inside,
+            "filled"_arg = filled ? kFilled : "", "after"_arg = after);
     WriteLines(R"(
 if (result == OM_SUCCESS) {
 	result = ca_buff_enter(contBuffer);
@@ -303,12 +311,12 @@ ${call}	}
 
 	if (result != OM_SUCCESS) {
 ${freeing}	}
-${matched}${filled}}
-)",
+${inside}${filled}}
+${after})",
                "pointer"_arg = Place(operand), "type"_arg = operand.typeName,
                "call"_arg = decContentCall(operand, explicitForm, 2),
-               "freeing"_arg = Freeing(operand, 2), "matched"_arg = matched ? kMatched : "",
-               "filled"_arg = filled ? kFilled : "");
+               "freeing"_arg = Freeing(operand, 2), "inside"_arg = inside,
+               "filled"_arg = filled ? kFilled : "", "after"_arg = after);
 }
 
 // The start of a top-level decoder: a value is cleared before anything is decoded into it.
@@ -517,6 +525,7 @@ if (result == OM_TEMPORARY_ERROR) {
 else {
 	decodeNextTag = OM_TRUE;
 ${present}}
+
 )",
                    "member"_arg = member.name, "absent"_arg = member.absent,
                    "present"_arg = member.hasFlag

@@ -53,7 +53,7 @@ void BkAsnDecoder::GenAsnSequenceComponentDecoders(const AsnType& sequence) {
             member->isMandatory() && identifier != Identifier::ToRead};
         asnC.StartSequenceMember(text);
         decodeMember(*member, identifier,
-                     member->isMandatory() ? Mismatch::IsInvalid : Mismatch::IsTemporary);
+                     member->isMandatory() ? Mismatch::IsInvalidAfterwards : Mismatch::IsTemporary);
         asnC.TerminateSequenceMember(text);
         identifier = member->isMandatory() ? Identifier::ToRead : Identifier::ToReadUnlessLeftOver;
     }

@@ -2445,6 +2445,7 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 			decodeNextTag = OM_TRUE;
 			value->direct_referenceIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -2500,6 +2501,7 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 			decodeNextTag = OM_TRUE;
 			value->indirect_referenceIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -2555,6 +2557,7 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 			decodeNextTag = OM_TRUE;
 			value->data_value_descriptorIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -2598,10 +2601,10 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 		decodeNextTag = OM_TRUE;
 	}
@@ -2711,10 +2714,10 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -2786,6 +2789,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 				decodeNextTag = OM_TRUE;
 				value->labelIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -2858,6 +2862,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			else {
 				decodeNextTag = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -2967,6 +2972,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			else {
 				decodeNextTag = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3029,6 +3035,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 				decodeNextTag = OM_TRUE;
 				value->colourIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3102,6 +3109,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 				decodeNextTag = OM_TRUE;
 				value->serialIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3764,10 +3772,10 @@ OM_return_code dec_Meter_Tree_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -3828,6 +3836,7 @@ OM_return_code dec_Meter_Tree_content(ca_buff_t * contBuffer, int contLen,
 				decodeNextTag = OM_TRUE;
 				value->childrenIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -4131,10 +4140,10 @@ OM_return_code dec_Meter_Typed_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -4195,6 +4204,7 @@ OM_return_code dec_Meter_Typed_content(ca_buff_t * contBuffer, int contLen,
 				decodeNextTag = OM_TRUE;
 				value->valueIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 

@@ -2091,10 +2091,10 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -2137,10 +2137,10 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -2479,10 +2479,10 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -2525,10 +2525,10 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -2999,10 +2999,10 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT_conte
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -3063,6 +3063,7 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT_conte
 				decodeNextTag = OM_TRUE;
 				value->sourceObjectInstIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3287,10 +3288,10 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -3355,6 +3356,7 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 		else {
 			decodeNextTag = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -3439,13 +3441,13 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 				contLen -= subDecLen;
 			}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
-
 			/* The value must fill its explicit tag */
 			if (result == OM_SUCCESS && subDecLen != subContLen)
 				result = OM_ENCODING_INVALID;
+		}
+
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 		decodeNextTag = OM_TRUE;
 	}
@@ -3685,6 +3687,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 				decodeNextTag = OM_TRUE;
 				value->sourceIndicatorIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3747,6 +3750,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 				decodeNextTag = OM_TRUE;
 				value->attributeListIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3809,6 +3813,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 				decodeNextTag = OM_TRUE;
 				value->notificationIdentifierIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3882,6 +3887,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 				decodeNextTag = OM_TRUE;
 				value->correlatedNotificationsIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3944,6 +3950,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 				decodeNextTag = OM_TRUE;
 				value->additionalTextIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -4017,6 +4024,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 				decodeNextTag = OM_TRUE;
 				value->additionalInformationIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -4306,10 +4314,10 @@ OM_return_code dec_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_Seq
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -4412,6 +4420,7 @@ OM_return_code dec_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_Seq
 			decodeNextTag = OM_TRUE;
 			value->oldAttributeValueIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -4496,13 +4505,13 @@ OM_return_code dec_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_Seq
 				contLen -= subDecLen;
 			}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
-
 			/* The value must fill its explicit tag */
 			if (result == OM_SUCCESS && subDecLen != subContLen)
 				result = OM_ENCODING_INVALID;
+		}
+
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 		decodeNextTag = OM_TRUE;
 	}
@@ -4736,6 +4745,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 			decodeNextTag = OM_TRUE;
 			value->sourceIndicatorIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -4802,6 +4812,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 			decodeNextTag = OM_TRUE;
 			value->attributeIdentifierListIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -4845,10 +4856,10 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 		decodeNextTag = OM_TRUE;
 	}
@@ -4910,6 +4921,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 				decodeNextTag = OM_TRUE;
 				value->notificationIdentifierIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -4983,6 +4995,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 				decodeNextTag = OM_TRUE;
 				value->correlatedNotificationsIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5045,6 +5058,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 				decodeNextTag = OM_TRUE;
 				value->additionalTextIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5118,6 +5132,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 				decodeNextTag = OM_TRUE;
 				value->additionalInformationIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5235,6 +5250,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 			decodeNextTag = OM_TRUE;
 			value->sourceIndicatorIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -5301,6 +5317,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 			decodeNextTag = OM_TRUE;
 			value->attributeIdentifierListIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -5344,10 +5361,10 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 		decodeNextTag = OM_TRUE;
 	}
@@ -5409,6 +5426,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 				decodeNextTag = OM_TRUE;
 				value->notificationIdentifierIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5482,6 +5500,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 				decodeNextTag = OM_TRUE;
 				value->correlatedNotificationsIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5544,6 +5563,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 				decodeNextTag = OM_TRUE;
 				value->additionalTextIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5617,6 +5637,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 				decodeNextTag = OM_TRUE;
 				value->additionalInformationIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5891,10 +5912,10 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -5937,10 +5958,10 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
