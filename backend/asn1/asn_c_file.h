@@ -233,6 +233,8 @@ private:
     // Place and Parameter, added to the end of `out`.
     void appendPlace(std::string& out, const AsnOperand& operand, Side side) const;
     void appendParameter(std::string& out, const AsnOperand& operand, Side side) const;
+    // Argument, for the text being written: where a function writes one for every member.
+    Name argumentAtHand(const AsnOperand& operand, Name separator);
     void appendFreeing(std::string& out, const AsnOperand& operand, int depth) const;
     void appendComparison(std::string& out, const AsnOperand& operand, Name test, int depth) const;
 
@@ -251,6 +253,8 @@ private:
     std::string filledMember(const Filling& filling) const;
     std::string printCall(const AsnOperand& operand) const;
     void beginFunction(Locals locals);
+
+    std::string argument_;
 
     bool inList = false;
     bool inCase = false;

@@ -297,7 +297,7 @@ ${inside}${filled}}
 ${after})",
             "library"_arg = operand.library(), "type"_arg = operand.typeName,
             "form"_arg = explicitForm ? "1 /* explicit form */" : "0 /* implicit form */",
-            "value"_arg = Argument(operand, ",\n\t\t\t\t\t"), "inside"_arg = inside,
+            "value"_arg = argumentAtHand(operand, ",\n\t\t\t\t\t"), "inside"_arg = inside,
             "filled"_arg = filled ? kFilled : "", "after"_arg = after);
     WriteLines(R"(
 if (result == OM_SUCCESS) {
