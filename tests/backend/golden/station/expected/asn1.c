@@ -6470,7 +6470,7 @@ OM_return_code dec_Station_Nothing(OM_descriptor *encoding)
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -6943,7 +6943,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo(OM_descripto
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -7020,7 +7020,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo(OM_descriptor *encodi
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
