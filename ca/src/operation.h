@@ -62,8 +62,8 @@ struct Atom {
 
 // Where the walk over a scope stands between two slices. The nodes from `processed` on are still
 // to be handed to their methods; the children of the last one come after them.
-struct Walk {
-    std::vector<NodeRef> held;
+struct Walk : xom::Recycled<Walk> {
+    std::vector<NodeRef, xom::Recycling<NodeRef>> held; // Of a single object, recycled too.
     std::size_t processed = 0;
     std::uint32_t baseDepth = 0;
     OM_integer firstLevel = 0; // Levels below the base object, which is at 0.

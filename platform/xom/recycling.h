@@ -113,4 +113,18 @@ struct Recycling {
     }
 };
 
+// A base for a record made with new, one at a time: struct Walk : xom::Recycled<Walk> { ... };
+template <class T>
+struct Recycled {
+    static void* operator new(std::size_t size) {
+        return size == sizeof(T) ? Recycling<T>().allocate(1) : ::operator new(size);
+    }
+    static void operator delete(void* block, std::size_t size) {
+        if (size == sizeof(T))
+            Recycling<T>().deallocate(static_cast<T*>(block), 1);
+        else
+            ::operator delete(block);
+    }
+};
+
 } // namespace xom

@@ -12,8 +12,6 @@ namespace quaro {
 
 namespace {
 
-constexpr std::size_t kUsualRdnSize = 48;
-
 xom::KnownClass instanceClass(XOM_OCTETS(MP_C_OBJECT_INSTANCE));
 xom::KnownClass dnClass(XOM_OCTETS(MP_C_DS_DN));
 xom::KnownClass rdnClass(XOM_OCTETS(MP_C_DS_RDN));
@@ -74,7 +72,6 @@ Name::Name(const Node& node) {
 Name::Name(OM_private_object dn) : dn_(dn) {
     const xom::Values rdns(dn, MP_RDNS);
     defect_ = rdns.code();
-    octets_.reserve(rdns.size() * kUsualRdnSize);
     ends_.reserve(rdns.size());
     for (std::size_t position = 0; position < rdns.size() && defect_ == OM_SUCCESS; ++position)
         defect_ = appendRdn(rdns[position]);

@@ -51,8 +51,8 @@ private:
     void appendOctets(std::string_view more) { octets_.append(more.data(), more.size()); }
 
     // Room for the names of most trees, so that a request's name is packed without allocation.
-    static constexpr std::size_t kLocalOctets = 128;
-    static constexpr std::size_t kLocalRdns = 6;
+    static constexpr std::size_t kLocalOctets = 192;
+    static constexpr std::size_t kLocalRdns = 8;
 
     InlineVector<char, kLocalOctets> octets_;
     InlineVector<std::size_t, kLocalRdns> ends_;
