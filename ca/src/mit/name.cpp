@@ -17,19 +17,10 @@ xom::KnownClass dnClass(XOM_OCTETS(MP_C_DS_DN));
 xom::KnownClass rdnClass(XOM_OCTETS(MP_C_DS_RDN));
 xom::KnownClass avaClass(XOM_OCTETS(MP_C_AVA));
 
-// What precedes the identifier and the value of a packed RDN.
-struct Header {
-    std::uint32_t valueLength;
-    std::uint16_t typeLength;
-    std::uint16_t syntax;
-
-    std::size_t rdnSize() const { return sizeof(Header) + typeLength + valueLength; }
-};
+using Header = RdnHeader;
 
 Header headerOf(std::string_view rdn) {
-    Header header;
-    std::memcpy(&header, rdn.data(), sizeof header);
-    return header;
+    return rdnHeaderAt(rdn.data());
 }
 
 template <class Plain>
@@ -58,11 +49,12 @@ xom::Descriptors valuesAmong(xom::Descriptors values, OM_type type) {
 Name::Name(const Node& node) {
     std::size_t size = 0;
     for (const Node* above = &node; above; above = above->parent)
-        size += above->rdnSize;
+        size += above->rdnSize();
     octets_.resizeForOverwrite(size);
     for (const Node* above = &node; above; above = above->parent) {
-        size -= above->rdnSize;
-        above->rdn().copy(octets_.data() + size, above->rdnSize);
+        const std::string_view rdn = above->rdn();
+        size -= rdn.size();
+        rdn.copy(octets_.data() + size, rdn.size());
     }
     ends_.reserve(node.level + 1);
     for (std::size_t end = 0; end < octets_.size(); ends_.push_back(end))

@@ -42,9 +42,10 @@ void sortOldestFirst(Nodes& nodes, std::size_t from) {
 
 Node* Node::make(std::string_view rdn) {
     static_assert(alignof(Node) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    // With a usual RDN of some 24 octets and the heap's header, a node takes a block of 160.
+    static_assert(sizeof(Node) <= 128);
     void* block = ::operator new(sizeof(Node) + rdn.size());
     Node* node = new (block) Node;
-    node->rdnSize = static_cast<std::uint32_t>(rdn.size());
     rdn.copy(reinterpret_cast<char*>(node + 1), rdn.size());
     return node;
 }
