@@ -103,7 +103,9 @@ void Operations::ca_freeAtomChain(Operation& operation) {
 }
 
 bool Operations::hasWalk(Readiness ready) const {
-    return std::any_of(walking_.begin(), walking_.end(),
+    // Asked twice in every pass of the loop, when mostly no walk is waiting.
+    return !walking_.empty() &&
+           std::any_of(walking_.begin(), walking_.end(),
                        [&](const auto& operation) { return ready(*operation); });
 }
 
