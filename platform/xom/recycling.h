@@ -41,8 +41,9 @@ struct Spares {
 // A thread's spare blocks of one size. They have no destructor, since blocks may end later than
 // any that they could have: the permit frees them when the thread ends, and from then on blocks
 // go straight back to the heap.
+// The libraries are loaded with the program, so their few bytes of it are reached directly.
 template <std::size_t kSize>
-inline constinit thread_local Spares spares;
+[[gnu::tls_model("initial-exec")]] inline constinit thread_local Spares spares;
 
 template <std::size_t kSize>
 struct Permit {
