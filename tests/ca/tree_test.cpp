@@ -152,6 +152,39 @@ TEST_F(Tree, KeepsNamingValuesOfEverySyntaxApart) {
     EXPECT_EQ(find(twoAvas(integer(2))), nullptr);
 }
 
+// A name ends at an RDN that cannot be packed: an AVA that lacks a part or has one twice is an
+// error, and a value that has no packed form names no instance.
+TEST_F(Tree, ANameEndsAtAnRdnThatCannotBePacked) {
+    add("b");
+    add("x", "b");
+    const auto changed = [](void (*change)(Members&)) {
+        Value instance = path("b/x");
+        change(instance.members[0].second.members[1].second.members[0].second.members);
+        return instance;
+    };
+    const struct {
+        const char* what;
+        Value instance;
+        OM_return_code code;
+        bool found = false;
+    } cases[] = {
+        {"as it is", changed([](Members&) {}), OM_SUCCESS, true},
+        {"no value", changed([](Members& ava) { ava.pop_back(); }), OM_WRONG_VALUE_NUMBER},
+        {"two identifiers", changed([](Members& ava) { ava.insert(ava.begin(), ava.front()); }),
+         OM_WRONG_VALUE_NUMBER},
+        {"an object as value", changed([](Members& ava) { ava.back().second = path("x"); }),
+         OM_SUCCESS},
+    };
+    for (const auto& [what, instance, code, found] : cases) {
+        void* node = nullptr;
+        EXPECT_EQ(ca_findLocateBase(&context, nullptr, make(instance).get(), nullptr, nullptr,
+                                    nullptr, &node),
+                  code)
+            << what;
+        EXPECT_EQ(node, found ? thing("x").caRef : nullptr) << what;
+    }
+}
+
 TEST_F(Tree, RefusesInvalidCalls) {
     Thing& b = add("b");
     add("x", "b");
