@@ -165,6 +165,11 @@ OM_return_code ca_dmi_logR_inlineRecord(ca_context_t* context, OM_uint32 recordI
     if (const OM_return_code code = ca_rebuildObjInst(context, notification.source, xom::Out(name)))
         return code;
 
+    // Room for the usual name and identifiers besides the information, so that it is allocated once.
+    constexpr std::size_t kUsualRest = 256;
+    const OM_descriptor information = notification.eventInfo();
+    flat.reserve(kUsualRest +
+                 (xom::isString(xom::syntaxOf(information)) ? information.value.string.length : 0));
     flat.assign(sizeof(uint32_t), '\0'); // The size, once it is known.
     FlatWriter out(context, flat);
     out.put(recordId);
@@ -173,7 +178,7 @@ OM_return_code ca_dmi_logR_inlineRecord(ca_context_t* context, OM_uint32 recordI
     out.putValue(OM_NO_MORE_TYPES, notification.sourceClassId(context));
     out.putName(name.get());
     out.putValue(OM_NO_MORE_TYPES, notification.type);
-    out.putValue(MP_EVENT_INFO, notification.eventInfo());
+    out.putValue(MP_EVENT_INFO, information);
     const uint32_t size = flat.size();
     std::memcpy(flat.data(), &size, sizeof size);
     return out.code();
