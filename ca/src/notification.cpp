@@ -1,5 +1,8 @@
 // Offers notifications to the discriminators and logs.
+#include "ca/kit/source_name.h"
+
 #include "ca/src/mit/locate.h"
+#include "ca/src/mit/name.h"
 #include "ca/src/trace.h"
 
 using namespace quaro;
@@ -35,6 +38,26 @@ OM_return_code notify(ca_context_t* context, OM_descriptor* eventType, OM_descri
 }
 
 } // namespace
+
+namespace quaro {
+
+SourceName::SourceName(void* caRef) : name_(std::make_unique<InstanceName>(*asNode(caRef))) {}
+
+SourceName::~SourceName() = default;
+
+const OM_descriptor* SourceName::instance() const {
+    return name_->get();
+}
+
+std::size_t SourceName::size() const {
+    return name_->name().size();
+}
+
+std::pair<OM_descriptor, OM_descriptor> SourceName::rdn(std::size_t position) const {
+    return name_->name().ava(position);
+}
+
+} // namespace quaro
 
 OM_return_code ca_efdLogMechanism(ca_context_t* context, OM_descriptor* eventType,
                                   OM_descriptor* eventInfo, void* caRef) {

@@ -1,4 +1,5 @@
 // From a notification to its event reports.
+#include "ca/kit/source_name.h"
 #include "dmi/discriminator/src/trace.h"
 #include "dmi/efd/src/efd.h"
 #include "usr_caTree.h"
@@ -56,12 +57,10 @@ void sendToAll(ca_context_t* context, ca_dmi_efd_t& efd, void* caRef, OM_object 
 OM_return_code forward(ca_context_t* context, void* caRef, const Notification& notification) {
     ca_dmi_efd_t& efd = UsrRef{ca_getUsrRef(caRef)};
     bool passes = false;
-    OM_return_code code = ca_dmi_potentialDiscr(context, efd, notification, passes);
-    xom::Handle name;
-    if (passes)
-        code = ca_rebuildObjInst(context, notification.source, xom::Out(name));
-    if (!name)
-        return code;
+    if (const OM_return_code code = ca_dmi_potentialDiscr(context, efd, notification, passes);
+        !passes || !notification.source)
+        return passes ? OM_FUNCTION_DECLINED : code;
+    const quaro::SourceName name(notification.source);
 
     const OM_descriptor type[] = {xom::ofClass(XOM_ID(MP_C_EVENT_TYPE_ID)),
                                   xom::retyped(notification.type.type, notification.type),
@@ -69,7 +68,7 @@ OM_return_code forward(ca_context_t* context, void* caRef, const Notification& n
     OM_descriptor argument[] = {
         xom::ofClass(XOM_ID(MP_C_CMIS_EVENT_REPORT_ARGUMENT)),
         xom::object(MP_MANAGED_OBJECT_CLASS, ca_getClassObj(notification.source)),
-        xom::object(MP_MANAGED_OBJECT_INSTANCE, name.get()),
+        xom::object(MP_MANAGED_OBJECT_INSTANCE, name.instance()),
         xom::object(MP_EVENT_TYPE, type),
         notification.eventInfo(),
         xom::kEnd,
