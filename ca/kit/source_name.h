@@ -30,7 +30,7 @@ public:
     std::pair<OM_descriptor, OM_descriptor> rdn(std::size_t position) const;
 
 private:
-    std::unique_ptr<InstanceName> name_;
+    std::shared_ptr<const InstanceName> name_;
 };
 
 } // namespace quaro

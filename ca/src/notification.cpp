@@ -41,7 +41,36 @@ OM_return_code notify(ca_context_t* context, OM_descriptor* eventType, OM_descri
 
 namespace quaro {
 
-SourceName::SourceName(void* caRef) : name_(std::make_unique<InstanceName>(*asNode(caRef))) {}
+namespace {
+
+// Whether the name is the node's, RDN by RDN from the node up; and whether the name of the node's
+// first-level ancestor is all in the tree's nodes, not partly in an object of its own.
+bool isWholeNameOf(const Name& name, const Node& node) {
+    std::string_view rest = name.packed(0, name.size());
+    const Node* above = &node;
+    for (; !above->isRoot(); above = above->parent) {
+        if (!rest.ends_with(above->rdn()) || (above->depth == 1 && above->hasFullName))
+            return false;
+        rest.remove_suffix(above->rdnSize);
+    }
+    return rest.empty();
+}
+
+// A discriminator and a log each read the name of each notification, and a source often notifies
+// several times in a row: the last name made serves them all while it is the source's.
+std::shared_ptr<const InstanceName> nameOf(const Node& node) {
+    thread_local std::shared_ptr<const InstanceName> last;
+    if (last && isWholeNameOf(last->name(), node))
+        return last;
+    auto made = std::make_shared<const InstanceName>(node);
+    if (isWholeNameOf(made->name(), node))
+        last = made;
+    return made;
+}
+
+} // namespace
+
+SourceName::SourceName(void* caRef) : name_(nameOf(*asNode(caRef))) {}
 
 SourceName::~SourceName() = default;
 
