@@ -5,19 +5,37 @@
 #include "ca/src/mit/name.h"
 #include "ca/src/trace.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 using namespace quaro;
 
 namespace {
 
 // A hook may add and delete instances, the source among them, and notify in its turn.
-void offerToClass(ca_context_t* context, const ca_class_t& moClass, OM_descriptor* eventType,
-                  OM_descriptor* eventInfo, Node& source) {
-    const Tree::Instances& instances = source.tree()->instancesOf(&moClass);
-    const std::vector<NodeRef> receivers(instances.begin(), instances.end());
+void offerTo(std::span<const NodeRef> receivers, ca_context_t* context, const ca_class_t& moClass,
+             OM_descriptor* eventType, OM_descriptor* eventInfo, Node& source) {
     for (const NodeRef& receiver : receivers)
         if (!receiver->deleted)
             moClass.potential(context, eventType, eventInfo, receiver.get(), &source,
                               source.deleted ? nullptr : source.usrRef);
+}
+
+// An agent has a few discriminators and logs of a class as a rule; those are held on the stack.
+void offerToClass(ca_context_t* context, const ca_class_t& moClass, OM_descriptor* eventType,
+                  OM_descriptor* eventInfo, Node& source) {
+    constexpr std::size_t kFew = 8;
+    const Tree::Instances& instances = source.tree()->instancesOf(&moClass);
+    if (instances.size() > kFew) {
+        const std::vector<NodeRef> receivers(instances.begin(), instances.end());
+        return offerTo(receivers, context, moClass, eventType, eventInfo, source);
+    }
+    std::array<NodeRef, kFew> receivers;
+    std::transform(instances.begin(), instances.end(), receivers.begin(),
+                   [](Node* node) { return NodeRef(node); });
+    offerTo(std::span(receivers).first(instances.size()), context, moClass, eventType, eventInfo,
+            source);
 }
 
 OM_return_code notify(ca_context_t* context, OM_descriptor* eventType, OM_descriptor* eventInfo,
