@@ -71,8 +71,16 @@ const std::tm* utcFieldsOf(std::time_t instant) {
 }
 
 std::optional<std::string> ca_dmi_getCurrentGeneralisedTime() {
+    thread_local std::optional<std::time_t> last;
+    thread_local std::optional<std::string> text;
     const auto now = ca_dmi_sched_getCurrentTime();
-    return now ? ca_dmi_sched_encode_generalised_time(*now) : std::nullopt;
+    if (!now)
+        return std::nullopt;
+    if (now != last) {
+        text = ca_dmi_sched_encode_generalised_time(*now);
+        last = now;
+    }
+    return text;
 }
 
 std::optional<std::string> ca_dmi_sched_encode_generalised_time(std::time_t instant) {
