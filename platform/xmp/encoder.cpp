@@ -30,10 +30,10 @@ public:
         bool written = false;
         if (field.syntax == kAnySyntax) {
             written = any(value, depth);
-        } else if (field.syntax == OM_S_OBJECT && syntaxOf(value) == OM_S_ENCODING_STRING) {
-            written = encoded(value.value.string, implicit ? &tag : nullptr);
         } else if (!suits(field, syntaxOf(value))) {
-            return false;
+            if (field.syntax != OM_S_OBJECT || syntaxOf(value) != OM_S_ENCODING_STRING)
+                return false;
+            written = encoded(value.value.string, implicit ? &tag : nullptr);
         } else if (field.syntax == OM_S_OBJECT) {
             const Layout& layout = layoutOf(field.objectClass);
             written = object(layout, implicit ? ber::constructed(tag) : layout.tag(),
@@ -98,7 +98,7 @@ private:
     }
 
     // An object given as its encoding. An implicit tag takes the place of the encoding's own.
-    bool encoded(const OM_string& text, const ber::Tag* implicit) {
+    [[gnu::noinline]] bool encoded(const OM_string& text, const ber::Tag* implicit) {
         if (text.length != 0 && !text.elements)
             return false;
         const Bytes octets = xom::view(text);
