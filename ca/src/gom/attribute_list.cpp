@@ -1,7 +1,7 @@
 #include "ca/src/gom/attribute_list.h"
 
+#include "ca/src/encoded.h"
 #include "platform/ber/reader.h"
-#include "platform/xmp/codec.h"
 #include "platform/xom/object.h"
 
 namespace quaro {
@@ -12,19 +12,12 @@ xom::KnownClass attributeClass(XOM_OCTETS(MP_C_ATTRIBUTE));
 xom::KnownClass attributeIdClass(XOM_OCTETS(MP_C_ATTRIBUTE_ID));
 xom::KnownClass attributesClass(XOM_OCTETS(MP_C_SETOF_ATTRIBUTE));
 
-constexpr xmp::Field kGlobalForm =
-    xmp::Field{MP_GLOBAL_FORM, OM_S_OBJECT_IDENTIFIER_STRING}.implicit(0);
-constexpr xmp::Field kLocalForm = xmp::Field{MP_LOCAL_FORM, OM_S_INTEGER}.implicit(1);
 constexpr xmp::Field kValue{MP_ATTRIBUTE_VALUE, xmp::kAnySyntax};
 constexpr std::size_t kUsualAttributeSize = 32;
 
 // An MP_C_ATTRIBUTE as the stack encodes it; false for a value that it refuses.
 bool putAttribute(const OM_descriptor& id, const OM_descriptor& value, ber::Writer& writer) {
-    const xmp::Field* idField = id.type == MP_GLOBAL_FORM  ? &kGlobalForm
-                                : id.type == MP_LOCAL_FORM ? &kLocalForm
-                                                           : nullptr;
-    if (!idField || !xmp::encodeValue(kValue, value, writer) ||
-        !xmp::encodeValue(*idField, id, writer))
+    if (!xmp::encodeValue(kValue, value, writer) || !putIdentifier(id, writer))
         return false;
     writer.wrap(ber::kSequence, 0);
     return true;

@@ -1,7 +1,7 @@
 #include "ca/src/mit/name.h"
 
+#include "ca/src/encoded.h"
 #include "ca/src/mit/tree.h"
-#include "platform/xmp/codec.h"
 
 #include "xmp.h"
 #include "xmp_cmis.h"
@@ -235,17 +235,14 @@ OM_return_code addClassAndInstance(OM_private_object reply, const Node& node) {
 
 namespace {
 
-constexpr xmp::Field kClassField =
-    xmp::objectField(MP_MANAGED_OBJECT_CLASS, XMP_CLASS(MP_C_OBJECT_CLASS));
-constexpr xmp::Field kTypeField{MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING};
 constexpr xmp::Field kValueField{MP_NAMING_ATTRIBUTE_VALUE, xmp::kAnySyntax};
 
 bool putRdn(std::string_view rdn, ber::Writer& writer) {
     const auto [type, value] = avaIn(rdn);
     const std::size_t mark = writer.size();
-    if (!xmp::encodeValue(kValueField, value, writer) ||
-        !xmp::encodeValue(kTypeField, type, writer))
+    if (!xmp::encodeValue(kValueField, value, writer))
         return false;
+    writer.element(ber::kObjectIdentifier, xom::view(type.value.string));
     writer.wrap(ber::kSequence, mark);
     writer.wrap(ber::kSet, mark);
     return true;
@@ -284,7 +281,7 @@ bool putInstance(const Node& node, ber::Writer& writer) {
 } // namespace
 
 OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node) {
-    if (!reply || !xom::isPrivate(reply) || !node.classObj())
+    if (!reply || !xom::isPrivate(reply) || !node.classObj() || !xom::isPrivate(node.classObj()))
         return addClassAndInstance(reply, node);
     xom::Object& target = xom::Object::from(reply);
     const bool hasClass = !target.values(MP_MANAGED_OBJECT_CLASS).empty();
@@ -295,9 +292,8 @@ OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& n
     if (!hasInstance && !putInstance(node, writer))
         return addClassAndInstance(reply, node);
     const std::size_t instanceSize = writer.size();
-    if (!hasClass &&
-        !xmp::encodeValue(kClassField, xom::object(MP_MANAGED_OBJECT_CLASS, node.classObj()),
-                          writer))
+    const xom::Descriptors classForm = xom::Object::from(node.classObj()).values();
+    if (!hasClass && (classForm.size() != 1 || !putIdentifier(classForm[0], writer)))
         return addClassAndInstance(reply, node);
     const std::string_view octets = writer.bytes();
     return xom::building([&] {
