@@ -120,13 +120,11 @@ Descriptors Object::values(OM_type attribute) const {
 }
 
 void Object::add(const OM_descriptor& source, int depth) {
-    change();
     reserve(size_ + 1);
     place(own(source, depth));
 }
 
 void Object::adopt(OM_type attribute, ObjectPtr subobject) {
-    change();
     reserve(size_ + 1);
     subobject->isSubobject_ = true;
     place(object(attribute, subobject.release()));
@@ -181,7 +179,6 @@ void Object::put(Descriptors source, OM_modification modification) {
 }
 
 void Object::reserve(std::size_t count) {
-    change();
     if (count <= capacity_)
         return;
     const std::size_t capacity = std::max<std::size_t>(count, std::size_t{2} * capacity_);

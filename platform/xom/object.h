@@ -87,7 +87,9 @@ public:
     }
     Descriptors values(OM_type attribute) const;
 
-    // These add at the end of the attribute. `add` copies deeply, and throws Refusal.
+    // These add at the end of the attribute. `add` copies deeply, and throws Refusal. They build
+    // an object, and are never given one whose values are deferred: changes to an object that
+    // came so go through `put` and `remove`, as those of om_put and om_remove do.
     void add(const OM_descriptor& source, int depth = 0);
     void adopt(OM_type attribute, ObjectPtr subobject);
 
