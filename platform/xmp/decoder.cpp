@@ -18,23 +18,7 @@ constexpr std::uint8_t kMaxUnusedBits = 7;
 
 // Lengths have been made definite before, wherever the element was sound. Searching for the end
 // of one again at every level would take quadratic time.
-std::optional<Element> takeDefinite(Bytes& input) {
-    // Most elements have a tag below 31 and fewer than 128 octets of contents.
-    if (input.size() >= 2) {
-        const std::uint8_t first = ber::octetAt(input, 0);
-        const std::uint8_t length = ber::octetAt(input, 1);
-        if ((first & ber::kLongTagNumber) != ber::kLongTagNumber && length < ber::kMoreBit &&
-            length <= input.size() - 2) {
-            const ber::Tag tag{static_cast<ber::TagClass>(first & ber::kClassBits),
-                               (first & ber::kConstructedBit) != 0,
-                               static_cast<std::uint32_t>(first & ber::kLongTagNumber)};
-            if (tag.sameType(ber::universal(0)))
-                return {};
-            const Element element{tag, input.substr(2, length), input.substr(0, 2 + length)};
-            input.remove_prefix(2 + length);
-            return element;
-        }
-    }
+std::optional<Element> takeAnyDefinite(Bytes& input) {
     const char* const start = input.data();
     const auto header = ber::takeHeader(input);
     if (!header || header->length == ber::kIndefinite || header->tag.sameType(ber::universal(0)))
@@ -42,6 +26,25 @@ std::optional<Element> takeDefinite(Bytes& input) {
     const Bytes contents = input.substr(0, header->length);
     input.remove_prefix(header->length);
     return Element{header->tag, contents, {start, input.data()}};
+}
+
+std::optional<Element> takeDefinite(Bytes& input) {
+    // Most elements have a tag below 31 and fewer than 128 octets of contents.
+    if (input.size() < 2)
+        return takeAnyDefinite(input);
+    const std::uint8_t first = ber::octetAt(input, 0);
+    const std::uint8_t length = ber::octetAt(input, 1);
+    if ((first & ber::kLongTagNumber) == ber::kLongTagNumber || length >= ber::kMoreBit ||
+        length > input.size() - 2)
+        return takeAnyDefinite(input);
+    const ber::Tag tag{static_cast<ber::TagClass>(first & ber::kClassBits),
+                       (first & ber::kConstructedBit) != 0,
+                       static_cast<std::uint32_t>(first & ber::kLongTagNumber)};
+    if (tag.sameType(ber::universal(0)))
+        return {};
+    const char* const start = input.data();
+    input.remove_prefix(2 + length);
+    return Element{tag, {start + 2, length}, {start, start + 2 + length}};
 }
 
 std::optional<Element> onlyDefinite(Bytes octets) {

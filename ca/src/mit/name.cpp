@@ -58,10 +58,14 @@ Name::Name(const Node& node) {
 Name::Name(OM_private_object dn) : dn_(dn) {
     const xom::Values rdns(dn, MP_RDNS);
     defect_ = rdns.code();
-    octets_.reserve(rdns.size() * kUsualRdnSize);
-    ends_.reserve(rdns.size());
+    reserve(rdns.size());
     for (std::size_t position = 0; position < rdns.size() && defect_ == OM_SUCCESS; ++position)
         defect_ = appendRdn(rdns[position]);
+}
+
+void Name::reserve(std::size_t count) {
+    octets_.reserve(count * kUsualRdnSize);
+    ends_.reserve(count);
 }
 
 OM_return_code Name::appendRdn(const OM_descriptor& rdn) {

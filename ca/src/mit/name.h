@@ -27,6 +27,9 @@ public:
 
     void removeLast() { ends_.pop_back(); }
 
+    // Room for `count` RDNs of the usual size.
+    void reserve(std::size_t count);
+
     std::size_t size() const { return ends_.size(); }
 
     // The packed RDNs from `first` up to, but not including, `limit`.
