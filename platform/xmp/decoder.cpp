@@ -134,6 +134,8 @@ public:
     }
 
     bool object(const Layout& layout, const Element& element, xom::Object* made, int depth) {
+        if (!made && &layout == &kNames)
+            return name(element.contents, depth);
         const Frame frame(frames_);
         if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
             return false;
@@ -163,6 +165,39 @@ private:
     }
 
     xom::ObjectPtr deferred(const Layout& layout, const Element& element, int depth);
+
+    // Whether the object can be made, and the calls of `object` for it fit the limits.
+    bool fits(int depth, int frames) {
+        return depth <= kMaxNesting && frames <= kMaxFrames && ++objects_ <= kMaxObjects;
+    }
+
+    // The check of an MP_C_DS_DN as `object` makes it, without its walk through the schema: every
+    // request names its object so. Its RDNs are sets of AVAs, each of which is a sequence of an
+    // object identifier and one value of any type.
+    bool name(Bytes rdns, int depth) {
+        if (!fits(depth, frames_ + 1))
+            return false;
+        while (!rdns.empty()) {
+            const auto rdn = takeDefinite(rdns);
+            if (!rdn || rdn->tag != ber::kSet || !fits(depth, frames_ + 2))
+                return false;
+            for (Bytes avas = rdn->contents; !avas.empty();) {
+                const auto ava = takeDefinite(avas);
+                if (!ava || ava->tag != ber::kSequence || !fits(depth + 1, frames_ + 3))
+                    return false;
+                Bytes parts = ava->contents;
+                const auto type = takeDefinite(parts);
+                if (!type || type->tag != ber::kObjectIdentifier ||
+                    !primitive(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING,
+                               type->contents) ||
+                    !takeDefinite(parts) || !parts.empty())
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    static const Layout& kNames;
 
     // The parts that the runtime reads from their octets.
     static bool isNaming(ClassArc arc) {
@@ -244,6 +279,8 @@ private:
     int frames_ = 0;
     const xom::Object* deferring_ = nullptr;
 };
+
+const Layout& Decoder::kNames = layoutOf(XMP_CLASS(MP_C_DS_DN));
 
 // A subobject that has been checked, with a copy of its element. Decoding it again from there
 // meets the limits that its check met.

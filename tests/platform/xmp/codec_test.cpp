@@ -183,6 +183,44 @@ TEST_F(Codec, BadOctetsAreRefused) {
     }
 }
 
+// A received argument's names are only checked when it comes: the check takes what decoding
+// them takes.
+TEST_F(Codec, NamesAreCheckedAsTheyAreDecoded) {
+    const std::string ava = "30 06 06 01 2A 02 01 05 ";
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"31 00", true},
+        {"31 08 " + ava, true},
+        {"31 10 " + ava + ava, true},
+        {"31 08 " + ava + "31 08 " + ava + "31 00", true},
+        {"31 07 30 05 06 01 2A A0 00", true},           // a value of any type
+        {"30 08 " + ava, false},                        // a sequence for a set
+        {"31 08 31 06 06 01 2A 02 01 05", false},       // a set for a sequence
+        {"31 08 30 06 26 01 2A 02 01 05", false},       // a constructed identifier
+        {"31 08 30 06 86 01 2A 02 01 05", false},       // a tagged identifier
+        {"31 08 30 06 06 01 AA 02 01 05", false},       // an unfinished identifier
+        {"31 06 30 04 06 00 05 00", false},             // an identifier without arcs
+        {"31 05 30 03 06 01 2A", false},                // no value
+        {"31 0A 30 08 06 01 2A 02 01 05 05 00", false}, // two values
+        {"31 08 30 06 02 01 05 06 01 2A", false},       // the value first
+        {"31 07 30 05 06 01 2A 00 00", false},          // the end of contents for a value
+        {"31 05 30 03 06 01", false},                   // cut short
+    };
+    const auto lengthOf = [](std::size_t length) {
+        return toHex(std::string(1, static_cast<char>(length)));
+    };
+    for (const auto& [dn, sound] : cases) {
+        const std::size_t length = fromHex(dn).size();
+        const std::string hex =
+            "30 " + lengthOf(length + 5) + " 81 01 07 A2 " + lengthOf(length) + " " + dn;
+        EXPECT_EQ(static_cast<bool>(decode(XOM_ID(MP_C_CMIS_DELETE_ARGUMENT), hex)), sound) << hex;
+        EXPECT_EQ(xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT), fromHex(hex)) !=
+                      nullptr,
+                  sound)
+            << hex;
+    }
+}
+
 TEST_F(Codec, DepthAndNumberOfObjectsAreBounded) {
     const auto decodes = [](const std::string& opening, std::size_t count, std::size_t closings) {
         std::string octets = fromHex("AA 80");
