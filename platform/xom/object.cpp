@@ -1,6 +1,7 @@
 #include "platform/xom/object.h"
 
 #include "platform/xom/package.h"
+#include "platform/xom/recycling.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,6 +55,8 @@ Object::Object(const Class& objectClass)
 Object::~Object() {
     for (const OM_descriptor& owned : values())
         release(owned);
+    if (heapValues_)
+        freeHeapValues();
 }
 
 ObjectPtr Object::copyOf(const OM_descriptor* source, int depth) {
@@ -139,12 +142,27 @@ void Object::put(Descriptors source, OM_modification modification) {
 void Object::reserve(std::size_t count) {
     if (count <= capacity_)
         return;
-    const std::size_t capacity = std::max<std::size_t>(count, std::size_t{2} * capacity_);
-    auto larger = std::make_unique_for_overwrite<OM_descriptor[]>(capacity);
-    std::copy_n(values_, size_, larger.get());
-    heapValues_ = std::move(larger);
-    values_ = heapValues_.get();
+    std::size_t capacity = std::max<std::size_t>(count, std::size_t{2} * capacity_);
+    OM_descriptor* larger = nullptr;
+    if (capacity <= kRecycledValues) {
+        capacity = kRecycledValues;
+        larger = static_cast<OM_descriptor*>(recycling::take<kRecycledSize>());
+    } else {
+        larger = std::allocator<OM_descriptor>().allocate(capacity);
+    }
+    std::copy_n(values_, size_, larger);
+    if (heapValues_)
+        freeHeapValues();
+    heapValues_ = values_ = larger;
     capacity_ = static_cast<std::uint32_t>(capacity);
+}
+
+void Object::freeHeapValues() {
+    if (capacity_ == kRecycledValues)
+        recycling::give<kRecycledSize>(heapValues_);
+    else
+        std::allocator<OM_descriptor>().deallocate(heapValues_, capacity_);
+    heapValues_ = nullptr;
 }
 
 // A copy of the value that is this object's to release.

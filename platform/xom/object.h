@@ -84,6 +84,10 @@ public:
 private:
     static constexpr std::size_t kLocalValues = 3;
     static constexpr std::size_t kLocalText = 35;
+    static constexpr std::size_t kRecycledValues = 8;
+    static constexpr std::size_t kRecycledSize = kRecycledValues * sizeof(OM_descriptor);
+
+    void freeHeapValues();
 
     OM_descriptor own(const OM_descriptor& source, int depth);
     void place(OM_descriptor owned, bool atEnd = true);
@@ -103,7 +107,9 @@ private:
 
     const Class* class_;
     std::unique_ptr<Attachment> attachment_;
-    std::unique_ptr<OM_descriptor[]> heapValues_;
+    // Room for more values than the local ones: a few more come from recycled blocks, since a
+    // list of attributes is in nearly every reply. Freed with freeHeapValues.
+    OM_descriptor* heapValues_ = nullptr;
     OM_descriptor* values_ = localValues_;
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = kLocalValues;
