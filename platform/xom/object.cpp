@@ -53,8 +53,15 @@ Object::Object(const Class& objectClass)
       class_(&objectClass) {}
 
 Object::~Object() {
-    for (const OM_descriptor& owned : values())
-        release(owned);
+    // Most objects keep all their strings within them, and own only their subobjects.
+    if (hasHeapText_) {
+        for (const OM_descriptor& owned : values())
+            release(owned);
+    } else {
+        for (const OM_descriptor& owned : values())
+            if (owned.syntax == OM_S_OBJECT)
+                std::default_delete<Object>()(&from(owned.value.object));
+    }
     if (heapValues_)
         freeHeapValues();
 }
@@ -201,8 +208,10 @@ OM_string Object::keep(std::string_view text) {
     char* copy = localText_ + textUsed_;
     if (text.size() <= kLocalText - textUsed_)
         textUsed_ += text.size();
-    else
+    else {
         copy = std::make_unique_for_overwrite<char[]>(text.size()).release();
+        hasHeapText_ = true;
+    }
     std::copy(text.begin(), text.end(), copy);
     return asString({copy, text.size()});
 }

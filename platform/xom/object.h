@@ -116,7 +116,8 @@ private:
     OM_descriptor localValues_[kLocalValues];
     std::uint32_t textUsed_ = 0;
     char localText_[kLocalText];
-    bool isSubobject_ = false;
+    bool isSubobject_ : 1 = false;
+    bool hasHeapText_ : 1 = false; // Some string lies outside localText_.
 };
 
 // What a private or a public object holds. The syntax word of a public object's first value may
