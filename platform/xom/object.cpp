@@ -38,19 +38,11 @@ std::span<const OM_descriptor> valuesOf(const OM_descriptor* object, OM_type typ
     return static_cast<const Object*>(object)->values(type);
 }
 
-ObjectPtr KnownClass::make() {
-    if (!class_)
-        class_ = findClass(id_);
+void KnownClass::lookUp() {
+    class_ = findClass(id_);
     if (!class_)
         throw Refusal{OM_NO_SUCH_CLASS};
-    return std::make_unique<Object>(*class_);
 }
-
-Object::Object(const Class& objectClass)
-    : OM_descriptor(string(OM_PRIVATE_OBJECT,
-                           OM_S_OBJECT_IDENTIFIER_STRING | OM_S_PRIVATE | OM_S_SERVICE_GENERATED,
-                           objectClass.id)),
-      class_(&objectClass) {}
 
 Object::~Object() {
     // Most objects keep all their strings within them, and own only their subobjects.

@@ -39,7 +39,12 @@ using ObjectPtr = std::unique_ptr<Object>;
 // whose strings and subobjects the object owns. Most objects are one allocation.
 class Object final : public OM_descriptor {
 public:
-    explicit Object(const Class& objectClass);
+    explicit Object(const Class& objectClass)
+        : OM_descriptor(
+              string(OM_PRIVATE_OBJECT,
+                     OM_S_OBJECT_IDENTIFIER_STRING | OM_S_PRIVATE | OM_S_SERVICE_GENERATED,
+                     objectClass.id)),
+          class_(&objectClass) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object();
@@ -161,10 +166,16 @@ class KnownClass {
 public:
     explicit constexpr KnownClass(std::string_view id) : id_(id) {}
 
-    // Throws Refusal{OM_NO_SUCH_CLASS} for an unknown class.
-    ObjectPtr make();
+    // Throws Refusal{OM_NO_SUCH_CLASS} for an unknown class. Inline, as a message makes dozens.
+    ObjectPtr make() {
+        if (!class_)
+            lookUp();
+        return std::make_unique<Object>(*class_);
+    }
 
 private:
+    void lookUp();
+
     std::string_view id_;
     const Class* class_ = nullptr;
 };
