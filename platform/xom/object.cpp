@@ -45,17 +45,46 @@ void KnownClass::lookUp() {
 }
 
 Object::~Object() {
-    // Most objects keep all their strings within them, and own only their subobjects.
+    // Most objects keep all their strings within them, and own only their subobjects. Deferred
+    // values that were never read are not decoded to be freed.
+    const Descriptors owned(values_, size_);
     if (hasHeapText_) {
-        for (const OM_descriptor& owned : values())
-            release(owned);
+        for (const OM_descriptor& value : owned)
+            release(value);
     } else {
-        for (const OM_descriptor& owned : values())
-            if (owned.syntax == OM_S_OBJECT)
-                std::default_delete<Object>()(&from(owned.value.object));
+        for (const OM_descriptor& value : owned)
+            if (value.syntax == OM_S_OBJECT)
+                std::default_delete<Object>()(&from(value.value.object));
     }
     if (heapValues_)
         freeHeapValues();
+}
+
+void Object::defer(std::unique_ptr<Deferred> deferred) {
+    attachment_ = std::move(deferred);
+    pending_ = encoded_ = true;
+}
+
+void Object::decode() const {
+    auto& self = const_cast<Object&>(*this);
+    self.pending_ = self.encoded_ = false;
+    try {
+        static_cast<const Deferred&>(*attachment_).fill(self);
+    } catch (...) {
+        for (const OM_descriptor& owned : Descriptors(values_, size_))
+            self.release(owned);
+        self.size_ = 0;
+        self.pending_ = self.encoded_ = true;
+        throw;
+    }
+    self.encoded_ = true;
+}
+
+void Object::forget() {
+    if (pending_)
+        decode();
+    encoded_ = false;
+    attachment_.reset();
 }
 
 ObjectPtr Object::copyOf(const OM_descriptor* source, int depth) {
@@ -74,6 +103,8 @@ ObjectPtr Object::copyOf(const OM_descriptor* source, int depth) {
 }
 
 Descriptors Object::values(OM_type attribute) const {
+    if (pending_)
+        decode();
     // Most objects have a few values, which a scan finds sooner than a search.
     constexpr std::uint32_t kMaxScanned = 8;
     const OM_descriptor* const end = values_ + size_;
@@ -93,6 +124,7 @@ Descriptors Object::values(OM_type attribute) const {
 }
 
 void Object::remove(OM_type attribute, std::size_t first, std::size_t limit) {
+    change();
     const Descriptors present = values(attribute);
     limit = std::min(limit, present.size());
     if (first >= limit)
@@ -104,6 +136,7 @@ void Object::remove(OM_type attribute, std::size_t first, std::size_t limit) {
 }
 
 void Object::put(Descriptors source, OM_modification modification) {
+    change();
     // The copies wait behind the last value until all are made. The source may be these very
     // values or lie within them.
     const bool fromSelf = source.data() == values_;

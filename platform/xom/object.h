@@ -35,6 +35,20 @@ struct Refusal {
 class Object;
 using ObjectPtr = std::unique_ptr<Object>;
 
+// The values of an object that a service decodes only when they are first read. Until its object
+// changes, it also keeps the octets that they come from, which the service may read in place.
+class Deferred : public Attachment {
+public:
+    // `maker` tells the service its own kind of Deferred.
+    explicit Deferred(const void* maker) : maker(maker) {}
+
+    // Adds the values to `object`, which has none. Throws Refusal or bad_alloc.
+    virtual void fill(Object& object) const = 0;
+    virtual std::string_view encoding() const = 0;
+
+    const void* const maker;
+};
+
 // The base is the descriptor that callers hold. The values are descriptors too, ordered by type,
 // whose strings and subobjects the object owns. Most objects are one allocation.
 class Object final : public OM_descriptor {
@@ -62,11 +76,26 @@ public:
     bool isSubobject() const { return isSubobject_; }
     std::unique_ptr<Attachment>& attachment() { return attachment_; }
 
-    Descriptors values() const { return {values_, size_}; }
+    // An object that has no values yet takes them from `deferred` when they are first read.
+    void defer(std::unique_ptr<Deferred> deferred);
+
+    // The octets that the values were decoded from, while the object is unchanged; else null.
+    const Deferred* deferred() const {
+        return encoded_ ? static_cast<const Deferred*>(attachment_.get()) : nullptr;
+    }
+
+    // These decode deferred values, and may then throw as Deferred::fill does.
+    Descriptors values() const {
+        if (pending_) [[unlikely]]
+            decode();
+        return {values_, size_};
+    }
     Descriptors values(OM_type attribute) const;
 
-    // These add at the end of the attribute. `add` copies deeply, and throws Refusal. A message
-    // is built of dozens of them, so the usual case, a value after all others, is inline.
+    // These add at the end of the attribute. `add` copies deeply, and throws Refusal. They build
+    // an object, and are never given one whose values are deferred: changes to an object that
+    // came so go through `put` and `remove`, as those of om_put and om_remove do. A message is
+    // built of dozens of them, so the usual case, a value after all others, is inline.
     void add(const OM_descriptor& source, int depth = 0) {
         reserveOneMore();
         append(own(source, depth));
@@ -94,6 +123,13 @@ private:
 
     void freeHeapValues();
 
+    void decode() const;
+    // Before a change: the values are decoded, and their octets no longer stand for them.
+    void change() {
+        if (encoded_) [[unlikely]]
+            forget();
+    }
+    void forget();
     OM_descriptor own(const OM_descriptor& source, int depth);
     void place(OM_descriptor owned, bool atEnd = true);
     void reserveOneMore() {
@@ -123,6 +159,8 @@ private:
     char localText_[kLocalText];
     bool isSubobject_ : 1 = false;
     bool hasHeapText_ : 1 = false; // Some string lies outside localText_.
+    bool pending_ : 1 = false;     // The values are still to be decoded.
+    bool encoded_ : 1 = false;     // The attachment is the Deferred that they come from.
 };
 
 // What a private or a public object holds. The syntax word of a public object's first value may

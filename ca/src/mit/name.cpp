@@ -1,11 +1,13 @@
 #include "ca/src/mit/name.h"
 
+#include "ca/src/encoded.h"
 #include "ca/src/mit/tree.h"
 
 #include "xmp.h"
 #include "xmp_cmis.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace quaro {
@@ -42,6 +44,21 @@ xom::Descriptors valuesAmong(xom::Descriptors values, OM_type type) {
     while (last != end && last->type == type)
         ++last;
     return {first, last};
+}
+
+// The two values of an MP_C_AVA, which refer to the packed RDN.
+std::pair<OM_descriptor, OM_descriptor> avaIn(std::string_view rdn) {
+    const Header header = headerOf(rdn);
+    const std::string_view contents = rdn.substr(sizeof header + header.typeLength);
+    OM_descriptor value = xom::string(MP_NAMING_ATTRIBUTE_VALUE, header.syntax, contents);
+    if (xom::isWord(header.syntax)) {
+        OM_integer number;
+        std::memcpy(&number, contents.data(), sizeof number);
+        value = xom::word(MP_NAMING_ATTRIBUTE_VALUE, header.syntax, number);
+    }
+    return {xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING,
+                        rdn.substr(sizeof header, header.typeLength)),
+            value};
 }
 
 } // namespace
@@ -126,18 +143,7 @@ std::string_view Name::packed(std::size_t first, std::size_t limit) const {
 }
 
 std::pair<OM_descriptor, OM_descriptor> Name::ava(std::size_t position) const {
-    const std::string_view rdn = packed(position, position + 1);
-    const Header header = headerOf(rdn);
-    const std::string_view contents = rdn.substr(sizeof header + header.typeLength);
-    OM_descriptor value = xom::string(MP_NAMING_ATTRIBUTE_VALUE, header.syntax, contents);
-    if (xom::isWord(header.syntax)) {
-        OM_integer number;
-        std::memcpy(&number, contents.data(), sizeof number);
-        value = xom::word(MP_NAMING_ATTRIBUTE_VALUE, header.syntax, number);
-    }
-    return {xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING,
-                        rdn.substr(sizeof header, header.typeLength)),
-            value};
+    return avaIn(packed(position, position + 1));
 }
 
 std::strong_ordering compareRdns(std::string_view one, std::string_view other) {
@@ -247,6 +253,79 @@ OM_return_code addClassAndInstance(OM_private_object reply, const Node& node) {
         code =
             xom::append(reply, xom::object(MP_MANAGED_OBJECT_INSTANCE, InstanceName(node).get()));
     return code;
+}
+
+namespace {
+
+constexpr xmp::Field kValueField{MP_NAMING_ATTRIBUTE_VALUE, xmp::kAnySyntax};
+
+bool putRdn(std::string_view rdn, ber::Writer& writer) {
+    const auto [type, value] = avaIn(rdn);
+    const std::size_t mark = writer.size();
+    if (!xmp::encodeValue(kValueField, value, writer))
+        return false;
+    writer.element(ber::kObjectIdentifier, xom::view(type.value.string));
+    writer.wrap(ber::kSequence, mark);
+    writer.wrap(ber::kSet, mark);
+    return true;
+}
+
+// The packed RDNs as RDNs of one AVA each, the last first: BER is written from back to front.
+// False for a node that holds more than a few, whose name then takes the way of objects.
+bool putRdns(std::string_view rdns, ber::Writer& writer) {
+    std::array<std::string_view, 16> each;
+    std::size_t count = 0;
+    for (; !rdns.empty(); ++count) {
+        if (count == each.size())
+            return false;
+        each[count] = rdns.substr(0, headerOf(rdns).rdnSize());
+        rdns.remove_prefix(each[count].size());
+    }
+    while (count != 0) {
+        if (!putRdn(each[--count], writer))
+            return false;
+    }
+    return true;
+}
+
+// The node's distinguished name as the choice of an MP_C_OBJECT_INSTANCE; false for one that the
+// tree keeps whole, whose further AVAs the nodes leave out.
+bool putInstance(const Node& node, ber::Writer& writer) {
+    const std::size_t mark = writer.size();
+    for (const Node* above = &node; above; above = above->parent) {
+        if (above->hasFullName || !putRdns(above->rdn(), writer))
+            return false;
+    }
+    writer.wrap(ber::constructed(ber::context(2)), mark);
+    return true;
+}
+
+} // namespace
+
+OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node) {
+    if (!reply || !xom::isPrivate(reply) || !node.classObj() || !xom::isPrivate(node.classObj()))
+        return addClassAndInstance(reply, node);
+    xom::Object& target = xom::Object::from(reply);
+    const bool hasClass = !target.values(MP_MANAGED_OBJECT_CLASS).empty();
+    const bool hasInstance = !target.values(MP_MANAGED_OBJECT_INSTANCE).empty();
+    if (hasClass && hasInstance)
+        return OM_SUCCESS;
+    ber::Writer writer;
+    if (!hasInstance && !putInstance(node, writer))
+        return addClassAndInstance(reply, node);
+    const std::size_t instanceSize = writer.size();
+    const xom::Descriptors classForm = xom::Object::from(node.classObj()).values();
+    if (!hasClass && (classForm.size() != 1 || !putIdentifier(classForm[0], writer)))
+        return addClassAndInstance(reply, node);
+    const std::string_view octets = writer.bytes();
+    return xom::building([&] {
+        if (!hasClass)
+            target.add(xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING,
+                                   octets.substr(0, octets.size() - instanceSize)));
+        if (!hasInstance)
+            target.add(xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING,
+                                   octets.substr(octets.size() - instanceSize)));
+    });
 }
 
 } // namespace quaro

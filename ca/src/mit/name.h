@@ -75,6 +75,7 @@ public:
     InstanceName& operator=(const InstanceName&) = delete;
 
     const OM_descriptor* get() const { return descriptors_.data(); }
+    const Name& name() const { return name_; }
 
 private:
     Name name_;
@@ -83,6 +84,10 @@ private:
 
 // Adds the node's class and instance to a reply, each unless the reply has it.
 OM_return_code addClassAndInstance(OM_private_object reply, const Node& node);
+
+// The same, as encodings that the stack writes as they stand: no object of the name is made. A
+// public reply, or a name that the tree keeps whole, takes them as objects.
+OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node);
 
 // The same name as InstanceName, made directly as a private MP_C_OBJECT_INSTANCE: a copy of the
 // public form would walk it and look up the class of each part. Throws xom::Refusal.

@@ -59,6 +59,7 @@ public:
     // The instance object of a node below the root, when its whole name holds AVAs that its packed
     // RDNs leave out; or null.
     OM_private_object fullNameOf(const Node& node) const;
+    bool hasFullNames() const { return !fullNames_.empty(); }
 
     // The first call for a class sorts its instances; from then on they are kept in order.
     const Instances& instancesOf(const ca_class_t* moClass);
