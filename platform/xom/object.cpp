@@ -15,6 +15,28 @@ bool byType(const OM_descriptor& left, const OM_descriptor& right) {
     return left.type < right.type;
 }
 
+// Texts that an object has no room for, up to these sizes, are in recycled blocks: a reply holds
+// some, such as encoded values, and ends soon.
+constexpr std::size_t kShortText = 64;
+constexpr std::size_t kLongText = 256;
+
+char* takeText(std::size_t size) {
+    if (size <= kShortText)
+        return static_cast<char*>(recycling::take<kShortText>());
+    if (size <= kLongText)
+        return static_cast<char*>(recycling::take<kLongText>());
+    return std::make_unique_for_overwrite<char[]>(size).release();
+}
+
+void giveText(char* text, std::size_t size) {
+    if (size <= kShortText)
+        recycling::give<kShortText>(text);
+    else if (size <= kLongText)
+        recycling::give<kLongText>(text);
+    else
+        std::default_delete<char[]>()(text);
+}
+
 } // namespace
 
 Contents contentsOfPublic(const OM_descriptor* object) {
@@ -234,7 +256,7 @@ OM_string Object::keep(std::string_view text) {
     if (text.size() <= kLocalText - textUsed_)
         textUsed_ += text.size();
     else {
-        copy = std::make_unique_for_overwrite<char[]>(text.size()).release();
+        copy = takeText(text.size());
         hasHeapText_ = true;
     }
     std::copy(text.begin(), text.end(), copy);
@@ -245,7 +267,7 @@ void Object::release(const OM_descriptor& owned) {
     if (owned.syntax == OM_S_OBJECT)
         std::default_delete<Object>()(&from(owned.value.object));
     else if (isString(owned.syntax) && !isLocal(owned.value.string))
-        std::default_delete<char[]>()(static_cast<char*>(owned.value.string.elements));
+        giveText(static_cast<char*>(owned.value.string.elements), owned.value.string.length);
 }
 
 } // namespace xom
