@@ -130,10 +130,12 @@ bool Name::append(const OM_descriptor& type, const OM_descriptor& value) {
     const Header header{static_cast<std::uint32_t>(contents.size()),
                         static_cast<std::uint16_t>(type.value.string.length),
                         static_cast<std::uint16_t>(syntax)};
-    octets_.resizeForOverwrite(start(size()));
-    appendOctets(octetsOf(header));
-    appendOctets(xom::view(type.value.string));
-    appendOctets(contents);
+    const std::size_t at = start(size());
+    octets_.resizeForOverwrite(at + header.rdnSize());
+    char* const packed = octets_.data() + at;
+    std::memcpy(packed, &header, sizeof header);
+    xom::view(type.value.string).copy(packed + sizeof header, header.typeLength);
+    contents.copy(packed + sizeof header + header.typeLength, contents.size());
     ends_.push_back(octets_.size());
     return true;
 }

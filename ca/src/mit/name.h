@@ -48,7 +48,6 @@ private:
     OM_return_code appendRdn(const OM_descriptor& rdn);
     std::size_t start(std::size_t position) const { return position ? ends_[position - 1] : 0; }
     std::string_view octets() const { return {octets_.data(), octets_.size()}; }
-    void appendOctets(std::string_view more) { octets_.append(more.data(), more.size()); }
 
     // Room for the names of most trees, so that a request's name is packed without allocation.
     static constexpr std::size_t kLocalOctets = 192;
