@@ -81,7 +81,10 @@ std::shared_ptr<const InstanceName> nameOf(const Node& node) {
     if (last && isWholeNameOf(last->name(), node))
         return last;
     auto made = std::make_shared<const InstanceName>(node);
-    if (isWholeNameOf(made->name(), node))
+    const Node* top = &node;
+    while (top->depth > 1)
+        top = top->parent;
+    if (!top->hasFullName)
         last = made;
     return made;
 }
