@@ -69,7 +69,7 @@ bool isWholeNameOf(const Name& name, const Node& node) {
     for (; !above->isRoot(); above = above->parent) {
         if (!rest.ends_with(above->rdn()) || (above->depth == 1 && above->hasFullName))
             return false;
-        rest.remove_suffix(above->rdnSize);
+        rest.remove_suffix(above->rdnSize());
     }
     return rest.empty();
 }
