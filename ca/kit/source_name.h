@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace quaro {
@@ -29,8 +32,20 @@ public:
     std::size_t size() const;
     std::pair<OM_descriptor, OM_descriptor> rdn(std::size_t position) const;
 
+    // The instance's class and name in the BER that the stack writes for an MP_C_OBJECT_CLASS and
+    // an MP_C_OBJECT_INSTANCE, which it writes as they stand in their place: for a report that no
+    // trace prints. Nothing for a class that is not one identifier, or a name that the tree keeps
+    // whole. Valid while the source name is.
+    struct Encodings {
+        std::string_view moClass;
+        std::string_view instance;
+    };
+    std::optional<Encodings> encodings();
+
 private:
+    void* caRef_;
     std::shared_ptr<const InstanceName> name_;
+    std::string encoded_;
 };
 
 } // namespace quaro

@@ -1,6 +1,7 @@
 // Offers notifications to the discriminators and logs.
 #include "ca/kit/source_name.h"
 
+#include "ca/src/encoded.h"
 #include "ca/src/mit/locate.h"
 #include "ca/src/mit/name.h"
 #include "ca/src/trace.h"
@@ -91,7 +92,7 @@ std::shared_ptr<const InstanceName> nameOf(const Node& node) {
 
 } // namespace
 
-SourceName::SourceName(void* caRef) : name_(nameOf(*asNode(caRef))) {}
+SourceName::SourceName(void* caRef) : caRef_(caRef), name_(nameOf(*asNode(caRef))) {}
 
 SourceName::~SourceName() = default;
 
@@ -105,6 +106,24 @@ std::size_t SourceName::size() const {
 
 std::pair<OM_descriptor, OM_descriptor> SourceName::rdn(std::size_t position) const {
     return name_->name().ava(position);
+}
+
+std::optional<SourceName::Encodings> SourceName::encodings() {
+    const Node& node = *asNode(caRef_);
+    const OM_private_object classObj = node.classObj();
+    if (!classObj || !xom::isPrivate(classObj))
+        return std::nullopt;
+    const xom::Descriptors classForm = xom::Object::from(classObj).values();
+    ber::Writer writer; // From back to front: the instance comes last.
+    if (!putInstance(node, writer))
+        return std::nullopt;
+    const std::size_t instanceSize = writer.size();
+    if (classForm.size() != 1 || !putIdentifier(classForm[0], writer))
+        return std::nullopt;
+    encoded_ = writer.bytes();
+    const std::size_t classSize = encoded_.size() - instanceSize;
+    return Encodings{std::string_view(encoded_).substr(0, classSize),
+                     std::string_view(encoded_).substr(classSize)};
 }
 
 } // namespace quaro
