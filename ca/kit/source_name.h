@@ -13,10 +13,11 @@
 namespace quaro {
 
 class InstanceName;
+class Name;
 
-// The name of a notification's source, made from the tree as a public object: a report and a log
-// record only read it, so private objects for it would be made only to be deleted again. The
-// instance must stay in memory while the name is used, as it does while it is offered.
+// The name of a notification's source, read from the tree: a report and a log record only read it,
+// so private objects for it would be made only to be deleted again. The instance must stay in
+// memory while the name is used, as it does while it is offered.
 class SourceName {
 public:
     // Of an instance that is not null. Throws std::bad_alloc.
@@ -25,7 +26,7 @@ public:
     SourceName(const SourceName&) = delete;
     SourceName& operator=(const SourceName&) = delete;
 
-    // A public MP_C_OBJECT_INSTANCE.
+    // A public MP_C_OBJECT_INSTANCE, made when it is first asked for.
     const OM_descriptor* instance() const;
 
     // The RDNs, each as its first AVA: the attribute's identifier and the value.
@@ -44,7 +45,8 @@ public:
 
 private:
     void* caRef_;
-    std::shared_ptr<const InstanceName> name_;
+    std::shared_ptr<const Name> name_;
+    mutable std::unique_ptr<InstanceName> instance_;
     std::string encoded_;
 };
 

@@ -79,7 +79,6 @@ public:
     InstanceName& operator=(const InstanceName&) = delete;
 
     const OM_descriptor* get() const { return descriptors_.data(); }
-    const Name& name() const { return name_; }
 
 private:
     Name name_;
