@@ -205,7 +205,12 @@ TEST_F(Tree, SourcesAreNamedAsTheirInstancesAreRebuilt) {
         const quaro::SourceName source(caRef);
         const auto copy = xom::Object::copyOf(source.instance());
         EXPECT_EQ(valueOf(copy.get()), nameOf(caRef)) << instances[each];
-        EXPECT_EQ(source.size(), each == 0 || each == 3 || each == 5 ? 1u : 2u);
+        Avas firstAvas;
+        for (std::size_t position = 0; position < source.size(); ++position) {
+            const auto [type, value] = source.rdn(position);
+            firstAvas.emplace_back(dotted(valueOf(type)), valueOf(value));
+        }
+        EXPECT_EQ(firstAvas, stepsOf(instances[each])) << instances[each];
     }
 }
 

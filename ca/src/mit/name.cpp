@@ -290,8 +290,8 @@ bool putRdns(std::string_view rdns, ber::Writer& writer) {
     return true;
 }
 
-// The node's distinguished name as the choice of an MP_C_OBJECT_INSTANCE; false for one that the
-// tree keeps whole, whose further AVAs the nodes leave out.
+} // namespace
+
 bool putInstance(const Node& node, ber::Writer& writer) {
     const std::size_t mark = writer.size();
     for (const Node* above = &node; above; above = above->parent) {
@@ -301,8 +301,6 @@ bool putInstance(const Node& node, ber::Writer& writer) {
     writer.wrap(ber::constructed(ber::context(2)), mark);
     return true;
 }
-
-} // namespace
 
 OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node) {
     if (!reply || !xom::isPrivate(reply) || !node.classObj() || !xom::isPrivate(node.classObj()))
