@@ -91,6 +91,9 @@ ca_class_t* Dictionary::find(const OM_descriptor& classId) const {
 }
 
 ca_class_t* Dictionary::ca_metaFindDescForClass(OM_private_object classObj) const {
+    // A class in a request is read from its octets.
+    if (OM_descriptor form; OMPreadChoice(classObj, &form) == MP_SUCCESS)
+        return form.type == MP_GLOBAL_FORM || form.type == MP_LOCAL_FORM ? find(form) : nullptr;
     const xom::Values identifier = identifierIn(classObj);
     return identifier.empty() ? nullptr : find(identifier[0]);
 }

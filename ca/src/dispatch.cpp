@@ -2,6 +2,7 @@
 
 #include "ca/src/builder.h"
 #include "ca/src/mit/locate.h"
+#include "ca/src/mit/name.h"
 #include "ca/src/send.h"
 #include "usr_caGo.h"
 
@@ -19,6 +20,30 @@ void perform(const Request& request, xom::Handle& argument, Work&& work) {
     endDispatchStep(*operation, guarded([&] { return work(operation); }));
 }
 
+// The usual base, found from the octets of the request without making the objects of its name: a
+// distinguished name whose RDNs have one AVA each, in a tree where no top node's name has more.
+// Null leaves the base to `resolve`, which also tells why there is none.
+Node* quickBase(Runtime& runtime, const ca_class_t* moClass, OM_private_object instance) {
+    struct Reading {
+        Name name;
+        bool whole = true;
+    } reading;
+    const auto read = [](void* reader, const OM_descriptor* type, const OM_descriptor* value,
+                         OM_boolean furtherAvas) -> OM_boolean {
+        auto& into = *static_cast<Reading*>(reader);
+        into.whole = !furtherAvas && into.name.append(*type, *value);
+        return into.whole ? OM_TRUE : OM_FALSE;
+    };
+    if (runtime.tree.hasFullNames() || OMPreadName(instance, read, &reading) != MP_SUCCESS ||
+        !reading.whole)
+        return nullptr;
+    Node* base = nullptr;
+    if (runtime.tree.findByName(reading.name, moClass, base) != OM_SUCCESS || !base ||
+        base->inTransition)
+        return nullptr;
+    return base;
+}
+
 Verdict findBase(ca_context_t* context, OM_private_object argument, Node*& base) {
     OM_private_object classObj = xom::subobject(argument, MP_BASE_MANAGED_OBJECT_CLASS);
     if (!classObj)
@@ -30,8 +55,10 @@ Verdict findBase(ca_context_t* context, OM_private_object argument, Node*& base)
     OM_private_object instance = xom::subobject(argument, MP_BASE_MANAGED_OBJECT_INSTANCE);
     if (!instance)
         return Refusal{};
-    if (moClass &&
-        resolve(context, moClass->flags & CA_F_ACTUAL ? nullptr : moClass, instance, base))
+    const ca_class_t* within = moClass && !(moClass->flags & CA_F_ACTUAL) ? moClass : nullptr;
+    if (moClass && (base = quickBase(runtimeOf(context), within, instance)))
+        return {};
+    if (moClass && resolve(context, within, instance, base))
         return Refusal{};
     if (!base || base->inTransition)
         return refuse(context, MP_E_NO_SUCH_OBJECT_INSTANCE, instance);

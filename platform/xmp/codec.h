@@ -4,6 +4,10 @@
 #include "platform/ber/writer.h"
 #include "platform/xmp/schema.h"
 
+#include "xmp.h"
+
+#include <optional>
+
 namespace xmp {
 
 // What the decoder takes from a peer: the depth of subobjects, and their number in one value.
@@ -17,5 +21,16 @@ inline constexpr std::size_t kMaxObjects = 500'000;
 // The octets are one element. The value is added to `owner`; null or false for bad octets.
 [[nodiscard]] bool decodeValue(const Field& field, Bytes octets, xom::Object& owner);
 xom::ObjectPtr decodeObject(ClassArc arc, Bytes octets);
+
+// The same, but the object's subobjects of class MP_C_OBJECT_CLASS and MP_C_OBJECT_INSTANCE are
+// only checked: each keeps its octets, which are decoded when its values are first read.
+xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets);
+
+// Reading such a subobject from its octets, while it has not changed, without decoding it.
+// The value of a choice of a primitive alternative, as the object would hold it.
+std::optional<OM_descriptor> readChoice(OM_private_object choice);
+// An MP_C_OBJECT_INSTANCE that holds a distinguished name, as OMPreadName reads it. False for
+// another object.
+bool readName(OM_private_object instance, OMP_rdn_reader each, void* reader);
 
 } // namespace xmp

@@ -1,6 +1,9 @@
 #include "platform/ber/definite.h"
 #include "platform/xmp/codec.h"
 
+#include "xmp.h"
+#include "xmp_cmis.h"
+
 #include <algorithm>
 
 namespace xmp {
@@ -15,7 +18,7 @@ constexpr std::uint8_t kMaxUnusedBits = 7;
 
 // Lengths have been made definite before, wherever the element was sound. Searching for the end
 // of one again at every level would take quadratic time.
-std::optional<Element> takeDefinite(Bytes& input) {
+std::optional<Element> takeAnyDefinite(Bytes& input) {
     const char* const start = input.data();
     const auto header = ber::takeHeader(input);
     if (!header || header->length == ber::kIndefinite || header->tag.sameType(ber::universal(0)))
@@ -23,6 +26,25 @@ std::optional<Element> takeDefinite(Bytes& input) {
     const Bytes contents = input.substr(0, header->length);
     input.remove_prefix(header->length);
     return Element{header->tag, contents, {start, input.data()}};
+}
+
+std::optional<Element> takeDefinite(Bytes& input) {
+    // Most elements have a tag below 31 and fewer than 128 octets of contents.
+    if (input.size() < 2)
+        return takeAnyDefinite(input);
+    const std::uint8_t first = ber::octetAt(input, 0);
+    const std::uint8_t length = ber::octetAt(input, 1);
+    if ((first & ber::kLongTagNumber) == ber::kLongTagNumber || length >= ber::kMoreBit ||
+        length > input.size() - 2)
+        return takeAnyDefinite(input);
+    const ber::Tag tag{static_cast<ber::TagClass>(first & ber::kClassBits),
+                       (first & ber::kConstructedBit) != 0,
+                       static_cast<std::uint32_t>(first & ber::kLongTagNumber)};
+    if (tag.sameType(ber::universal(0)))
+        return {};
+    const char* const start = input.data();
+    input.remove_prefix(2 + length);
+    return Element{tag, {start + 2, length}, {start, start + 2 + length}};
 }
 
 std::optional<Element> onlyDefinite(Bytes octets) {
@@ -86,10 +108,11 @@ OM_descriptor anyValue(OM_type type, const Element& element) {
     return xom::string(type, OM_S_ENCODING_STRING, element.whole);
 }
 
+// Decodes into an owner, or only checks where the owner is null.
 class Decoder {
 public:
     // The element matches the field.
-    bool field(const Field& field, const Element& element, xom::Object& owner, int depth) {
+    bool field(const Field& field, const Element& element, xom::Object* owner, int depth) {
         if (field.tagging == Tagging::Explicit) {
             const auto inner = onlyDefinite(element.contents);
             return inner && matchesUntagged(field, inner->tag) &&
@@ -99,18 +122,28 @@ public:
     }
 
     xom::ObjectPtr object(const Layout& layout, const Element& element, int depth) {
+        auto made = std::make_unique<xom::Object>(layout);
+        return object(layout, element, made.get(), depth) ? std::move(made) : nullptr;
+    }
+
+    // The class and instance subobjects of the object are checked, and decoded only when read.
+    xom::ObjectPtr deferringParts(const Layout& layout, const Element& element) {
+        auto made = std::make_unique<xom::Object>(layout);
+        deferring_ = made.get();
+        return object(layout, element, made.get(), 0) ? std::move(made) : nullptr;
+    }
+
+    bool object(const Layout& layout, const Element& element, xom::Object* made, int depth) {
+        if (!made && &layout == &kNames)
+            return name(element.contents, depth);
         const Frame frame(frames_);
         if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
-            return nullptr;
-        auto made = std::make_unique<xom::Object>(layout);
-        bool sound = false;
+            return false;
         if (layout.shape == Shape::Choice)
-            sound = field(*findField(layout, element.tag), element, *made, depth);
-        else if (layout.shape == Shape::Sequence)
-            sound = sequence(layout, element.contents, *made, depth);
-        else
-            sound = collection(layout, element.contents, *made, depth);
-        return sound ? std::move(made) : nullptr;
+            return field(*findField(layout, element.tag), element, made, depth);
+        if (layout.shape == Shape::Sequence)
+            return sequence(layout, element.contents, made, depth);
+        return collection(layout, element.contents, made, depth);
     }
 
 private:
@@ -131,25 +164,74 @@ private:
                 layout.fields.begin()->occurs == Occurs::Repeated);
     }
 
+    xom::ObjectPtr deferred(const Layout& layout, const Element& element, int depth);
+
+    // Whether the object can be made, and the calls of `object` for it fit the limits.
+    bool fits(int depth, int frames) {
+        return depth <= kMaxNesting && frames <= kMaxFrames && ++objects_ <= kMaxObjects;
+    }
+
+    // The check of an MP_C_DS_DN as `object` makes it, without its walk through the schema: every
+    // request names its object so. Its RDNs are sets of AVAs, each of which is a sequence of an
+    // object identifier and one value of any type.
+    bool name(Bytes rdns, int depth) {
+        if (!fits(depth, frames_ + 1))
+            return false;
+        while (!rdns.empty()) {
+            const auto rdn = takeDefinite(rdns);
+            if (!rdn || rdn->tag != ber::kSet || !fits(depth, frames_ + 2))
+                return false;
+            for (Bytes avas = rdn->contents; !avas.empty();) {
+                const auto ava = takeDefinite(avas);
+                if (!ava || ava->tag != ber::kSequence || !fits(depth + 1, frames_ + 3))
+                    return false;
+                Bytes parts = ava->contents;
+                const auto type = takeDefinite(parts);
+                if (!type || type->tag != ber::kObjectIdentifier ||
+                    !primitive(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING,
+                               type->contents) ||
+                    !takeDefinite(parts) || !parts.empty())
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    static const Layout& kNames;
+
+    // The parts that the runtime reads from their octets.
+    static bool isNaming(ClassArc arc) {
+        return arc == XMP_CLASS(MP_C_OBJECT_CLASS) || arc == XMP_CLASS(MP_C_OBJECT_INSTANCE);
+    }
+
     // The element, without the tag of an explicit field, matches the field.
-    bool untagged(const Field& field, const Element& element, xom::Object& owner, int depth) {
+    bool untagged(const Field& field, const Element& element, xom::Object* owner, int depth) {
         if (field.syntax == OM_S_OBJECT) {
             const Layout& layout = layoutOf(field.objectClass);
-            auto subobject = object(layout, element, isList(layout) ? depth : depth + 1);
+            const int inner = isList(layout) ? depth : depth + 1;
+            xom::ObjectPtr subobject;
+            if (!owner)
+                return object(layout, element, nullptr, inner);
+            if (owner == deferring_ && isNaming(field.objectClass)) {
+                if (object(layout, element, nullptr, inner))
+                    subobject = deferred(layout, element, inner);
+            } else {
+                subobject = object(layout, element, inner);
+            }
             if (!subobject)
                 return false;
-            owner.adopt(field.type, std::move(subobject));
+            owner->adopt(field.type, std::move(subobject));
             return true;
         }
         const auto value = field.syntax == kAnySyntax
                                ? anyValue(field.type, element)
                                : primitive(field.type, field.syntax, element.contents);
-        if (value)
-            owner.add(*value);
+        if (value && owner)
+            owner->add(*value);
         return value.has_value();
     }
 
-    bool sequence(const Layout& layout, Bytes contents, xom::Object& owner, int depth) {
+    bool sequence(const Layout& layout, Bytes contents, xom::Object* owner, int depth) {
         const Field* next = layout.fields.begin();
         while (!contents.empty()) {
             const auto element = takeDefinite(contents);
@@ -167,7 +249,7 @@ private:
     }
 
     // One pass for each field, by ascending type: an object takes its values fastest in that order.
-    bool collection(const Layout& layout, Bytes contents, xom::Object& owner, int depth) {
+    bool collection(const Layout& layout, Bytes contents, xom::Object* owner, int depth) {
         for (OM_type done = OM_NO_MORE_TYPES; const Field* current = fieldAfter(layout, done);
              done = current->type) {
             std::size_t count = 0;
@@ -195,7 +277,42 @@ private:
 
     std::size_t objects_ = 0;
     int frames_ = 0;
+    const xom::Object* deferring_ = nullptr;
 };
+
+const Layout& Decoder::kNames = layoutOf(XMP_CLASS(MP_C_DS_DN));
+
+// A subobject that has been checked, with a copy of its element. Decoding it again from there
+// meets the limits that its check met.
+class Part final : public xom::Deferred {
+public:
+    Part(const Layout& layout, const Element& element, int depth)
+        : Deferred(&kMaker), layout_(layout), octets_(element.whole), depth_(depth) {}
+
+    static constexpr char kMaker = 0;
+
+    void fill(xom::Object& object) const override {
+        const auto whole = element();
+        if (!whole || !Decoder().object(layout_, *whole, &object, depth_))
+            throw xom::Refusal{OM_WRONG_VALUE_MAKEUP};
+    }
+
+    std::string_view encoding() const override { return octets_; }
+
+    const Layout& layout() const { return layout_; }
+    std::optional<Element> element() const { return onlyDefinite(octets_); }
+
+private:
+    const Layout& layout_;
+    std::string octets_;
+    int depth_;
+};
+
+xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth) {
+    auto made = std::make_unique<xom::Object>(layout);
+    made->defer(std::make_unique<Part>(layout, element, depth));
+    return made;
+}
 
 std::optional<Element> elementOf(const Field& field, Bytes octets, std::string& storage) {
     const auto definite = ber::toDefinite(octets, storage, kMaxBerDepth);
@@ -208,13 +325,72 @@ std::optional<Element> elementOf(const Field& field, Bytes octets, std::string& 
 bool decodeValue(const Field& field, Bytes octets, xom::Object& owner) {
     std::string storage;
     const auto element = elementOf(field, octets, storage);
-    return element && Decoder().field(field, *element, owner, 0);
+    return element && Decoder().field(field, *element, &owner, 0);
 }
 
 xom::ObjectPtr decodeObject(ClassArc arc, Bytes octets) {
     std::string storage;
     const auto element = elementOf(objectField(OM_NO_MORE_TYPES, arc), octets, storage);
     return element ? Decoder().object(layoutOf(arc), *element, 0) : nullptr;
+}
+
+} // namespace xmp
+
+namespace xmp {
+
+namespace {
+
+// The part that a received object's values come from, while it is unchanged.
+const Part* partOf(OM_private_object object) {
+    if (!object || !xom::isPrivate(object))
+        return nullptr;
+    const xom::Deferred* deferred = xom::Object::from(object).deferred();
+    return deferred && deferred->maker == &Part::kMaker ? static_cast<const Part*>(deferred)
+                                                        : nullptr;
+}
+
+} // namespace
+
+xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
+    std::string storage;
+    const auto element = elementOf(objectField(OM_NO_MORE_TYPES, arc), octets, storage);
+    return element ? Decoder().deferringParts(layoutOf(arc), *element) : nullptr;
+}
+
+std::optional<OM_descriptor> readChoice(OM_private_object choice) {
+    const Part* part = partOf(choice);
+    const auto element =
+        part && part->layout().shape == Shape::Choice ? part->element() : std::nullopt;
+    const Field* field = element ? findField(part->layout(), element->tag) : nullptr;
+    if (!field || field->syntax == OM_S_OBJECT || field->tagging == Tagging::Explicit)
+        return {};
+    return field->syntax == kAnySyntax ? anyValue(field->type, *element)
+                                       : primitive(field->type, field->syntax, element->contents);
+}
+
+bool readName(OM_private_object instance, OMP_rdn_reader each, void* reader) {
+    const Part* part = partOf(instance);
+    const Layout& names = layoutOf(XMP_CLASS(MP_C_OBJECT_INSTANCE));
+    const auto element = part && &part->layout() == &names ? part->element() : std::nullopt;
+    const Field* form = element ? findField(names, element->tag) : nullptr;
+    if (!form || form->type != MP_DISTINGUISHED_NAME)
+        return false;
+    // The octets were checked when they came: each RDN is a set of sequences of an identifier
+    // and a value. One without any is left to the objects, which say what it lacks.
+    for (Bytes rdns = element->contents; !rdns.empty();) {
+        Bytes avas = takeDefinite(rdns)->contents;
+        if (avas.empty())
+            return false;
+        Bytes parts = takeDefinite(avas)->contents;
+        const auto type = takeDefinite(parts);
+        const auto value = takeDefinite(parts);
+        const OM_descriptor identifier =
+            xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING, type->contents);
+        const OM_descriptor given = anyValue(MP_NAMING_ATTRIBUTE_VALUE, *value);
+        if (!each(reader, &identifier, &given, avas.empty() ? OM_FALSE : OM_TRUE))
+            break;
+    }
+    return true;
 }
 
 } // namespace xmp

@@ -162,7 +162,7 @@ Exchange::Rejection Exchange::onInvoke(Peer& peer, const rose::Apdu& apdu) {
         peer.association.send(error);
         return {};
     }
-    xom::ObjectPtr argument = decodeObject(operation->argument, apdu.value);
+    xom::ObjectPtr argument = decodeArgument(operation->argument, apdu.value);
     if (!argument)
         return rose::kMistypedArgument;
 

@@ -1,6 +1,7 @@
 // The mp_ functions: workspaces, bound sessions, and the edge where exceptions become statuses.
 #include "platform/xmp/endpoint.h"
 
+#include "platform/xmp/codec.h"
 #include "platform/xmp/package.h"
 #include "platform/xmp/status.h"
 #include "platform/xom/boundary.h"
@@ -239,6 +240,18 @@ MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 i
         *behind = endpoint.isBehind(indication, invokeId) ? OM_TRUE : OM_FALSE;
         return MP_SUCCESS;
     });
+}
+
+MP_status OMPreadChoice(OM_private_object choice, OM_descriptor* value) {
+    const auto read = value ? readChoice(choice) : std::nullopt;
+    if (!read)
+        return MP_E_BAD_ARGUMENT;
+    *value = *read;
+    return MP_SUCCESS;
+}
+
+MP_status OMPreadName(OM_private_object instance, OMP_rdn_reader each, void* reader) {
+    return each && readName(instance, each, reader) ? MP_SUCCESS : MP_E_BAD_ARGUMENT;
 }
 
 // clang-format off

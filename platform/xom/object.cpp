@@ -52,8 +52,35 @@ Object::Object(const Class& objectClass)
       class_(&objectClass) {}
 
 Object::~Object() {
-    for (const OM_descriptor& owned : values())
+    for (const OM_descriptor& owned : Descriptors(values_, size_))
         release(owned);
+}
+
+void Object::defer(std::unique_ptr<Deferred> deferred) {
+    attachment_ = std::move(deferred);
+    pending_ = encoded_ = true;
+}
+
+void Object::decode() const {
+    auto& self = const_cast<Object&>(*this);
+    self.pending_ = self.encoded_ = false;
+    try {
+        static_cast<const Deferred&>(*attachment_).fill(self);
+    } catch (...) {
+        for (const OM_descriptor& owned : Descriptors(values_, size_))
+            self.release(owned);
+        self.size_ = 0;
+        self.pending_ = self.encoded_ = true;
+        throw;
+    }
+    self.encoded_ = true;
+}
+
+void Object::forget() {
+    if (pending_)
+        decode();
+    encoded_ = false;
+    attachment_.reset();
 }
 
 ObjectPtr Object::copyOf(const OM_descriptor* source, int depth) {
@@ -72,6 +99,8 @@ ObjectPtr Object::copyOf(const OM_descriptor* source, int depth) {
 }
 
 Descriptors Object::values(OM_type attribute) const {
+    if (pending_)
+        decode();
     // Most objects have a few values, which a scan finds sooner than a search.
     constexpr std::uint32_t kMaxScanned = 8;
     const OM_descriptor* const end = values_ + size_;
@@ -90,18 +119,8 @@ Descriptors Object::values(OM_type attribute) const {
     return {first, last};
 }
 
-void Object::add(const OM_descriptor& source, int depth) {
-    reserve(size_ + 1);
-    place(own(source, depth));
-}
-
-void Object::adopt(OM_type attribute, ObjectPtr subobject) {
-    reserve(size_ + 1);
-    subobject->isSubobject_ = true;
-    place(object(attribute, subobject.release()));
-}
-
 void Object::remove(OM_type attribute, std::size_t first, std::size_t limit) {
+    change();
     const Descriptors present = values(attribute);
     limit = std::min(limit, present.size());
     if (first >= limit)
@@ -113,6 +132,7 @@ void Object::remove(OM_type attribute, std::size_t first, std::size_t limit) {
 }
 
 void Object::put(Descriptors source, OM_modification modification) {
+    change();
     // The copies wait behind the last value until all are made. The source may be these very
     // values or lie within them.
     const bool fromSelf = source.data() == values_;

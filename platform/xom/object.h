@@ -35,6 +35,20 @@ struct Refusal {
 class Object;
 using ObjectPtr = std::unique_ptr<Object>;
 
+// The values of an object that a service decodes only when they are first read. Until its object
+// changes, it also keeps the octets that they come from, which the service may read in place.
+class Deferred : public Attachment {
+public:
+    // `maker` tells the service its own kind of Deferred.
+    explicit Deferred(const void* maker) : maker(maker) {}
+
+    // Adds the values to `object`, which has none. Throws Refusal or bad_alloc.
+    virtual void fill(Object& object) const = 0;
+    virtual std::string_view encoding() const = 0;
+
+    const void* const maker;
+};
+
 // The base is the descriptor that callers hold. The values are descriptors too, ordered by type,
 // whose strings and subobjects the object owns. Most objects are one allocation.
 class Object final : public OM_descriptor {
@@ -57,12 +71,35 @@ public:
     bool isSubobject() const { return isSubobject_; }
     std::unique_ptr<Attachment>& attachment() { return attachment_; }
 
-    Descriptors values() const { return {values_, size_}; }
+    // An object that has no values yet takes them from `deferred` when they are first read.
+    void defer(std::unique_ptr<Deferred> deferred);
+
+    // The octets that the values were decoded from, while the object is unchanged; else null.
+    const Deferred* deferred() const {
+        return encoded_ ? static_cast<const Deferred*>(attachment_.get()) : nullptr;
+    }
+
+    // These decode deferred values, and may then throw as Deferred::fill does.
+    Descriptors values() const {
+        if (pending_) [[unlikely]]
+            decode();
+        return {values_, size_};
+    }
     Descriptors values(OM_type attribute) const;
 
-    // These add at the end of the attribute. `add` copies deeply, and throws Refusal.
-    void add(const OM_descriptor& source, int depth = 0);
-    void adopt(OM_type attribute, ObjectPtr subobject);
+    // These add at the end of the attribute. `add` copies deeply, and throws Refusal. They build
+    // an object, and are never given one whose values are deferred: changes to an object that
+    // came so go through `put` and `remove`, as those of om_put and om_remove do. A message is
+    // built of dozens of them, so the usual case, a value after all others, is inline.
+    void add(const OM_descriptor& source, int depth = 0) {
+        reserveOneMore();
+        append(own(source, depth));
+    }
+    void adopt(OM_type attribute, ObjectPtr subobject) {
+        reserveOneMore();
+        subobject->isSubobject_ = true;
+        append(object(attribute, subobject.release()));
+    }
 
     // Room for `count` values in all, so that adding up to them allocates nothing.
     void reserve(std::size_t count);
@@ -77,8 +114,25 @@ private:
     static constexpr std::size_t kLocalValues = 3;
     static constexpr std::size_t kLocalText = 35;
 
+    void decode() const;
+    // Before a change: the values are decoded, and their octets no longer stand for them.
+    void change() {
+        if (encoded_) [[unlikely]]
+            forget();
+    }
+    void forget();
     OM_descriptor own(const OM_descriptor& source, int depth);
     void place(OM_descriptor owned, bool atEnd = true);
+    void reserveOneMore() {
+        if (size_ == capacity_)
+            reserve(std::size_t{size_} + 1);
+    }
+    // There must be room for it.
+    void append(const OM_descriptor& owned) {
+        if (size_ != 0 && owned.type < values_[size_ - 1].type)
+            return place(owned);
+        values_[size_++] = owned;
+    }
     bool isLocal(const OM_string& text) const;
     OM_string keep(std::string_view text);
     void release(const OM_descriptor& owned);
@@ -93,6 +147,8 @@ private:
     std::uint32_t textUsed_ = 0;
     char localText_[kLocalText];
     bool isSubobject_ = false;
+    bool pending_ = false; // The values are still to be decoded.
+    bool encoded_ = false; // The attachment is the Deferred that they come from.
 };
 
 // What a private or a public object holds. The syntax word of a public object's first value may

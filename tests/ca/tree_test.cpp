@@ -1,3 +1,5 @@
+#include "ca/kit/source_name.h"
+#include "platform/xom/object.h"
 #include "tests/ca/agent.h"
 
 #include <random>
@@ -150,6 +152,61 @@ TEST_F(Tree, KeepsNamingValuesOfEverySyntaxApart) {
     ASSERT_EQ(addByName(twoAvas(integer(1))), 0u);
     EXPECT_EQ(nameOf(find(twoAvas(integer(1)))), twoAvas(integer(1)));
     EXPECT_EQ(find(twoAvas(integer(2))), nullptr);
+}
+
+// A name ends at an RDN that cannot be packed: an AVA that lacks a part or has one twice is an
+// error, and a value that has no packed form names no instance.
+TEST_F(Tree, ANameEndsAtAnRdnThatCannotBePacked) {
+    add("b");
+    add("x", "b");
+    const auto changed = [](void (*change)(Members&)) {
+        Value instance = path("b/x");
+        change(instance.members[0].second.members[1].second.members[0].second.members);
+        return instance;
+    };
+    const struct {
+        const char* what;
+        Value instance;
+        OM_return_code code;
+        bool found = false;
+    } cases[] = {
+        {"as it is", changed([](Members&) {}), OM_SUCCESS, true},
+        {"no value", changed([](Members& ava) { ava.pop_back(); }), OM_WRONG_VALUE_NUMBER},
+        {"two identifiers", changed([](Members& ava) { ava.insert(ava.begin(), ava.front()); }),
+         OM_WRONG_VALUE_NUMBER},
+        {"an object as value", changed([](Members& ava) { ava.back().second = path("x"); }),
+         OM_SUCCESS},
+    };
+    for (const auto& [what, instance, code, found] : cases) {
+        void* node = nullptr;
+        EXPECT_EQ(ca_findLocateBase(&context, nullptr, make(instance).get(), nullptr, nullptr,
+                                    nullptr, &node),
+                  code)
+            << what;
+        EXPECT_EQ(node, found ? thing("x").caRef : nullptr) << what;
+    }
+}
+
+// Discriminators and logs read the name of each source without private objects, one after another.
+TEST_F(Tree, SourcesAreNamedAsTheirInstancesAreRebuilt) {
+    Value twoAvas = path("n");
+    twoAvas.members[0].second.members[0].second.add(
+        MP_AVAS, name({{kLabel, integer(1)}})[MP_DISTINGUISHED_NAME][MP_RDNS][MP_AVAS]);
+    const Value instances[] = {
+        path("m"), path("m/x"), path("m/xy"), twoAvas, below(twoAvas, kId, graphic("x")),
+        path("n")};
+    std::vector<void*> caRefs;
+    for (const Value& instance : instances) {
+        ASSERT_EQ(addByName(instance), 0u) << instance;
+        caRefs.push_back(find(instance)); // Before "n", which the name with two AVAs would find.
+    }
+    for (const int each : {1, 1, 2, 0, 3, 4, 1, 3, 2, 4, 4, 0, 5, 3, 5, 4}) {
+        void* caRef = caRefs[each];
+        const quaro::SourceName source(caRef);
+        const auto copy = xom::Object::copyOf(source.instance());
+        EXPECT_EQ(valueOf(copy.get()), nameOf(caRef)) << instances[each];
+        EXPECT_EQ(source.size(), each == 0 || each == 3 || each == 5 ? 1u : 2u);
+    }
 }
 
 // A reply names its object as it was added, whether a trace prints the reply or not.

@@ -1,6 +1,7 @@
 // Distinguished names in the compact form that the tree stores and compares.
 #pragma once
 
+#include "ca/src/inline_vector.h"
 #include "ca/src/mit/node.h"
 #include "platform/xom/object.h"
 
@@ -46,9 +47,15 @@ public:
 private:
     OM_return_code appendRdn(const OM_descriptor& rdn);
     std::size_t start(std::size_t position) const { return position ? ends_[position - 1] : 0; }
+    std::string_view octets() const { return {octets_.data(), octets_.size()}; }
+    void appendOctets(std::string_view more) { octets_.append(more.data(), more.size()); }
 
-    std::string octets_;
-    std::vector<std::size_t> ends_;
+    // Room for the names of most trees, so that a request's name is packed without allocation.
+    static constexpr std::size_t kLocalOctets = 192;
+    static constexpr std::size_t kLocalRdns = 8;
+
+    InlineVector<char, kLocalOctets> octets_;
+    InlineVector<std::size_t, kLocalRdns> ends_;
     OM_private_object dn_ = nullptr;
     OM_return_code defect_ = OM_SUCCESS;
     bool hasFurtherAvas_ = false;
@@ -68,6 +75,7 @@ public:
     InstanceName& operator=(const InstanceName&) = delete;
 
     const OM_descriptor* get() const { return descriptors_.data(); }
+    const Name& name() const { return name_; }
 
 private:
     Name name_;

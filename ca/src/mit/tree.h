@@ -59,6 +59,7 @@ public:
     // The instance object of a node below the root, when its whole name holds AVAs that its packed
     // RDNs leave out; or null.
     OM_private_object fullNameOf(const Node& node) const;
+    bool hasFullNames() const { return !fullNames_.empty(); }
 
     // The first call for a class sorts its instances; from then on they are kept in order.
     const Instances& instancesOf(const ca_class_t* moClass);
@@ -79,7 +80,8 @@ private:
                                      xom::Handle& fullName);
     Node& ca_treeTab_add(OwnedNode node, xom::Handle fullName);
     void ca_treeTab_rm(Node& node);
-    void ca_treeTab_find(const Node& parent, std::string_view rdn, std::vector<Node*>& found) const;
+    using Leads = InlineVector<Node*, 8>;
+    void ca_treeTab_find(const Node& parent, std::string_view rdn, Leads& found) const;
 
     Node root_;
     NodeIndex<&Node::sameAddress, addressHash> byAddress_;   // Deleted ones too, while held.

@@ -65,6 +65,8 @@ TEST_F(Codec, ObjectsAndTheirOctets) {
     for (const auto& [value, hex] : cases) {
         EXPECT_EQ(encode(value), hex);
         EXPECT_EQ(decode(xom::asString(value.octets), hex), value);
+        const auto argument = xmp::decodeArgument(xmp::lastArc(value.octets), fromHex(hex));
+        EXPECT_EQ(valueOf(argument.get()), value) << hex;
     }
 }
 
@@ -101,6 +103,51 @@ TEST_F(Codec, SubobjectsGivenAsTheirEncodingAreWrittenAsTheyStand) {
     }
     for (const char* hex : {"81 01", "81 01 07 81 01 07", "81 01 07 00"})
         EXPECT_EQ(encode(encodedPart(reply, MP_MANAGED_OBJECT_CLASS, hex)), "refused") << hex;
+}
+
+// A received argument's class and instance are read from their octets until they change.
+TEST_F(Codec, NamesOfAnArgumentAreReadFromTheirOctets) {
+    const Value get = getArgument({"1.2.3", name({{"2.5", integer(-3)}, {"2.6", graphic("a")}})});
+    ber::Writer writer;
+    ASSERT_TRUE(xmp::encodeObject(XMP_CLASS(MP_C_CMIS_GET_ARGUMENT), Public(get).object(), writer));
+    const auto argument =
+        xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_GET_ARGUMENT), std::string(writer.bytes()));
+    ASSERT_TRUE(argument);
+    OM_private_object instance = xom::subobject(argument.get(), MP_BASE_MANAGED_OBJECT_INSTANCE);
+
+    std::vector<std::pair<Value, Value>> read;
+    const auto reader = [](void* into, const OM_descriptor* type, const OM_descriptor* value,
+                           OM_boolean further) -> OM_boolean {
+        static_cast<decltype(read)*>(into)->emplace_back(valueOf(*type), valueOf(*value));
+        return further ? OM_FALSE : OM_TRUE;
+    };
+    ASSERT_EQ(OMPreadName(instance, reader, &read), MP_SUCCESS);
+    EXPECT_EQ(read, (decltype(read){{oid("2.5"), integer(-3)}, {oid("2.6"), graphic("a")}}));
+    OM_descriptor form{};
+    ASSERT_EQ(OMPreadChoice(xom::subobject(argument.get(), MP_BASE_MANAGED_OBJECT_CLASS), &form),
+              MP_SUCCESS);
+    EXPECT_EQ(valueOf(form), oid("1.2.3"));
+    EXPECT_EQ(form.type, static_cast<OM_type>(MP_GLOBAL_FORM));
+
+    // What the octets say is what the objects hold, once they are read.
+    EXPECT_EQ(valueOf(argument.get()), get);
+    read.clear();
+    EXPECT_EQ(OMPreadName(instance, reader, &read), MP_SUCCESS);
+    EXPECT_EQ(read.size(), 2U);
+    const Value other = localName({});
+    ASSERT_EQ(om_put(instance, OM_REPLACE_ALL, Public(other).object() + 1, nullptr, 0, 0),
+              OM_SUCCESS);
+    EXPECT_EQ(OMPreadName(instance, reader, &read), MP_E_BAD_ARGUMENT);
+    EXPECT_EQ(OMPreadName(argument.get(), reader, &read), MP_E_BAD_ARGUMENT);
+    EXPECT_EQ(OMPreadChoice(argument.get(), &form), MP_E_BAD_ARGUMENT);
+
+    // An RDN without AVAs is left to the objects.
+    const auto empty = xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT),
+                                           fromHex("30 07 81 01 07 A2 02 31 00"));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(
+        OMPreadName(xom::subobject(empty.get(), MP_BASE_MANAGED_OBJECT_INSTANCE), reader, &read),
+        MP_E_BAD_ARGUMENT);
 }
 
 TEST_F(Codec, OnlyUntaggedPrimitiveValuesArriveInTheirOwnSyntax) {
@@ -154,17 +201,59 @@ TEST_F(Codec, ObjectsThatDoNotSuitTheirClassAreRefused) {
 
 TEST_F(Codec, BadOctetsAreRefused) {
     for (const char* hex : {
-             "30 03 81 01 07",                   // no instance
-             "30 05 A2 00 81 01 07",             // out of order
-             "30 07 81 01 07 A2 00 8F 00",       // unknown component
-             "30 09 81 01 07 A2 00 A9 00 A9 00", // two filters
-             "30 09 81 01 07 A2 00 A7 02 05 00", // wrong type under an explicit tag
-             "30 07 81 01 07 A2 02 30 00",       // wrong member
-             "30 05 80 01 81 A2 00",             // unfinished identifier
-             "30 09 81 05 01 00 00 00 00 A2 00", // over 32 bits
-             "30 05 81 01 07 A2 00 05 00",       // something behind it
-         })
+             "30 03 81 01 07",                               // no instance
+             "30 05 A2 00 81 01 07",                         // out of order
+             "30 07 81 01 07 A2 00 8F 00",                   // unknown component
+             "30 09 81 01 07 A2 00 A9 00 A9 00",             // two filters
+             "30 09 81 01 07 A2 00 A7 02 05 00",             // wrong type under an explicit tag
+             "30 07 81 01 07 A2 02 30 00",                   // wrong member
+             "30 05 80 01 81 A2 00",                         // unfinished identifier
+             "30 09 81 05 01 00 00 00 00 A2 00",             // over 32 bits
+             "30 05 81 01 07 A2 00 05 00",                   // something behind it
+             "30 0D 81 01 07 A2 08 31 06 30 04 06 00 05 00", // an identifier without arcs
+         }) {
         EXPECT_FALSE(decode(XOM_ID(MP_C_CMIS_DELETE_ARGUMENT), hex)) << hex;
+        EXPECT_FALSE(xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT), fromHex(hex)))
+            << hex;
+    }
+}
+
+// A received argument's names are only checked when it comes: the check takes what decoding
+// them takes.
+TEST_F(Codec, NamesAreCheckedAsTheyAreDecoded) {
+    const std::string ava = "30 06 06 01 2A 02 01 05 ";
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"31 00", true},
+        {"31 08 " + ava, true},
+        {"31 10 " + ava + ava, true},
+        {"31 08 " + ava + "31 08 " + ava + "31 00", true},
+        {"31 07 30 05 06 01 2A A0 00", true},           // a value of any type
+        {"30 08 " + ava, false},                        // a sequence for a set
+        {"31 08 31 06 06 01 2A 02 01 05", false},       // a set for a sequence
+        {"31 08 30 06 26 01 2A 02 01 05", false},       // a constructed identifier
+        {"31 08 30 06 86 01 2A 02 01 05", false},       // a tagged identifier
+        {"31 08 30 06 06 01 AA 02 01 05", false},       // an unfinished identifier
+        {"31 06 30 04 06 00 05 00", false},             // an identifier without arcs
+        {"31 05 30 03 06 01 2A", false},                // no value
+        {"31 0A 30 08 06 01 2A 02 01 05 05 00", false}, // two values
+        {"31 08 30 06 02 01 05 06 01 2A", false},       // the value first
+        {"31 07 30 05 06 01 2A 00 00", false},          // the end of contents for a value
+        {"31 05 30 03 06 01", false},                   // cut short
+    };
+    const auto lengthOf = [](std::size_t length) {
+        return toHex(std::string(1, static_cast<char>(length)));
+    };
+    for (const auto& [dn, sound] : cases) {
+        const std::size_t length = fromHex(dn).size();
+        const std::string hex =
+            "30 " + lengthOf(length + 5) + " 81 01 07 A2 " + lengthOf(length) + " " + dn;
+        EXPECT_EQ(static_cast<bool>(decode(XOM_ID(MP_C_CMIS_DELETE_ARGUMENT), hex)), sound) << hex;
+        EXPECT_EQ(xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT), fromHex(hex)) !=
+                      nullptr,
+                  sound)
+            << hex;
+    }
 }
 
 TEST_F(Codec, DepthAndNumberOfObjectsAreBounded) {

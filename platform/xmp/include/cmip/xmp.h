@@ -285,6 +285,21 @@ MP_status OMPsetWorkLeft(OM_private_object session, OM_boolean left);
 MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 invokeId,
                       OM_boolean* behind);
 
+/*
+ * Read a subobject of an argument that mp_receive gave from the octets it came in, without making
+ * its objects, for as long as it is unchanged. MP_E_BAD_ARGUMENT when it cannot be read so.
+ *
+ * OMPreadChoice gives the one value of a choice of a primitive alternative, such as the form of an
+ * MP_C_OBJECT_CLASS. OMPreadName reads an MP_C_OBJECT_INSTANCE that holds a distinguished name:
+ * `each` is given the attribute identifier and the value of the first AVA of each RDN in turn, and
+ * whether the RDN has further AVAs, and returns OM_FALSE to stop. The values are those that the
+ * objects would hold; their strings lie in the object read.
+ */
+typedef OM_boolean (*OMP_rdn_reader)(void* reader, const OM_descriptor* type,
+                                     const OM_descriptor* value, OM_boolean furtherAvas);
+MP_status OMPreadChoice(OM_private_object choice, OM_descriptor* value);
+MP_status OMPreadName(OM_private_object instance, OMP_rdn_reader each, void* reader);
+
 #ifdef __cplusplus
 }
 #endif

@@ -6156,7 +6156,7 @@ OM_return_code dec_Station_Number(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -6233,7 +6233,7 @@ OM_return_code dec_Station_Labels(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -6310,7 +6310,7 @@ OM_return_code dec_CMIP_1_ObjectClass(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -6392,7 +6392,7 @@ OM_return_code dec_Attribute_ASN1Module_NameBinding(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -6470,7 +6470,7 @@ OM_return_code dec_Station_Nothing(OM_descriptor *encoding)
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -6541,7 +6541,7 @@ OM_return_code dec_Attribute_ASN1Module_Packages(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -6618,7 +6618,7 @@ OM_return_code dec_Attribute_ASN1Module_Allomorphs(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -6695,7 +6695,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -6784,7 +6784,7 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -6866,7 +6866,7 @@ OM_return_code dec_Attribute_ASN1Module_AdministrativeState(OM_descriptor *encod
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -6943,7 +6943,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo(OM_descripto
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -7020,7 +7020,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo(OM_descriptor *encodi
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -7114,7 +7114,7 @@ OM_return_code dec_Attribute_ASN1Module_SystemId(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -7202,7 +7202,7 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -7284,7 +7284,7 @@ OM_return_code dec_Attribute_ASN1Module_OperationalState(OM_descriptor *encoding
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -7366,7 +7366,7 @@ OM_return_code dec_Attribute_ASN1Module_UsageState(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -7443,7 +7443,7 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures(OM_descriptor *encodin
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
