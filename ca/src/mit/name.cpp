@@ -275,6 +275,10 @@ bool putRdn(std::string_view rdn, ber::Writer& writer) {
 // The packed RDNs as RDNs of one AVA each, the last first: BER is written from back to front.
 // False for a node that holds more than a few, whose name then takes the way of objects.
 bool putRdns(std::string_view rdns, ber::Writer& writer) {
+    if (rdns.empty())
+        return true;
+    if (headerOf(rdns).rdnSize() == rdns.size()) // As below the first level.
+        return putRdn(rdns, writer);
     std::array<std::string_view, 16> each;
     std::size_t count = 0;
     for (; !rdns.empty(); ++count) {
