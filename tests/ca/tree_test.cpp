@@ -152,6 +152,23 @@ TEST_F(Tree, KeepsNamingValuesOfEverySyntaxApart) {
     EXPECT_EQ(find(twoAvas(integer(2))), nullptr);
 }
 
+// A manager names each AVA of a top node that has several: a request that names its first ones
+// alone, or its subordinates by those, is refused.
+TEST_F(Tree, RequestsNameEveryAvaOfTheirBase) {
+    Value instance = path("m");
+    instance.members[0].second.members[0].second.add(
+        MP_AVAS, name({{kLabel, integer(1)}})[MP_DISTINGUISHED_NAME][MP_RDNS][MP_AVAS]);
+    ASSERT_EQ(addByName(instance), 0u);
+    EXPECT_TRUE(manager.get({kBox, instance}).ok());
+    EXPECT_EQ(manager.get({kBox, path("m")}).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
+    EXPECT_EQ(manager.create({kBox, below(path("m"), kId, graphic("n"))}).error,
+              MP_E_NO_SUCH_OBJECT_INSTANCE);
+    Value below = instance;
+    below.members[0].second.add(MP_RDNS,
+                                name({{kId, graphic("n")}})[MP_DISTINGUISHED_NAME][MP_RDNS]);
+    EXPECT_TRUE(manager.create({kBox, below}).ok());
+}
+
 TEST_F(Tree, RefusesInvalidCalls) {
     Thing& b = add("b");
     add("x", "b");

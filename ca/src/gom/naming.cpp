@@ -4,6 +4,7 @@
 #include "ca/src/create_check.h"
 #include "ca/src/gom/subject.h"
 #include "ca/src/mit/locate.h"
+#include "ca/src/mit/name.h"
 #include "ca/src/value.h"
 
 namespace quaro {
@@ -26,6 +27,24 @@ OM_return_code findNamesake(const Node& superior, const Placement& placement,
 Refusal refuseDuplicate(ca_context_t* context, const Node& namesake, OM_private_object name) {
     return namesake.inTransition ? Refusal{}
                                  : refuse(context, MP_E_DUPLICATE_MANAGED_OBJECT_INSTANCE, name);
+}
+
+// The settled superior of an instance named by several RDNs, found from the name's packed form
+// less its last RDN, where no top node's name has AVAs beyond those that packed names hold. Null
+// leaves it to the lookup of a copy of the name, which also tells why there is none.
+Node* superiorByName(ca_context_t* context, OM_private_object instance, std::size_t rdns) {
+    const Tree& tree = runtimeOf(context).tree;
+    if (tree.hasFullNames())
+        return nullptr;
+    Name name(nameIn(instance).object());
+    if (name.defect() != OM_SUCCESS || name.size() != rdns)
+        return nullptr;
+    name.removeLast();
+    Node* superior = nullptr;
+    if (tree.findByName(name, nullptr, superior) != OM_SUCCESS || !superior ||
+        superior->inTransition)
+        return nullptr;
+    return superior;
 }
 
 Verdict findSettledSuperior(ca_context_t* context, OM_private_object name, Node*& superior) {
@@ -96,7 +115,7 @@ Verdict ca_gomCreValidBindWithIns(const CreateRequest& request, OM_private_objec
     const xom::Values rdns(nameIn(instance).object(), MP_RDNS);
     if (rdns.empty())
         return Refusal{};
-    if (rdns.size() > 1) {
+    if (rdns.size() > 1 && !(placement.superior = superiorByName(context, instance, rdns.size()))) {
         xom::Handle superior;
         if (ca_giveSuperiorInst(context, instance, xom::Out(superior)) != OM_SUCCESS)
             return Refusal{};
