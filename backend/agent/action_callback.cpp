@@ -8,15 +8,16 @@ void addVariables(CFile& c, const ClassFacts& moc, const ActionFacts& action) {
         c.Write("\t${type} actionInfo ;\n", "type"_arg = action.info.name());
     if (action.reply.hasValue())
         c.Write("\t${type} actionReply ;\n", "type"_arg = action.reply.name());
-    if (action.info)
-        c.Write("\tOM_return_code ret1 = OM_FUNCTION_DECLINED;\n");
-    if (action.reply)
+    // The reply may be left unencoded, and the developer's code may leave it unfilled.
+    if (action.info && action.reply)
+        c.Write("\tOM_return_code ret1, ret2 = OM_FUNCTION_DECLINED;\n");
+    else if (action.info)
+        c.Write("\tOM_return_code ret1;\n");
+    else if (action.reply)
         c.Write("\tOM_return_code ret2 = OM_FUNCTION_DECLINED;\n");
     c.Uses(moc.instanceRef());
     c.Write("\n\tinstance = (${moc}_t *) ${instanceRef} ;\n\t(void) instance;\n",
             "moc"_arg = moc.name, "instanceRef"_arg = moc.instanceRef());
-    if (action.info.hasValue())
-        c.Write("\tmemset(&actionInfo, 0, sizeof(actionInfo)) ;\n");
     if (action.reply.hasValue())
         c.Write("\tmemset(&actionReply, 0, sizeof(actionReply)) ;\n");
     c.AddEmptyLine(1);
@@ -79,11 +80,11 @@ void addResponse(CFile& c) {
 	}
 	if (mode == MP_T_CONFIRMED) {
 		ret = ca_gom_action_rsp(
-			context,
-			invokeId,
-			usrRef,
-			accessRef,
-			&replyArg,
+			context, 
+			invokeId, 
+			usrRef, 
+			accessRef, 
+			&replyArg, 
 			OM_FALSE
 		);
 	}

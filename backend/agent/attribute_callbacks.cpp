@@ -110,13 +110,6 @@ void addPresenceTests(CFile& c, const AttributeFacts& attribute) {
 	}
 )",
             "present"_arg = present);
-    if (attribute.conditional)
-        c.Write(R"(	else if (!${present}) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
-)",
-                "present"_arg = present);
 }
 
 void addMatchingRules(CFile& c, const KdGdmoSeAttCloseElemC& element) {
@@ -151,13 +144,17 @@ void addComparison(CFile& c, const AttributeFacts& attribute) {
 				break ;
 
 			}
-			free_${type}(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_${type}(&decodedValue) ;
 	}
 
 	return ret ;

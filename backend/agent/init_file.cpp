@@ -115,7 +115,7 @@ OM_descriptor efdAva = {
 OM_descriptor defDestination = {
 	OM_NO_MORE_TYPES,
 	OM_S_OBJECT_IDENTIFIER_STRING,
-	{ OM_STRING("\x2b\x06\x01\x04\x01\x81\xfd\x59\x02\x02\x03\x02\x64") }
+{ OM_STRING("\x2b\x06\x01\x04\x01\x81\xfd\x59\x02\x02\x03\x02\x64") }
 } ;
 
 )");

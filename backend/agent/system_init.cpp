@@ -84,7 +84,10 @@ void addAssignment(CFile& c, const std::string& title, const std::string& target
 bool addInitialValue(CFile& c, const AttributeFacts& attribute) {
     const KdGdmoMdAttC* subject = attribute.element->att;
     if (attribute.role == AttributeFacts::Role::NameBinding && BkGdmEval::IsNameBindingAtt(subject))
-        addAssignment(c, "nameBinding", "nameBinding", "&rootBinding");
+        c.Write(R"(	/* Set nameBinding */
+	/*-----------------*/
+	ptr->nameBinding = &rootBinding;
+)");
     else if (!attribute.hasValue())
         return false;
     else if (BkGdmEval::IsSystemIdAtt(subject))

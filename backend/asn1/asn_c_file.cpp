@@ -5,6 +5,8 @@
 
 #include "backend/asn1/signatures.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string_view digitOf(AsnCFile::Side side) {
@@ -138,10 +140,6 @@ void AsnCFile::TerminateNonNull(const AsnOperand& operand) {
         CloseBrace();
 }
 
-void AsnCFile::DeclareListItem(Name listType) {
-    WriteLines("${list}Node *item = NULL;\n\n", "list"_arg = listType);
-}
-
 namespace {
 
 // A new node at the end of the list.
@@ -162,13 +160,17 @@ constexpr CodeText<"list"> kNewItem = R"(if (result == OM_SUCCESS) {
 
 } // namespace
 
-// Every line of the text is one that has code.
 std::string AsnCFile::NewItem(Name listType, int depth) {
-    const std::string text = codeText(kNewItem, "list"_arg = listType);
+    return Indented(codeText(kNewItem, "list"_arg = listType), depth);
+}
+
+std::string AsnCFile::Indented(std::string_view text, int depth) {
     std::string out;
+    out.reserve(text.size() + text.size() / 8);
     for (std::size_t start = 0, end; start < text.size(); start = end) {
-        end = text.find('\n', start) + 1;
-        out += Tabs(depth);
+        end = std::min(text.find('\n', start), text.size() - 1) + 1;
+        if (text[start] != '\n')
+            out += Tabs(depth);
         out.append(text, start, end - start);
     }
     return out;
@@ -176,10 +178,6 @@ std::string AsnCFile::NewItem(Name listType, int depth) {
 
 void AsnCFile::CreateNewItem(Name listType) {
     WriteLines(kNewItem, "list"_arg = listType);
-}
-
-void AsnCFile::MarkUnused(Name name) {
-    WriteLines("(void) ${name};\n", "name"_arg = name);
 }
 
 // The locals of a content function, and the mark of its unused parameter.

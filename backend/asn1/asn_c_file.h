@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 class AsnCFile : public GenFile {
 public:
@@ -53,49 +54,68 @@ public:
     void TerminateOptional() { CloseBrace(); }
     void StartNonNull(const AsnOperand& operand); // Both write nothing unless it is a pointer.
     void TerminateNonNull(const AsnOperand& operand);
-    void DeclareListItem(Name listType);
     void CreateNewItem(Name listType);
     static std::string NewItem(Name listType, int depth); // `depth` tabs in.
+    // The text with `depth` tabs before each line that is not empty.
+    static std::string Indented(std::string_view text, int depth);
 
     // Encoders (encoder_text.cpp).
     void StartEncContent(const AsnOperand& own, bool isList);
     void TerminateEncContent();
     void DeclareEnc(const AsnOperand& type);
     void EncodeAsBer(const AsnOperand& own);
-    void RefuseNullPointer(const AsnOperand& operand, Name verdict);
-    void EncodeContent(const AsnOperand& operand, bool passThrough);
-    void AddEncCall(const AsnOperand& operand);
-    void BasicEnc(const AsnType& type, const AsnOperand& operand);
-    void SumUpContentLen();
-    void AddContentLenEnc(AsnKind kind);
-    void UseSubTypeTag(Name name);
+    void EncodeNative(const AsnType& type, const AsnOperand& own);
+    // A native alternative is stored through its CHOICE's own encoder or copied; `others` are the
+    // labels of those encoded as the whole value.
+    struct NativeAlternative {
+        std::string label;
+        AsnOperand operand;
+        const AsnType* type = nullptr;
+        bool byEncoder = false;
+    };
+    void EncodeNativeAlternatives(std::span<const NativeAlternative> natives,
+                                  std::span<const Name> others, const AsnOperand& own);
+    void EncodeBorrowed(const AsnOperand& borrowed, AsnKind kind, Name name,
+                        std::span<const AsnTag> tags);
+    void EncodeStructureTag(AsnKind kind, Name name, const std::optional<AsnTag>& tag);
+    // `name` is the C type whose content call leaves the identifier at hand.
+    struct EncodedAlternative {
+        std::string label;
+        AsnOperand operand;
+        AsnKind kind{};
+        std::string name;
+        std::optional<AsnTag> tag;
+    };
+    void EncodeAlternatives(std::span<const EncodedAlternative> alternatives, AsnKind kind,
+                            Name name, std::span<const AsnTag> tags);
     void IgnoreTag(Name name);
     void IgnoreTag(Name name, AsnKind kind);
     void IgnoreTag(int number);
     void IgnoreTag(int number, bool constructed);
-    void AddBasicTagEnc(AsnKind kind);
-    void BuildConstructedTypeLeadingTag(AsnKind kind);
-    void BuildTypeLeadingTag(AsnKind kind, const AsnTag& tag, bool constructed, bool local);
     void EncodeMember(const AsnOperand& operand, bool hasFlag, const std::optional<AsnTag>& tag,
                       Name typeName);
     void EncodeElements(const AsnOperand& element, const std::optional<AsnTag>& tag, Name typeName);
 
     // Decoders (decoder_text.cpp).
-    void DeclareDecContent(const AsnOperand& type);
-    void StartDecContent();
+    // The locals of a content decoder that its kind needs: a SET's flags of the members without a
+    // presence flag, and its count of mandatory members; a SEQUENCE's, whose optional members may
+    // leave an identifier over; a list's node.
+    struct DecoderLocals {
+        std::vector<Name> found;
+        bool isSet = false;
+        bool leavesTag = false;
+        Name listType;
+    };
+    void StartDecContent(const AsnOperand& own, const DecoderLocals& locals);
     void TerminateDecContent();
-    void AddTagDec(bool conditional, bool accumulate);
-    void AddTagDec(const AsnTag& tag, bool conditional);
-    void AddTagDec(Name name, bool conditional, bool accumulate);
-    void AddBasicTagTest(AsnKind kind, bool insideExplicitTag);
-    void AddTagTest(const AsnTag& tag, bool wrongTagIsTemporary);
-    void AddLeadingBasicTagTest(AsnKind kind);
-    void AddLeadingTagTest(const AsnTag& tag);
-    void AddLenDec(Name name);
-    void SetContLenFromDecoded();
+    // `name` is the C type, for the comments.
+    void DecodeOwnTag(Name name, const AsnTag& tag);
+    void StartStructure(AsnKind kind, Name name, const std::optional<AsnTag>& tag);
+    // `read`: the identifier is not at hand yet; `conditional`: unless one is left over.
+    void DecodeTag(Name word, const std::optional<AsnTag>& tag, bool read, bool conditional,
+                   bool temporary);
     void SetSubContLenForDecoded();
     void TestNullContentLen();
-    void TestTagIsFilled(Name innerLength, Name tagLength);
     void DecodeContent(const AsnOperand& operand, bool explicitForm, bool matched, bool filled);
     void StartAlternative(Name type, Name member);
     void TerminateAlternative(Name selector);
@@ -106,9 +126,6 @@ public:
     void DecodeFromBer(const AsnOperand& own, bool isOpen);
 
     // Decoders of members and elements (decoder_text.cpp). `absent` is a statement.
-    void DeclareNextTagDecoder();
-    void DeclareFound(Name member);
-    void DeclareMandatory();
     void TestTagIsUsedUp();
     void StartDecLoop();
     void TerminateDecLoop();
@@ -134,35 +151,34 @@ public:
     void TerminateSetMember(Name flag, bool isMandatory);
     void TerminateSetMembers(int mandatory);
 
-    // Printers (printer.cpp).
-    void DeclarePrinter(Name name);
+    // Printers (printer.cpp), each the whole function of a record, a list or a CHOICE.
     struct PrintedMember {
         std::string printedName;
         AsnOperand operand;
         bool hasFlag = false;
     };
-    void PrintMembers(std::span<const PrintedMember> members);
+    void PrintMembers(Name type, std::span<const PrintedMember> members);
     void PrintElements(Name listType, const AsnOperand& element);
-    void PrintAlternatives(std::span<const Alternative> alternatives,
+    void PrintAlternatives(Name type, std::span<const Alternative> alternatives,
                            std::span<const std::string> printedNames);
 
-    // Free functions (freer.cpp).
-    void DeclareFreer(Name name);
+    // Free functions (freer.cpp), each a whole function. `value` is the operand that a value that
+    // is neither a record, a list nor a CHOICE frees, if any.
     std::string Freeing(const AsnOperand& operand, int depth) const; // `depth` tabs in.
-    void AddFreerName(const AsnOperand& operand);
-    void FreeMember(const AsnOperand& operand, bool hasFlag);
+    struct RecordMember {
+        AsnOperand operand;
+        bool hasFlag = false;
+    };
+    void FreeValue(Name type, const std::optional<AsnOperand>& value);
+    void FreeMembers(Name type, std::span<const RecordMember> members, bool isBare);
     void FreeElements(Name listType, const AsnOperand& element);
-    void FreeAlternatives(std::span<const Alternative> alternatives);
+    void FreeAlternatives(Name type, std::span<const Alternative> alternatives);
 
-    // Comparers (comparer.cpp).
-    void DeclareComparer(Name name);
-    void TerminateComparer();
-    // The comparison, `depth` tabs in.
-    std::string Comparison(const AsnOperand& operand, Name test, int depth) const;
-    void CompareMember(const AsnOperand& operand, bool hasFlag);
-    void CompareAlternatives(std::span<const Alternative> alternatives);
-    void DescribeNodes(const KdAsn1MdCollectionTypeC& list);
-    void CompareLists(Name listType);
+    // Comparers (comparer.cpp), each a whole function. A record's members are given as to its
+    // free function.
+    void CompareMembers(Name type, std::span<const RecordMember> members);
+    void CompareAlternatives(Name type, std::span<const Alternative> alternatives);
+    void CompareLists(const KdAsn1MdCollectionTypeC& list);
 
     // Hash functions (hasher.cpp), each after its `head`. HashOf gives an expression.
     std::string HashOf(const AsnType& member) const;
@@ -170,11 +186,8 @@ public:
     void HashAlternatives(Name head, const AsnType& choice);
     void HashElements(Name head, const KdAsn1MdCollectionTypeC& list);
 
-    // Evaluators (evaluator.cpp).
-    void DeclareValueReference(Name typeName, Name valueName);
-    void DeclareEvaluator(Name typeName, Name evaluator);
-    void DeclareInitializer(Name name, Name typeName);
-    void TerminateEvaluator();
+    // Evaluators (evaluator.cpp), each a whole function: the put_ of a value assignment, and the
+    // set_ `evaluator` of a value and the init_ of a type, which fill a `typeName`.
     // How a value's part is given: `text` is the number assigned, the string copied or the
     // evaluator called.
     struct Filling {
@@ -185,11 +198,14 @@ public:
         bool hasFlag = false;
         bool isScalar = false;
     };
-    void Fill(const Filling& filling);
-    void FillMember(const Filling& filling);
-    void FillMembers(Name type, std::span<const Filling> defaults, Name selector,
-                     std::span<const Filling> members);
-    void FillElements(Name listType, std::span<const Filling> elements);
+    void FillValueReference(Name typeName, Name valueName, const Filling& filling);
+    void FillValue(Name typeName, Name evaluator, const Filling& filling);
+    void FillMembers(Name typeName, Name evaluator, Name type, std::span<const Filling> defaults,
+                     Name selector, std::span<const Filling> members);
+    void FillElements(Name typeName, Name evaluator, Name listType,
+                      std::span<const Filling> elements);
+    void FillDefaults(Name name, Name typeName, std::span<const std::string_view> members,
+                      std::span<const Filling> fillings);
 
     // What a content function may leave unused. Its statements say what they need, and the rest is
     // left out of the declarations, or marked "(void) name;", when the function ends.
@@ -203,7 +219,6 @@ public:
     };
     void Needs(unsigned names) { needed_ |= names; }
     void HasNoParts() { needed_ |= kNoParts; } // The value is a record without members.
-    void MarkUnused(Name name);
 
 protected:
     void EndOfFunction(std::string& text, std::size_t start) override;
@@ -216,12 +231,20 @@ private:
     // Place and Parameter, added to the end of `out`.
     void appendPlace(std::string& out, const AsnOperand& operand, Side side) const;
     void appendParameter(std::string& out, const AsnOperand& operand, Side side) const;
+    void appendFreeing(std::string& out, const AsnOperand& operand, int depth) const;
+    void appendComparison(std::string& out, const AsnOperand& operand, Name test, int depth) const;
 
+    void ReadTag(bool conditional, bool accumulate);
     std::string decContentCall(const AsnOperand& operand, bool explicitForm, int depth) const;
+    std::string encodedContent(const AsnOperand& operand, bool passThrough);
+    std::string leadingTag(AsnKind kind, Name name, const AsnTag& tag, bool isStructure,
+                           bool local);
+    std::string leadingTags(AsnKind kind, Name name, std::span<const AsnTag> tags);
+    std::string encCall(const AsnOperand& operand) const;
+    std::string nativeValue(const AsnType& type, const AsnOperand& operand) const;
     void encodePart(const AsnOperand& operand, const std::optional<AsnTag>& tag, Name typeName,
                     Name sum);
 
-    void startFiller(Name remark, Name subject, Name head);
     std::string filled(const Filling& filling, int depth) const;
     std::string filledMember(const Filling& filling) const;
     std::string printCall(const AsnOperand& operand) const;

@@ -16,89 +16,81 @@ void AsnHFile::AddCommentType(Name name) {
     Write(signature::kBanner, "type"_arg = name);
 }
 
-void AsnHFile::DeclareStruct(Name name) {
-    Write("struct ${name};\n", "name"_arg = name);
-}
-
 void AsnHFile::DefineBasicType(Name name, AsnKind kind) {
     DefineType(name, BkAsnAnalyzer::GetBasicTypeName(kind), false);
 }
 
 void AsnHFile::DefineType(Name name, Name typeName, bool isStructTag) {
-    WriteLines("typedef ${struct}${type:28}  ${name};\n\n",
-               "struct"_arg = isStructTag ? "struct " : "", "type"_arg = typeName,
-               "name"_arg = name);
+    Write("typedef ${struct}${type:28}  ${name};\n\n", "struct"_arg = isStructTag ? "struct " : "",
+          "type"_arg = typeName, "name"_arg = name);
 }
 
 void AsnHFile::DefineConstant(Name name, CodeArgument value) {
     Write("#define ${name} ${value}\n", "name"_arg = name, "value"_arg = value);
 }
 
-void AsnHFile::DefineStruct(Name name, AsnKind kind) {
-    WriteLines("typedef struct ${name} {\t\t/*  ${name} ::= ${kind} { */\n", "name"_arg = name,
-               "kind"_arg = keywordOf(kind));
-    ++indentLevel;
-}
-
-void AsnHFile::AddStructMember(Name type, Name name, bool isPointer) {
+void AsnHFile::AppendMember(std::string& out, int depth, Name type, Name name, bool isPointer) {
+    out.append(depth, '\t');
     if (isPointer)
-        WriteLines("struct ${type:20} *${name};\n", "type"_arg = type, "name"_arg = name);
+        appendCodeText(out, "struct ${type:20} *${name};\n", "type"_arg = type, "name"_arg = name);
     else
-        WriteLines("${type:28} ${name};\n", "type"_arg = type, "name"_arg = name);
+        appendCodeText(out, "${type:28} ${name};\n", "type"_arg = type, "name"_arg = name);
 }
 
-void AsnHFile::AddMemberPresence(Name name) {
-    WriteLines("${type:28} ${name}IsPresent;\n", "type"_arg = "OM_boolean", "name"_arg = name);
+void AsnHFile::AppendMemberPresence(std::string& out, int depth, Name name) {
+    out.append(depth, '\t');
+    appendCodeText(out, "${type:28} ${name}IsPresent;\n", "type"_arg = "OM_boolean",
+                   "name"_arg = name);
 }
 
-void AsnHFile::TerminateStruct(Name name) {
-    --indentLevel;
-    WriteLines("} ${name};\n", "name"_arg = name);
+void AsnHFile::DefineStruct(Name name, AsnKind kind, Name members) {
+    Write("typedef struct ${name} {\t\t/*  ${name} ::= ${kind} { */\n${members}} ${name};\n",
+          "name"_arg = name, "kind"_arg = keywordOf(kind), "members"_arg = members);
 }
 
-void AsnHFile::DefineEnum(Name name) {
-    WriteLines("typedef enum ${name} {\t\t/*  ${name} ::= ENUMERATED { */\n", "name"_arg = name);
-    ++indentLevel;
+void AsnHFile::AppendSelector(std::string& out, Name name, bool isLast) {
+    appendCodeText(out, "\t\t${name}${comma}\n", "name"_arg = name,
+                   "comma"_arg = isLast ? "" : ",");
 }
 
-void AsnHFile::StartEnum() {
-    WriteLines("enum {\n");
-    ++indentLevel;
+void AsnHFile::DefineChoice(Name name, Name selectors, Name members) {
+    Write(R"(typedef struct ${name} {		/*  ${name} ::= CHOICE { */
+	enum {
+${selectors}	} choice;
+
+	union ${name}Union {
+${members}	} value;
+} ${name};
+)",
+          "name"_arg = name, "selectors"_arg = selectors, "members"_arg = members);
 }
 
-void AsnHFile::AddEnumMember(Name name, bool isLast) {
-    WriteLines("${name}${comma}\n", "name"_arg = name, "comma"_arg = isLast ? "" : ",");
+void AsnHFile::AppendEnumMember(std::string& out, Name name, int number, bool isLast) {
+    appendCodeText(out, "\t${name}=${number}${comma}\n", "name"_arg = name, "number"_arg = number,
+                   "comma"_arg = isLast ? "" : ",");
 }
 
-void AsnHFile::AddEnumMember(Name name, int number, bool isLast) {
-    WriteLines("${name}=${number}${comma}\n", "name"_arg = name, "number"_arg = number,
-               "comma"_arg = isLast ? "" : ",");
-}
-
-void AsnHFile::TerminateEnum(Name name) {
-    TerminateStruct(name);
-    NewLine(1);
-}
-
-void AsnHFile::StartUnion(Name name) {
-    WriteLines("union ${name}Union {\n", "name"_arg = name);
-    ++indentLevel;
+void AsnHFile::DefineEnum(Name name, Name items) {
+    Write("typedef enum ${name} {\t\t/*  ${name} ::= ENUMERATED { */\n${items}} ${name};\n\n",
+          "name"_arg = name, "items"_arg = items);
 }
 
 void AsnHFile::ListDeclare(Name name, Name elementType, AsnKind kind, Name declaration) {
-    WriteLines("typedef struct ${name}Node {\n", "name"_arg = name);
-    if (!declaration.empty())
-        WriteLines("\t${element};\n", "element"_arg = declaration);
-    WriteLines(R"(	struct ${name}Node *next;
+    Write(R"(typedef struct ${name}Node {
+${element}	struct ${name}Node *next;
 	struct ${name}Node *prev;
 } ${name}Node;
 
-typedef struct ${name} {	/* ${name} ::= ${kind} OF ${element} */
+typedef struct ${name} {	/* ${name} ::= ${kind} OF ${elementType} */
 	${name}Node *head;
 	${name}Node *tail;
 } ${name};
 )",
-               "name"_arg = name, "kind"_arg = keywordOf(kind), "element"_arg = elementType);
+          "name"_arg = name,
+          "element"_arg = declaration.empty()
+                              ? std::string()
+                              : codeText("\t${declaration};\n", "declaration"_arg = declaration),
+          "kind"_arg = keywordOf(kind), "elementType"_arg = elementType);
 }
 
 void AsnHFile::borrow(Name verb, Name name, const AsnOperand& other, Name ending) {

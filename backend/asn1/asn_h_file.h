@@ -12,23 +12,19 @@ public:
     void NewLine(int count) { AddEmptyLine(count); }
     void AddCommentType(Name name);
 
-    void DeclareStruct(Name name);
     void DefineBasicType(Name name, AsnKind kind);
     void DefineType(Name name, Name typeName, bool isStructTag);
     void DefineConstant(Name name, CodeArgument value);
 
-    // Each of the Define and Start operations opens a level that a Terminate operation closes.
-    void DefineStruct(Name name, AsnKind kind);
-    void AddStructMember(Name type, Name name, bool isPointer);
-    void AddMemberPresence(Name name);
-    void TerminateStruct(Name name);
-    void DefineEnum(Name name);
-    void StartEnum();
-    void AddEnumMember(Name name, bool isLast);
-    void AddEnumMember(Name name, int number, bool isLast);
-    void TerminateEnum(Name name);
-    void StartUnion(Name name);
-    void TerminateUnion(Name name) { TerminateStruct(name); }
+    // The whole definitions of a SEQUENCE or SET, a CHOICE and an ENUMERATED type, with the lines
+    // of their members, each `depth` tabs in, made by the Append operations.
+    static void AppendMember(std::string& out, int depth, Name type, Name name, bool isPointer);
+    static void AppendMemberPresence(std::string& out, int depth, Name name);
+    void DefineStruct(Name name, AsnKind kind, Name members);
+    static void AppendSelector(std::string& out, Name name, bool isLast);
+    void DefineChoice(Name name, Name selectors, Name members);
+    static void AppendEnumMember(std::string& out, Name name, int number, bool isLast);
+    void DefineEnum(Name name, Name items);
 
     // `declaration` is that of the nodes' element: empty when they have none.
     void ListDeclare(Name name, Name elementType, AsnKind kind, Name declaration);

@@ -15,32 +15,27 @@ void BkAsnComparer::GenAsnTypeComparer(const AsnType& type) {
     if (borrowsFunctions(type))
         return asnH.DefineComparer(name, AsnOperand::Borrowed(type));
     asnH.DeclareComparer(name);
-    asnC.AddCommentType(name);
-    if (const KdAsn1MdCollectionTypeC* list = collectionType(&type)) {
+    if (collectionType(&type))
         asnH.DeclareNodes(name);
-        asnC.DescribeNodes(*list);
-    }
-    asnC.DeclareComparer(name);
+    asnC.AddCommentType(name);
     GenAsnTypeComparerBody(type);
-    asnC.TerminateComparer();
 }
 
+// The whole function; that of a list comes after the description of its nodes.
 void BkAsnComparer::GenAsnTypeComparerBody(const AsnType& type) {
     if (recordType(&type))
         GenAsnTypeComponentComparers(type);
-    else if (collectionType(&type))
-        asnC.CompareLists(Analyzer::GetDeclName(type));
+    else if (const KdAsn1MdCollectionTypeC* list = collectionType(&type))
+        asnC.CompareLists(*list);
     else
         compareAlternatives(type);
 }
 
 void BkAsnComparer::GenAsnTypeComponentComparers(const AsnType& record) {
-    if (Analyzer::Members(record).empty())
-        for (const std::string_view unused : {"value1", "value2", "operator"})
-            asnC.MarkUnused(unused);
+    std::vector<AsnCFile::RecordMember> members;
     for (const AsnType* member : Analyzer::Members(record))
-        asnC.CompareMember(AsnOperand::Member(*member), Analyzer::hasPresenceFlag(*member));
-    asnC.NewLine();
+        members.push_back({AsnOperand::Member(*member), Analyzer::hasPresenceFlag(*member)});
+    asnC.CompareMembers(Analyzer::GetDeclName(record), members);
 }
 
 void BkAsnComparer::compareAlternatives(const AsnType& choice) {
@@ -48,125 +43,141 @@ void BkAsnComparer::compareAlternatives(const AsnType& choice) {
     for (const AsnType* alternative : Analyzer::Members(choice))
         alternatives.push_back(
             {Analyzer::GetSelectorName(choice, *alternative), AsnOperand::Member(*alternative)});
-    asnC.CompareAlternatives(alternatives);
+    asnC.CompareAlternatives(Analyzer::GetDeclName(choice), alternatives);
 }
 
-void AsnCFile::DeclareComparer(Name name) {
-    Write("/* Comparing function for type ${type} */\n\n", "type"_arg = name);
-    StartFunction(signature::compare(name));
-    WriteLines("OM_boolean result = OM_TRUE;\n\n");
-}
-
-void AsnCFile::TerminateComparer() {
-    WriteLines("return result;\n");
-    TerminateFunction();
-}
-
-std::string AsnCFile::Comparison(const AsnOperand& operand, Name test, int depth) const {
+// The comparison, `depth` tabs in.
+void AsnCFile::appendComparison(std::string& out, const AsnOperand& operand, Name test,
+                                int depth) const {
     const Name tabs = Tabs(depth);
     if (!operand.isPointer)
-        return codeText("${tabs}result = ${library}cmp_${type}(${first}${second}${test});\n",
-                        "tabs"_arg = tabs, "library"_arg = operand.library(),
-                        "type"_arg = operand.typeName,
-                        "first"_arg = Argument(operand, ", ", Side::First),
-                        "second"_arg = Argument(operand, ", ", Side::Second), "test"_arg = test);
-    return codeText(R"(${tabs}if (${first} == NULL || ${second} == NULL)
+        return appendCodeText(
+            out, "${tabs}result = ${library}cmp_${type}(${first}${second}${test});\n",
+            "tabs"_arg = tabs, "library"_arg = operand.library(), "type"_arg = operand.typeName,
+            "first"_arg = Argument(operand, ", ", Side::First),
+            "second"_arg = Argument(operand, ", ", Side::Second), "test"_arg = test);
+    appendCodeText(out, R"(${tabs}if (${first} == NULL || ${second} == NULL)
 ${tabs}	result = ${first} == ${second};
 ${tabs}else
 ${tabs}	result = ${library}cmp_${type}(${arguments}${test});
 )",
-                    "tabs"_arg = tabs, "first"_arg = Place(operand, Side::First),
-                    "second"_arg = Place(operand, Side::Second), "library"_arg = operand.library(),
-                    "type"_arg = operand.typeName,
-                    "arguments"_arg = Argument(operand, ", ", Side::First) +
-                                      Argument(operand, ", ", Side::Second),
-                    "test"_arg = test);
+                   "tabs"_arg = tabs, "first"_arg = Place(operand, Side::First),
+                   "second"_arg = Place(operand, Side::Second), "library"_arg = operand.library(),
+                   "type"_arg = operand.typeName,
+                   "arguments"_arg =
+                       Argument(operand, ", ", Side::First) + Argument(operand, ", ", Side::Second),
+                   "test"_arg = test);
 }
 
-void AsnCFile::CompareMember(const AsnOperand& operand, bool hasFlag) {
-    AddMemberComment(*operand.member);
-    if (!hasFlag && !operand.isPointer) {
-        WriteLines(R"(
-if (result == OM_TRUE) {
-	result = ${library}cmp_${type}(${first}${second}operator);
-}
+// Each member under its comment, while the values are still alike. An optional member is compared
+// only where both values have it, and so is a pointer.
+void AsnCFile::CompareMembers(Name type, std::span<const RecordMember> members) {
+    std::string compared;
+    compared.reserve(members.size() * 256);
+    for (const RecordMember& member : members) {
+        const AsnOperand& operand = member.operand;
+        appendCodeText(compared, "/*\n** Member ${member}\n*/\n\n", "member"_arg = *operand.member);
+        if (!member.hasFlag) {
+            compared += "\n\tif (result == OM_TRUE) {\n";
+            appendComparison(compared, operand, "operator", 2);
+            compared += "\t}\n";
+            continue;
+        }
+        const auto presence = [&](Name value) {
+            if (!operand.isPointer)
+                return codeText("${value}->${member}IsPresent", "value"_arg = value,
+                                "member"_arg = *operand.member);
+            return codeText(
+                "(${value}->${member}IsPresent == OM_TRUE && ${value}->${member} != NULL)",
+                "value"_arg = value, "member"_arg = *operand.member);
+        };
+        appendCodeText(compared, R"(
+	if (result == OM_TRUE)
+		if (${first} != ${second})
+			result = OM_FALSE;
+
+
+	if (result == OM_TRUE) {
+		if (value1->${member}IsPresent == OM_TRUE) {
 )",
-                   "library"_arg = operand.library(), "type"_arg = operand.typeName,
-                   "first"_arg = Argument(operand, ", ", Side::First),
-                   "second"_arg = Argument(operand, ", ", Side::Second));
-        return;
+                       "first"_arg = presence("value1"), "second"_arg = presence("value2"),
+                       "member"_arg = *operand.member);
+        if (operand.isPointer) {
+            appendCodeText(compared, "\t\t\tif (value2->${member}IsPresent == OM_TRUE) {\n",
+                           "member"_arg = *operand.member);
+            appendComparison(compared, operand, "operator", 4);
+            compared += "\t\t\t}\n";
+        } else {
+            appendComparison(compared, operand, "operator", 3);
+        }
+        compared += "\t\t}\n\t}\n";
     }
-    if (!hasFlag) {
-        WriteLines("\nif (result == OM_TRUE) {\n${comparison}}\n",
-                   "comparison"_arg = Comparison(operand, "operator", 1));
-        return;
-    }
-    const auto presence = [&](Name value) {
-        if (!operand.isPointer)
-            return codeText("${value}->${member}IsPresent", "value"_arg = value,
-                            "member"_arg = *operand.member);
-        return codeText("(${value}->${member}IsPresent == OM_TRUE && ${value}->${member} != NULL)",
-                        "value"_arg = value, "member"_arg = *operand.member);
-    };
-    // A pointer member is compared only where both values have it.
-    std::string comparison = Comparison(operand, "operator", operand.isPointer ? 3 : 2);
-    if (operand.isPointer)
-        comparison = codeText(R"(		if (value2->${member}IsPresent == OM_TRUE) {
-${comparison}		}
-)",
-                              "member"_arg = *operand.member, "comparison"_arg = comparison);
-    WriteLines(R"(
-if (result == OM_TRUE)
-	if (${first} != ${second})
-		result = OM_FALSE;
+    beginFunction(Locals::None);
+    Write(R"(/* Comparing function for type ${type} */
 
+${head}
+{
+	OM_boolean result = OM_TRUE;
 
-if (result == OM_TRUE) {
-	if (value1->${member}IsPresent == OM_TRUE) {
-${comparison}	}
-}
-)",
-               "first"_arg = presence("value1"), "second"_arg = presence("value2"),
-               "member"_arg = *operand.member, "comparison"_arg = comparison);
+${unused}${members}
+	return result;
 }
 
-void AsnCFile::CompareAlternatives(std::span<const Alternative> alternatives) {
+)",
+          "type"_arg = type, "head"_arg = signature::compare(type),
+          "unused"_arg =
+              members.empty() ? "\t(void) value1;\n\t(void) value2;\n\t(void) operator;\n" : "",
+          "members"_arg = compared);
+}
+
+// Values of different choices differ under every operator.
+void AsnCFile::CompareAlternatives(Name type, std::span<const Alternative> alternatives) {
     std::string cases;
     inCase = true;
-    for (const Alternative& alternative : alternatives)
-        cases += codeText(R"(	case ${label} : {
-${comparison}		break;
-	}
-
-)",
-                          "label"_arg = alternative.label,
-                          "comparison"_arg = Comparison(alternative.operand, "operator", 2));
+    for (const Alternative& alternative : alternatives) {
+        appendCodeText(cases, "\t\tcase ${label} : {\n", "label"_arg = alternative.label);
+        appendComparison(cases, alternative.operand, "operator", 3);
+        cases += "\t\t\tbreak;\n\t\t}\n\n";
+    }
     inCase = false;
-    WriteLines(R"(if (value1->choice != value2->choice)
-	return OM_FALSE;
+    beginFunction(Locals::None);
+    Write(R"(/* Comparing function for type ${type} */
 
-switch(value1->choice) {
+${head}
+{
+	OM_boolean result = OM_TRUE;
 
-${cases}}
-)",
-               "cases"_arg = cases);
+	if (value1->choice != value2->choice)
+		return OM_FALSE;
+
+	switch(value1->choice) {
+
+${cases}	}
+	return result;
 }
 
-void AsnCFile::DescribeNodes(const KdAsn1MdCollectionTypeC& list) {
+)",
+          "type"_arg = type, "head"_arg = signature::compare(type), "cases"_arg = cases);
+}
+
+// The library compares the lists, through what the nodes tell it: where the next node is, whether
+// the order counts, when two elements are equal and their hash.
+void AsnCFile::CompareLists(const KdAsn1MdCollectionTypeC& list) {
     const std::string& name = BkAsnAnalyzer::GetDeclName(list);
+    const AsnOperand element = AsnOperand::Member(*list.elementType());
     inList = true;
-    StartFunction(codeText("static OM_boolean same_${list}Node(void *node1, void *node2)",
-                           "list"_arg = name));
-    if (AsnOperand::Member(*list.elementType()).isNull)
-        WriteLines("OM_boolean result;\n(void) node1;\n(void) node2;\n\n");
-    else
-        WriteLines("${list}Node *item1 = node1, *item2 = node2;\nOM_boolean result;\n\n",
-                   "list"_arg = name);
-    WriteLines("${comparison}", "comparison"_arg = Comparison(
-                                    AsnOperand::Member(*list.elementType()), "MP_EQUALITY", 0));
-    TerminateComparer();
+    std::string comparison;
+    appendComparison(comparison, element, "MP_EQUALITY", 1);
     const std::string hash = HashOf(*list.elementType());
-    Write(R"(static size_t hash_${list}Node(void *node)
+    inList = false;
+    beginFunction(Locals::None);
+    Write(R"(static OM_boolean same_${list}Node(void *node1, void *node2)
+{
+${items}
+${comparison}	return result;
+}
+
+static size_t hash_${list}Node(void *node)
 {
 	${item}
 
@@ -177,17 +188,27 @@ const ca_ber_nodes_t nodes_${list} = {
 	offsetof(${list}Node, next), ${isOrdered}, same_${list}Node, hash_${list}Node
 };
 
+/* Comparing function for type ${list} */
+
+${head}
+{
+	OM_boolean result = OM_TRUE;
+
+	result = ca_ber_compareLists(&nodes_${list}, value1->head, value2->head, operator);
+
+	return result;
+}
+
 )",
           "list"_arg = name,
+          "items"_arg = element.isNull ? "\tOM_boolean result;\n\t(void) node1;\n\t(void) node2;\n"
+                                       : codeText("\t${list}Node *item1 = node1, *item2 = node2;\n"
+                                                  "\tOM_boolean result;\n",
+                                                  "list"_arg = name),
+          "comparison"_arg = comparison,
           "item"_arg =
               hash.find("item") == std::string::npos ? "(void) node;" : name + "Node *item = node;",
           "hash"_arg = hash,
-          "isOrdered"_arg = list.kind() == AsnKind::SeqOf ? "OM_TRUE" : "OM_FALSE");
-    inList = false;
-}
-
-void AsnCFile::CompareLists(Name listType) {
-    WriteLines(
-        "result = ca_ber_compareLists(&nodes_${list}, value1->head, value2->head, operator);\n\n",
-        "list"_arg = listType);
+          "isOrdered"_arg = list.kind() == AsnKind::SeqOf ? "OM_TRUE" : "OM_FALSE",
+          "head"_arg = signature::compare(name));
 }

@@ -35,34 +35,33 @@ void BkAsnDecoder::GenAsnTypeDecContent(const AsnType& type) {
 
     asnH.DeclareDecContent(own);
     asnC.AddCommentType(own.typeName);
-    asnC.DeclareDecContent(own);
+    asnC.StartDecContent(own, GenAsnTypeDecLocVars(type));
     if (recordType(&type) && Analyzer::Members(type).empty())
         asnC.HasNoParts();
-    GenAsnTypeDecLocVars(type);
-    asnC.StartDecContent();
     GenAsnTypeDecContentBody(type, tags);
     asnC.TerminateDecContent();
 }
 
-void BkAsnDecoder::GenAsnTypeDecLocVars(const AsnType& type) {
+AsnCFile::DecoderLocals BkAsnDecoder::GenAsnTypeDecLocVars(const AsnType& type) {
+    AsnCFile::DecoderLocals locals;
     if (setType(&type)) {
         for (const AsnType* member : Analyzer::Members(type))
             if (!Analyzer::hasPresenceFlag(*member))
-                asnC.DeclareFound(Analyzer::GetAttributeName(*member));
-        asnC.DeclareMandatory();
+                locals.found.push_back(Analyzer::GetAttributeName(*member));
+        locals.isSet = true;
     } else if (seqType(&type)) {
-        if (!std::ranges::all_of(Analyzer::Members(type), &AsnType::isMandatory))
-            asnC.DeclareNextTagDecoder();
+        locals.leavesTag = !std::ranges::all_of(Analyzer::Members(type), &AsnType::isMandatory);
     } else if (collectionType(&type)) {
-        asnC.DeclareListItem(Analyzer::GetDeclName(type));
+        locals.listType = Analyzer::GetDeclName(type);
     }
+    return locals;
 }
 
 void BkAsnDecoder::GenAsnTypeDecContentBody(const AsnType& type, const std::vector<AsnTag>& tags) {
-    if (!tags.empty())
-        GenAsnTagDecoders(type, tags.front());
     if (Analyzer::isStructured(type.kind()))
         return decodeStructure(type, tags);
+    if (!tags.empty())
+        asnC.DecodeOwnTag(Analyzer::GetTypeName(type), tags.front());
     if (!choiceType(&type))
         return decodeBorrowed(type, tags);
     asnC.SetSubContLenForDecoded();
@@ -75,16 +74,6 @@ void BkAsnDecoder::GenAsnTypeDecContentBody(const AsnType& type, const std::vect
     asnC.TestNullContentLen();
 }
 
-// The type's own tag. An explicit one becomes the bound, and the identifier inside it is read.
-void BkAsnDecoder::GenAsnTagDecoders(const AsnType& type, const AsnTag& tag) {
-    asnC.AddLeadingTagTest(tag);
-    if (!tag.isExplicit)
-        return;
-    asnC.AddLenDec(Analyzer::GetTypeName(type));
-    asnC.SetContLenFromDecoded();
-    asnC.AddTagDec(Analyzer::GetTypeName(type), false, true);
-}
-
 void BkAsnDecoder::decodeBorrowed(const AsnType& type, const std::vector<AsnTag>& tags) {
     const AsnOperand operand = AsnOperand::Borrowed(type);
     asnC.SetSubContLenForDecoded();
@@ -95,16 +84,13 @@ void BkAsnDecoder::decodeBorrowed(const AsnType& type, const std::vector<AsnTag>
         asnC.TestNullContentLen();
 }
 
+// The identifiers and the length of the whole value, its members or elements, and the end of the
+// contents.
 void BkAsnDecoder::decodeStructure(const AsnType& type, const std::vector<AsnTag>& tags) {
-    const bool isWrapped = !tags.empty() && tags.front().isExplicit;
     if (tags.empty())
-        asnC.AddLeadingBasicTagTest(type.kind());
+        asnC.StartStructure(type.kind(), {}, std::nullopt);
     else
-        asnC.AddBasicTagTest(type.kind(), isWrapped);
-    asnC.AddLenDec(Analyzer::GetAsnTypeName(type.kind()));
-    if (isWrapped)
-        asnC.TestTagIsFilled("subContLen", "contLen");
-    asnC.SetContLenFromDecoded();
+        asnC.StartStructure(type.kind(), Analyzer::GetTypeName(type), tags.front());
     if (seqType(&type))
         GenAsnSequenceComponentDecoders(type);
     else if (setType(&type))
@@ -117,18 +103,9 @@ void BkAsnDecoder::decodeStructure(const AsnType& type, const std::vector<AsnTag
 // A member's identifier and tag. Behind an explicit tag, subContLen is what the member must fill.
 void BkAsnDecoder::GenAsnAttrTagDecs(const AsnOperand& operand, const std::optional<AsnTag>& tag,
                                      Identifier identifier, Mismatch mismatch) {
-    const bool conditional = identifier == Identifier::ToReadUnlessLeftOver;
-    if (identifier != Identifier::AtHand && tag)
-        asnC.AddTagDec(*tag, conditional);
-    else if (identifier != Identifier::AtHand)
-        asnC.AddTagDec(operand.word, conditional, true);
-    if (!tag)
-        return;
-    asnC.AddTagTest(*tag, mismatch == Mismatch::IsTemporary);
-    if (tag->isExplicit) {
-        asnC.AddLenDec(operand.word);
-        asnC.AddTagDec(operand.word, false, true);
-    }
+    asnC.DecodeTag(operand.word, tag, identifier != Identifier::AtHand,
+                   identifier == Identifier::ToReadUnlessLeftOver,
+                   mismatch == Mismatch::IsTemporary);
 }
 
 // `tag` is the one that has just matched, after which no other candidate can be tried.

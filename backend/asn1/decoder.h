@@ -22,9 +22,8 @@ private:
     enum class Mismatch { IsInvalid, IsTemporary };
 
     void GenAsnTypeDecContent(const AsnType& type);
-    void GenAsnTypeDecLocVars(const AsnType& type);
+    AsnCFile::DecoderLocals GenAsnTypeDecLocVars(const AsnType& type);
     void GenAsnTypeDecContentBody(const AsnType& type, const std::vector<AsnTag>& tags);
-    void GenAsnTagDecoders(const AsnType& type, const AsnTag& tag);
     void GenAsnAttrTagDecs(const AsnOperand& operand, const std::optional<AsnTag>& tag,
                            Identifier identifier, Mismatch mismatch);
     void GenAsnTypeDecContentCall(const AsnOperand& operand, const std::optional<AsnTag>& tag,

@@ -13,29 +13,34 @@ std::string_view classOf(const AsnTag& tag) {
 
 } // namespace
 
-// The head. The locals that every content decoder has are declared when the function ends.
-void AsnCFile::DeclareDecContent(const AsnOperand& type) {
-    StartFunction(signature::decContent(type));
+// The head, and the locals that the kind needs. Those that every content decoder has are declared
+// when the function ends.
+void AsnCFile::StartDecContent(const AsnOperand& own, const DecoderLocals& locals) {
+    StartFunction(signature::decContent(own));
     locals_ = Locals::Decoder;
     localsAt_ = FunctionOffset();
-}
-
-void AsnCFile::StartDecContent() {
-    WriteLines("\n*decLen = 0;\n");
+    std::string found;
+    for (const Name member : locals.found)
+        appendCodeText(found, "unsigned char foundAttr_${member} = OM_FALSE;\n",
+                       "member"_arg = member);
+    WriteLines(R"(${found}${mandatory}${nextTag}${list}${node}
+*decLen = 0;
+)",
+               "found"_arg = found,
+               "mandatory"_arg = locals.isSet ? "int mandatoryItems = 0;\n" : "",
+               "nextTag"_arg = locals.leavesTag ? "int decodeNextTag = OM_TRUE;\n" : "",
+               "list"_arg = locals.listType,
+               "node"_arg = locals.listType.empty() ? "" : "Node *item = NULL;\n\n");
 }
 
 void AsnCFile::TerminateDecContent() {
-    WriteLines("return result;\n");
-    TerminateFunction();
+    --indentLevel;
+    WriteLines("\treturn result;\n}\n\n");
 }
 
-void AsnCFile::AddTagDec(bool conditional, bool accumulate) {
-    Needs(kTagLen);
-    if (conditional) {
-        WriteLines("if (decodeNextTag) {\n");
-        ++indentLevel;
-    }
-    WriteLines(R"(if (result == OM_SUCCESS) {
+namespace {
+
+constexpr CodeText<"sum"> kTagRead = R"(if (result == OM_SUCCESS) {
 	result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 ${sum}
 	if (result == OM_SUCCESS) {
@@ -45,91 +50,11 @@ ${sum}
 			result = OM_ENCODING_INVALID;
 	}
 }
-)",
-               "sum"_arg = accumulate ? "\t*decLen += tagLen;\n" : "");
-    if (conditional)
-        CloseBrace();
-    NewLine();
-}
+)";
 
-void AsnCFile::AddTagDec(const AsnTag& tag, bool conditional) {
-    WriteLines("\n/* Extract tag [${class} ${number}] */\n", "class"_arg = classOf(tag),
-               "number"_arg = tag.number);
-    AddTagDec(conditional, true);
-}
+constexpr CodeText<"name"> kSubtypeTag = "\n/* Decode the leading tag of the ${name} subtype */\n";
 
-void AsnCFile::AddTagDec(Name name, bool conditional, bool accumulate) {
-    WriteLines("\n/* Decode the leading tag of the ${name} subtype */\n", "name"_arg = name);
-    AddTagDec(conditional, accumulate);
-}
-
-// Inside an explicit tag the whole identifier is tested; for an implicit one, its form.
-void AsnCFile::AddBasicTagTest(AsnKind kind, bool insideExplicitTag) {
-    const Name word = Analyzer::GetAsnTypeName(kind);
-    WriteLines(R"(
-/* Check tag for ${kind} */
-if (result == OM_SUCCESS) {
-	if (${mismatch})
-		result = OM_ENCODING_INVALID;
-}
-
-)",
-               "kind"_arg = word,
-               "mismatch"_arg = insideExplicitTag
-                                    ? codeText("tagValue >= CA_BER_LONG_TAG || "
-                                               "(tagValue | tagClass | tagForm) != TAG_${kind}",
-                                               "kind"_arg = word)
-                                    : "tagForm != TAG_CONS_FORM");
-}
-
-void AsnCFile::AddTagTest(const AsnTag& tag, bool wrongTagIsTemporary) {
-    WriteLines(R"(
-/* Check tag [${class} ${number}] */
-if (result == OM_SUCCESS) {
-	if (tagValue != ${number}
-		|| tagClass != TAG_${class}_CLASS${form})
-	  	result = ${failure};
-}
-)",
-               "class"_arg = classOf(tag), "number"_arg = tag.number,
-               "form"_arg = tag.isExplicit ? "\n\t\t|| tagForm != TAG_CONS_FORM" : "",
-               "failure"_arg = wrongTagIsTemporary ? "OM_TEMPORARY_ERROR" : "OM_ENCODING_INVALID");
-}
-
-void AsnCFile::AddLeadingBasicTagTest(AsnKind kind) {
-    Needs(kTagIsExplicit);
-    WriteLines(R"(
-/* Check leading tag for ${kind} */
-if (tagIsExplicit) {
-	if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_${kind})
-	    result = OM_TEMPORARY_ERROR;
-}
-else if (tagForm != TAG_CONS_FORM)
-	  result = OM_ENCODING_INVALID;
-
-)",
-               "kind"_arg = Analyzer::GetAsnTypeName(kind));
-}
-
-void AsnCFile::AddLeadingTagTest(const AsnTag& tag) {
-    Needs(kTagIsExplicit);
-    WriteLines(R"(
-/* Check leading tag [${class} ${number}] */
-if (tagIsExplicit) {
-	if (tagValue != ${number}
-	    || tagClass != TAG_${class}_CLASS${form})
-	  result = OM_TEMPORARY_ERROR;
-}
-)",
-               "class"_arg = classOf(tag), "number"_arg = tag.number,
-               "form"_arg = tag.isExplicit ? "\n\t    || tagForm != TAG_CONS_FORM" : "");
-    if (tag.isExplicit)
-        WriteLines("else if (tagForm != TAG_CONS_FORM)\n\t  result = OM_ENCODING_INVALID;\n\n");
-}
-
-void AsnCFile::AddLenDec(Name name) {
-    Needs(kLenLen);
-    WriteLines(R"(
+constexpr CodeText<"name"> kLengthRead = R"(
 /* Decode the length of the ${name} contents */
 if (result == OM_SUCCESS) {
 	result = ca_ber_decLength(contBuffer, &subContLen, &lenLen);
@@ -147,12 +72,149 @@ if (result == OM_SUCCESS) {
 		result = OM_ENCODING_INVALID;
 }
 
-)",
-               "name"_arg = name);
+)";
+
+} // namespace
+
+// The next identifier, counted off the remaining lengths. A conditional one is read only when no
+// member before has left one over.
+void AsnCFile::ReadTag(bool conditional, bool accumulate) {
+    Needs(kTagLen);
+    const Name sum = accumulate ? "\t*decLen += tagLen;\n" : "";
+    if (conditional) {
+        WriteLines("if (decodeNextTag) {\n");
+        ++indentLevel;
+    }
+    WriteLines(kTagRead, "sum"_arg = sum);
+    if (conditional)
+        CloseBrace();
+    NewLine();
 }
 
-void AsnCFile::SetContLenFromDecoded() {
-    WriteLines("\nif (result == OM_SUCCESS) {\n\tcontLen = subContLen;\n\n}\n");
+// A type's own tag, at the start of its content decoder: another type's identifier is a wrong tag
+// while the identifier is the one that the type expects. Inside an explicit tag, whose length
+// bounds the contents, the inner identifier is read.
+void AsnCFile::DecodeOwnTag(Name name, const AsnTag& tag) {
+    Needs(kTagIsExplicit);
+    if (!tag.isExplicit)
+        return WriteLines(R"(
+/* Check leading tag [${class} ${number}] */
+if (tagIsExplicit) {
+	if (tagValue != ${number}
+	    || tagClass != TAG_${class}_CLASS)
+	  result = OM_TEMPORARY_ERROR;
+}
+)",
+                          "class"_arg = classOf(tag), "number"_arg = tag.number);
+    Needs(kLenLen);
+    WriteLines(R"(
+/* Check leading tag [${class} ${number}] */
+if (tagIsExplicit) {
+	if (tagValue != ${number}
+	    || tagClass != TAG_${class}_CLASS
+	    || tagForm != TAG_CONS_FORM)
+	  result = OM_TEMPORARY_ERROR;
+}
+else if (tagForm != TAG_CONS_FORM)
+	  result = OM_ENCODING_INVALID;
+
+${length}
+if (result == OM_SUCCESS) {
+	contLen = subContLen;
+
+}
+
+/* Decode the leading tag of the ${name} subtype */
+)",
+               "class"_arg = classOf(tag), "number"_arg = tag.number,
+               "length"_arg = codeText(kLengthRead, "name"_arg = name), "name"_arg = name);
+    ReadTag(false, true);
+}
+
+// Up to the members or elements of a structure: its own tag, then its universal identifier, which
+// is a wrong tag only while the identifier is the one that the type expects; after an implicit
+// tag only the form is tested. The contents are narrowed to the length read, which fills an
+// explicit tag.
+void AsnCFile::StartStructure(AsnKind kind, Name name, const std::optional<AsnTag>& tag) {
+    const Name word = Analyzer::GetAsnTypeName(kind);
+    if (!tag) {
+        Needs(kTagIsExplicit);
+        WriteLines(R"(
+/* Check leading tag for ${kind} */
+if (tagIsExplicit) {
+	if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_${kind})
+	    result = OM_TEMPORARY_ERROR;
+}
+else if (tagForm != TAG_CONS_FORM)
+	  result = OM_ENCODING_INVALID;
+
+)",
+                   "kind"_arg = word);
+    } else {
+        DecodeOwnTag(name, *tag);
+        WriteLines(R"(
+/* Check tag for ${kind} */
+if (result == OM_SUCCESS) {
+	if (${mismatch})
+		result = OM_ENCODING_INVALID;
+}
+
+)",
+                   "kind"_arg = word,
+                   "mismatch"_arg = tag->isExplicit
+                                        ? codeText("tagValue >= CA_BER_LONG_TAG || "
+                                                   "(tagValue | tagClass | tagForm) != TAG_${kind}",
+                                                   "kind"_arg = word)
+                                        : "tagForm != TAG_CONS_FORM");
+    }
+    Needs(kLenLen);
+    WriteLines(kLengthRead, "name"_arg = word);
+    WriteLines(R"(${filled}
+if (result == OM_SUCCESS) {
+	contLen = subContLen;
+
+}
+)",
+               "filled"_arg = tag && tag->isExplicit ? R"(
+/* The value must fill its explicit tag */
+if (result == OM_SUCCESS && subContLen != contLen)
+	result = OM_ENCODING_INVALID;
+)"
+                                                     : "");
+}
+
+// A member's identifier, before its content call: read unless it is at hand (only when no member
+// before has left one over, for a `conditional` one), and tested against the member's tag. A
+// wrong one is `temporary` while another member may take it. Inside an explicit tag come its
+// length and the inner identifier.
+void AsnCFile::DecodeTag(Name word, const std::optional<AsnTag>& tag, bool read, bool conditional,
+                         bool temporary) {
+    if (read && tag)
+        WriteLines("\n/* Extract tag [${class} ${number}] */\n", "class"_arg = classOf(*tag),
+                   "number"_arg = tag->number);
+    else if (read)
+        WriteLines(kSubtypeTag, "name"_arg = word);
+    if (read)
+        ReadTag(conditional, true);
+    if (!tag)
+        return;
+    WriteLines(R"(
+/* Check tag [${class} ${number}] */
+if (result == OM_SUCCESS) {
+	if (tagValue != ${number}
+		|| tagClass != TAG_${class}_CLASS${form})
+	  	result = ${failure};
+}
+)",
+               "class"_arg = classOf(*tag), "number"_arg = tag->number,
+               "form"_arg = tag->isExplicit ? "\n\t\t|| tagForm != TAG_CONS_FORM" : "",
+               "failure"_arg = temporary ? "OM_TEMPORARY_ERROR" : "OM_ENCODING_INVALID");
+    if (!tag->isExplicit)
+        return;
+    Needs(kLenLen);
+    WriteLines(kLengthRead, "name"_arg = word);
+    WriteLines(kSubtypeTag, "name"_arg = word);
+    ReadTag(false, true);
 }
 
 void AsnCFile::SetSubContLenForDecoded() {
@@ -167,15 +229,6 @@ if (result == OM_SUCCESS) {
 }
 
 )");
-}
-
-void AsnCFile::TestTagIsFilled(Name innerLength, Name tagLength) {
-    WriteLines(R"(
-/* The value must fill its explicit tag */
-if (result == OM_SUCCESS && ${inner} != ${tag})
-	result = OM_ENCODING_INVALID;
-)",
-               "inner"_arg = innerLength, "tag"_arg = tagLength);
 }
 
 // The call of a content decoder, `depth` tabs in.
@@ -324,7 +377,7 @@ void AsnCFile::DecodeFromBer(const AsnOperand& own, bool isOpen) {
 		ca_buff_t cb, *contBuffer = &cb;
 		int subDecLen = 0;
 		int contLen = 0;
-		int subContLen = 0;
+		int subContLen = -1;
 		int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -387,18 +440,6 @@ if (result != OM_SUCCESS) {
 )",
                                                      "type"_arg = own.typeName));
     CloseBrace();
-}
-
-void AsnCFile::DeclareNextTagDecoder() {
-    WriteLines("int decodeNextTag = OM_TRUE;\n");
-}
-
-void AsnCFile::DeclareFound(Name member) {
-    WriteLines("unsigned char foundAttr_${member} = OM_FALSE;\n", "member"_arg = member);
-}
-
-void AsnCFile::DeclareMandatory() {
-    WriteLines("int mandatoryItems = 0;\n");
 }
 
 void AsnCFile::TestTagIsUsedUp() {
@@ -489,7 +530,8 @@ ${present}}
         WriteLines("}\n");
 }
 
-// `absent` sets each optional member to what its absence leaves.
+// `absent` sets each optional member to what its absence leaves. Each element's identifier is
+// another member's until one takes it.
 void AsnCFile::StartSetMembers(Name absent) {
     WriteLines(R"(${absent}while (result == OM_SUCCESS) {
 
@@ -499,6 +541,8 @@ void AsnCFile::StartSetMembers(Name absent) {
 )",
                "absent"_arg = absent);
     ++indentLevel;
+    ReadTag(false, true);
+    WriteLines("\nif (result == OM_SUCCESS) {\n\tresult = OM_TEMPORARY_ERROR;\n\n}\n");
 }
 
 void AsnCFile::StartSetMember(Name member, Name flag) {

@@ -21,26 +21,21 @@ void BkAsnEncoder::GenAsnTypeEncContent(const AsnType& type) {
 }
 
 void BkAsnEncoder::GenAsnTypeEncContentBody(const AsnType& type, const std::vector<AsnTag>& tags) {
-    if (recordType(&type)) {
-        if (Analyzer::Members(type).empty())
+    const KdAsn1MdCollectionTypeC* list = collectionType(&type);
+    if (recordType(&type) || list) {
+        if (list)
+            GenAsnTypeListEncoders(*list->elementType());
+        else if (Analyzer::Members(type).empty())
             asnC.HasNoParts();
-        GenAsnTypeComponentEncoders(type);
-        return encodeStructureTag(type, tags);
+        else
+            GenAsnTypeComponentEncoders(type);
+        if (tags.empty())
+            return asnC.EncodeStructureTag(type.kind(), {}, std::nullopt);
+        return asnC.EncodeStructureTag(type.kind(), Analyzer::GetTypeName(type), tags.front());
     }
-    if (const KdAsn1MdCollectionTypeC* list = collectionType(&type)) {
-        GenAsnTypeListEncoders(*list->elementType());
-        return encodeStructureTag(type, tags);
-    }
-    if (choiceType(&type)) {
-        encodeAlternatives(type, !tags.empty());
-    } else {
-        asnC.TestSuccessResult();
-        GenAsnTypeEncContentCall(AsnOperand::Borrowed(type), false);
-        asnC.SumUpContentLen();
-        asnC.CloseBrace();
-    }
-    for (std::size_t left = tags.size(); left > 0; --left)
-        GenAsnTagEncoders(type, tags[left - 1], left > 1);
+    if (choiceType(&type))
+        return encodeAlternatives(type, tags);
+    asnC.EncodeBorrowed(AsnOperand::Borrowed(type), type.kind(), Analyzer::GetTypeName(type), tags);
 }
 
 void BkAsnEncoder::GenAsnTypeComponentEncoders(const AsnType& record) {
@@ -57,51 +52,16 @@ void BkAsnEncoder::GenAsnTypeListEncoders(const AsnType& element) {
                         Analyzer::GetTypeName(element));
 }
 
-// The identifier of a CHOICE without a tag is that of its alternative.
-void BkAsnEncoder::encodeAlternatives(const AsnType& choice, bool isTagged) {
-    asnC.StartSwitch();
-    for (const AsnType* alternative : Analyzer::Members(choice)) {
-        const std::optional<AsnTag> tag = Analyzer::GetTag(*alternative);
-        asnC.StartCase(Analyzer::GetSelectorName(choice, *alternative), true);
-        GenAsnTypeEncContentCall(AsnOperand::Member(*alternative), !isTagged && !tag);
-        asnC.SumUpContentLen();
-        if (tag)
-            GenAsnTagEncoders(*alternative, *tag, isTagged);
-        asnC.TerminateCase(true);
-    }
-    asnC.AddDefaultCase("result = OM_ENCODING_INVALID");
-    asnC.TerminateSwitch();
-}
-
-void BkAsnEncoder::GenAsnTypeEncContentCall(const AsnOperand& operand, bool passThrough) {
-    asnC.EncodeContent(operand, passThrough);
-}
-
-// After a content call for the whole value: wraps or replaces the identifier that it left. The new
-// one is the caller's, or stays local when another tag goes around it.
-void BkAsnEncoder::GenAsnTagEncoders(const AsnType& type, const AsnTag& tag, bool local) {
-    const std::string_view name = Analyzer::GetTypeName(type);
-    if (tag.isExplicit) {
-        asnC.UseSubTypeTag(name);
-        asnC.AddContentLenEnc(type.kind());
-    } else {
-        asnC.IgnoreTag(name);
-    }
-    asnC.BuildTypeLeadingTag(type.kind(), tag, tag.isExplicit, local);
-}
-
-// After the members or elements: their length, and the identifier.
-void BkAsnEncoder::encodeStructureTag(const AsnType& type, const std::vector<AsnTag>& tags) {
-    asnC.AddContentLenEnc(type.kind());
-    if (tags.empty())
-        return asnC.BuildConstructedTypeLeadingTag(type.kind());
-    if (tags.front().isExplicit) {
-        asnC.AddBasicTagEnc(type.kind());
-        asnC.AddContentLenEnc(type.kind());
-    } else {
-        asnC.IgnoreTag(Analyzer::GetTypeName(type));
-    }
-    asnC.BuildTypeLeadingTag(type.kind(), tags.front(), true, false);
+// The identifier of a CHOICE without a tag is that of its alternative. A tagged one's alternatives
+// leave their identifiers for its tags.
+void BkAsnEncoder::encodeAlternatives(const AsnType& choice, std::span<const AsnTag> tags) {
+    std::vector<AsnCFile::EncodedAlternative> alternatives;
+    for (const AsnType* alternative : Analyzer::Members(choice))
+        alternatives.push_back({Analyzer::GetSelectorName(choice, *alternative),
+                                AsnOperand::Member(*alternative), alternative->kind(),
+                                std::string(Analyzer::GetTypeName(*alternative)),
+                                Analyzer::GetTag(*alternative)});
+    asnC.EncodeAlternatives(alternatives, choice.kind(), Analyzer::GetTypeName(choice), tags);
 }
 
 void BkAsnEncoder::GenAsnTypeEnc(const AsnType& type) {
@@ -111,41 +71,24 @@ void BkAsnEncoder::GenAsnTypeEnc(const AsnType& type) {
     asnC.DeclareEnc(own);
     const AsnType& mapped = Analyzer::TypeDirectlyMappedOnto(type);
     if (Analyzer::GetNativeForms(mapped).empty())
-        encodeAsBer(type);
+        asnC.EncodeAsBer(own);
     else if (choiceType(&mapped))
         encodeNativeChoice(type, mapped);
     else
-        asnC.BasicEnc(type, own);
+        asnC.EncodeNative(type, own);
     asnC.CloseBrace();
 }
 
 void BkAsnEncoder::encodeNativeChoice(const AsnType& type, const AsnType& choice) {
-    AsnTypes others;
-    asnC.StartSwitch();
+    std::vector<AsnCFile::NativeAlternative> natives;
+    std::vector<std::string_view> others;
     for (const AsnType* alternative : Analyzer::Members(choice)) {
-        if (Analyzer::GetNativeForms(*alternative).empty()) {
-            others.push_back(alternative);
-            continue;
-        }
-        const AsnOperand operand = AsnOperand::Member(*alternative);
-        asnC.StartCase(Analyzer::GetSelectorName(choice, *alternative), true);
-        if (Analyzer::BasicTypeMappedOnto(*alternative) == AsnKind::Choice)
-            asnC.AddEncCall(operand);
+        if (Analyzer::GetNativeForms(*alternative).empty())
+            others.push_back(Analyzer::GetSelectorName(choice, *alternative));
         else
-            asnC.BasicEnc(*alternative, operand);
-        asnC.TerminateCase(false);
+            natives.push_back({Analyzer::GetSelectorName(choice, *alternative),
+                               AsnOperand::Member(*alternative), alternative,
+                               Analyzer::BasicTypeMappedOnto(*alternative) == AsnKind::Choice});
     }
-    for (const AsnType* alternative : others)
-        asnC.StartCase(Analyzer::GetSelectorName(choice, *alternative),
-                       alternative == others.back());
-    if (!others.empty()) {
-        encodeAsBer(type);
-        asnC.TerminateCase(false);
-    }
-    asnC.AddDefaultCase("return OM_ENCODING_INVALID");
-    asnC.TerminateSwitch();
-}
-
-void BkAsnEncoder::encodeAsBer(const AsnType& type) {
-    asnC.EncodeAsBer(AsnOperand::Own(type));
+    asnC.EncodeNativeAlternatives(natives, others, AsnOperand::Own(type));
 }

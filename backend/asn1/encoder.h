@@ -18,12 +18,8 @@ private:
     void GenAsnTypeEncContentBody(const AsnType& type, const std::vector<AsnTag>& tags);
     void GenAsnTypeComponentEncoders(const AsnType& record);
     void GenAsnTypeListEncoders(const AsnType& element);
-    void GenAsnTypeEncContentCall(const AsnOperand& operand, bool passThrough);
-    void GenAsnTagEncoders(const AsnType& type, const AsnTag& tag, bool local);
     void GenAsnTypeEnc(const AsnType& type);
 
-    void encodeAlternatives(const AsnType& choice, bool isTagged);
-    void encodeStructureTag(const AsnType& type, const std::vector<AsnTag>& tags);
+    void encodeAlternatives(const AsnType& choice, std::span<const AsnTag> tags);
     void encodeNativeChoice(const AsnType& type, const AsnType& choice);
-    void encodeAsBer(const AsnType& type);
 };

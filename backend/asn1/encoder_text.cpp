@@ -22,43 +22,9 @@ std::string tagCall(std::string_view buffer, const AsnTag& tag, std::string_view
         "length"_arg = length);
 }
 
-} // namespace
-
-// Up to the statements. The locals are declared when the function ends; a list's node is not.
-void AsnCFile::StartEncContent(const AsnOperand& own, bool isList) {
-    StartFunction(signature::encContent(own));
-    locals_ = Locals::Encoder;
-    localsAt_ = FunctionOffset();
-    WriteLines(R"(${item}
-/* Initialize local tag buffer */
-ca_buff_init(subTagBuffer);
-
-/* Initialize overall length */
-*contLen = 0;
-)",
-               "item"_arg =
-                   isList ? codeText("${list}Node *item = NULL;\n\n", "list"_arg = own.typeName)
-                          : "");
-}
-
-void AsnCFile::TerminateEncContent() {
-    WriteLines(R"(
-/* Release local tag buffer */
-ca_buff_release(subTagBuffer);
-
-return result;
-)");
-    TerminateFunction();
-}
-
-void AsnCFile::DeclareEnc(const AsnOperand& type) {
-    StartFunction(signature::enc(type));
-}
-
-// The whole value through its content encoder, with the identifier in front, handed over as an
-// encoding.
-void AsnCFile::EncodeAsBer(const AsnOperand& own) {
-    WriteLines(R"(OM_return_code result = OM_SUCCESS;
+// A value that has no native form: the encoding that its content encoder makes, with the
+// identifier in front.
+constexpr CodeText<"type", "value"> kBerEncoding = R"(OM_return_code result = OM_SUCCESS;
 ca_buff_t cb, *contBuffer = &cb;
 int subContLen = 0;
 ca_buff_t stb, *subTagBuffer = &stb;
@@ -105,23 +71,55 @@ ca_buff_release(contBuffer);
 ca_buff_release(subTagBuffer);
 
 return result;
+)";
+
+} // namespace
+
+// Up to the statements. The locals are declared when the function ends; a list's node is not.
+void AsnCFile::StartEncContent(const AsnOperand& own, bool isList) {
+    StartFunction(signature::encContent(own));
+    locals_ = Locals::Encoder;
+    localsAt_ = FunctionOffset();
+    WriteLines(R"(${item}
+/* Initialize local tag buffer */
+ca_buff_init(subTagBuffer);
+
+/* Initialize overall length */
+*contLen = 0;
 )",
-               "type"_arg = own.typeName, "value"_arg = Argument(own, ","));
+               "item"_arg =
+                   isList ? codeText("${list}Node *item = NULL;\n\n", "list"_arg = own.typeName)
+                          : "");
 }
 
-// Nothing for a member that is no pointer. `verdict` is "result =" or "return".
-void AsnCFile::RefuseNullPointer(const AsnOperand& operand, Name verdict) {
-    if (operand.isPointer)
-        WriteLines("if (${pointer} == NULL)\n\t${verdict} OM_ENCODING_INVALID;\n",
-                   "pointer"_arg = Place(operand), "verdict"_arg = verdict);
+void AsnCFile::TerminateEncContent() {
+    --indentLevel;
+    WriteLines(R"(
+	/* Release local tag buffer */
+	ca_buff_release(subTagBuffer);
+
+	return result;
+}
+
+)");
+}
+
+void AsnCFile::DeclareEnc(const AsnOperand& type) {
+    StartFunction(signature::enc(type));
+}
+
+// The whole value through its content encoder, with the identifier in front, handed over as an
+// encoding.
+void AsnCFile::EncodeAsBer(const AsnOperand& own) {
+    WriteLines(kBerEncoding, "type"_arg = own.typeName, "value"_arg = Argument(own, ","));
 }
 
 // The content of an operand into the content buffer, and its identifier into the tag buffer: the
 // local one, or the caller's when the operand's identifier is the whole value's.
-void AsnCFile::EncodeContent(const AsnOperand& operand, bool passThrough) {
+std::string AsnCFile::encodedContent(const AsnOperand& operand, bool passThrough) {
     if (!passThrough)
         Needs(kSubTagLen | kSubTagForm);
-    WriteLines(R"(ca_buff_setwrite(subTagBuffer);
+    return codeText(R"(ca_buff_setwrite(subTagBuffer);
 result = ca_buff_status(subTagBuffer);
 ${refusal}
 if (result == OM_SUCCESS) {
@@ -130,43 +128,101 @@ if (result == OM_SUCCESS) {
 			${tag});
 }
 )",
-               "refusal"_arg = operand.isPointer ? codeText("if (${pointer} == NULL)\n\tresult = "
-                                                            "OM_ENCODING_INVALID;\n",
-                                                            "pointer"_arg = Place(operand))
-                                                 : std::string(),
-               "library"_arg = operand.library(), "type"_arg = operand.typeName,
-               "value"_arg = Argument(operand, ","),
-               "tag"_arg = passThrough ? "tagBuffer, tagLen, tagForm"
-                                       : "subTagBuffer, &subTagLen, &subTagForm");
+                    "refusal"_arg = operand.isPointer
+                                        ? codeText("if (${pointer} == NULL)\n\tresult = "
+                                                   "OM_ENCODING_INVALID;\n",
+                                                   "pointer"_arg = Place(operand))
+                                        : std::string(),
+                    "library"_arg = operand.library(), "type"_arg = operand.typeName,
+                    "value"_arg = Argument(operand, ","),
+                    "tag"_arg = passThrough ? "tagBuffer, tagLen, tagForm"
+                                            : "subTagBuffer, &subTagLen, &subTagForm");
 }
 
-void AsnCFile::AddEncCall(const AsnOperand& operand) {
-    RefuseNullPointer(operand, "return");
-    WriteLines("return ${library}enc_${type}(${value}encoding);\n",
-               "library"_arg = operand.library(), "type"_arg = operand.typeName,
-               "value"_arg = Argument(operand, ", "));
+// A value that the library or another type encodes: its content, and its own tags.
+void AsnCFile::EncodeBorrowed(const AsnOperand& borrowed, AsnKind kind, Name name,
+                              std::span<const AsnTag> tags) {
+    const std::string call = Indented(encodedContent(borrowed, false), 1);
+    WriteLines(R"(
+if (result == OM_SUCCESS) {
+${call}
+	/* Sum up the length of the subtype encoding */
+	*contLen += subContLen;
+}
+${tags})",
+               "call"_arg = call, "tags"_arg = leadingTags(kind, name, tags));
 }
 
-void AsnCFile::BasicEnc(const AsnType& type, const AsnOperand& operand) {
+// A native value into the descriptor: through the encoder of the CHOICE that it is, or copied.
+std::string AsnCFile::encCall(const AsnOperand& operand) const {
+    return codeText("${refusal}return ${library}enc_${type}(${value}encoding);\n",
+                    "refusal"_arg = operand.isPointer
+                                        ? codeText("if (${pointer} == NULL)\n\treturn "
+                                                   "OM_ENCODING_INVALID;\n",
+                                                   "pointer"_arg = Place(operand))
+                                        : std::string(),
+                    "library"_arg = operand.library(), "type"_arg = operand.typeName,
+                    "value"_arg = Argument(operand, ", "));
+}
+
+std::string AsnCFile::nativeValue(const AsnType& type, const AsnOperand& operand) const {
+    std::string text;
     if (Analyzer::BasicTypeMappedOnto(type) == AsnKind::Oid)
-        WriteLines("if ((${value}).length == 0)\n\treturn OM_ENCODING_INVALID;\n",
-                   "value"_arg = Place(operand));
-    WriteLines("encoding->syntax = ${syntax};\n", "syntax"_arg = Analyzer::GetXomSyntax(type));
+        text = codeText("if ((${value}).length == 0)\n\treturn OM_ENCODING_INVALID;\n",
+                        "value"_arg = Place(operand));
+    text +=
+        codeText("encoding->syntax = ${syntax};\n", "syntax"_arg = Analyzer::GetXomSyntax(type));
     const Name member = Analyzer::GetXomAttrName(type);
     if (member == "string")
-        return WriteLines("return ca_xom_strcpy(&(encoding->value.string), ${value});\n\n",
-                          "value"_arg = Parameter(operand));
+        return text + codeText("return ca_xom_strcpy(&(encoding->value.string), ${value});\n\n",
+                               "value"_arg = Parameter(operand));
     if (!operand.isNull)
-        WriteLines("encoding->value.${member} = ${value};\n\n", "member"_arg = member,
-                   "value"_arg = Place(operand));
-    WriteLines("return OM_SUCCESS;\n");
+        text += codeText("encoding->value.${member} = ${value};\n\n", "member"_arg = member,
+                         "value"_arg = Place(operand));
+    return text + "return OM_SUCCESS;\n";
 }
 
-void AsnCFile::SumUpContentLen() {
-    WriteLines("\n/* Sum up the length of the subtype encoding */\n*contLen += subContLen;\n");
+void AsnCFile::EncodeNative(const AsnType& type, const AsnOperand& own) {
+    WriteLines("${value}", "value"_arg = nativeValue(type, own));
 }
 
-void AsnCFile::AddContentLenEnc(AsnKind kind) {
+// The alternatives with a native form are stored so; the others share the encoding of the whole
+// value.
+void AsnCFile::EncodeNativeAlternatives(std::span<const NativeAlternative> natives,
+                                        std::span<const Name> others, const AsnOperand& own) {
+    std::string cases;
+    inCase = true;
+    for (const NativeAlternative& native : natives) {
+        const std::string statement =
+            native.byEncoder ? encCall(native.operand) : nativeValue(*native.type, native.operand);
+        cases += codeText("case ${label} : {\n${statement}}\n\n", "label"_arg = native.label,
+                          "statement"_arg = Indented(statement, 1));
+    }
+    if (!others.empty()) {
+        for (const Name label : others.first(others.size() - 1))
+            cases += codeText("case ${label} :\n", "label"_arg = label);
+        cases +=
+            codeText("case ${label} : {\n${encoding}}\n\n", "label"_arg = others.back(),
+                     "encoding"_arg = Indented(codeText(kBerEncoding, "type"_arg = own.typeName,
+                                                        "value"_arg = Argument(own, ",")),
+                                               1));
+    }
+    inCase = false;
+    WriteLines(R"(switch(value->choice) {
+
+${cases}	default : {
+		return OM_ENCODING_INVALID;
+	}
+}
+)",
+               "cases"_arg = Indented(cases, 1));
+}
+
+// The end of a structure's encoder, after its members or elements: the length of the contents and
+// the identifier, for the caller.
+void AsnCFile::EncodeStructureTag(AsnKind kind, Name name, const std::optional<AsnTag>& tag) {
+    if (tag)
+        return WriteLines("${tag}", "tag"_arg = leadingTag(kind, name, *tag, true, false));
     Needs(kLenLen);
     WriteLines(R"(
 /* Encode the length of the ${kind} contents */
@@ -174,14 +230,55 @@ if (result == OM_SUCCESS) {
 	result = ca_ber_encLength(*contLen, contBuffer, &lenLen);
 	*contLen += lenLen;
 }
+
+/* Build leading tag encoding for ${kind} : tag is CONSTRUCTED */
+if (result == OM_SUCCESS) {
+	result = ca_ber_encTag(tagBuffer, TAG_${kind}, tagLen);
+	*tagForm = TAG_CONS_FORM;
+}
 )",
                "kind"_arg = Analyzer::GetAsnTypeName(kind));
 }
 
-// Into the whole value's length.
-void AsnCFile::UseSubTypeTag(Name name) {
-    Needs(kSubTagLen);
-    WriteLines(R"(
+// A tag of a whole value, after its contents; `name` is the type whose content call left the
+// identifier at hand. An explicit tag goes around that identifier, or the universal one of a
+// structure, and the length of everything so far; an implicit one takes the identifier's place,
+// with the form that the content call left unless the value is structured. `isStructure`: the
+// contents are the members or elements, whose length comes first. `local` writes the tag into the
+// local tag buffer, where the tag around it takes it.
+std::string AsnCFile::leadingTag(AsnKind kind, Name name, const AsnTag& tag, bool isStructure,
+                                 bool local) {
+    constexpr CodeText<"kind"> kContentLength = R"(
+/* Encode the length of the ${kind} contents */
+if (result == OM_SUCCESS) {
+	result = ca_ber_encLength(*contLen, contBuffer, &lenLen);
+	*contLen += lenLen;
+}
+)";
+    const Name word = Analyzer::GetAsnTypeName(kind);
+    const bool structured = Analyzer::isStructured(kind);
+    std::string inner;
+    if (isStructure) {
+        Needs(kLenLen);
+        inner = codeText(kContentLength, "kind"_arg = word);
+    }
+    if (!tag.isExplicit) {
+        inner += codeText("\n/* Ignore the IMPLICIT tag of the subtype ${name} */\n\n",
+                          "name"_arg = name);
+    } else if (structured && !local) {
+        Needs(kSubTagLen | kSubTagForm);
+        inner += codeText(R"(
+/*  tag encoding for ${kind} : tag is CONSTRUCTED */
+if (result == OM_SUCCESS) {
+	subTagForm = TAG_CONS_FORM;
+	result = ca_ber_encTag(contBuffer, TAG_${kind}, &subTagLen);
+	*contLen += subTagLen;
+}
+)",
+                          "kind"_arg = word);
+    } else {
+        Needs(kSubTagLen);
+        inner += codeText(R"(
 /* Keep the tag of the subtype (EXPLICIT) ${name} */
 if (result == OM_SUCCESS) {
 	ca_buff_setread(subTagBuffer);
@@ -190,9 +287,83 @@ if (result == OM_SUCCESS) {
 	*contLen += subTagLen;
 }
 )",
-               "name"_arg = name);
+                          "name"_arg = name);
+    }
+    if (tag.isExplicit) {
+        Needs(kLenLen);
+        inner += codeText(kContentLength, "kind"_arg = word);
+    }
+    const bool constructed = tag.isExplicit || structured;
+    if (!constructed)
+        Needs(kSubTagForm);
+    const Name remark = constructed ? "is CONSTRUCTED" : "form is computed from previous tags";
+    const Name form = constructed ? "TAG_CONS_FORM" : "subTagForm";
+    const Name tagClass = Analyzer::GetTagClassType(tag.tagClass);
+    if (!local)
+        return codeText(R"(${inner}
+/* Build leading tag encoding for ${kind} : tag [${class} ${number}] ${remark} */
+if (result == OM_SUCCESS) {
+	*tagForm = ${form};
+	result = ${call};
+}
+)",
+                        "inner"_arg = inner, "kind"_arg = word, "class"_arg = tagClass,
+                        "number"_arg = tag.number, "remark"_arg = remark, "form"_arg = form,
+                        "call"_arg = tagCall("tagBuffer", tag, "*tagForm", "tagLen"));
+    Needs(kSubTagLen);
+    return codeText(R"(${inner}
+/* Build leading tag encoding for ${kind} : tag [${class} ${number}] ${remark} */
+if (result == OM_SUCCESS) {
+ca_buff_setwrite(subTagBuffer);
+result = ca_buff_status(subTagBuffer);
+if (result == OM_SUCCESS) {
+		*tagForm = ${form};
+		result = ${call};
+}
+}
+)",
+                    "inner"_arg = inner, "kind"_arg = word, "class"_arg = tagClass,
+                    "number"_arg = tag.number, "remark"_arg = remark, "form"_arg = form,
+                    "call"_arg = tagCall("subTagBuffer", tag, "*tagForm", "&subTagLen"));
 }
 
+// The tags of a value from the innermost out; all but the outermost wait in the local buffer.
+std::string AsnCFile::leadingTags(AsnKind kind, Name name, std::span<const AsnTag> tags) {
+    std::string text;
+    for (std::size_t left = tags.size(); left > 0; --left)
+        text += leadingTag(kind, name, tags[left - 1], false, left > 1);
+    return text;
+}
+
+// Each alternative's content, and its identifier: as the value's own when the CHOICE has no tag
+// (an alternative's tag goes into the caller's buffer), or left in the local buffer for the
+// CHOICE's own tag, which comes last. A selector that names no alternative cannot be encoded.
+void AsnCFile::EncodeAlternatives(std::span<const EncodedAlternative> alternatives, AsnKind kind,
+                                  Name name, std::span<const AsnTag> tags) {
+    std::string cases;
+    inCase = true;
+    for (const EncodedAlternative& alternative : alternatives) {
+        std::string body = encodedContent(alternative.operand, tags.empty() && !alternative.tag);
+        body += "\n/* Sum up the length of the subtype encoding */\n*contLen += subContLen;\n";
+        if (alternative.tag)
+            body += leadingTag(alternative.kind, alternative.name, *alternative.tag, false,
+                               !tags.empty());
+        cases += codeText("case ${label} : {\n${body}\tbreak;\n}\n\n",
+                          "label"_arg = alternative.label, "body"_arg = Indented(body, 1));
+    }
+    inCase = false;
+    WriteLines(R"(switch(value->choice) {
+
+${cases}	default : {
+		result = OM_ENCODING_INVALID;
+	}
+}
+${tags})",
+               "cases"_arg = Indented(cases, 1), "tags"_arg = leadingTags(kind, name, tags));
+}
+
+// Offered for tags that the generators do not write: a further tag of a type, and implicit tags
+// that keep the form of the identifier they replace.
 void AsnCFile::IgnoreTag(Name name) {
     WriteLines("\n/* Ignore the IMPLICIT tag of the subtype ${name} */\n\n", "name"_arg = name);
 }
@@ -218,69 +389,6 @@ void AsnCFile::IgnoreTag(int number, bool constructed) {
     Needs(kSubTagForm);
     WriteLines("/* Keep the form of the tag */\n\nsubTagForm = TAG_${form}_FORM;\n",
                "form"_arg = constructed ? "CONS" : "PRIM");
-}
-
-void AsnCFile::AddBasicTagEnc(AsnKind kind) {
-    Needs(kSubTagLen | kSubTagForm);
-    WriteLines(R"(
-/*  tag encoding for ${kind} : tag is CONSTRUCTED */
-if (result == OM_SUCCESS) {
-	subTagForm = TAG_CONS_FORM;
-	result = ca_ber_encTag(contBuffer, TAG_${kind}, &subTagLen);
-	*contLen += subTagLen;
-}
-)",
-               "kind"_arg = Analyzer::GetAsnTypeName(kind));
-}
-
-void AsnCFile::BuildConstructedTypeLeadingTag(AsnKind kind) {
-    WriteLines(R"(
-/* Build leading tag encoding for ${kind} : tag is CONSTRUCTED */
-if (result == OM_SUCCESS) {
-	result = ca_ber_encTag(tagBuffer, TAG_${kind}, tagLen);
-	*tagForm = TAG_CONS_FORM;
-}
-)",
-               "kind"_arg = Analyzer::GetAsnTypeName(kind));
-}
-
-void AsnCFile::BuildTypeLeadingTag(AsnKind kind, const AsnTag& tag, bool constructed, bool local) {
-    if (!constructed)
-        Needs(kSubTagForm);
-    if (local)
-        Needs(kSubTagLen);
-    // Written into the local buffer, the tag waits there for the tagged CHOICE around it.
-    if (local)
-        return WriteLines(
-            R"(
-/* Build leading tag encoding for ${kind} : tag [${class} ${number}] ${remark} */
-if (result == OM_SUCCESS) {
-ca_buff_setwrite(subTagBuffer);
-result = ca_buff_status(subTagBuffer);
-if (result == OM_SUCCESS) {
-		*tagForm = ${form};
-		result = ${call};
-}
-}
-)",
-            "kind"_arg = Analyzer::GetAsnTypeName(kind),
-            "class"_arg = Analyzer::GetTagClassType(tag.tagClass), "number"_arg = tag.number,
-            "remark"_arg = constructed ? "is CONSTRUCTED" : "form is computed from previous tags",
-            "form"_arg = constructed ? "TAG_CONS_FORM" : "subTagForm",
-            "call"_arg = tagCall("subTagBuffer", tag, "*tagForm", "&subTagLen"));
-    WriteLines(R"(
-/* Build leading tag encoding for ${kind} : tag [${class} ${number}] ${remark} */
-if (result == OM_SUCCESS) {
-	*tagForm = ${form};
-	result = ${call};
-}
-)",
-               "kind"_arg = Analyzer::GetAsnTypeName(kind),
-               "class"_arg = Analyzer::GetTagClassType(tag.tagClass), "number"_arg = tag.number,
-               "remark"_arg =
-                   constructed ? "is CONSTRUCTED" : "form is computed from previous tags",
-               "form"_arg = constructed ? "TAG_CONS_FORM" : "subTagForm",
-               "call"_arg = tagCall("tagBuffer", tag, "*tagForm", "tagLen"));
 }
 
 // A member, or an element of a list: its content, its identifier as the subtype's identifier, its

@@ -13,8 +13,15 @@ bool isConstructed(const KdAsn1MdValueC* value) {
     return listValue(value) || choiceValue(value);
 }
 
+// A value initializer of a NULL type takes nothing.
 std::string_view parameterType(const AsnType& type) {
     return BkAsnAnalyzer::MapsOntoNull(type) ? std::string_view()
+                                             : BkAsnAnalyzer::GetTypeName(type);
+}
+
+// What an evaluator or an initializer fills: for a NULL type, the library's Null.
+std::string_view filledType(const AsnType& type) {
+    return BkAsnAnalyzer::MapsOntoNull(type) ? BkAsnAnalyzer::GetBasicTypeName(AsnKind::Null)
                                              : BkAsnAnalyzer::GetTypeName(type);
 }
 
@@ -31,6 +38,9 @@ void BkAsnEvaluator::Generate(const Values& values, const AsnTypes& types,
         else if (!boolValue(value) && !intValue(value) && !realValue(value) && value->type())
             GenAsnTypeEvaluator(*value, *value->type(), kNoIndex);
     }
+    // Those that a put_ function calls, for a value that the list does not hold.
+    for (std::size_t at = 0; at < named_.size(); ++at)
+        GenAsnTypeEvaluator(*named_[at].first, *named_[at].second, kNoIndex);
     asnC.AddEmptyLine(2);
     for (const AsnType* type : types)
         GenAsnTypeInitializer(*type);
@@ -62,12 +72,12 @@ void BkAsnEvaluator::GenAsnTypeValueReference(const KdAsn1MdValueRefBaseC& assig
         return;
     const Part whole{assignment.assignedType(), assignment.boundValue()->deReference()};
     const std::string name = Analyzer::GetValueName(assignment);
-    prepare(whole, kNoIndex);
+    if (withBodies_ && isConstructed(whole.value))
+        nameOf(*whole.value, Analyzer::TypeMappedOnto(*whole.member), kNoIndex);
     asnH.DeclareValueReference(parameterType(*whole.member), name);
-    asnC.DeclareValueReference(parameterType(*whole.member), name);
-    if (withBodies_)
-        GenAsnTypeEvaluatorCall(whole, AsnOperand::Borrowed(*whole.member));
-    asnC.TerminateEvaluator();
+    asnC.FillValueReference(parameterType(*whole.member), name,
+                            withBodies_ ? fillingOf(whole, AsnOperand::Borrowed(*whole.member))
+                                        : AsnCFile::Filling{});
 }
 
 // Writes the evaluator that the statement for this part will call.
@@ -76,33 +86,44 @@ void BkAsnEvaluator::prepare(const Part& part, int index) {
         GenAsnTypeEvaluator(*part.value, Analyzer::TypeMappedOnto(*part.member), index);
 }
 
+// The evaluator's name, settled when first asked for: its value's, with a number where that is
+// taken. It may be written later.
+const std::string& BkAsnEvaluator::nameOf(const KdAsn1MdValueC& value, const AsnType& type,
+                                          int index) {
+    std::string& name = evaluators_[{&value, &type}];
+    if (name.empty()) {
+        name = Analyzer::GetValueName(value) + (index == kNoIndex ? "" : std::to_string(index));
+        if (const int uses = ++nameUses_[name]; uses > 1)
+            name += '_' + std::to_string(uses);
+        named_.emplace_back(&value, &type);
+    }
+    return name;
+}
+
 void BkAsnEvaluator::GenAsnTypeEvaluator(const KdAsn1MdValueC& value, const AsnType& type,
                                          int index) {
-    std::string& name = evaluators_[{&value, &type}];
-    if (!name.empty())
+    if (!written_.insert({&value, &type}).second)
         return;
-    name = Analyzer::GetValueName(value) + (index == kNoIndex ? "" : std::to_string(index));
-    if (const int uses = ++nameUses_[name]; uses > 1)
-        name += '_' + std::to_string(uses);
-
+    const std::string& name = nameOf(value, type, index);
     int position = 0;
     for (const Part& part : partsOf(value, type))
         prepare(part, collectionType(&type) ? ++position : kNoIndex);
-    asnH.DeclareEvaluator(parameterType(type), name);
-    asnC.DeclareEvaluator(parameterType(type), name);
-    GenAsnTypeEvaluatorBody(value, type);
-    asnC.TerminateEvaluator();
+    asnH.DeclareEvaluator(filledType(type), name);
+    GenAsnTypeEvaluatorBody(value, type, name);
 }
 
-void BkAsnEvaluator::GenAsnTypeEvaluatorBody(const KdAsn1MdValueC& value, const AsnType& type) {
+// The whole function.
+void BkAsnEvaluator::GenAsnTypeEvaluatorBody(const KdAsn1MdValueC& value, const AsnType& type,
+                                             std::string_view name) {
     if (!isConstructed(&value))
-        return GenAsnTypeEvaluatorCall({&type, &value}, AsnOperand::Borrowed(type));
+        return asnC.FillValue(filledType(type), name,
+                              fillingOf({&type, &value}, AsnOperand::Borrowed(type)));
     const std::vector<Part> parts = partsOf(value, type);
     std::vector<AsnCFile::Filling> fillings;
     for (const Part& part : parts)
         fillings.push_back(fillingOf(part, AsnOperand::Member(*part.member)));
     if (collectionType(&type))
-        return asnC.FillElements(Analyzer::GetDeclName(type), fillings);
+        return asnC.FillElements(filledType(type), name, Analyzer::GetDeclName(type), fillings);
     std::vector<AsnCFile::Filling> defaults;
     std::string selector;
     if (recordType(&type)) {
@@ -114,7 +135,8 @@ void BkAsnEvaluator::GenAsnTypeEvaluatorBody(const KdAsn1MdValueC& value, const 
         selector = Analyzer::GetSelectorName(type, *parts.front().member);
         fillings.resize(1);
     }
-    asnC.FillMembers(Analyzer::GetDeclName(type), defaults, selector, fillings);
+    asnC.FillMembers(filledType(type), name, Analyzer::GetDeclName(type), defaults, selector,
+                     fillings);
 }
 
 // How a part's value is given: a number or a string is assigned, a constructed value filled by its
@@ -145,10 +167,6 @@ AsnCFile::Filling BkAsnEvaluator::fillingOf(const Part& part, const AsnOperand& 
     return filling;
 }
 
-void BkAsnEvaluator::GenAsnTypeEvaluatorCall(const Part& part, const AsnOperand& operand) {
-    asnC.Fill(fillingOf(part, operand));
-}
-
 void BkAsnEvaluator::GenAsnTypeInitializer(const AsnType& type) {
     std::vector<Part> defaults;
     if (recordType(&type))
@@ -158,40 +176,15 @@ void BkAsnEvaluator::GenAsnTypeInitializer(const AsnType& type) {
     for (const Part& part : defaults)
         prepare(part, kNoIndex);
 
-    asnH.DeclareInitializer(Analyzer::GetDeclName(type), parameterType(type));
-    asnC.DeclareInitializer(Analyzer::GetDeclName(type), parameterType(type));
+    std::vector<std::string_view> members;
+    std::vector<AsnCFile::Filling> fillings;
     for (const Part& part : defaults) {
-        asnC.AddMemberComment(Analyzer::GetAttributeName(*part.member));
-        asnC.FillMember(withBodies_ ? fillingOf(part, AsnOperand::Member(*part.member))
-                                    : AsnCFile::Filling{});
+        members.push_back(Analyzer::GetAttributeName(*part.member));
+        fillings.push_back(withBodies_ ? fillingOf(part, AsnOperand::Member(*part.member))
+                                       : AsnCFile::Filling{});
     }
-    asnC.TerminateEvaluator();
-}
-
-void AsnCFile::startFiller(Name remark, Name subject, Name head) {
-    beginFunction(Locals::Filler);
-    Write("/* ${remark} ${subject} */\n\n${head} {\n", "remark"_arg = remark,
-          "subject"_arg = subject, "head"_arg = head);
-    ++indentLevel;
-    WriteLines("OM_return_code result = OM_SUCCESS;\n");
-}
-
-void AsnCFile::DeclareValueReference(Name typeName, Name valueName) {
-    startFiller("Value initializer for value", valueName,
-                signature::filler("put", valueName, typeName));
-}
-
-void AsnCFile::DeclareEvaluator(Name typeName, Name evaluator) {
-    startFiller("Default value for type", typeName, signature::filler("set", evaluator, typeName));
-}
-
-void AsnCFile::DeclareInitializer(Name name, Name typeName) {
-    startFiller("Default initializer for type", name, signature::filler("init", name, typeName));
-}
-
-void AsnCFile::TerminateEvaluator() {
-    WriteLines("return result;\n");
-    TerminateFunction();
+    asnH.DeclareInitializer(Analyzer::GetDeclName(type), filledType(type));
+    asnC.FillDefaults(Analyzer::GetDeclName(type), filledType(type), members, fillings);
 }
 
 // The statements that fill an operand, `depth` tabs in.
@@ -208,7 +201,7 @@ std::string AsnCFile::filled(const Filling& filling, int depth) const {
         return codeText(R"code(${tabs}OM_string def_${member} = OM_STRING("${literal}");
 ${tabs}result = ca_xom_strcpy(${value}, &def_${member});
 )code",
-                        "tabs"_arg = tabs, "member"_arg = filling.operand.member.value_or("value"),
+                        "tabs"_arg = tabs, "member"_arg = filling.operand.member.value_or(""),
                         "literal"_arg = filling.text, "value"_arg = Parameter(filling.operand));
     case Filling::How::Evaluate:
         if (filling.operand.isPointer)
@@ -228,77 +221,138 @@ ${tabs}	result = set_${name}(${value});
 
 // A member is filled only while the value is whole; one that has a flag is marked present.
 std::string AsnCFile::filledMember(const Filling& filling) const {
-    return codeText("\nif (result == OM_SUCCESS) {\n${present}${filling}}\n",
+    return codeText("\n\tif (result == OM_SUCCESS) {\n${present}${filling}\t}\n",
                     "present"_arg = filling.hasFlag
-                                        ? codeText("\tvalue->${member}IsPresent = OM_TRUE;\n",
+                                        ? codeText("\t\tvalue->${member}IsPresent = OM_TRUE;\n",
                                                    "member"_arg = *filling.operand.member)
                                         : std::string(),
-                    "filling"_arg = filled(filling, 1));
+                    "filling"_arg = filled(filling, 2));
 }
 
-void AsnCFile::Fill(const Filling& filling) {
-    WriteLines("${filling}", "filling"_arg = filled(filling, 0));
+void AsnCFile::FillValueReference(Name typeName, Name valueName, const Filling& filling) {
+    beginFunction(Locals::Filler);
+    Write(R"(/* Value initializer for value ${value} */
+
+${head} {
+	OM_return_code result = OM_SUCCESS;
+${filling}	return result;
 }
 
-void AsnCFile::FillMember(const Filling& filling) {
-    WriteLines("${member}", "member"_arg = filledMember(filling));
+)",
+          "value"_arg = valueName, "head"_arg = signature::filler("put", valueName, typeName),
+          "filling"_arg = filled(filling, 1));
+}
+
+void AsnCFile::FillValue(Name typeName, Name evaluator, const Filling& filling) {
+    beginFunction(Locals::Filler);
+    Write(R"(/* Default value for type ${type} */
+
+${head} {
+	OM_return_code result = OM_SUCCESS;
+${filling}	return result;
+}
+
+)",
+          "type"_arg = typeName, "head"_arg = signature::filler("set", evaluator, typeName),
+          "filling"_arg = filled(filling, 1));
 }
 
 // A record, or a CHOICE with its `selector`: what is not given is zero, or its default.
-void AsnCFile::FillMembers(Name type, std::span<const Filling> defaults, Name selector,
+void AsnCFile::FillMembers(Name typeName, Name evaluator, Name type,
+                           std::span<const Filling> defaults, Name selector,
                            std::span<const Filling> members) {
     std::string assigned;
     for (const Filling& filling : defaults)
-        assigned += filled(filling, 0);
+        assigned += filled(filling, 1);
     inCase = !selector.empty();
     std::string filledMembers;
     for (const Filling& filling : members)
         filledMembers += filledMember(filling);
     inCase = false;
-    WriteLines(R"(
-memset(value, 0, sizeof(*value));
+    beginFunction(Locals::Filler);
+    Write(R"(/* Default value for type ${typeName} */
+
+${head} {
+	OM_return_code result = OM_SUCCESS;
+
+	memset(value, 0, sizeof(*value));
 ${select}${defaults}${members}
-if (result != OM_SUCCESS) {
-	free_${type}(value);
+	if (result != OM_SUCCESS) {
+		free_${type}(value);
+	}
+
+	return result;
 }
 
 )",
-               "select"_arg = selector.empty() ? std::string()
-                                               : codeText("value->choice = ${selector};\n",
-                                                          "selector"_arg = selector),
-               "defaults"_arg = assigned, "members"_arg = filledMembers, "type"_arg = type);
+          "typeName"_arg = typeName, "head"_arg = signature::filler("set", evaluator, typeName),
+          "select"_arg = selector.empty() ? std::string()
+                                          : codeText("\tvalue->choice = ${selector};\n",
+                                                     "selector"_arg = selector),
+          "defaults"_arg = assigned, "members"_arg = filledMembers, "type"_arg = type);
 }
 
 // The nodes are made first and then filled in order. Numbers are simply assigned, so that one test
 // serves all of them.
-void AsnCFile::FillElements(Name listType, std::span<const Filling> elements) {
+void AsnCFile::FillElements(Name typeName, Name evaluator, Name listType,
+                            std::span<const Filling> elements) {
     inList = true;
     std::string filledElements;
     for (std::size_t at = 0; at < elements.size(); ++at) {
         const Filling& element = elements[at];
         const bool isScalar = element.isScalar;
         if (!isScalar || at == 0)
-            filledElements += "\nif (result == OM_SUCCESS) {\n";
-        filledElements += filled(element, 1);
-        filledElements += "\titem = item->next;\n";
+            filledElements += "\n\tif (result == OM_SUCCESS) {\n";
+        filledElements += filled(element, 2);
+        filledElements += "\t\titem = item->next;\n";
         if (!isScalar || at + 1 == elements.size())
-            filledElements += "}\n";
+            filledElements += "\t}\n";
     }
     inList = false;
     std::string making;
     if (!elements.empty())
-        making = codeText("for (i = 0; i < ${count}; i++) {\n${item}}\n\nitem = value->head;\n",
-                          "count"_arg = static_cast<int>(elements.size()),
-                          "item"_arg = NewItem(listType, 1));
-    WriteLines(R"(int i;
-${list}Node *item = NULL;
+        making = codeText(
+            "\tfor (i = 0; i < ${count}; i++) {\n${item}\t}\n\n\titem = value->head;\n",
+            "count"_arg = static_cast<int>(elements.size()), "item"_arg = NewItem(listType, 2));
+    beginFunction(Locals::Filler);
+    Write(R"(/* Default value for type ${typeName} */
 
-value->head = value->tail = NULL;
-${making}${elements}${freeing})",
-               "list"_arg = listType, "making"_arg = making, "elements"_arg = filledElements,
-               "freeing"_arg =
-                   elements.empty()
-                       ? std::string()
-                       : codeText("\nif (result != OM_SUCCESS) {\n\tfree_${list}(value);\n}\n\n",
-                                  "list"_arg = listType));
+${head} {
+	OM_return_code result = OM_SUCCESS;
+	int i;
+	${list}Node *item = NULL;
+
+	value->head = value->tail = NULL;
+${making}${elements}${freeing}	return result;
+}
+
+)",
+          "typeName"_arg = typeName, "head"_arg = signature::filler("set", evaluator, typeName),
+          "list"_arg = listType, "making"_arg = making, "elements"_arg = filledElements,
+          "freeing"_arg =
+              elements.empty()
+                  ? std::string("\n")
+                  : codeText("\n\tif (result != OM_SUCCESS) {\n\t\tfree_${list}(value);\n\t}\n\n",
+                             "list"_arg = listType));
+}
+
+// Each member that has a DEFAULT, under its comment.
+void AsnCFile::FillDefaults(Name name, Name typeName, std::span<const std::string_view> members,
+                            std::span<const Filling> fillings) {
+    std::string filledMembers;
+    for (std::size_t at = 0; at < members.size(); ++at)
+        filledMembers +=
+            codeText("/*\n** Member ${member}\n*/\n\n${filling}", "member"_arg = members[at],
+                     "filling"_arg = filledMember(fillings[at]));
+    beginFunction(Locals::Filler);
+    Write(R"(/* Default initializer for type ${name} */
+
+${head} {
+	OM_return_code result = OM_SUCCESS;
+${members}	return result;
+}
+
+)",
+          "name"_arg = name, "head"_arg = signature::filler("init", name, typeName),
+          "members"_arg = filledMembers);
 }

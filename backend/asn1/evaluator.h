@@ -32,15 +32,19 @@ private:
 
     void GenAsnTypeValueReference(const KdAsn1MdValueRefBaseC& assignment);
     void GenAsnTypeEvaluator(const KdAsn1MdValueC& value, const AsnType& type, int index);
-    void GenAsnTypeEvaluatorBody(const KdAsn1MdValueC& value, const AsnType& type);
-    void GenAsnTypeEvaluatorCall(const Part& part, const AsnOperand& operand);
+    void GenAsnTypeEvaluatorBody(const KdAsn1MdValueC& value, const AsnType& type,
+                                 std::string_view name);
     void GenAsnTypeInitializer(const AsnType& type);
 
+    const std::string& nameOf(const KdAsn1MdValueC& value, const AsnType& type, int index);
     void prepare(const Part& part, int index);
     AsnCFile::Filling fillingOf(const Part& part, const AsnOperand& operand) const;
 
     bool withBodies_ = false;
-    std::map<std::pair<const KdAsn1MdValueC*, const AsnType*>, std::string> evaluators_;
+    using Evaluated = std::pair<const KdAsn1MdValueC*, const AsnType*>;
+    std::map<Evaluated, std::string> evaluators_; // The names.
+    std::vector<Evaluated> named_;                // In the order of their names.
+    std::set<Evaluated> written_;
     std::map<std::string, int> nameUses_;
     std::set<const KdAsn1MdValueRefBaseC*> assignments_;
 };

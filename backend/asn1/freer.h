@@ -12,7 +12,7 @@ public:
 
 private:
     void GenAsnTypeFreer(const AsnType& type);
-    static bool isBare(const AsnType& type);
+    static bool isBare(const AsnType& record);
     void GenAsnTypeFreerBody(const AsnType& type);
     void GenAsnTypeComponentFreers(const AsnType& record);
     void GenAsnTypeListFreers(const KdAsn1MdCollectionTypeC& list);

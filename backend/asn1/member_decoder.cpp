@@ -72,8 +72,6 @@ void BkAsnDecoder::GenAsnSetComponentDecoders(const AsnType& set) {
             absent.append(whenAbsent(*member)).append("\n");
     }
     asnC.StartSetMembers(absent);
-    asnC.AddTagDec(false, true);
-    asnC.SetWrongTagResult();
     for (const AsnType* member : Analyzer::Members(set)) {
         const std::string name = Analyzer::GetAttributeName(*member);
         const std::string flag =

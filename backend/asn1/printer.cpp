@@ -16,11 +16,10 @@ void BkAsnPrinter::GenAsnTypePrinter(const AsnType& type) {
         return asnH.DefinePrinter(name, AsnOperand::Borrowed(type));
     asnH.DeclarePrinter(name);
     asnC.AddCommentType(name);
-    asnC.DeclarePrinter(name);
     GenAsnTypePrinterBody(type);
-    asnC.TerminateFunction();
 }
 
+// The whole function.
 void BkAsnPrinter::GenAsnTypePrinterBody(const AsnType& type) {
     if (recordType(&type))
         GenAsnTypeComponentPrinters(type);
@@ -36,9 +35,7 @@ void BkAsnPrinter::GenAsnTypeComponentPrinters(const AsnType& record) {
     for (const AsnType* member : Analyzer::Members(record))
         members.push_back({Analyzer::GetPrintedName(*member), AsnOperand::Member(*member),
                            Analyzer::hasPresenceFlag(*member)});
-    if (members.empty())
-        asnC.MarkUnused("value");
-    asnC.PrintMembers(members);
+    asnC.PrintMembers(Analyzer::GetDeclName(record), members);
 }
 
 void BkAsnPrinter::GenAsnTypeListPrinters(const KdAsn1MdCollectionTypeC& list) {
@@ -48,20 +45,12 @@ void BkAsnPrinter::GenAsnTypeListPrinters(const KdAsn1MdCollectionTypeC& list) {
 void BkAsnPrinter::printAlternatives(const AsnType& choice) {
     std::vector<AsnCFile::Alternative> alternatives;
     std::vector<std::string> printedNames;
-    bool allBasic = true;
     for (const AsnType* alternative : Analyzer::Members(choice)) {
         alternatives.push_back(
             {Analyzer::GetSelectorName(choice, *alternative), AsnOperand::Member(*alternative)});
         printedNames.push_back(Analyzer::GetPrintedName(*alternative));
-        allBasic = allBasic && alternatives.back().operand.isBasic;
     }
-    if (allBasic)
-        asnC.MarkUnused("indent");
-    asnC.PrintAlternatives(alternatives, printedNames);
-}
-
-void AsnCFile::DeclarePrinter(Name name) {
-    StartFunction(signature::print(name));
+    asnC.PrintAlternatives(Analyzer::GetDeclName(choice), alternatives, printedNames);
 }
 
 // The call that prints an operand: the library's printers take no indentation.
@@ -77,7 +66,7 @@ std::string AsnCFile::printCall(const AsnOperand& operand) const {
 
 // A record's members, each under its comment: all but the last line end with a comma, and an
 // optional member or a pointer is printed only when there is a value.
-void AsnCFile::PrintMembers(std::span<const PrintedMember> members) {
+void AsnCFile::PrintMembers(Name type, std::span<const PrintedMember> members) {
     static constexpr Name kClosing[] = {"", "\t}\n", "\t\t}\n\t}\n"}; // Of the blocks around.
     std::string printed;
     printed.reserve(members.size() * 256);
@@ -109,20 +98,26 @@ ${close})",
                        "comma"_arg = withComma ? "fprintf(f, \",\");\n" : "",
                        "close"_arg = kClosing[depth - 1]);
     }
-    Write(R"(	fprintf(f, "{\n");
+    beginFunction(Locals::None);
+    Write(R"(${head}
+{
+${unused}	fprintf(f, "{\n");
 	indent++;
 ${members}
 	indent--;
 	ca_ber_Indent(f, indent);
 	fprintf(f, "}");
+}
+
 )",
-          "members"_arg = printed);
+          "head"_arg = signature::print(type),
+          "unused"_arg = members.empty() ? "\t(void) value;\n" : "", "members"_arg = printed);
 }
 
 // A pointer element is printed only when it points to a value.
 void AsnCFile::PrintElements(Name listType, const AsnOperand& element) {
     inList = true;
-    const int depth = element.isPointer ? 2 : 1;
+    const int depth = element.isPointer ? 3 : 2;
     std::string printing = codeText(R"(${tabs}ca_ber_Indent(f, indent);
 ${tabs}${call}
 ${tabs}if (item->next != NULL)
@@ -131,45 +126,64 @@ ${tabs}fprintf(f, "\n");
 )",
                                     "tabs"_arg = Tabs(depth), "call"_arg = printCall(element));
     if (element.isPointer)
-        printing = codeText("\tif (${pointer} != NULL) {\n${printing}\t}\n",
+        printing = codeText("\t\tif (${pointer} != NULL) {\n${printing}\t\t}\n",
                             "pointer"_arg = Place(element), "printing"_arg = printing);
-    WriteLines(R"(${list}Node *item = NULL;
-
-fprintf(f, "{\n");
-indent++;
-indent++;
-for (item = value->head; item != NULL; item = item->next) {
-${printing}}
-indent--;
-indent--;
-ca_ber_Indent(f, indent);
-fprintf(f, "}");
-)",
-               "list"_arg = listType, "printing"_arg = printing);
     inList = false;
+    beginFunction(Locals::None);
+    Write(R"(${head}
+{
+	${list}Node *item = NULL;
+
+	fprintf(f, "{\n");
+	indent++;
+	indent++;
+	for (item = value->head; item != NULL; item = item->next) {
+${printing}	}
+	indent--;
+	indent--;
+	ca_ber_Indent(f, indent);
+	fprintf(f, "}");
 }
 
-// The alternative's name, then its value; a pointer only when it points to one.
-void AsnCFile::PrintAlternatives(std::span<const Alternative> alternatives,
+)",
+          "head"_arg = signature::print(listType), "list"_arg = listType,
+          "printing"_arg = printing);
+}
+
+// The alternative's name, then its value; a pointer only when it points to one. The library's
+// printers take no indentation.
+void AsnCFile::PrintAlternatives(Name type, std::span<const Alternative> alternatives,
                                  std::span<const std::string> printedNames) {
     std::string cases;
+    bool allBasic = true;
     inCase = true;
     for (std::size_t at = 0; at < alternatives.size(); ++at) {
         const AsnOperand& operand = alternatives[at].operand;
-        const int depth = operand.isPointer ? 3 : 2;
+        allBasic = allBasic && operand.isBasic;
+        const int depth = operand.isPointer ? 4 : 3;
         std::string printing = codeText("${tabs}fprintf(f, \"${name}\t\");\n${tabs}${call}\n",
                                         "tabs"_arg = Tabs(depth), "name"_arg = printedNames[at],
                                         "call"_arg = printCall(operand));
         if (operand.isPointer)
-            printing = codeText("\t\tif (${pointer} != NULL) {\n${printing}\t\t}\n",
+            printing = codeText("\t\t\tif (${pointer} != NULL) {\n${printing}\t\t\t}\n",
                                 "pointer"_arg = Place(operand), "printing"_arg = printing);
-        cases += codeText(R"(	case ${label} : {
-${printing}		break;
-	}
+        cases += codeText(R"(		case ${label} : {
+${printing}			break;
+		}
 
 )",
                           "label"_arg = alternatives[at].label, "printing"_arg = printing);
     }
     inCase = false;
-    WriteLines("switch(value->choice) {\n\n${cases}}\n", "cases"_arg = cases);
+    beginFunction(Locals::None);
+    Write(R"(${head}
+{
+${unused}	switch(value->choice) {
+
+${cases}	}
+}
+
+)",
+          "head"_arg = signature::print(type), "unused"_arg = allBasic ? "\t(void) indent;\n" : "",
+          "cases"_arg = cases);
 }

@@ -16,9 +16,6 @@ const std::string& structTag(const AsnType& type) {
 } // namespace
 
 void BkAsnTypeGenerator::Generate(const AsnTypes& types) {
-    for (const AsnType* type : types)
-        if (isStructure(*type) && Analyzer::isRecursive(*type))
-            asnH.DeclareStruct(Analyzer::GetDeclName(*type));
     for (const AsnType* type : types) {
         GenAsnTypeDefinition(*type);
         defined_.mark(type);
@@ -40,9 +37,7 @@ void BkAsnTypeGenerator::GenAsnTypeDefinition(const AsnType& type) {
     } else if (collectionType(&type)) {
         defineList(*collectionType(&type));
     } else if (recordType(&type)) {
-        asnH.DefineStruct(name, type.kind());
-        GenAsnTypeComponentDefinitions(type);
-        asnH.TerminateStruct(name);
+        asnH.DefineStruct(name, type.kind(), GenAsnTypeComponentDefinitions(type, 1));
     } else {
         if (const KdAsn1MdBitStringTypeC* bits = bitStringType(&type))
             for (const KdAsn1MdSigNamedNbElemC* bit : bits->namedNumbers())
@@ -62,26 +57,20 @@ void BkAsnTypeGenerator::defineOtherName(const AsnType& type) {
 }
 
 void BkAsnTypeGenerator::defineEnumeration(const KdAsn1MdEnumTypeC& type) {
-    const std::string& name = Analyzer::GetDeclName(type);
-    asnH.DefineEnum(name);
+    std::string items;
     for (const KdAsn1MdSigNamedNbElemC* item : type.namedNumbers())
-        asnH.AddEnumMember(Analyzer::GetConstantName(type, *item), item->number(),
-                           item == type.namedNumbers().last());
-    asnH.TerminateEnum(name);
+        AsnHFile::AppendEnumMember(items, Analyzer::GetConstantName(type, *item), item->number(),
+                                   item == type.namedNumbers().last());
+    asnH.DefineEnum(Analyzer::GetDeclName(type), items);
 }
 
 void BkAsnTypeGenerator::defineChoice(const AsnType& type) {
-    const std::string& name = Analyzer::GetDeclName(type);
-    asnH.DefineStruct(name, type.kind());
-    asnH.StartEnum();
+    std::string selectors;
     for (const AsnType* alternative : Analyzer::Members(type))
-        asnH.AddEnumMember(Analyzer::GetSelectorName(type, *alternative),
-                           alternative == Analyzer::Members(type).last());
-    asnH.TerminateEnum("choice");
-    asnH.StartUnion(name);
-    GenAsnTypeComponentDefinitions(type);
-    asnH.TerminateUnion("value");
-    asnH.TerminateStruct(name);
+        AsnHFile::AppendSelector(selectors, Analyzer::GetSelectorName(type, *alternative),
+                                 alternative == Analyzer::Members(type).last());
+    asnH.DefineChoice(Analyzer::GetDeclName(type), selectors,
+                      GenAsnTypeComponentDefinitions(type, 2));
 }
 
 void BkAsnTypeGenerator::defineList(const KdAsn1MdCollectionTypeC& type) {
@@ -95,24 +84,29 @@ void BkAsnTypeGenerator::defineList(const KdAsn1MdCollectionTypeC& type) {
     asnH.ListDeclare(Analyzer::GetDeclName(type), elementType, type.kind(), declaration);
 }
 
-void BkAsnTypeGenerator::GenAsnTypeComponentDefinitions(const AsnType& type) {
+// The lines of the members, `depth` tabs in.
+std::string BkAsnTypeGenerator::GenAsnTypeComponentDefinitions(const AsnType& type, int depth) {
+    std::string members;
+    members.reserve(Analyzer::Members(type).size() * 64);
     bool hasMembers = false;
     for (const AsnType* member : Analyzer::Members(type))
-        hasMembers |= GenAsnTypeReference(*member);
+        hasMembers |= GenAsnTypeReference(*member, depth, members);
     if (!hasMembers) // C has no empty structure or union.
-        asnH.AddStructMember(Analyzer::GetBasicTypeName(AsnKind::Null), "unused", false);
+        AsnHFile::AppendMember(members, depth, Analyzer::GetBasicTypeName(AsnKind::Null), "unused",
+                               false);
+    return members;
 }
 
 // False when the member takes no room.
-bool BkAsnTypeGenerator::GenAsnTypeReference(const AsnType& member) {
-    const std::string name = Analyzer::GetAttributeName(member);
+bool BkAsnTypeGenerator::GenAsnTypeReference(const AsnType& member, int depth, std::string& out) {
+    const std::string& name = Analyzer::GetAttributeName(member);
     const bool hasValue = !Analyzer::MapsOntoNull(member);
     const bool hasFlag = Analyzer::hasPresenceFlag(member);
     if (Analyzer::isPointer(member))
-        asnH.AddStructMember(structTag(member), name, true);
+        AsnHFile::AppendMember(out, depth, structTag(member), name, true);
     else if (hasValue)
-        asnH.AddStructMember(Analyzer::GetTypeName(member), name, false);
+        AsnHFile::AppendMember(out, depth, Analyzer::GetTypeName(member), name, false);
     if (hasFlag)
-        asnH.AddMemberPresence(name);
+        AsnHFile::AppendMemberPresence(out, depth, name);
     return hasValue || hasFlag;
 }

@@ -13,8 +13,8 @@ public:
 
 private:
     void GenAsnTypeDefinition(const AsnType& type);
-    void GenAsnTypeComponentDefinitions(const AsnType& type);
-    bool GenAsnTypeReference(const AsnType& member);
+    std::string GenAsnTypeComponentDefinitions(const AsnType& type, int depth);
+    bool GenAsnTypeReference(const AsnType& member, int depth, std::string& out);
 
     void defineEnumeration(const KdAsn1MdEnumTypeC& type);
     void defineChoice(const AsnType& type);

@@ -24,13 +24,10 @@ void perform(const Request& request, xom::Handle& argument, Work&& work) {
 // distinguished name whose RDNs have one AVA each, in a tree where no top node's name has more.
 // Null leaves the base to `resolve`, which also tells why there is none.
 Node* quickBase(Runtime& runtime, const ca_class_t* moClass, OM_private_object instance) {
-    // Most names have a few RDNs.
-    constexpr std::size_t kUsualRdns = 4;
     struct Reading {
         Name name;
         bool whole = true;
     } reading;
-    reading.name.reserve(kUsualRdns);
     const auto read = [](void* reader, const OM_descriptor* type, const OM_descriptor* value,
                          OM_boolean furtherAvas) -> OM_boolean {
         auto& into = *static_cast<Reading*>(reader);

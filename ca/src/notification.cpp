@@ -1,20 +1,41 @@
 // Offers notifications to the discriminators and logs.
+#include "ca/kit/source_name.h"
+
 #include "ca/src/mit/locate.h"
+#include "ca/src/mit/name.h"
 #include "ca/src/trace.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
 
 using namespace quaro;
 
 namespace {
 
 // A hook may add and delete instances, the source among them, and notify in its turn.
-void offerToClass(ca_context_t* context, const ca_class_t& moClass, OM_descriptor* eventType,
-                  OM_descriptor* eventInfo, Node& source) {
-    const Tree::Instances& instances = source.tree()->instancesOf(&moClass);
-    const std::vector<NodeRef> receivers(instances.begin(), instances.end());
+void offerTo(std::span<const NodeRef> receivers, ca_context_t* context, const ca_class_t& moClass,
+             OM_descriptor* eventType, OM_descriptor* eventInfo, Node& source) {
     for (const NodeRef& receiver : receivers)
         if (!receiver->deleted)
             moClass.potential(context, eventType, eventInfo, receiver.get(), &source,
                               source.deleted ? nullptr : source.usrRef);
+}
+
+// An agent has a few discriminators and logs of a class as a rule; those are held on the stack.
+void offerToClass(ca_context_t* context, const ca_class_t& moClass, OM_descriptor* eventType,
+                  OM_descriptor* eventInfo, Node& source) {
+    constexpr std::size_t kFew = 8;
+    const Tree::Instances& instances = source.tree()->instancesOf(&moClass);
+    if (instances.size() > kFew) {
+        const std::vector<NodeRef> receivers(instances.begin(), instances.end());
+        return offerTo(receivers, context, moClass, eventType, eventInfo, source);
+    }
+    std::array<NodeRef, kFew> receivers;
+    std::transform(instances.begin(), instances.end(), receivers.begin(),
+                   [](Node* node) { return NodeRef(node); });
+    offerTo(std::span(receivers).first(instances.size()), context, moClass, eventType, eventInfo,
+            source);
 }
 
 OM_return_code notify(ca_context_t* context, OM_descriptor* eventType, OM_descriptor* eventInfo,
@@ -35,6 +56,55 @@ OM_return_code notify(ca_context_t* context, OM_descriptor* eventType, OM_descri
 }
 
 } // namespace
+
+namespace quaro {
+
+namespace {
+
+// Whether the name is the node's, RDN by RDN from the node up; and whether the name of the node's
+// first-level ancestor is all in the tree's nodes, not partly in an object of its own.
+bool isWholeNameOf(const Name& name, const Node& node) {
+    std::string_view rest = name.packed(0, name.size());
+    const Node* above = &node;
+    for (; !above->isRoot(); above = above->parent) {
+        if (!rest.ends_with(above->rdn()) || (above->depth == 1 && above->hasFullName))
+            return false;
+        rest.remove_suffix(above->rdnSize());
+    }
+    return rest.empty();
+}
+
+// A discriminator and a log each read the name of each notification, and a source often notifies
+// several times in a row: the last name made serves them all while it is the source's.
+std::shared_ptr<const InstanceName> nameOf(const Node& node) {
+    thread_local std::shared_ptr<const InstanceName> last;
+    if (last && isWholeNameOf(last->name(), node))
+        return last;
+    auto made = std::make_shared<const InstanceName>(node);
+    if (isWholeNameOf(made->name(), node))
+        last = made;
+    return made;
+}
+
+} // namespace
+
+SourceName::SourceName(void* caRef) : name_(nameOf(*asNode(caRef))) {}
+
+SourceName::~SourceName() = default;
+
+const OM_descriptor* SourceName::instance() const {
+    return name_->get();
+}
+
+std::size_t SourceName::size() const {
+    return name_->name().size();
+}
+
+std::pair<OM_descriptor, OM_descriptor> SourceName::rdn(std::size_t position) const {
+    return name_->name().ava(position);
+}
+
+} // namespace quaro
 
 OM_return_code ca_efdLogMechanism(ca_context_t* context, OM_descriptor* eventType,
                                   OM_descriptor* eventInfo, void* caRef) {

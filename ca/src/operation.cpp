@@ -30,7 +30,7 @@ void Atom::setInTransition(bool on) {
 
 std::shared_ptr<Operation> Operations::ca_createOperCtx(const Request& request,
                                                         xom::Handle argument) {
-    auto operation = std::make_shared<Operation>(request);
+    auto operation = std::allocate_shared<Operation>(xom::Recycling<Operation>(), request);
     operation->argument = std::move(argument);
     operation->place = opList_.insert(opList_.end(), operation);
     return operation;
@@ -38,7 +38,7 @@ std::shared_ptr<Operation> Operations::ca_createOperCtx(const Request& request,
 
 std::shared_ptr<Atom> Operations::ca_createAtomCtx(const std::shared_ptr<Operation>& operation,
                                                    Node* node) {
-    auto atom = std::make_shared<Atom>();
+    auto atom = std::allocate_shared<Atom>(xom::Recycling<Atom>());
     atom->operation = operation;
     atom->node = NodeRef(node);
     do {
@@ -103,7 +103,9 @@ void Operations::ca_freeAtomChain(Operation& operation) {
 }
 
 bool Operations::hasWalk(Readiness ready) const {
-    return std::any_of(walking_.begin(), walking_.end(),
+    // Asked twice in every pass of the loop, when mostly no walk is waiting.
+    return !walking_.empty() &&
+           std::any_of(walking_.begin(), walking_.end(),
                        [&](const auto& operation) { return ready(*operation); });
 }
 

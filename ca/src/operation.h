@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ca/src/mit/node.h"
+#include "platform/xom/recycling.h"
 #include "xmp.h"
 
 #include <deque>
@@ -30,6 +31,10 @@ struct Request {
 enum class AccessState { Idle, Read, Write, Action, Delete };
 
 struct Operation;
+
+// Every request makes an operation and an atom, and ends them: their records are recycled.
+using OperationList =
+    std::list<std::shared_ptr<Operation>, xom::Recycling<std::shared_ptr<Operation>>>;
 
 struct Atom {
     Link<Atom> link;
@@ -57,8 +62,8 @@ struct Atom {
 
 // Where the walk over a scope stands between two slices. The nodes from `processed` on are still
 // to be handed to their methods; the children of the last one come after them.
-struct Walk {
-    std::vector<NodeRef> held;
+struct Walk : xom::Recycled<Walk> {
+    std::vector<NodeRef, xom::Recycling<NodeRef>> held; // Of a single object, recycled too.
     std::size_t processed = 0;
     std::uint32_t baseDepth = 0;
     OM_integer firstLevel = 0; // Levels below the base object, which is at 0.
@@ -84,13 +89,13 @@ struct Operation : Request {
     std::unique_ptr<Walk> walk; // While objects of its scope are still to come.
 
     // While it counts against maxOutstanding.
-    std::optional<std::list<std::shared_ptr<Operation>>::iterator> place;
+    std::optional<OperationList::iterator> place;
 };
 
 class Operations {
 public:
     // The open operations, oldest first.
-    const std::list<std::shared_ptr<Operation>>& opList() const { return opList_; }
+    const OperationList& opList() const { return opList_; }
     std::size_t opCount() const { return opList_.size(); }
 
     std::shared_ptr<Operation> ca_createOperCtx(const Request& request, xom::Handle argument);
@@ -128,9 +133,12 @@ private:
     void closeIfComplete(Operation& operation);
     void unlist(Operation& operation);
 
-    std::list<std::shared_ptr<Operation>> opList_;
+    OperationList opList_;
     std::deque<std::shared_ptr<Operation>> walking_;
-    std::unordered_map<OM_sint32, std::shared_ptr<Atom>> atoms_;
+    std::unordered_map<OM_sint32, std::shared_ptr<Atom>, std::hash<OM_sint32>,
+                       std::equal_to<OM_sint32>,
+                       xom::Recycling<std::pair<const OM_sint32, std::shared_ptr<Atom>>>>
+        atoms_;
     OM_sint32 lastHandle_ = 0;
 };
 

@@ -119,13 +119,25 @@ OM_return_code replaceServiceError(const Atom& atom, Answer& answer) {
     return builder.code();
 }
 
+OM_return_code addName(const Atom& atom, const Answer& answer) {
+    return printsReplies(atom.context(), atom.operation->primitive)
+               ? addClassAndInstance(answer.object, *atom.node)
+               : addEncodedClassAndInstance(answer.object, *atom.node);
+}
+
 // Adds the class and instance of the object to a single reply, for agents that ask for it.
 void ca_forceMocMoi(const Atom& atom, const Answer& answer) {
     if (atom.operation->primitive != MP_CREATE_IND && takesName(answer))
-        addClassAndInstance(answer.object, *atom.node); // The reply is valid without them.
+        addName(atom, answer); // The reply is valid without them.
 }
 
 } // namespace
+
+// A set that the stack refuses prints its reply under any trace.
+bool printsReplies(const ca_context_t* context, OM_sint primitive) {
+    return (context->trace & CA_L_OBJECTS) != 0 ||
+           (primitive == MP_SET_IND && context->trace != CA_L_NO_TRACE);
+}
 
 OM_return_code classify(OM_sint primitive, OM_private_object object, Answer& answer) {
     for (const Form& form : kForms) {
@@ -163,7 +175,7 @@ OM_return_code makeLinkable(const Atom& atom, Answer& answer) {
     if (answer.type == MP_ERROR_STATUS)
         if (const OM_return_code code = replaceServiceError(atom, answer))
             return code;
-    return takesName(answer) ? addClassAndInstance(answer.object, *atom.node) : OM_SUCCESS;
+    return takesName(answer) ? addName(atom, answer) : OM_SUCCESS;
 }
 
 xom::Handle ca_buildDefaultProcFail(Builder& builder, const Atom& atom) {

@@ -13,6 +13,11 @@ struct Answer {
     xom::Handle owned = nullptr; // The object, when it was built here.
 };
 
+// Whether a trace may print what is sent for the primitive. What the runtime builds for it then
+// takes the form of objects throughout; otherwise parts of it may be encodings that the stack
+// writes as they stand.
+bool printsReplies(const ca_context_t* context, OM_sint primitive);
+
 // OM_FUNCTION_DECLINED for an object that is no answer to that primitive.
 OM_return_code classify(OM_sint primitive, OM_private_object object, Answer& answer);
 

@@ -31,7 +31,9 @@ public:
         if (field.syntax == kAnySyntax) {
             written = any(value, depth);
         } else if (!suits(field, syntaxOf(value))) {
-            return false;
+            if (field.syntax != OM_S_OBJECT || syntaxOf(value) != OM_S_ENCODING_STRING)
+                return false;
+            written = encoded(value.value.string, implicit ? &tag : nullptr);
         } else if (field.syntax == OM_S_OBJECT) {
             const Layout& layout = layoutOf(field.objectClass);
             written = object(layout, implicit ? ber::constructed(tag) : layout.tag(),
@@ -91,6 +93,24 @@ private:
             const bool leftOut = of.occurs == Occurs::Optional && isBlank(*value);
             if (!leftOut && !field(of, *value, depth))
                 return false;
+        }
+        return true;
+    }
+
+    // An object given as its encoding. An implicit tag takes the place of the encoding's own.
+    [[gnu::noinline]] bool encoded(const OM_string& text, const ber::Tag* implicit) {
+        if (text.length != 0 && !text.elements)
+            return false;
+        const Bytes octets = xom::view(text);
+        const auto element = ber::onlyElement(octets);
+        if (!element)
+            return false;
+        if (!implicit) {
+            writer_.raw(octets);
+        } else {
+            ber::Tag tag = *implicit;
+            tag.constructed = element->tag.constructed;
+            writer_.element(tag, element->contents);
         }
         return true;
     }

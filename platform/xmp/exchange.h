@@ -5,6 +5,7 @@
 #include "platform/xmp/association.h"
 #include "platform/xmp/cmip.h"
 #include "platform/xmp/rose.h"
+#include "platform/xom/recycling.h"
 #include "xmp.h"
 
 #include <deque>
@@ -29,13 +30,18 @@ inline constexpr std::size_t kMaxOpenOperations = 65536;
 // How many of ours it may owe an answer to: room for a report from each of a million objects.
 inline constexpr std::size_t kMaxAwaited = 1024 * 1024;
 
+// Maps of open invocations gain and lose an entry with every request.
+template <class Key, class Value>
+using InvocationMap = std::unordered_map<Key, Value, std::hash<Key>, std::equal_to<Key>,
+                                         xom::Recycling<std::pair<const Key, Value>>>;
+
 struct Peer {
     explicit Peer(Association made) : association(std::move(made)) {}
 
     Association association;
-    std::unordered_map<std::int32_t, OM_sint32> invoked; // Its invoke identifiers, to ours.
-    std::deque<OM_sint32> cancelled;                     // Gets that may never be closed.
-    std::set<OM_sint32> awaited;                         // Our operations.
+    InvocationMap<std::int32_t, OM_sint32> invoked; // Its invoke identifiers, to ours.
+    std::deque<OM_sint32> cancelled;                // Gets that may never be closed.
+    std::set<OM_sint32, std::less<>, xom::Recycling<OM_sint32>> awaited; // Our operations.
 };
 
 class Exchange {
@@ -92,7 +98,7 @@ private:
     Rejection onError(const Peer& peer, const rose::Apdu& apdu);
 
     std::size_t maxAwaited_;
-    std::unordered_map<OM_sint32, Invocation> open_;
+    InvocationMap<OM_sint32, Invocation> open_;
     std::deque<Message> messages_;
     OM_sint32 lastId_ = 0;
 };

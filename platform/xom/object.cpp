@@ -119,17 +119,6 @@ Descriptors Object::values(OM_type attribute) const {
     return {first, last};
 }
 
-void Object::add(const OM_descriptor& source, int depth) {
-    reserve(size_ + 1);
-    place(own(source, depth));
-}
-
-void Object::adopt(OM_type attribute, ObjectPtr subobject) {
-    reserve(size_ + 1);
-    subobject->isSubobject_ = true;
-    place(object(attribute, subobject.release()));
-}
-
 void Object::remove(OM_type attribute, std::size_t first, std::size_t limit) {
     change();
     const Descriptors present = values(attribute);

@@ -89,9 +89,17 @@ public:
 
     // These add at the end of the attribute. `add` copies deeply, and throws Refusal. They build
     // an object, and are never given one whose values are deferred: changes to an object that
-    // came so go through `put` and `remove`, as those of om_put and om_remove do.
-    void add(const OM_descriptor& source, int depth = 0);
-    void adopt(OM_type attribute, ObjectPtr subobject);
+    // came so go through `put` and `remove`, as those of om_put and om_remove do. A message is
+    // built of dozens of them, so the usual case, a value after all others, is inline.
+    void add(const OM_descriptor& source, int depth = 0) {
+        reserveOneMore();
+        append(own(source, depth));
+    }
+    void adopt(OM_type attribute, ObjectPtr subobject) {
+        reserveOneMore();
+        subobject->isSubobject_ = true;
+        append(object(attribute, subobject.release()));
+    }
 
     // Room for `count` values in all, so that adding up to them allocates nothing.
     void reserve(std::size_t count);
@@ -115,6 +123,16 @@ private:
     void forget();
     OM_descriptor own(const OM_descriptor& source, int depth);
     void place(OM_descriptor owned, bool atEnd = true);
+    void reserveOneMore() {
+        if (size_ == capacity_)
+            reserve(std::size_t{size_} + 1);
+    }
+    // There must be room for it.
+    void append(const OM_descriptor& owned) {
+        if (size_ != 0 && owned.type < values_[size_ - 1].type)
+            return place(owned);
+        values_[size_++] = owned;
+    }
     bool isLocal(const OM_string& text) const;
     OM_string keep(std::string_view text);
     void release(const OM_descriptor& owned);

@@ -16,6 +16,7 @@ namespace test {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::Pair;
 using Words = std::vector<std::string>;
 

@@ -74,6 +74,36 @@ TEST_F(Attributes, ValueThatCannotBeEncodedFailsOnlyItsObject) {
     EXPECT_EQ(manager.get(b).error, MP_E_PROCESSING_FAILURE);
 }
 
+// A trace that prints the answers sees them as objects; the manager gets the same either way.
+TEST_F(Attributes, GetAnswersAlikeWhetherATracePrintsThemOrNot) {
+    add("x", "b");
+    thing("x").values[kLabel] = encoded("30 05 02");
+    thing("b").statuses[kCount] = MP_E_PROCESSING_FAILURE;
+    const auto answers = [&] {
+        std::vector<Value> replies;
+        for (const Words& ids : {Words{}, Words{kId, kUndefined, kCount}, Words{kLabel, kId}}) {
+            for (const Selection& selection : {b, Selection{kBox, path("b"), wholeSubtree()}}) {
+                Answer answer = manager.get(selection, ids);
+                EXPECT_TRUE(answer.complete);
+                replies.push_back(answer.result.add(MP_PROBLEM, integer(answer.error)));
+                replies.insert(replies.end(), answer.linked.begin(), answer.linked.end());
+            }
+        }
+        return replies;
+    };
+    const std::vector<Value> untraced = answers();
+    EXPECT_EQ(takeTrace(), "");
+    context.trace = CA_L_GOM_OUT | CA_L_RESPONSE | CA_L_OBJECTS;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(answers(), untraced);
+    const std::string trace = ::testing::internal::GetCapturedStdout();
+    for (const char* type : {"MP_ATTRIBUTE_LIST", "MP_ATTRIBUTE", "MP_MANAGED_OBJECT_CLASS",
+                             "MP_MANAGED_OBJECT_INSTANCE"}) {
+        EXPECT_THAT(trace, HasSubstr(std::string(type) + ": MP_C_"));
+        EXPECT_THAT(trace, Not(HasSubstr(std::string(type) + ": encoding")));
+    }
+}
+
 TEST_F(Attributes, AreInheritedEvenWithoutATableOfOnesOwn) {
     add("s", "b", &slow);
     slowTables.superclass = &box;

@@ -1,3 +1,5 @@
+#include "ca/kit/source_name.h"
+#include "platform/xom/object.h"
 #include "tests/ca/agent.h"
 
 #include <random>
@@ -167,6 +169,88 @@ TEST_F(Tree, RequestsNameEveryAvaOfTheirBase) {
     below.members[0].second.add(MP_RDNS,
                                 name({{kId, graphic("n")}})[MP_DISTINGUISHED_NAME][MP_RDNS]);
     EXPECT_TRUE(manager.create({kBox, below}).ok());
+}
+
+// A name ends at an RDN that cannot be packed: an AVA that lacks a part or has one twice is an
+// error, and a value that has no packed form names no instance.
+TEST_F(Tree, ANameEndsAtAnRdnThatCannotBePacked) {
+    add("b");
+    add("x", "b");
+    const auto changed = [](void (*change)(Members&)) {
+        Value instance = path("b/x");
+        change(instance.members[0].second.members[1].second.members[0].second.members);
+        return instance;
+    };
+    const struct {
+        const char* what;
+        Value instance;
+        OM_return_code code;
+        bool found = false;
+    } cases[] = {
+        {"as it is", changed([](Members&) {}), OM_SUCCESS, true},
+        {"no value", changed([](Members& ava) { ava.pop_back(); }), OM_WRONG_VALUE_NUMBER},
+        {"two identifiers", changed([](Members& ava) { ava.insert(ava.begin(), ava.front()); }),
+         OM_WRONG_VALUE_NUMBER},
+        {"an object as value", changed([](Members& ava) { ava.back().second = path("x"); }),
+         OM_SUCCESS},
+    };
+    for (const auto& [what, instance, code, found] : cases) {
+        void* node = nullptr;
+        EXPECT_EQ(ca_findLocateBase(&context, nullptr, make(instance).get(), nullptr, nullptr,
+                                    nullptr, &node),
+                  code)
+            << what;
+        EXPECT_EQ(node, found ? thing("x").caRef : nullptr) << what;
+    }
+}
+
+// Discriminators and logs read the name of each source without private objects, one after another.
+TEST_F(Tree, SourcesAreNamedAsTheirInstancesAreRebuilt) {
+    Value twoAvas = path("n");
+    twoAvas.members[0].second.members[0].second.add(
+        MP_AVAS, name({{kLabel, integer(1)}})[MP_DISTINGUISHED_NAME][MP_RDNS][MP_AVAS]);
+    const Value instances[] = {
+        path("m"), path("m/x"), path("m/xy"), twoAvas, below(twoAvas, kId, graphic("x")),
+        path("n")};
+    std::vector<void*> caRefs;
+    for (const Value& instance : instances) {
+        ASSERT_EQ(addByName(instance), 0u) << instance;
+        caRefs.push_back(find(instance)); // Before "n", which the name with two AVAs would find.
+    }
+    for (const int each : {1, 1, 2, 0, 3, 4, 1, 3, 2, 4, 4, 0, 5, 3, 5, 4}) {
+        void* caRef = caRefs[each];
+        const quaro::SourceName source(caRef);
+        const auto copy = xom::Object::copyOf(source.instance());
+        EXPECT_EQ(valueOf(copy.get()), nameOf(caRef)) << instances[each];
+        EXPECT_EQ(source.size(), each == 0 || each == 3 || each == 5 ? 1u : 2u);
+    }
+}
+
+// A reply names its object as it was added, whether a trace prints the reply or not.
+TEST_F(Tree, RepliesNameTheirObjectAsItWasAdded) {
+    Value twoAvas = path("m");
+    twoAvas.members[0].second.members[0].second.add(
+        MP_AVAS, name({{kLabel, integer(1)}})[MP_DISTINGUISHED_NAME][MP_RDNS][MP_AVAS]);
+    std::vector<Value> names{path("p/q"), path("c/d/e/f/g/h/i/j/k/l/n/o/r/s/t/u/v/w"), twoAvas};
+    for (const Value& value : {integer(-1), enumerated(300), boolean(true), null(), oid("1.3"),
+                               graphic(""), text(OM_S_OCTET_STRING, {'\0', 'x'}), encoded("30 00")})
+        names.push_back(name({{kId, value}}));
+    for (const Value& instance : names)
+        ASSERT_EQ(addByName(instance), 0u) << instance;
+    add("b");
+    add("x", "b");
+    names.push_back(path("b/x"));
+
+    ASSERT_EQ(ca_addMocAndMoi(&context, OM_TRUE), 0u);
+    for (const OM_uint32 bits : {CA_L_NO_TRACE, CA_L_RESPONSE | CA_L_OBJECTS}) {
+        context.trace = bits;
+        for (const Value& instance : names) {
+            const Answer answer = manager.get({kBox, instance});
+            EXPECT_EQ(answer.result[MP_MANAGED_OBJECT_CLASS], classId(kBox)) << instance;
+            EXPECT_EQ(answer.result[MP_MANAGED_OBJECT_INSTANCE], instance) << bits;
+        }
+        EXPECT_EQ(takeTrace().empty(), bits == CA_L_NO_TRACE);
+    }
 }
 
 TEST_F(Tree, RefusesInvalidCalls) {

@@ -85,6 +85,30 @@ TEST_F(Logs, ObjectsAreRecordedAsTheirBer) {
                 testing::EndsWith("\nEvent type\t\t9\nInfo:\n\t81 01 07 \n"));
 }
 
+TEST_F(Logs, EachRdnOfADeeperSourceIsRecorded) {
+    createByAgent(0);
+    void* below = agent->add(Agent::systemClass, "a", agent->system);
+    void* deeper = agent->add(Agent::systemClass, "bc", below);
+    Public type(integer(9), MP_LOCAL_FORM), information(integer(4));
+    ca_notifyCaRef(&agent->context, type.descriptor(), information.descriptor(), deeper);
+    manager->action(book, kLogStore, boolean(false));
+    const std::vector<std::string> saved = savedRecords();
+    ASSERT_EQ(saved.size(), 1u);
+
+    OM_string record = xom::asString(saved[0]);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ca_dmi_logR_printInline(&record), 0u);
+    // Words and descriptors 76 octets, time 15, class 5, each RDN 32 + 5 + its value.
+    EXPECT_EQ(saved[0].size(), 211u);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::AllOf(testing::StartsWith("Log record size\t\t211\n"),
+                               testing::EndsWith("Number of RDNs\t\t3\n"
+                                                 "RDNs:\t\t\t0x5903020704 = 0x73\n"
+                                                 "\t\t\t0x5903020704 = 0x61\n"
+                                                 "\t\t\t0x5903020704 = 0x6263\n"
+                                                 "Event type\t\t9\nInfo:\n\t4\n")));
+}
+
 TEST_F(Logs, ExactFillAlarmsOnceAndEveryRemedyEndsTheHalt) {
     createListener(negation(ofTheSystem));
     createByAgent(kRecordSize, anyOf({ofTheSystem, present(kSeverity)}));

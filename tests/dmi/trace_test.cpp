@@ -165,9 +165,37 @@ TEST_F(Traces, ReportIsShownWithItsContext) {
     const auto step = [&] { emit(); };
     EXPECT_THAT(traced(step), ElementsAre("notification to send", "context for notification"));
     EXPECT_EQ(printed(step), "");
-    EXPECT_THAT(printed(step, CA_L_DMI_OBJECT | CA_L_OBJECTS),
-                testing::AllOf(testing::HasSubstr("MP_C_CMIS_EVENT_REPORT_ARGUMENT"),
-                               testing::HasSubstr("MP_C_PRESENTATION_ADDRESS")));
+    EXPECT_EQ(printed(step, CA_L_DMI_OBJECT | CA_L_OBJECTS), R"(MP_C_CMIS_EVENT_REPORT_ARGUMENT {
+  MP_MANAGED_OBJECT_CLASS: MP_C_OBJECT_CLASS {
+    MP_GLOBAL_FORM: OBJECT IDENTIFIER 2.9.3.2.3.13
+  }
+  MP_MANAGED_OBJECT_INSTANCE: MP_C_OBJECT_INSTANCE {
+    MP_DISTINGUISHED_NAME: MP_C_DS_DN {
+      MP_RDNS: MP_C_DS_RDN {
+        MP_AVAS: MP_C_AVA {
+          MP_NAMING_ATTRIBUTE_ID: OBJECT IDENTIFIER 2.9.3.2.7.4
+          MP_NAMING_ATTRIBUTE_VALUE: GraphicString "s"
+        }
+      }
+    }
+  }
+  MP_EVENT_TYPE: MP_C_EVENT_TYPE_ID {
+    MP_GLOBAL_FORM: OBJECT IDENTIFIER 2.9.3.2.10.6
+  }
+  MP_EVENT_INFO: encoding '300D0A010119086372656174652078'H
+}
+MP_C_CONTEXT {
+  MP_ASYNCHRONOUS: BOOLEAN TRUE
+  MP_MODE: ENUMERATED 1
+  MP_PRIORITY: ENUMERATED 1
+  MP_RESPONDER_ADDRESS: MP_C_PRESENTATION_ADDRESS {
+    MP_N_ADDRESSES: OCTET STRING ""
+    MP_P_SELECTOR: OCTET STRING "mgr"
+    MP_S_SELECTOR: OCTET STRING "Prs"
+    MP_T_SELECTOR: OCTET STRING "CMIP"
+  }
+}
+)");
 }
 
 } // namespace

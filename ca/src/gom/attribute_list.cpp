@@ -1,5 +1,7 @@
 #include "ca/src/gom/attribute_list.h"
 
+#include "ca/src/encoded.h"
+#include "platform/ber/reader.h"
 #include "platform/xom/object.h"
 
 namespace quaro {
@@ -10,11 +12,59 @@ xom::KnownClass attributeClass(XOM_OCTETS(MP_C_ATTRIBUTE));
 xom::KnownClass attributeIdClass(XOM_OCTETS(MP_C_ATTRIBUTE_ID));
 xom::KnownClass attributesClass(XOM_OCTETS(MP_C_SETOF_ATTRIBUTE));
 
+constexpr xmp::Field kValue{MP_ATTRIBUTE_VALUE, xmp::kAnySyntax};
+constexpr std::size_t kUsualAttributeSize = 32;
+
+// An MP_C_ATTRIBUTE as the stack encodes it; false for a value that it refuses.
+bool putAttribute(const OM_descriptor& id, const OM_descriptor& value, ber::Writer& writer) {
+    if (!xmp::encodeValue(kValue, value, writer) || !putIdentifier(id, writer))
+        return false;
+    writer.wrap(ber::kSequence, 0);
+    return true;
+}
+
 } // namespace
 
-AttributeList::AttributeList(ca_context_t* context, const Form& form)
-    : form_(form), builder_(context) {
-    start(*form.result, MP_ATTRIBUTE_LIST, attributesClass, form.noAttributeList);
+AttributeList::AttributeList(ca_context_t* context, const Form& form, Reader reader)
+    : form_(form), builder_(context), encodes_(reader == Reader::StackOnly) {
+    if (encodes_) {
+        builder_.check(xom::building([&] { answer_.reset(form.result->make().release()); }),
+                       form.noAttributeList);
+    } else {
+        start(*form.result, MP_ATTRIBUTE_LIST, attributesClass, form.noAttributeList);
+    }
+}
+
+// A value that the stack would refuse takes the way of objects, where it fails as it always has.
+// False when it is to go there.
+bool AttributeList::addEncoded(const ca_attribute_t& attribute, const OM_descriptor& value) {
+    ber::Writer writer;
+    if (putAttribute(attribute.id->priv, value, writer)) {
+        builder_.check(xom::building([&] { encoded_.append(writer.bytes()); }));
+        return true;
+    }
+    builder_.check(xom::building([&] {
+        xom::ObjectPtr list = attributesClass.make();
+        list_ = list.get();
+        xom::Object::from(answer_.get()).adopt(MP_ATTRIBUTE_LIST, std::move(list));
+    }));
+    addGathered(false);
+    return !builder_.ok();
+}
+
+// The attributes gathered as encodings, each now a value of the list, or the content of a status.
+void AttributeList::addGathered(bool asStatuses) {
+    encodes_ = false;
+    ber::Bytes rest = encoded_;
+    while (const auto attribute = ber::takeElement(rest)) {
+        const OM_descriptor value =
+            xom::string(MP_ATTRIBUTE, OM_S_ENCODING_STRING, attribute->whole);
+        if (asStatuses)
+            addStatus(value);
+        else
+            builder_.add(list_, value);
+    }
+    encoded_.clear();
 }
 
 void AttributeList::start(xom::KnownClass& answerClass, OM_type listType,
@@ -42,7 +92,7 @@ void AttributeList::addValue(const ca_attribute_t& attribute, OM_descriptor& val
     if (hasErrors_) {
         const Attribute object(attribute, value);
         addStatus(xom::object(MP_ATTRIBUTE, object.get()));
-    } else if (builder_.ok()) {
+    } else if (builder_.ok() && !(encodes_ && addEncoded(attribute, value))) {
         // Made in place: a copy of the public form would walk it and look its classes up.
         builder_.check(xom::building([&] {
             xom::ObjectPtr made = attributeClass.make();
@@ -57,23 +107,43 @@ void AttributeList::addValue(const ca_attribute_t& attribute, OM_descriptor& val
 }
 
 void AttributeList::reserve(std::size_t count) {
-    if (builder_.ok() && !hasErrors_)
-        builder_.check(xom::building([&] { xom::Object::from(list_).reserve(count); }));
+    if (!builder_.ok() || hasErrors_)
+        return;
+    builder_.check(xom::building([&] {
+        if (encodes_)
+            encoded_.reserve(count * kUsualAttributeSize);
+        else
+            xom::Object::from(list_).reserve(count);
+    }));
 }
 
 void AttributeList::addError(const OM_descriptor* error) {
     if (!std::exchange(hasErrors_, true)) {
         const xom::Handle result = std::move(answer_);
-        const xom::Values gathered(list_, MP_ATTRIBUTE);
-        builder_.check(gathered.code());
-        start(*form_.listError, form_.statusesType, *form_.statuses, form_.noStatusList);
-        for (const OM_descriptor& attribute : gathered)
-            addStatus(attribute);
+        if (encodes_) {
+            start(*form_.listError, form_.statusesType, *form_.statuses, form_.noStatusList);
+            addGathered(true);
+        } else {
+            const xom::Values gathered(list_, MP_ATTRIBUTE);
+            builder_.check(gathered.code());
+            start(*form_.listError, form_.statusesType, *form_.statuses, form_.noStatusList);
+            for (const OM_descriptor& attribute : gathered)
+                addStatus(attribute);
+        }
     }
     addStatus(xom::object(form_.errorType, error), form_.noError);
 }
 
 OM_return_code AttributeList::finish(xom::Handle& answer) {
+    if (ok() && encodes_) {
+        ber::Writer writer;
+        writer.raw(encoded_);
+        writer.wrap(ber::kSet, 0);
+        builder_.check(xom::building([&] {
+            xom::Object::from(answer_.get())
+                .add(xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING, writer.bytes()));
+        }));
+    }
     if (ok())
         answer = std::move(answer_);
     return builder_.code();

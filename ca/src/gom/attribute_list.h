@@ -5,6 +5,8 @@
 #include "ca/src/gom/subject.h"
 #include "platform/xom/object.h"
 
+#include <string>
+
 namespace quaro {
 
 // An MP_C_ATTRIBUTE as a public object. It refers to the identifier and the value.
@@ -45,7 +47,11 @@ public:
         const char* noError;
     };
 
-    AttributeList(ca_context_t* context, const Form& form);
+    // An answer that goes only to the stack may hold its attributes as their encodings, which
+    // the stack writes as they stand; anything else that reads it sees objects.
+    enum class Reader { Anyone, StackOnly };
+
+    AttributeList(ca_context_t* context, const Form& form, Reader reader = Reader::Anyone);
 
     bool ok() const { return builder_.ok(); }
     void check(OM_return_code code) { builder_.check(code); }
@@ -66,15 +72,23 @@ private:
                const char* line);
     void addStatus(const OM_descriptor& content, const char* line = nullptr);
 
+    bool addEncoded(const ca_attribute_t& attribute, const OM_descriptor& value);
+    void addGathered(bool asStatuses);
+
     const Form& form_;
     Builder builder_;
     xom::Handle answer_;
     OM_private_object list_ = nullptr; // Inside answer_, and filled in place.
     bool hasErrors_ = false;
+    // Until the first error, the attributes of an answer for the stack alone, one after the other.
+    // Its list is then one value of the answer.
+    bool encodes_ = false;
+    std::string encoded_;
 };
 
 // Reads every attribute that has a `get`, into a get result or list error. No answer for a class
 // without tables.
-OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer);
+OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer,
+                               AttributeList::Reader reader = AttributeList::Reader::Anyone);
 
 } // namespace quaro

@@ -3,6 +3,7 @@
 #include "ca/src/gom/attribute_list.h"
 #include "ca/src/gom/method.h"
 #include "ca/src/gom/naming.h"
+#include "ca/src/reply.h"
 #include "ca/src/response.h"
 #include "ca/src/value.h"
 #include "usr_caGo.h"
@@ -225,24 +226,34 @@ OM_return_code ca_gomCreateInitAtt(const Creation& creation) {
     return ca_gomCreCleanUp(atom, subject);
 }
 
-// Attributes that cannot be read are left out.
+// Attributes that cannot be read are left out. The result goes straight to the stack: unless a
+// trace prints it, its attributes, class and instance are their encodings.
 OM_return_code ca_gomCreBuildResult(const Subject& subject, xom::Handle& result) {
     constexpr const char* kNoList = "GOM CREATE: fails to add MP_ATTRIBUTE_LIST";
+    const bool printed = printsReplies(subject.context, MP_CREATE_IND);
     xom::Handle values;
     Builder builder(subject.context);
-    builder.check(ca_gomGetAllAtt(subject, values));
+    builder.check(ca_gomGetAllAtt(subject, values,
+                                  printed ? AttributeList::Reader::Anyone
+                                          : AttributeList::Reader::StackOnly));
     result = builder.make(XOM_ID(MP_C_CMIS_CREATE_RESULT), {});
-    builder.check(addClassAndInstance(result.get(), subject.node));
+    builder.check(printed ? addClassAndInstance(result.get(), subject.node)
+                          : addEncodedClassAndInstance(result.get(), subject.node));
 
-    OM_private_object list = xom::subobject(values.get(), MP_ATTRIBUTE_LIST);
-    xom::Handle readable;
-    if (!list) {
-        readable = builder.make(XOM_ID(MP_C_SETOF_ATTRIBUTE), {});
-        list = readable.get();
-        for (const GivenAttribute& attribute : attributesIn(values.get()))
-            builder.add(list, xom::object(MP_ATTRIBUTE, attribute.object));
+    const xom::Values list(values.get(), MP_ATTRIBUTE_LIST);
+    if (!list.empty()) {
+        builder.add(result.get(), list[0], kNoList);
+        return builder.code();
     }
-    builder.add(result.get(), xom::object(MP_ATTRIBUTE_LIST, list), kNoList);
+    // What a list error holds, whether objects or encodings.
+    xom::Handle readable = builder.make(XOM_ID(MP_C_SETOF_ATTRIBUTE), {});
+    for (const OM_descriptor& status :
+         xom::Values(xom::subobject(values.get(), MP_GET_INFO_LIST), MP_GET_INFO_STATUS)) {
+        const xom::Values attribute(status.value.object, MP_ATTRIBUTE);
+        if (!attribute.empty())
+            builder.add(readable.get(), attribute[0]);
+    }
+    builder.add(result.get(), xom::object(MP_ATTRIBUTE_LIST, readable.get()), kNoList);
     return builder.code();
 }
 

@@ -1,6 +1,7 @@
 // The default get method.
 #include "ca/src/gom/attribute_list.h"
 #include "ca/src/gom/method.h"
+#include "ca/src/reply.h"
 #include "ca/src/value.h"
 
 #include <string>
@@ -65,9 +66,9 @@ std::string keyOf(OM_private_object attributeId) {
 
 // A repeated identifier is answered once: its repetition has no meaning of its own.
 OM_return_code ca_gomGetSomeAtt(const Subject& subject, OM_private_object idList,
-                                xom::Handle& answer) {
+                                xom::Handle& answer, AttributeList::Reader reader) {
     const auto form = getForm("GOM GET: Failed add MP_ATTRIBUTE_LIST");
-    AttributeList list(subject.context, form);
+    AttributeList list(subject.context, form, reader);
     const xom::Values ids(idList, MP_ATTRIBUTE_ID);
     list.check(ids.code());
     std::unordered_set<std::string> named;
@@ -86,11 +87,12 @@ OM_return_code ca_gomGetSomeAtt(const Subject& subject, OM_private_object idList
 
 } // namespace
 
-OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer) {
+OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer,
+                               AttributeList::Reader reader) {
     if (!subject.moClass().gdmo)
         return OM_SUCCESS;
     const auto form = getForm("GOM GET: Failed to add MP_ATTRIBUTE_LIST");
-    AttributeList list(subject.context, form);
+    AttributeList list(subject.context, form, reader);
     std::size_t readable = 0;
     forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
         readable += attribute.get != nullptr;
@@ -110,8 +112,12 @@ OM_return_code ca_gomGetMethodRsp(Atom& atom, const Subject& subject) {
         return *ended;
     xom::Handle answer;
     OM_private_object idList = xom::subobject(atom.argument(), MP_ATTRIBUTE_ID_LIST);
-    const OM_return_code code =
-        idList ? ca_gomGetSomeAtt(subject, idList, answer) : ca_gomGetAllAtt(subject, answer);
+    // The answer goes straight to the stack, unless a trace prints it.
+    const auto reader = printsReplies(atom.context(), MP_GET_IND)
+                            ? AttributeList::Reader::Anyone
+                            : AttributeList::Reader::StackOnly;
+    const OM_return_code code = idList ? ca_gomGetSomeAtt(subject, idList, answer, reader)
+                                       : ca_gomGetAllAtt(subject, answer, reader);
     return code == OM_SUCCESS ? finish(atom, subject, answer.get()) : fail(atom, subject);
 }
 

@@ -1,37 +1,28 @@
 #include "ca/src/mit/name.h"
 
+#include "ca/src/encoded.h"
 #include "ca/src/mit/tree.h"
 
 #include "xmp.h"
 #include "xmp_cmis.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace quaro {
 
 namespace {
 
-constexpr std::size_t kUsualRdnSize = 48;
-
 xom::KnownClass instanceClass(XOM_OCTETS(MP_C_OBJECT_INSTANCE));
 xom::KnownClass dnClass(XOM_OCTETS(MP_C_DS_DN));
 xom::KnownClass rdnClass(XOM_OCTETS(MP_C_DS_RDN));
 xom::KnownClass avaClass(XOM_OCTETS(MP_C_AVA));
 
-// What precedes the identifier and the value of a packed RDN.
-struct Header {
-    std::uint32_t valueLength;
-    std::uint16_t typeLength;
-    std::uint16_t syntax;
-
-    std::size_t rdnSize() const { return sizeof(Header) + typeLength + valueLength; }
-};
+using Header = RdnHeader;
 
 Header headerOf(std::string_view rdn) {
-    Header header;
-    std::memcpy(&header, rdn.data(), sizeof header);
-    return header;
+    return rdnHeaderAt(rdn.data());
 }
 
 template <class Plain>
@@ -39,39 +30,81 @@ std::string_view octetsOf(const Plain& plain) {
     return {reinterpret_cast<const char*>(&plain), sizeof plain};
 }
 
+OM_private_object subobjectIn(const OM_descriptor& value) {
+    return value.syntax == OM_S_OBJECT ? value.value.object : nullptr;
+}
+
+// The values of one attribute among a private object's, which keeps them in type order.
+xom::Descriptors valuesAmong(xom::Descriptors values, OM_type type) {
+    const OM_descriptor* first = values.data();
+    const OM_descriptor* const end = first + values.size();
+    while (first != end && first->type != type)
+        ++first;
+    const OM_descriptor* last = first;
+    while (last != end && last->type == type)
+        ++last;
+    return {first, last};
+}
+
+// The two values of an MP_C_AVA, which refer to the packed RDN.
+std::pair<OM_descriptor, OM_descriptor> avaIn(std::string_view rdn) {
+    const Header header = headerOf(rdn);
+    const std::string_view contents = rdn.substr(sizeof header + header.typeLength);
+    OM_descriptor value = xom::string(MP_NAMING_ATTRIBUTE_VALUE, header.syntax, contents);
+    if (xom::isWord(header.syntax)) {
+        OM_integer number;
+        std::memcpy(&number, contents.data(), sizeof number);
+        value = xom::word(MP_NAMING_ATTRIBUTE_VALUE, header.syntax, number);
+    }
+    return {xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING,
+                        rdn.substr(sizeof header, header.typeLength)),
+            value};
+}
+
 } // namespace
 
 Name::Name(const Node& node) {
     std::size_t size = 0;
     for (const Node* above = &node; above; above = above->parent)
-        size += above->rdnSize;
-    octets_.resize(size);
+        size += above->rdnSize();
+    octets_.resizeForOverwrite(size);
     for (const Node* above = &node; above; above = above->parent) {
-        size -= above->rdnSize;
-        above->rdn().copy(octets_.data() + size, above->rdnSize);
+        const std::string_view rdn = above->rdn();
+        size -= rdn.size();
+        rdn.copy(octets_.data() + size, rdn.size());
     }
     ends_.reserve(node.level + 1);
     for (std::size_t end = 0; end < octets_.size(); ends_.push_back(end))
-        end += headerOf(std::string_view(octets_).substr(end)).rdnSize();
+        end += headerOf(octets().substr(end)).rdnSize();
 }
 
 Name::Name(OM_private_object dn) : dn_(dn) {
     const xom::Values rdns(dn, MP_RDNS);
     defect_ = rdns.code();
-    reserve(rdns.size());
+    ends_.reserve(rdns.size());
     for (std::size_t position = 0; position < rdns.size() && defect_ == OM_SUCCESS; ++position)
         defect_ = appendRdn(rdns[position]);
-}
-
-void Name::reserve(std::size_t count) {
-    octets_.reserve(count * kUsualRdnSize);
-    ends_.reserve(count);
 }
 
 OM_return_code Name::appendRdn(const OM_descriptor& rdn) {
     static constexpr OM_type kParts[] = {MP_NAMING_ATTRIBUTE_ID, MP_NAMING_ATTRIBUTE_VALUE,
                                          OM_NO_MORE_TYPES};
-    const xom::Values avas(rdn.syntax == OM_S_OBJECT ? rdn.value.object : nullptr, MP_AVAS);
+    // A request's names are private objects, read where they lie.
+    const OM_private_object rdnObject = subobjectIn(rdn);
+    if (rdnObject && xom::isPrivate(rdnObject)) {
+        const xom::Descriptors avas = valuesAmong(xom::contentsOf(rdnObject).values, MP_AVAS);
+        const OM_private_object avaObject = avas.empty() ? nullptr : subobjectIn(avas[0]);
+        if (avaObject && xom::isPrivate(avaObject)) {
+            const xom::Descriptors values = xom::contentsOf(avaObject).values;
+            const xom::Descriptors type = valuesAmong(values, MP_NAMING_ATTRIBUTE_ID);
+            const xom::Descriptors value = valuesAmong(values, MP_NAMING_ATTRIBUTE_VALUE);
+            if (type.size() != 1 || value.size() != 1)
+                return OM_WRONG_VALUE_NUMBER;
+            hasFurtherAvas_ |= avas.size() > 1;
+            return append(type[0], value[0]) ? OM_SUCCESS : OM_WRONG_VALUE_MAKEUP;
+        }
+    }
+    const xom::Values avas(rdnObject, MP_AVAS);
     const xom::Values parts(avas.object(), kParts);
     if (parts.code() != OM_SUCCESS)
         return parts.code();
@@ -97,29 +130,20 @@ bool Name::append(const OM_descriptor& type, const OM_descriptor& value) {
     const Header header{static_cast<std::uint32_t>(contents.size()),
                         static_cast<std::uint16_t>(type.value.string.length),
                         static_cast<std::uint16_t>(syntax)};
-    octets_.resize(start(size()));
-    octets_.append(octetsOf(header)).append(xom::view(type.value.string)).append(contents);
+    octets_.resizeForOverwrite(start(size()));
+    appendOctets(octetsOf(header));
+    appendOctets(xom::view(type.value.string));
+    appendOctets(contents);
     ends_.push_back(octets_.size());
     return true;
 }
 
 std::string_view Name::packed(std::size_t first, std::size_t limit) const {
-    return std::string_view(octets_).substr(start(first), start(limit) - start(first));
+    return octets().substr(start(first), start(limit) - start(first));
 }
 
 std::pair<OM_descriptor, OM_descriptor> Name::ava(std::size_t position) const {
-    const std::string_view rdn = packed(position, position + 1);
-    const Header header = headerOf(rdn);
-    const std::string_view contents = rdn.substr(sizeof header + header.typeLength);
-    OM_descriptor value = xom::string(MP_NAMING_ATTRIBUTE_VALUE, header.syntax, contents);
-    if (xom::isWord(header.syntax)) {
-        OM_integer number;
-        std::memcpy(&number, contents.data(), sizeof number);
-        value = xom::word(MP_NAMING_ATTRIBUTE_VALUE, header.syntax, number);
-    }
-    return {xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING,
-                        rdn.substr(sizeof header, header.typeLength)),
-            value};
+    return avaIn(packed(position, position + 1));
 }
 
 std::strong_ordering compareRdns(std::string_view one, std::string_view other) {
@@ -229,6 +253,79 @@ OM_return_code addClassAndInstance(OM_private_object reply, const Node& node) {
         code =
             xom::append(reply, xom::object(MP_MANAGED_OBJECT_INSTANCE, InstanceName(node).get()));
     return code;
+}
+
+namespace {
+
+constexpr xmp::Field kValueField{MP_NAMING_ATTRIBUTE_VALUE, xmp::kAnySyntax};
+
+bool putRdn(std::string_view rdn, ber::Writer& writer) {
+    const auto [type, value] = avaIn(rdn);
+    const std::size_t mark = writer.size();
+    if (!xmp::encodeValue(kValueField, value, writer))
+        return false;
+    writer.element(ber::kObjectIdentifier, xom::view(type.value.string));
+    writer.wrap(ber::kSequence, mark);
+    writer.wrap(ber::kSet, mark);
+    return true;
+}
+
+// The packed RDNs as RDNs of one AVA each, the last first: BER is written from back to front.
+// False for a node that holds more than a few, whose name then takes the way of objects.
+bool putRdns(std::string_view rdns, ber::Writer& writer) {
+    std::array<std::string_view, 16> each;
+    std::size_t count = 0;
+    for (; !rdns.empty(); ++count) {
+        if (count == each.size())
+            return false;
+        each[count] = rdns.substr(0, headerOf(rdns).rdnSize());
+        rdns.remove_prefix(each[count].size());
+    }
+    while (count != 0) {
+        if (!putRdn(each[--count], writer))
+            return false;
+    }
+    return true;
+}
+
+// The node's distinguished name as the choice of an MP_C_OBJECT_INSTANCE; false for one that the
+// tree keeps whole, whose further AVAs the nodes leave out.
+bool putInstance(const Node& node, ber::Writer& writer) {
+    const std::size_t mark = writer.size();
+    for (const Node* above = &node; above; above = above->parent) {
+        if (above->hasFullName || !putRdns(above->rdn(), writer))
+            return false;
+    }
+    writer.wrap(ber::constructed(ber::context(2)), mark);
+    return true;
+}
+
+} // namespace
+
+OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node) {
+    if (!reply || !xom::isPrivate(reply) || !node.classObj() || !xom::isPrivate(node.classObj()))
+        return addClassAndInstance(reply, node);
+    xom::Object& target = xom::Object::from(reply);
+    const bool hasClass = !target.values(MP_MANAGED_OBJECT_CLASS).empty();
+    const bool hasInstance = !target.values(MP_MANAGED_OBJECT_INSTANCE).empty();
+    if (hasClass && hasInstance)
+        return OM_SUCCESS;
+    ber::Writer writer;
+    if (!hasInstance && !putInstance(node, writer))
+        return addClassAndInstance(reply, node);
+    const std::size_t instanceSize = writer.size();
+    const xom::Descriptors classForm = xom::Object::from(node.classObj()).values();
+    if (!hasClass && (classForm.size() != 1 || !putIdentifier(classForm[0], writer)))
+        return addClassAndInstance(reply, node);
+    const std::string_view octets = writer.bytes();
+    return xom::building([&] {
+        if (!hasClass)
+            target.add(xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING,
+                                   octets.substr(0, octets.size() - instanceSize)));
+        if (!hasInstance)
+            target.add(xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING,
+                                   octets.substr(octets.size() - instanceSize)));
+    });
 }
 
 } // namespace quaro

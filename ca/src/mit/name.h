@@ -1,6 +1,7 @@
 // Distinguished names in the compact form that the tree stores and compares.
 #pragma once
 
+#include "ca/src/inline_vector.h"
 #include "ca/src/mit/node.h"
 #include "platform/xom/object.h"
 
@@ -27,9 +28,6 @@ public:
 
     void removeLast() { ends_.pop_back(); }
 
-    // Room for `count` RDNs of the usual size.
-    void reserve(std::size_t count);
-
     std::size_t size() const { return ends_.size(); }
 
     // The packed RDNs from `first` up to, but not including, `limit`.
@@ -49,9 +47,15 @@ public:
 private:
     OM_return_code appendRdn(const OM_descriptor& rdn);
     std::size_t start(std::size_t position) const { return position ? ends_[position - 1] : 0; }
+    std::string_view octets() const { return {octets_.data(), octets_.size()}; }
+    void appendOctets(std::string_view more) { octets_.append(more.data(), more.size()); }
 
-    std::string octets_;
-    std::vector<std::size_t> ends_;
+    // Room for the names of most trees, so that a request's name is packed without allocation.
+    static constexpr std::size_t kLocalOctets = 192;
+    static constexpr std::size_t kLocalRdns = 8;
+
+    InlineVector<char, kLocalOctets> octets_;
+    InlineVector<std::size_t, kLocalRdns> ends_;
     OM_private_object dn_ = nullptr;
     OM_return_code defect_ = OM_SUCCESS;
     bool hasFurtherAvas_ = false;
@@ -71,6 +75,7 @@ public:
     InstanceName& operator=(const InstanceName&) = delete;
 
     const OM_descriptor* get() const { return descriptors_.data(); }
+    const Name& name() const { return name_; }
 
 private:
     Name name_;
@@ -79,6 +84,10 @@ private:
 
 // Adds the node's class and instance to a reply, each unless the reply has it.
 OM_return_code addClassAndInstance(OM_private_object reply, const Node& node);
+
+// The same, as encodings that the stack writes as they stand: no object of the name is made. A
+// public reply, or a name that the tree keeps whole, takes them as objects.
+OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node);
 
 // The same name as InstanceName, made directly as a private MP_C_OBJECT_INSTANCE: a copy of the
 // public form would walk it and look up the class of each part. Throws xom::Refusal.

@@ -6,6 +6,7 @@
 #include "usr_caDefs.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -14,16 +15,32 @@ namespace quaro {
 
 class Tree;
 
+// What precedes the identifier and the value of each RDN in the packed form of names; see Name.
+struct RdnHeader {
+    std::uint32_t valueLength;
+    std::uint16_t typeLength;
+    std::uint16_t syntax;
+
+    std::size_t rdnSize() const { return sizeof(RdnHeader) + typeLength + valueLength; }
+};
+
+inline RdnHeader rdnHeaderAt(const char* packed) {
+    RdnHeader header;
+    std::memcpy(&header, packed, sizeof header);
+    return header;
+}
+
 // What a notification reads comes first, so that it mostly costs one line of the cache.
 struct Node {
     Node* sameUsrRef = nullptr; // The next in its bucket of the tree's index by user reference.
     void* usrRef = nullptr;
     Node* parent = nullptr;
-    std::uint32_t refCount = 0; // See NodeRef.
-    bool deleted = false;       // Out of the tree. Its usrRef may be gone.
-    bool inTransition = false;  // Being created or deleted: requests pass it over.
-    bool freeing = false;       // Its free function is running.
-    bool hasFullName = false;   // Its whole name has AVAs which `rdn` leaves out; see Tree.
+    // Rises with each node added: 56 bits outlast a million additions a second for 2,000 years.
+    std::uint64_t serial : 56 = 0;
+    bool deleted : 1 = false;      // Out of the tree. Its usrRef may be gone.
+    bool inTransition : 1 = false; // Being created or deleted: requests pass it over.
+    bool freeing : 1 = false;      // Its free function is running.
+    bool hasFullName : 1 = false;  // Its whole name has AVAs which `rdn` leaves out; see Tree.
 
     Node* sameName = nullptr; // By name, as by user reference.
 
@@ -33,11 +50,10 @@ struct Node {
 
     Link<Node> sibling;
     Chain<Node, &Node::sibling> children; // Newest first.
-    std::uint64_t serial = 0;             // Rises with each node added.
+    std::uint32_t refCount = 0;           // See NodeRef.
     std::uint32_t level = 0;              // The number of RDNs in its name.
     std::uint32_t depth = 0;              // The number of nodes above it.
     std::uint32_t deletedBelow = 0;       // Deleted children that still need it for their names.
-    std::uint32_t rdnSize = 0;            // Of the octets that follow the node; see `rdn`.
     Node* sameAddress = nullptr;          // By address, which is how the tree owns its nodes.
 
     bool isRoot() const { return !parent; }
@@ -47,8 +63,19 @@ struct Node {
     Tree* tree() const { return owner; }
     Tree* owner = nullptr;
 
-    // Packed as in Name. Below the root: the whole name. Kept with the node, in one block.
-    std::string_view rdn() const { return {reinterpret_cast<const char*>(this + 1), rdnSize}; }
+    // Packed as in Name. Below the root: the whole name. Kept with the node, in one block, whose
+    // octets tell their own length: a million nodes need no field for it.
+    std::string_view rdn() const { return {reinterpret_cast<const char*>(this + 1), rdnSize()}; }
+    std::size_t rdnSize() const {
+        // Below the first level, a node is named by one RDN; see Tree::ca_createTreeNode.
+        const char* const packed = reinterpret_cast<const char*>(this + 1);
+        if (depth != 1)
+            return depth == 0 ? 0 : rdnHeaderAt(packed).rdnSize();
+        std::size_t size = 0;
+        for (std::uint32_t each = 0; each < level; ++each)
+            size += rdnHeaderAt(packed + size).rdnSize();
+        return size;
+    }
 
     // A node whose block has room for that RDN; see NodeFree.
     static Node* make(std::string_view rdn);

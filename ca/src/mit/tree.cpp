@@ -32,7 +32,8 @@ bool lacksFurtherAvas(OM_private_object fullName, const Name& name) {
            !ca_compareOmObject(xom::subobject(fullName, MP_DISTINGUISHED_NAME), name.dn());
 }
 
-void sortOldestFirst(std::vector<Node*>& nodes, std::size_t from) {
+template <class Nodes>
+void sortOldestFirst(Nodes& nodes, std::size_t from) {
     std::sort(nodes.begin() + from, nodes.end(),
               [](const Node* a, const Node* b) { return a->serial < b->serial; });
 }
@@ -41,9 +42,10 @@ void sortOldestFirst(std::vector<Node*>& nodes, std::size_t from) {
 
 Node* Node::make(std::string_view rdn) {
     static_assert(alignof(Node) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    // With a usual RDN of some 24 octets and the heap's header, a node takes a block of 160.
+    static_assert(sizeof(Node) <= 128);
     void* block = ::operator new(sizeof(Node) + rdn.size());
     Node* node = new (block) Node;
-    node->rdnSize = static_cast<std::uint32_t>(rdn.size());
     rdn.copy(reinterpret_cast<char*>(node + 1), rdn.size());
     return node;
 }
@@ -218,8 +220,7 @@ void Tree::ca_chkNodeInDeletionList(Node& node) {
     }
 }
 
-void Tree::ca_treeTab_find(const Node& parent, std::string_view rdn,
-                           std::vector<Node*>& found) const {
+void Tree::ca_treeTab_find(const Node& parent, std::string_view rdn, Leads& found) const {
     for (Node& node : byName_.candidates(hashOf(parent, rdn)))
         if (node.parent == &parent && node.rdn() == rdn)
             found.push_back(&node);
@@ -229,11 +230,13 @@ void Tree::ca_treeTab_find(const Node& parent, std::string_view rdn,
 // whose name starts the wanted one is a lead to follow.
 OM_return_code Tree::findByName(const Name& name, const ca_class_t* moClass, Node*& found) const {
     found = nullptr;
-    std::vector<Node*> leads;
+    Leads leads;
     for (std::size_t length = 1; length <= std::min(name.size(), longestTopName_); ++length)
         ca_treeTab_find(root_, name.packed(0, length), leads);
-    std::erase_if(leads,
-                  [&](const Node* node) { return lacksFurtherAvas(fullNameOf(*node), name); });
+    leads.erase(
+        std::remove_if(leads.begin(), leads.end(),
+                       [&](const Node* node) { return lacksFurtherAvas(fullNameOf(*node), name); }),
+        leads.end());
     sortOldestFirst(leads, 0);
 
     while (!leads.empty()) {

@@ -80,7 +80,8 @@ private:
                                      xom::Handle& fullName);
     Node& ca_treeTab_add(OwnedNode node, xom::Handle fullName);
     void ca_treeTab_rm(Node& node);
-    void ca_treeTab_find(const Node& parent, std::string_view rdn, std::vector<Node*>& found) const;
+    using Leads = InlineVector<Node*, 8>;
+    void ca_treeTab_find(const Node& parent, std::string_view rdn, Leads& found) const;
 
     Node root_;
     NodeIndex<&Node::sameAddress, addressHash> byAddress_;   // Deleted ones too, while held.

@@ -1,4 +1,5 @@
 // From a notification to its event reports.
+#include "ca/kit/source_name.h"
 #include "dmi/discriminator/src/trace.h"
 #include "dmi/efd/src/efd.h"
 #include "usr_caTree.h"
@@ -17,51 +18,49 @@ void traceObject(const ca_context_t* context, const char* text, const OM_descrip
         OMPexamin(object, kIndentation, 0);
 }
 
+// The values are in the order in which a private object keeps them, which is the order that a
+// trace shows.
 auto ca_dmi_efd_get_address(const Recipient& recipient) {
     return std::array{
         xom::ofClass(XOM_ID(MP_C_PRESENTATION_ADDRESS)),
         xom::string(MP_N_ADDRESSES, OM_S_OCTET_STRING, recipient.networkAddress),
-        xom::string(MP_T_SELECTOR, OM_S_OCTET_STRING, recipient.transportSelector),
-        xom::string(MP_S_SELECTOR, OM_S_OCTET_STRING, recipient.sessionSelector),
         xom::string(MP_P_SELECTOR, OM_S_OCTET_STRING, recipient.presentationSelector),
+        xom::string(MP_S_SELECTOR, OM_S_OCTET_STRING, recipient.sessionSelector),
+        xom::string(MP_T_SELECTOR, OM_S_OCTET_STRING, recipient.transportSelector),
         xom::kEnd,
     };
 }
 
-// A report that cannot be sent does not hold up the others; the runtime traces it.
+// A report that cannot be sent does not hold up the others; the runtime traces it. The stack reads
+// the context of each report as it stands, so a public one on the stack serves, with one address.
 void sendToAll(ca_context_t* context, ca_dmi_efd_t& efd, void* caRef, OM_object argument) {
     const bool confirmed = efd.confirmedMode == 1;
     const auto send = confirmed ? ca_processConfirmedEvent : ca_processUnConfirmedEvent;
-    xom::Handle request;
-    if (xom::create(context->wks, XOM_ID(MP_C_CONTEXT),
-                    {xom::enumeration(MP_MODE, confirmed ? MP_T_CONFIRMED : MP_T_NON_CONFIRMED),
-                     xom::enumeration(MP_PRIORITY, MP_T_MEDIUM),
-                     xom::word(MP_ASYNCHRONOUS, OM_S_BOOLEAN, OM_TRUE)},
-                    request) != OM_SUCCESS)
-        return;
-
     for (Recipient& recipient : efd.resolved) {
         if (recipient.entry.kind == CA_DMI_DEST_CHANGING &&
             recipient.resolve(context) != OM_SUCCESS)
             continue;
-        auto address = ca_dmi_efd_get_address(recipient);
-        if (ca_addXomSubObject(request.get(), MP_RESPONDER_ADDRESS, address.data()) != OM_SUCCESS)
-            continue;
-        traceObject(context, "context for notification", request.get());
-        send(context, request.get(), argument, caRef, nullptr);
-        om_remove(request.get(), MP_RESPONDER_ADDRESS, 0, OM_ALL_VALUES);
+        const auto address = ca_dmi_efd_get_address(recipient);
+        OM_descriptor request[] = {
+            xom::ofClass(XOM_ID(MP_C_CONTEXT)),
+            xom::word(MP_ASYNCHRONOUS, OM_S_BOOLEAN, OM_TRUE),
+            xom::enumeration(MP_MODE, confirmed ? MP_T_CONFIRMED : MP_T_NON_CONFIRMED),
+            xom::enumeration(MP_PRIORITY, MP_T_MEDIUM),
+            xom::object(MP_RESPONDER_ADDRESS, address.data()),
+            xom::kEnd,
+        };
+        traceObject(context, "context for notification", request);
+        send(context, request, argument, caRef, nullptr);
     }
 }
 
 OM_return_code forward(ca_context_t* context, void* caRef, const Notification& notification) {
     ca_dmi_efd_t& efd = UsrRef{ca_getUsrRef(caRef)};
     bool passes = false;
-    OM_return_code code = ca_dmi_potentialDiscr(context, efd, notification, passes);
-    xom::Handle name;
-    if (passes)
-        code = ca_rebuildObjInst(context, notification.source, xom::Out(name));
-    if (!name)
-        return code;
+    if (const OM_return_code code = ca_dmi_potentialDiscr(context, efd, notification, passes);
+        !passes || !notification.source)
+        return passes ? OM_FUNCTION_DECLINED : code;
+    const quaro::SourceName name(notification.source);
 
     const OM_descriptor type[] = {xom::ofClass(XOM_ID(MP_C_EVENT_TYPE_ID)),
                                   xom::retyped(notification.type.type, notification.type),
@@ -69,7 +68,7 @@ OM_return_code forward(ca_context_t* context, void* caRef, const Notification& n
     OM_descriptor argument[] = {
         xom::ofClass(XOM_ID(MP_C_CMIS_EVENT_REPORT_ARGUMENT)),
         xom::object(MP_MANAGED_OBJECT_CLASS, ca_getClassObj(notification.source)),
-        xom::object(MP_MANAGED_OBJECT_INSTANCE, name.get()),
+        xom::object(MP_MANAGED_OBJECT_INSTANCE, name.instance()),
         xom::object(MP_EVENT_TYPE, type),
         notification.eventInfo(),
         xom::kEnd,

@@ -1,5 +1,6 @@
 #include "dmi/logRecord/src/flat_record.h"
 
+#include "ca/kit/source_name.h"
 #include "dmi/hl/src/support.h"
 #include "dmi/scheduler/src/clock.h"
 #include "usr_caLog.h"
@@ -44,18 +45,12 @@ public:
     }
 
     // Of each RDN, the first assertion.
-    void putName(OM_private_object instance) {
-        constexpr OM_type kNames[] = {MP_DISTINGUISHED_NAME, MP_LOCAL_DN, OM_NO_MORE_TYPES};
-        const xom::Values rdns(xom::Values(instance, kNames).object(), MP_RDNS);
-        note(rdns.code());
-        put(static_cast<uint32_t>(rdns.size()));
-        for (const OM_descriptor& rdn : rdns) {
-            OM_private_object ava = xom::subobject(rdn.value.object, MP_AVAS);
-            for (const OM_type type : {MP_NAMING_ATTRIBUTE_ID, MP_NAMING_ATTRIBUTE_VALUE}) {
-                const xom::Values value(ava, type);
-                note(value.code());
-                putValue(type, value.empty() ? xom::kEnd : value[0]);
-            }
+    void putName(const quaro::SourceName& name) {
+        put(static_cast<uint32_t>(name.size()));
+        for (std::size_t position = 0; position < name.size(); ++position) {
+            const auto [type, value] = name.rdn(position);
+            putValue(MP_NAMING_ATTRIBUTE_ID, type);
+            putValue(MP_NAMING_ATTRIBUTE_VALUE, value);
         }
     }
 
@@ -159,21 +154,24 @@ std::string describe(FlatReader& in) {
 OM_return_code ca_dmi_logR_inlineRecord(ca_context_t* context, OM_uint32 recordId,
                                         const Notification& notification, std::string& flat) {
     const auto now = ca_dmi_getCurrentGeneralisedTime();
-    if (!now)
+    if (!now || !notification.source)
         return OM_FUNCTION_DECLINED;
-    xom::Handle name;
-    if (const OM_return_code code = ca_rebuildObjInst(context, notification.source, xom::Out(name)))
-        return code;
+    const quaro::SourceName name(notification.source);
 
+    // Room for the usual name and identifiers besides the information: one allocation.
+    constexpr std::size_t kUsualRest = 256;
+    const OM_descriptor information = notification.eventInfo();
+    flat.reserve(kUsualRest +
+                 (xom::isString(xom::syntaxOf(information)) ? information.value.string.length : 0));
     flat.assign(sizeof(uint32_t), '\0'); // The size, once it is known.
     FlatWriter out(context, flat);
     out.put(recordId);
     out.putValue(OM_NO_MORE_TYPES,
                  xom::string(OM_NO_MORE_TYPES, OM_S_GENERALISED_TIME_STRING, *now));
     out.putValue(OM_NO_MORE_TYPES, notification.sourceClassId(context));
-    out.putName(name.get());
+    out.putName(name);
     out.putValue(OM_NO_MORE_TYPES, notification.type);
-    out.putValue(MP_EVENT_INFO, notification.eventInfo());
+    out.putValue(MP_EVENT_INFO, information);
     const uint32_t size = flat.size();
     std::memcpy(flat.data(), &size, sizeof size);
     return out.code();

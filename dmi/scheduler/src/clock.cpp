@@ -57,16 +57,37 @@ std::optional<std::time_t> ca_dmi_sched_getCurrentTime() {
     return now == -1 ? std::nullopt : std::optional(now);
 }
 
+const std::tm* utcFieldsOf(std::time_t instant) {
+    // Notifications come many to a second, and each asks for the calendar of its discriminators'
+    // schedules and of its log record.
+    thread_local std::optional<std::time_t> last;
+    thread_local std::tm fields{};
+    thread_local bool good = false;
+    if (instant != last) {
+        last = instant;
+        good = gmtime_r(&instant, &fields) != nullptr;
+    }
+    return good ? &fields : nullptr;
+}
+
 std::optional<std::string> ca_dmi_getCurrentGeneralisedTime() {
+    thread_local std::optional<std::time_t> last;
+    thread_local std::optional<std::string> text;
     const auto now = ca_dmi_sched_getCurrentTime();
-    return now ? ca_dmi_sched_encode_generalised_time(*now) : std::nullopt;
+    if (!now)
+        return std::nullopt;
+    if (now != last) {
+        text = ca_dmi_sched_encode_generalised_time(*now);
+        last = now;
+    }
+    return text;
 }
 
 std::optional<std::string> ca_dmi_sched_encode_generalised_time(std::time_t instant) {
-    std::tm fields{};
-    if (!gmtime_r(&instant, &fields) || fields.tm_year < -kFirstYear ||
-        fields.tm_year > kLastYear - kFirstYear)
+    const std::tm* calendar = utcFieldsOf(instant);
+    if (!calendar || calendar->tm_year < -kFirstYear || calendar->tm_year > kLastYear - kFirstYear)
         return std::nullopt;
+    const std::tm& fields = *calendar;
     std::string text;
     const int year = fields.tm_year + kFirstYear;
     for (const int pair : {year / 100, year % 100, fields.tm_mon + 1, fields.tm_mday,

@@ -12,6 +12,9 @@ namespace vendral {
 extern std::time_t (*timeSource)(std::time_t*);
 
 std::optional<std::time_t> ca_dmi_sched_getCurrentTime();
+
+// The instant's calendar in UTC, or null when it has none. Valid until the next call.
+const std::tm* utcFieldsOf(std::time_t instant);
 std::optional<std::string> ca_dmi_getCurrentGeneralisedTime();
 
 // YYYYMMDDHHMMSSZ; nothing for a year that does not have four digits.

@@ -18,8 +18,9 @@ bool isOnDuty(const ca_dmi_discr_t& instance, std::time_t now) {
         return false;
     if (!has.daily && !has.weekly)
         return true;
-    std::tm time{};
-    gmtime_r(&now, &time);
+    static const std::tm kNoCalendar{};
+    const std::tm* calendar = utcFieldsOf(now);
+    const std::tm& time = calendar ? *calendar : kNoCalendar;
     return (!has.daily || covers(sched.intervals, time)) &&
            (!has.weekly || covers(sched.weekMask, time));
 }

@@ -70,6 +70,41 @@ TEST_F(Codec, ObjectsAndTheirOctets) {
     }
 }
 
+// Each subobject of a type, given as its encoding, gives the octets of the object itself, under an
+// implicit tag too; one that is no single element is refused.
+TEST_F(Codec, SubobjectsGivenAsTheirEncodingAreWrittenAsTheyStand) {
+    const auto encodedPart = [](Value whole, OM_type type, const std::string& hex) {
+        for (auto& [memberType, member] : whole.members) {
+            if (memberType == type)
+                member = encoded(hex);
+        }
+        return whole;
+    };
+    const Value reply =
+        object(XOM_ID(MP_C_CMIS_GET_RESULT),
+               {{MP_MANAGED_OBJECT_CLASS, classId("7")},
+                {MP_MANAGED_OBJECT_INSTANCE, kName},
+                {MP_ATTRIBUTE_LIST,
+                 listOf(XOM_ID(MP_C_SETOF_ATTRIBUTE), MP_ATTRIBUTE, {attribute("9", null())})}});
+    const Value status =
+        object(XOM_ID(MP_C_GET_INFO_STATUS), {{MP_ATTRIBUTE, attribute("9", null())}});
+    const Value request = getArgument({"7", kName, baseToLevel(2), present("1.3")}, {"9"});
+    const std::tuple<Value, OM_type, const char*> cases[] = {
+        {reply, MP_MANAGED_OBJECT_CLASS, "81 01 07"},
+        {reply, MP_MANAGED_OBJECT_INSTANCE, "A2 0A 31 08 30 06 06 01 2A 02 01 05"},
+        {reply, MP_ATTRIBUTE_LIST, "31 07 30 05 81 01 09 05 00"}, // implicit [6]
+        {status, MP_ATTRIBUTE, "30 05 81 01 09 05 00"},           // implicit [1]
+        {status, MP_ATTRIBUTE, "30 80 81 01 09 05 00 00 00"},     // indefinite length
+        {request, MP_SCOPE, "82 01 02"},                          // explicit [7]
+    };
+    for (const auto& [whole, type, hex] : cases) {
+        ASSERT_NE(encode(whole), "refused");
+        EXPECT_EQ(encode(encodedPart(whole, type, hex)), encode(whole)) << hex;
+    }
+    for (const char* hex : {"81 01", "81 01 07 81 01 07", "81 01 07 00"})
+        EXPECT_EQ(encode(encodedPart(reply, MP_MANAGED_OBJECT_CLASS, hex)), "refused") << hex;
+}
+
 // A received argument's class and instance are read from their octets until they change.
 TEST_F(Codec, NamesOfAnArgumentAreReadFromTheirOctets) {
     const Value get = getArgument({"1.2.3", name({{"2.5", integer(-3)}, {"2.6", graphic("a")}})});

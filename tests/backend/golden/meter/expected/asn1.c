@@ -4250,7 +4250,7 @@ OM_return_code dec_Meter_Flag(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4332,7 +4332,7 @@ OM_return_code dec_Meter_Count(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4409,7 +4409,7 @@ OM_return_code dec_Meter_Ratio(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4491,7 +4491,7 @@ OM_return_code dec_Meter_Colour(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4573,7 +4573,7 @@ OM_return_code dec_Meter_Faults(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4655,7 +4655,7 @@ OM_return_code dec_Meter_Serial(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4737,7 +4737,7 @@ OM_return_code dec_Meter_Kind(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4819,7 +4819,7 @@ OM_return_code dec_Meter_Label(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4901,7 +4901,7 @@ OM_return_code dec_Meter_Stamp(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4979,7 +4979,7 @@ OM_return_code dec_Meter_Nothing(OM_descriptor *encoding)
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5051,7 +5051,7 @@ OM_return_code dec_Meter_Anything(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5126,7 +5126,7 @@ OM_return_code dec_Meter_Outside(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5200,7 +5200,7 @@ OM_return_code dec_Meter_Reading(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5277,7 +5277,7 @@ OM_return_code dec_Meter_Parts(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5354,7 +5354,7 @@ OM_return_code dec_Meter_Labels(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5431,7 +5431,7 @@ OM_return_code dec_Meter_Readings(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5508,7 +5508,7 @@ OM_return_code dec_Meter_Tree(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5585,7 +5585,7 @@ OM_return_code dec_Meter_Value(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5667,7 +5667,7 @@ OM_return_code dec_Meter_Number(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5744,7 +5744,7 @@ OM_return_code dec_Meter_Typed(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 

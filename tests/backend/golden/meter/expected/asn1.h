@@ -16,8 +16,6 @@
 #endif /* WIN32 */
 
 
-struct Meter_Tree_Seq_children_SetOfT;
-struct Meter_Tree;
 
 
 

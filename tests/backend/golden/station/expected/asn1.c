@@ -1040,6 +1040,17 @@ OM_return_code enc_Attribute_ASN1Module_NameBinding(Attribute_ASN1Module_NameBin
 
 
 
+/* =============== Type Station_Nothing =============== */
+
+OM_return_code enc_Station_Nothing(
+			OM_descriptor * encoding)
+{
+	encoding->syntax = OM_S_NULL;
+	return OM_SUCCESS;
+}
+
+
+
 /* =============== Type Attribute_ASN1Module_Packages =============== */
 
 OM_return_code enc_Attribute_ASN1Module_Packages(Attribute_ASN1Module_Packages *value,
@@ -4117,6 +4128,1541 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t * contB
 
 
 
+/* =============== Type Attribute_ASN1Module_AttributeIdentifierList =============== */
+
+OM_return_code dec_Attribute_ASN1Module_AttributeIdentifierList_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_AttributeIdentifierList *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+	int subContLen = 0;
+	int lenLen = 0;
+	int subDecLen = 0;
+	int tagLen = 0;
+	Attribute_ASN1Module_AttributeIdentifierListNode *item = NULL;
+
+
+	*decLen = 0;
+
+	/* Check leading tag for SET_OF */
+	if (tagIsExplicit) {
+		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
+		    result = OM_TEMPORARY_ERROR;
+	}
+	else if (tagForm != TAG_CONS_FORM)
+		  result = OM_ENCODING_INVALID;
+
+
+	/* Decode the length of the SET_OF contents */
+	if (result == OM_SUCCESS) {
+		result = ca_ber_decLength(contBuffer, &subContLen, &lenLen);
+		*decLen += lenLen;
+	}
+
+	if (result == OM_SUCCESS) {
+		contLen -= lenLen;
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
+			result = OM_ENCODING_INVALID;
+	}
+
+
+	if (result == OM_SUCCESS) {
+		contLen = subContLen;
+
+	}
+
+	value->head = value->tail = NULL;
+	while (result == OM_SUCCESS) {
+
+		if (contLen == 0)
+			break;
+
+
+		if (result == OM_SUCCESS) {
+			subContLen = contLen;
+		}
+
+		/* Decode the leading tag of the Attribute_ASN1Module_AttributeId subtype */
+		if (result == OM_SUCCESS) {
+			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+			*decLen += tagLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= tagLen;
+				subContLen -= tagLen;
+				if (contLen < 0)
+					result = OM_ENCODING_INVALID;
+			}
+		}
+
+		if (result == OM_SUCCESS) {
+			if ((item = ca_ber_newItem(Attribute_ASN1Module_AttributeIdentifierListNode)) == NULL)
+				result = OM_MEMORY_INSUFFICIENT;
+			else {
+				item->prev = value->tail;
+				item->next = NULL;
+				if (value->head == NULL)
+					value->head = item;
+				else
+					value->tail->next = item;
+				value->tail = item;
+			}
+		}
+
+		if (result == OM_SUCCESS) {
+			result = dec_Attribute_ASN1Module_AttributeId_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
+			*decLen += subDecLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= subDecLen;
+			}
+
+			if (result == OM_TEMPORARY_ERROR) {
+				result = OM_ENCODING_INVALID;
+			}
+		}
+	}
+
+	if (result == OM_SUCCESS) {
+		if (contLen != 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	return result;
+}
+
+
+
+
+/* =============== Type Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT =============== */
+
+OM_return_code dec_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+	int subContLen = 0;
+	int lenLen = 0;
+	int subDecLen = 0;
+	int tagLen = 0;
+	int decodeNextTag = OM_TRUE;
+
+	*decLen = 0;
+
+	/* Check leading tag for SEQUENCE */
+	if (tagIsExplicit) {
+		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE)
+		    result = OM_TEMPORARY_ERROR;
+	}
+	else if (tagForm != TAG_CONS_FORM)
+		  result = OM_ENCODING_INVALID;
+
+
+	/* Decode the length of the SEQUENCE contents */
+	if (result == OM_SUCCESS) {
+		result = ca_ber_decLength(contBuffer, &subContLen, &lenLen);
+		*decLen += lenLen;
+	}
+
+	if (result == OM_SUCCESS) {
+		contLen -= lenLen;
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
+			result = OM_ENCODING_INVALID;
+	}
+
+
+	if (result == OM_SUCCESS) {
+		contLen = subContLen;
+
+	}
+
+/*
+** Member attributeId
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		if (result == OM_SUCCESS) {
+			subContLen = contLen;
+		}
+
+		/* Decode the leading tag of the Attribute_ASN1Module_AttributeId subtype */
+		if (result == OM_SUCCESS) {
+			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+			*decLen += tagLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= tagLen;
+				subContLen -= tagLen;
+				if (contLen < 0)
+					result = OM_ENCODING_INVALID;
+			}
+		}
+
+
+		if (result == OM_SUCCESS) {
+			result = dec_Attribute_ASN1Module_AttributeId_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->attributeId),
+							&subDecLen);
+			*decLen += subDecLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= subDecLen;
+			}
+
+			if (result == OM_TEMPORARY_ERROR) {
+				result = OM_ENCODING_INVALID;
+			}
+		}
+	}
+
+/*
+** Member oldAttributeValue
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		if (result == OM_SUCCESS) {
+			subContLen = contLen;
+		}
+
+		/* Extract tag [CTXT 1] */
+		if (result == OM_SUCCESS) {
+			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+			*decLen += tagLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= tagLen;
+				subContLen -= tagLen;
+				if (contLen < 0)
+					result = OM_ENCODING_INVALID;
+			}
+		}
+
+
+		/* Check tag [CTXT 1] */
+		if (result == OM_SUCCESS) {
+			if (tagValue != 1
+				|| tagClass != TAG_CTXT_CLASS
+				|| tagForm != TAG_CONS_FORM)
+			  	result = OM_TEMPORARY_ERROR;
+		}
+
+		/* Decode the length of the  contents */
+		if (result == OM_SUCCESS) {
+			result = ca_ber_decLength(contBuffer, &subContLen, &lenLen);
+			*decLen += lenLen;
+		}
+
+		if (result == OM_SUCCESS) {
+			contLen -= lenLen;
+			if (contLen < 0)
+				result = OM_ENCODING_INVALID;
+		}
+
+		if (result == OM_SUCCESS) {
+			if (subContLen > contLen)
+				result = OM_ENCODING_INVALID;
+		}
+
+
+		/* Decode the leading tag of the  subtype */
+		if (result == OM_SUCCESS) {
+			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+			*decLen += tagLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= tagLen;
+				subContLen -= tagLen;
+				if (contLen < 0)
+					result = OM_ENCODING_INVALID;
+			}
+		}
+
+
+		if (result == OM_SUCCESS) {
+			result = ca_ber_dec_Any_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->oldAttributeValue),
+							&subDecLen);
+			*decLen += subDecLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= subDecLen;
+			}
+
+			if (result == OM_TEMPORARY_ERROR) {
+				result = OM_ENCODING_INVALID;
+			}
+
+			/* The value must fill its explicit tag */
+			if (result == OM_SUCCESS && subDecLen != subContLen)
+				result = OM_ENCODING_INVALID;
+		}
+
+		/* Test if optional attribute oldAttributeValue is present (from tag presence) */
+		if (result == OM_TEMPORARY_ERROR) {
+			decodeNextTag = OM_FALSE;
+			value->oldAttributeValueIsPresent = OM_FALSE;
+			result = OM_SUCCESS;
+		}
+		else {
+			decodeNextTag = OM_TRUE;
+			value->oldAttributeValueIsPresent = OM_TRUE;
+		}
+	}
+
+/*
+** Member newAttributeValue
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		if (result == OM_SUCCESS) {
+			subContLen = contLen;
+		}
+
+		/* Extract tag [CTXT 2] */
+		if (decodeNextTag) {
+			if (result == OM_SUCCESS) {
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+				*decLen += tagLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
+			}
+		}
+
+
+		/* Check tag [CTXT 2] */
+		if (result == OM_SUCCESS) {
+			if (tagValue != 2
+				|| tagClass != TAG_CTXT_CLASS
+				|| tagForm != TAG_CONS_FORM)
+			  	result = OM_ENCODING_INVALID;
+		}
+
+		/* Decode the length of the  contents */
+		if (result == OM_SUCCESS) {
+			result = ca_ber_decLength(contBuffer, &subContLen, &lenLen);
+			*decLen += lenLen;
+		}
+
+		if (result == OM_SUCCESS) {
+			contLen -= lenLen;
+			if (contLen < 0)
+				result = OM_ENCODING_INVALID;
+		}
+
+		if (result == OM_SUCCESS) {
+			if (subContLen > contLen)
+				result = OM_ENCODING_INVALID;
+		}
+
+
+		/* Decode the leading tag of the  subtype */
+		if (result == OM_SUCCESS) {
+			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+			*decLen += tagLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= tagLen;
+				subContLen -= tagLen;
+				if (contLen < 0)
+					result = OM_ENCODING_INVALID;
+			}
+		}
+
+
+		if (result == OM_SUCCESS) {
+			result = ca_ber_dec_Any_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->newAttributeValue),
+							&subDecLen);
+			*decLen += subDecLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= subDecLen;
+			}
+
+			if (result == OM_TEMPORARY_ERROR) {
+				result = OM_ENCODING_INVALID;
+			}
+
+			/* The value must fill its explicit tag */
+			if (result == OM_SUCCESS && subDecLen != subContLen)
+				result = OM_ENCODING_INVALID;
+		}
+		decodeNextTag = OM_TRUE;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (contLen != 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	return result;
+}
+
+
+
+
+/* =============== Type Attribute_ASN1Module_AttributeValueChangeDefinition =============== */
+
+OM_return_code dec_Attribute_ASN1Module_AttributeValueChangeDefinition_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_AttributeValueChangeDefinition *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+	int subContLen = 0;
+	int lenLen = 0;
+	int subDecLen = 0;
+	int tagLen = 0;
+	Attribute_ASN1Module_AttributeValueChangeDefinitionNode *item = NULL;
+
+
+	*decLen = 0;
+
+	/* Check leading tag for SET_OF */
+	if (tagIsExplicit) {
+		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SET_OF)
+		    result = OM_TEMPORARY_ERROR;
+	}
+	else if (tagForm != TAG_CONS_FORM)
+		  result = OM_ENCODING_INVALID;
+
+
+	/* Decode the length of the SET_OF contents */
+	if (result == OM_SUCCESS) {
+		result = ca_ber_decLength(contBuffer, &subContLen, &lenLen);
+		*decLen += lenLen;
+	}
+
+	if (result == OM_SUCCESS) {
+		contLen -= lenLen;
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
+			result = OM_ENCODING_INVALID;
+	}
+
+
+	if (result == OM_SUCCESS) {
+		contLen = subContLen;
+
+	}
+
+	value->head = value->tail = NULL;
+	while (result == OM_SUCCESS) {
+
+		if (contLen == 0)
+			break;
+
+
+		if (result == OM_SUCCESS) {
+			subContLen = contLen;
+		}
+
+		/* Decode the leading tag of the SEQUENCE subtype */
+		if (result == OM_SUCCESS) {
+			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+			*decLen += tagLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= tagLen;
+				subContLen -= tagLen;
+				if (contLen < 0)
+					result = OM_ENCODING_INVALID;
+			}
+		}
+
+		if (result == OM_SUCCESS) {
+			if ((item = ca_ber_newItem(Attribute_ASN1Module_AttributeValueChangeDefinitionNode)) == NULL)
+				result = OM_MEMORY_INSUFFICIENT;
+			else {
+				item->prev = value->tail;
+				item->next = NULL;
+				if (value->head == NULL)
+					value->head = item;
+				else
+					value->tail->next = item;
+				value->tail = item;
+			}
+		}
+
+		if (result == OM_SUCCESS) {
+			result = dec_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(item->elt),
+							&subDecLen);
+			*decLen += subDecLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= subDecLen;
+			}
+
+			if (result == OM_TEMPORARY_ERROR) {
+				result = OM_ENCODING_INVALID;
+			}
+		}
+	}
+
+	if (result == OM_SUCCESS) {
+		if (contLen != 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	return result;
+}
+
+
+
+
+/* =============== Type Notification_ASN1Module_AttributeValueChangeInfo =============== */
+
+OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Notification_ASN1Module_AttributeValueChangeInfo *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+	int subContLen = 0;
+	int lenLen = 0;
+	int subDecLen = 0;
+	int tagLen = 0;
+	int decodeNextTag = OM_TRUE;
+
+	*decLen = 0;
+
+	/* Check leading tag for SEQUENCE */
+	if (tagIsExplicit) {
+		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE)
+		    result = OM_TEMPORARY_ERROR;
+	}
+	else if (tagForm != TAG_CONS_FORM)
+		  result = OM_ENCODING_INVALID;
+
+
+	/* Decode the length of the SEQUENCE contents */
+	if (result == OM_SUCCESS) {
+		result = ca_ber_decLength(contBuffer, &subContLen, &lenLen);
+		*decLen += lenLen;
+	}
+
+	if (result == OM_SUCCESS) {
+		contLen -= lenLen;
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
+			result = OM_ENCODING_INVALID;
+	}
+
+
+	if (result == OM_SUCCESS) {
+		contLen = subContLen;
+
+	}
+
+/*
+** Member sourceIndicator
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		if (result == OM_SUCCESS) {
+			subContLen = contLen;
+		}
+
+		/* Decode the leading tag of the Notification_ASN1Module_SourceIndicator subtype */
+		if (result == OM_SUCCESS) {
+			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+			*decLen += tagLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= tagLen;
+				subContLen -= tagLen;
+				if (contLen < 0)
+					result = OM_ENCODING_INVALID;
+			}
+		}
+
+
+		if (result == OM_SUCCESS) {
+			result = dec_Notification_ASN1Module_SourceIndicator_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->sourceIndicator),
+							&subDecLen);
+			*decLen += subDecLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= subDecLen;
+			}
+		}
+
+		/* Test if optional attribute sourceIndicator is present (from tag presence) */
+		if (result == OM_TEMPORARY_ERROR) {
+			decodeNextTag = OM_FALSE;
+			value->sourceIndicatorIsPresent = OM_FALSE;
+			result = OM_SUCCESS;
+		}
+		else {
+			decodeNextTag = OM_TRUE;
+			value->sourceIndicatorIsPresent = OM_TRUE;
+		}
+	}
+
+/*
+** Member attributeIdentifierList
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		if (result == OM_SUCCESS) {
+			subContLen = contLen;
+		}
+
+		/* Extract tag [CTXT 1] */
+		if (decodeNextTag) {
+			if (result == OM_SUCCESS) {
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+				*decLen += tagLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
+			}
+		}
+
+
+		/* Check tag [CTXT 1] */
+		if (result == OM_SUCCESS) {
+			if (tagValue != 1
+				|| tagClass != TAG_CTXT_CLASS)
+			  	result = OM_TEMPORARY_ERROR;
+		}
+
+		if (result == OM_SUCCESS) {
+			result = dec_Notification_ASN1Module_AttributeIdentifierList_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->attributeIdentifierList),
+							&subDecLen);
+			*decLen += subDecLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= subDecLen;
+			}
+
+			if (result == OM_TEMPORARY_ERROR) {
+				result = OM_ENCODING_INVALID;
+			}
+		}
+
+		/* Test if optional attribute attributeIdentifierList is present (from tag presence) */
+		if (result == OM_TEMPORARY_ERROR) {
+			decodeNextTag = OM_FALSE;
+			value->attributeIdentifierListIsPresent = OM_FALSE;
+			result = OM_SUCCESS;
+		}
+		else {
+			decodeNextTag = OM_TRUE;
+			value->attributeIdentifierListIsPresent = OM_TRUE;
+		}
+	}
+
+/*
+** Member attributeValueChangeDefinition
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		if (result == OM_SUCCESS) {
+			subContLen = contLen;
+		}
+
+		/* Decode the leading tag of the Notification_ASN1Module_AttributeValueChangeDefinition subtype */
+		if (decodeNextTag) {
+			if (result == OM_SUCCESS) {
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+				*decLen += tagLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
+			}
+		}
+
+
+		if (result == OM_SUCCESS) {
+			result = dec_Notification_ASN1Module_AttributeValueChangeDefinition_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->attributeValueChangeDefinition),
+							&subDecLen);
+			*decLen += subDecLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= subDecLen;
+			}
+
+			if (result == OM_TEMPORARY_ERROR) {
+				result = OM_ENCODING_INVALID;
+			}
+		}
+		decodeNextTag = OM_TRUE;
+	}
+
+/*
+** Member notificationIdentifier
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		/* Test if optional attribute notificationIdentifier is present (end of encoding reached) */
+		if (contLen == 0) {
+			value->notificationIdentifierIsPresent = OM_FALSE;
+		}
+		else {
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			/* Decode the leading tag of the Notification_ASN1Module_NotificationIdentifier subtype */
+			if (result == OM_SUCCESS) {
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+				*decLen += tagLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
+			}
+
+
+			if (result == OM_SUCCESS) {
+				result = dec_Notification_ASN1Module_NotificationIdentifier_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->notificationIdentifier),
+								&subDecLen);
+				*decLen += subDecLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
+			}
+
+			/* Test if optional attribute notificationIdentifier is present (from tag presence) */
+			if (result == OM_TEMPORARY_ERROR) {
+				decodeNextTag = OM_FALSE;
+				value->notificationIdentifierIsPresent = OM_FALSE;
+				result = OM_SUCCESS;
+			}
+			else {
+				decodeNextTag = OM_TRUE;
+				value->notificationIdentifierIsPresent = OM_TRUE;
+			}
+		}
+	}
+
+/*
+** Member correlatedNotifications
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		/* Test if optional attribute correlatedNotifications is present (end of encoding reached) */
+		if (contLen == 0) {
+			value->correlatedNotificationsIsPresent = OM_FALSE;
+		}
+		else {
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			/* Extract tag [CTXT 2] */
+			if (decodeNextTag) {
+				if (result == OM_SUCCESS) {
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
+				}
+			}
+
+
+			/* Check tag [CTXT 2] */
+			if (result == OM_SUCCESS) {
+				if (tagValue != 2
+					|| tagClass != TAG_CTXT_CLASS)
+				  	result = OM_TEMPORARY_ERROR;
+			}
+
+			if (result == OM_SUCCESS) {
+				result = dec_Notification_ASN1Module_CorrelatedNotifications_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->correlatedNotifications),
+								&subDecLen);
+				*decLen += subDecLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
+
+				if (result == OM_TEMPORARY_ERROR) {
+					result = OM_ENCODING_INVALID;
+				}
+			}
+
+			/* Test if optional attribute correlatedNotifications is present (from tag presence) */
+			if (result == OM_TEMPORARY_ERROR) {
+				decodeNextTag = OM_FALSE;
+				value->correlatedNotificationsIsPresent = OM_FALSE;
+				result = OM_SUCCESS;
+			}
+			else {
+				decodeNextTag = OM_TRUE;
+				value->correlatedNotificationsIsPresent = OM_TRUE;
+			}
+		}
+	}
+
+/*
+** Member additionalText
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		/* Test if optional attribute additionalText is present (end of encoding reached) */
+		if (contLen == 0) {
+			value->additionalTextIsPresent = OM_FALSE;
+		}
+		else {
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			/* Decode the leading tag of the Notification_ASN1Module_AdditionalText subtype */
+			if (decodeNextTag) {
+				if (result == OM_SUCCESS) {
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
+				}
+			}
+
+
+			if (result == OM_SUCCESS) {
+				result = dec_Notification_ASN1Module_AdditionalText_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->additionalText),
+								&subDecLen);
+				*decLen += subDecLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
+			}
+
+			/* Test if optional attribute additionalText is present (from tag presence) */
+			if (result == OM_TEMPORARY_ERROR) {
+				decodeNextTag = OM_FALSE;
+				value->additionalTextIsPresent = OM_FALSE;
+				result = OM_SUCCESS;
+			}
+			else {
+				decodeNextTag = OM_TRUE;
+				value->additionalTextIsPresent = OM_TRUE;
+			}
+		}
+	}
+
+/*
+** Member additionalInformation
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		/* Test if optional attribute additionalInformation is present (end of encoding reached) */
+		if (contLen == 0) {
+			value->additionalInformationIsPresent = OM_FALSE;
+		}
+		else {
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			/* Extract tag [CTXT 3] */
+			if (decodeNextTag) {
+				if (result == OM_SUCCESS) {
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
+				}
+			}
+
+
+			/* Check tag [CTXT 3] */
+			if (result == OM_SUCCESS) {
+				if (tagValue != 3
+					|| tagClass != TAG_CTXT_CLASS)
+				  	result = OM_TEMPORARY_ERROR;
+			}
+
+			if (result == OM_SUCCESS) {
+				result = dec_Notification_ASN1Module_AdditionalInformation_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->additionalInformation),
+								&subDecLen);
+				*decLen += subDecLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
+
+				if (result == OM_TEMPORARY_ERROR) {
+					result = OM_ENCODING_INVALID;
+				}
+			}
+
+			/* Test if optional attribute additionalInformation is present (from tag presence) */
+			if (result == OM_TEMPORARY_ERROR) {
+				decodeNextTag = OM_FALSE;
+				value->additionalInformationIsPresent = OM_FALSE;
+				result = OM_SUCCESS;
+			}
+			else {
+				decodeNextTag = OM_TRUE;
+				value->additionalInformationIsPresent = OM_TRUE;
+			}
+		}
+	}
+
+	/* An identifier that no member has taken */
+	if (result == OM_SUCCESS && !decodeNextTag)
+		result = OM_ENCODING_INVALID;
+
+	if (result == OM_SUCCESS) {
+		if (contLen != 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	return result;
+}
+
+
+
+
+/* =============== Type Notification_ASN1Module_StateChangeInfo =============== */
+
+OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Notification_ASN1Module_StateChangeInfo *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+	int subContLen = 0;
+	int lenLen = 0;
+	int subDecLen = 0;
+	int tagLen = 0;
+	int decodeNextTag = OM_TRUE;
+
+	*decLen = 0;
+
+	/* Check leading tag for SEQUENCE */
+	if (tagIsExplicit) {
+		if (tagValue >= CA_BER_LONG_TAG || (tagValue | tagClass | tagForm) != TAG_SEQUENCE)
+		    result = OM_TEMPORARY_ERROR;
+	}
+	else if (tagForm != TAG_CONS_FORM)
+		  result = OM_ENCODING_INVALID;
+
+
+	/* Decode the length of the SEQUENCE contents */
+	if (result == OM_SUCCESS) {
+		result = ca_ber_decLength(contBuffer, &subContLen, &lenLen);
+		*decLen += lenLen;
+	}
+
+	if (result == OM_SUCCESS) {
+		contLen -= lenLen;
+		if (contLen < 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	if (result == OM_SUCCESS) {
+		if (subContLen > contLen)
+			result = OM_ENCODING_INVALID;
+	}
+
+
+	if (result == OM_SUCCESS) {
+		contLen = subContLen;
+
+	}
+
+/*
+** Member sourceIndicator
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		if (result == OM_SUCCESS) {
+			subContLen = contLen;
+		}
+
+		/* Decode the leading tag of the Notification_ASN1Module_SourceIndicator subtype */
+		if (result == OM_SUCCESS) {
+			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+			*decLen += tagLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= tagLen;
+				subContLen -= tagLen;
+				if (contLen < 0)
+					result = OM_ENCODING_INVALID;
+			}
+		}
+
+
+		if (result == OM_SUCCESS) {
+			result = dec_Notification_ASN1Module_SourceIndicator_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->sourceIndicator),
+							&subDecLen);
+			*decLen += subDecLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= subDecLen;
+			}
+		}
+
+		/* Test if optional attribute sourceIndicator is present (from tag presence) */
+		if (result == OM_TEMPORARY_ERROR) {
+			decodeNextTag = OM_FALSE;
+			value->sourceIndicatorIsPresent = OM_FALSE;
+			result = OM_SUCCESS;
+		}
+		else {
+			decodeNextTag = OM_TRUE;
+			value->sourceIndicatorIsPresent = OM_TRUE;
+		}
+	}
+
+/*
+** Member attributeIdentifierList
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		if (result == OM_SUCCESS) {
+			subContLen = contLen;
+		}
+
+		/* Extract tag [CTXT 1] */
+		if (decodeNextTag) {
+			if (result == OM_SUCCESS) {
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+				*decLen += tagLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
+			}
+		}
+
+
+		/* Check tag [CTXT 1] */
+		if (result == OM_SUCCESS) {
+			if (tagValue != 1
+				|| tagClass != TAG_CTXT_CLASS)
+			  	result = OM_TEMPORARY_ERROR;
+		}
+
+		if (result == OM_SUCCESS) {
+			result = dec_Notification_ASN1Module_AttributeIdentifierList_content(contBuffer,
+							subContLen,
+							0 /* implicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->attributeIdentifierList),
+							&subDecLen);
+			*decLen += subDecLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= subDecLen;
+			}
+
+			if (result == OM_TEMPORARY_ERROR) {
+				result = OM_ENCODING_INVALID;
+			}
+		}
+
+		/* Test if optional attribute attributeIdentifierList is present (from tag presence) */
+		if (result == OM_TEMPORARY_ERROR) {
+			decodeNextTag = OM_FALSE;
+			value->attributeIdentifierListIsPresent = OM_FALSE;
+			result = OM_SUCCESS;
+		}
+		else {
+			decodeNextTag = OM_TRUE;
+			value->attributeIdentifierListIsPresent = OM_TRUE;
+		}
+	}
+
+/*
+** Member stateChangeDefinition
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		if (result == OM_SUCCESS) {
+			subContLen = contLen;
+		}
+
+		/* Decode the leading tag of the Notification_ASN1Module_AttributeValueChangeDefinition subtype */
+		if (decodeNextTag) {
+			if (result == OM_SUCCESS) {
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+				*decLen += tagLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
+			}
+		}
+
+
+		if (result == OM_SUCCESS) {
+			result = dec_Notification_ASN1Module_AttributeValueChangeDefinition_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->stateChangeDefinition),
+							&subDecLen);
+			*decLen += subDecLen;
+
+			if (result == OM_SUCCESS) {
+				contLen -= subDecLen;
+			}
+
+			if (result == OM_TEMPORARY_ERROR) {
+				result = OM_ENCODING_INVALID;
+			}
+		}
+		decodeNextTag = OM_TRUE;
+	}
+
+/*
+** Member notificationIdentifier
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		/* Test if optional attribute notificationIdentifier is present (end of encoding reached) */
+		if (contLen == 0) {
+			value->notificationIdentifierIsPresent = OM_FALSE;
+		}
+		else {
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			/* Decode the leading tag of the Notification_ASN1Module_NotificationIdentifier subtype */
+			if (result == OM_SUCCESS) {
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+				*decLen += tagLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
+			}
+
+
+			if (result == OM_SUCCESS) {
+				result = dec_Notification_ASN1Module_NotificationIdentifier_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->notificationIdentifier),
+								&subDecLen);
+				*decLen += subDecLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
+			}
+
+			/* Test if optional attribute notificationIdentifier is present (from tag presence) */
+			if (result == OM_TEMPORARY_ERROR) {
+				decodeNextTag = OM_FALSE;
+				value->notificationIdentifierIsPresent = OM_FALSE;
+				result = OM_SUCCESS;
+			}
+			else {
+				decodeNextTag = OM_TRUE;
+				value->notificationIdentifierIsPresent = OM_TRUE;
+			}
+		}
+	}
+
+/*
+** Member correlatedNotifications
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		/* Test if optional attribute correlatedNotifications is present (end of encoding reached) */
+		if (contLen == 0) {
+			value->correlatedNotificationsIsPresent = OM_FALSE;
+		}
+		else {
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			/* Extract tag [CTXT 2] */
+			if (decodeNextTag) {
+				if (result == OM_SUCCESS) {
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
+				}
+			}
+
+
+			/* Check tag [CTXT 2] */
+			if (result == OM_SUCCESS) {
+				if (tagValue != 2
+					|| tagClass != TAG_CTXT_CLASS)
+				  	result = OM_TEMPORARY_ERROR;
+			}
+
+			if (result == OM_SUCCESS) {
+				result = dec_Notification_ASN1Module_CorrelatedNotifications_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->correlatedNotifications),
+								&subDecLen);
+				*decLen += subDecLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
+
+				if (result == OM_TEMPORARY_ERROR) {
+					result = OM_ENCODING_INVALID;
+				}
+			}
+
+			/* Test if optional attribute correlatedNotifications is present (from tag presence) */
+			if (result == OM_TEMPORARY_ERROR) {
+				decodeNextTag = OM_FALSE;
+				value->correlatedNotificationsIsPresent = OM_FALSE;
+				result = OM_SUCCESS;
+			}
+			else {
+				decodeNextTag = OM_TRUE;
+				value->correlatedNotificationsIsPresent = OM_TRUE;
+			}
+		}
+	}
+
+/*
+** Member additionalText
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		/* Test if optional attribute additionalText is present (end of encoding reached) */
+		if (contLen == 0) {
+			value->additionalTextIsPresent = OM_FALSE;
+		}
+		else {
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			/* Decode the leading tag of the Notification_ASN1Module_AdditionalText subtype */
+			if (decodeNextTag) {
+				if (result == OM_SUCCESS) {
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
+				}
+			}
+
+
+			if (result == OM_SUCCESS) {
+				result = dec_Notification_ASN1Module_AdditionalText_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->additionalText),
+								&subDecLen);
+				*decLen += subDecLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
+			}
+
+			/* Test if optional attribute additionalText is present (from tag presence) */
+			if (result == OM_TEMPORARY_ERROR) {
+				decodeNextTag = OM_FALSE;
+				value->additionalTextIsPresent = OM_FALSE;
+				result = OM_SUCCESS;
+			}
+			else {
+				decodeNextTag = OM_TRUE;
+				value->additionalTextIsPresent = OM_TRUE;
+			}
+		}
+	}
+
+/*
+** Member additionalInformation
+*/
+
+
+	if (result == OM_SUCCESS) {
+
+		/* Test if optional attribute additionalInformation is present (end of encoding reached) */
+		if (contLen == 0) {
+			value->additionalInformationIsPresent = OM_FALSE;
+		}
+		else {
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			/* Extract tag [CTXT 3] */
+			if (decodeNextTag) {
+				if (result == OM_SUCCESS) {
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+					*decLen += tagLen;
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
+				}
+			}
+
+
+			/* Check tag [CTXT 3] */
+			if (result == OM_SUCCESS) {
+				if (tagValue != 3
+					|| tagClass != TAG_CTXT_CLASS)
+				  	result = OM_TEMPORARY_ERROR;
+			}
+
+			if (result == OM_SUCCESS) {
+				result = dec_Notification_ASN1Module_AdditionalInformation_content(contBuffer,
+								subContLen,
+								0 /* implicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&(value->additionalInformation),
+								&subDecLen);
+				*decLen += subDecLen;
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
+
+				if (result == OM_TEMPORARY_ERROR) {
+					result = OM_ENCODING_INVALID;
+				}
+			}
+
+			/* Test if optional attribute additionalInformation is present (from tag presence) */
+			if (result == OM_TEMPORARY_ERROR) {
+				decodeNextTag = OM_FALSE;
+				value->additionalInformationIsPresent = OM_FALSE;
+				result = OM_SUCCESS;
+			}
+			else {
+				decodeNextTag = OM_TRUE;
+				value->additionalInformationIsPresent = OM_TRUE;
+			}
+		}
+	}
+
+	/* An identifier that no member has taken */
+	if (result == OM_SUCCESS && !decodeNextTag)
+		result = OM_ENCODING_INVALID;
+
+	if (result == OM_SUCCESS) {
+		if (contLen != 0)
+			result = OM_ENCODING_INVALID;
+	}
+
+	return result;
+}
+
+
+
+
 /* =============== Type Attribute_ASN1Module_SystemId =============== */
 
 OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer, int contLen,
@@ -4610,7 +6156,7 @@ OM_return_code dec_Station_Number(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4687,7 +6233,7 @@ OM_return_code dec_Station_Labels(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4764,7 +6310,7 @@ OM_return_code dec_CMIP_1_ObjectClass(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4846,7 +6392,7 @@ OM_return_code dec_Attribute_ASN1Module_NameBinding(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -4908,6 +6454,78 @@ OM_return_code dec_Attribute_ASN1Module_NameBinding(OM_descriptor *encoding,
 
 
 
+/* =============== Type Station_Nothing =============== */
+
+OM_return_code dec_Station_Nothing(OM_descriptor *encoding)
+{
+	OM_return_code result = OM_SUCCESS;
+
+	switch(encoding->syntax & OM_S_SYNTAX) {
+
+		case OM_S_NULL : {
+			break;
+		}
+
+		case OM_S_ENCODING_STRING : {
+			ca_buff_t cb, *contBuffer = &cb;
+			int subDecLen = 0;
+			int contLen = 0;
+			int subContLen = -1;
+			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
+
+
+			/* Initialize content buffer */
+			contLen = ca_buff_fom(contBuffer, encoding);
+
+			/* Decode the leading tag of the Station_Nothing subtype */
+			if (result == OM_SUCCESS) {
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
+			}
+
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			if (result == OM_SUCCESS) {
+				result = dec_Station_Nothing_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								&subDecLen);
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
+			}
+
+			/* Release buffers */
+			ca_buff_release(contBuffer);
+
+			if (contLen != 0 || result == OM_TEMPORARY_ERROR)
+				result = OM_ENCODING_INVALID;
+			break;
+		}
+
+		default : {
+			result = OM_ENCODING_INVALID;
+		}
+	}
+
+	return result;
+}
+
+
+
 /* =============== Type Attribute_ASN1Module_Packages =============== */
 
 OM_return_code dec_Attribute_ASN1Module_Packages(OM_descriptor *encoding,
@@ -4923,7 +6541,7 @@ OM_return_code dec_Attribute_ASN1Module_Packages(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5000,7 +6618,7 @@ OM_return_code dec_Attribute_ASN1Module_Allomorphs(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5077,7 +6695,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5166,7 +6784,7 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5248,7 +6866,7 @@ OM_return_code dec_Attribute_ASN1Module_AdministrativeState(OM_descriptor *encod
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5310,6 +6928,160 @@ OM_return_code dec_Attribute_ASN1Module_AdministrativeState(OM_descriptor *encod
 
 
 
+/* =============== Type Notification_ASN1Module_AttributeValueChangeInfo =============== */
+
+OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo(OM_descriptor *encoding,
+			Notification_ASN1Module_AttributeValueChangeInfo *value)
+{
+	OM_return_code result = OM_SUCCESS;
+
+	memset(value, 0, sizeof(*value));
+
+	switch(encoding->syntax & OM_S_SYNTAX) {
+
+		case OM_S_ENCODING_STRING : {
+			ca_buff_t cb, *contBuffer = &cb;
+			int subDecLen = 0;
+			int contLen = 0;
+			int subContLen = -1;
+			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
+
+
+			/* Initialize content buffer */
+			contLen = ca_buff_fom(contBuffer, encoding);
+
+			/* Decode the leading tag of the Notification_ASN1Module_AttributeValueChangeInfo subtype */
+			if (result == OM_SUCCESS) {
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
+			}
+
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			if (result == OM_SUCCESS) {
+				result = dec_Notification_ASN1Module_AttributeValueChangeInfo_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
+			}
+
+			/* Release buffers */
+			ca_buff_release(contBuffer);
+
+			if (contLen != 0 || result == OM_TEMPORARY_ERROR)
+				result = OM_ENCODING_INVALID;
+			break;
+		}
+
+		default : {
+			result = OM_ENCODING_INVALID;
+		}
+	}
+
+	if (result != OM_SUCCESS) {
+		free_Notification_ASN1Module_AttributeValueChangeInfo(value);
+		memset(value, 0, sizeof(*value));
+	}
+
+	return result;
+}
+
+
+
+/* =============== Type Notification_ASN1Module_StateChangeInfo =============== */
+
+OM_return_code dec_Notification_ASN1Module_StateChangeInfo(OM_descriptor *encoding,
+			Notification_ASN1Module_StateChangeInfo *value)
+{
+	OM_return_code result = OM_SUCCESS;
+
+	memset(value, 0, sizeof(*value));
+
+	switch(encoding->syntax & OM_S_SYNTAX) {
+
+		case OM_S_ENCODING_STRING : {
+			ca_buff_t cb, *contBuffer = &cb;
+			int subDecLen = 0;
+			int contLen = 0;
+			int subContLen = -1;
+			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
+
+
+			/* Initialize content buffer */
+			contLen = ca_buff_fom(contBuffer, encoding);
+
+			/* Decode the leading tag of the Notification_ASN1Module_StateChangeInfo subtype */
+			if (result == OM_SUCCESS) {
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
+			}
+
+
+			if (result == OM_SUCCESS) {
+				subContLen = contLen;
+			}
+
+			if (result == OM_SUCCESS) {
+				result = dec_Notification_ASN1Module_StateChangeInfo_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								value,
+								&subDecLen);
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
+			}
+
+			/* Release buffers */
+			ca_buff_release(contBuffer);
+
+			if (contLen != 0 || result == OM_TEMPORARY_ERROR)
+				result = OM_ENCODING_INVALID;
+			break;
+		}
+
+		default : {
+			result = OM_ENCODING_INVALID;
+		}
+	}
+
+	if (result != OM_SUCCESS) {
+		free_Notification_ASN1Module_StateChangeInfo(value);
+		memset(value, 0, sizeof(*value));
+	}
+
+	return result;
+}
+
+
+
 /* =============== Type Attribute_ASN1Module_SystemId =============== */
 
 OM_return_code dec_Attribute_ASN1Module_SystemId(OM_descriptor *encoding,
@@ -5342,7 +7114,7 @@ OM_return_code dec_Attribute_ASN1Module_SystemId(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5430,7 +7202,7 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5512,7 +7284,7 @@ OM_return_code dec_Attribute_ASN1Module_OperationalState(OM_descriptor *encoding
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5594,7 +7366,7 @@ OM_return_code dec_Attribute_ASN1Module_UsageState(OM_descriptor *encoding,
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -5671,7 +7443,7 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures(OM_descriptor *encodin
 			ca_buff_t cb, *contBuffer = &cb;
 			int subDecLen = 0;
 			int contLen = 0;
-			int subContLen = 0;
+			int subContLen = -1;
 			int tagValue = 0, tagForm = 0, tagClass = 0, tagLen = 0;
 
 
@@ -6398,6 +8170,277 @@ void print_Notification_ASN1Module_ObjectInfo(FILE *f, Notification_ASN1Module_O
 
 
 
+/* =============== Type Attribute_ASN1Module_AttributeIdentifierList =============== */
+
+void print_Attribute_ASN1Module_AttributeIdentifierList(FILE *f, Attribute_ASN1Module_AttributeIdentifierList *value, unsigned short indent)
+{
+	Attribute_ASN1Module_AttributeIdentifierListNode *item = NULL;
+
+	fprintf(f, "{\n");
+	indent++;
+	indent++;
+	for (item = value->head; item != NULL; item = item->next) {
+		ca_ber_Indent(f, indent);
+		print_Attribute_ASN1Module_AttributeId(f, &(item->elt), indent);
+		if (item->next != NULL)
+			fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+	indent--;
+	indent--;
+	ca_ber_Indent(f, indent);
+	fprintf(f, "}");
+}
+
+
+
+
+/* =============== Type Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT =============== */
+
+void print_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT(FILE *f, Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT *value, unsigned short indent)
+{
+	fprintf(f, "{\n");
+	indent++;
+/*
+** Member attributeId
+*/
+
+	ca_ber_Indent(f, indent);
+	fprintf(f, "attributeId	");
+	print_Attribute_ASN1Module_AttributeId(f, &(value->attributeId), indent);
+	fprintf(f, ",");
+	fprintf(f, "\n");
+/*
+** Member oldAttributeValue
+*/
+
+	if (value->oldAttributeValueIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "oldAttributeValue	");
+		ca_ber_print_Any(f, &(value->oldAttributeValue));
+		fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+/*
+** Member newAttributeValue
+*/
+
+	ca_ber_Indent(f, indent);
+	fprintf(f, "newAttributeValue	");
+	ca_ber_print_Any(f, &(value->newAttributeValue));
+	fprintf(f, "\n");
+
+	indent--;
+	ca_ber_Indent(f, indent);
+	fprintf(f, "}");
+}
+
+
+
+
+/* =============== Type Attribute_ASN1Module_AttributeValueChangeDefinition =============== */
+
+void print_Attribute_ASN1Module_AttributeValueChangeDefinition(FILE *f, Attribute_ASN1Module_AttributeValueChangeDefinition *value, unsigned short indent)
+{
+	Attribute_ASN1Module_AttributeValueChangeDefinitionNode *item = NULL;
+
+	fprintf(f, "{\n");
+	indent++;
+	indent++;
+	for (item = value->head; item != NULL; item = item->next) {
+		ca_ber_Indent(f, indent);
+		print_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT(f, &(item->elt), indent);
+		if (item->next != NULL)
+			fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+	indent--;
+	indent--;
+	ca_ber_Indent(f, indent);
+	fprintf(f, "}");
+}
+
+
+
+
+/* =============== Type Notification_ASN1Module_AttributeValueChangeInfo =============== */
+
+void print_Notification_ASN1Module_AttributeValueChangeInfo(FILE *f, Notification_ASN1Module_AttributeValueChangeInfo *value, unsigned short indent)
+{
+	fprintf(f, "{\n");
+	indent++;
+/*
+** Member sourceIndicator
+*/
+
+	if (value->sourceIndicatorIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "sourceIndicator	");
+		print_Notification_ASN1Module_SourceIndicator(f, &(value->sourceIndicator), indent);
+		fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+/*
+** Member attributeIdentifierList
+*/
+
+	if (value->attributeIdentifierListIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "attributeIdentifierList	");
+		print_Notification_ASN1Module_AttributeIdentifierList(f, &(value->attributeIdentifierList), indent);
+		fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+/*
+** Member attributeValueChangeDefinition
+*/
+
+	ca_ber_Indent(f, indent);
+	fprintf(f, "attributeValueChangeDefinition	");
+	print_Notification_ASN1Module_AttributeValueChangeDefinition(f, &(value->attributeValueChangeDefinition), indent);
+	fprintf(f, ",");
+	fprintf(f, "\n");
+/*
+** Member notificationIdentifier
+*/
+
+	if (value->notificationIdentifierIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "notificationIdentifier	");
+		print_Notification_ASN1Module_NotificationIdentifier(f, &(value->notificationIdentifier), indent);
+		fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+/*
+** Member correlatedNotifications
+*/
+
+	if (value->correlatedNotificationsIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "correlatedNotifications	");
+		print_Notification_ASN1Module_CorrelatedNotifications(f, &(value->correlatedNotifications), indent);
+		fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+/*
+** Member additionalText
+*/
+
+	if (value->additionalTextIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "additionalText	");
+		print_Notification_ASN1Module_AdditionalText(f, &(value->additionalText), indent);
+		fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+/*
+** Member additionalInformation
+*/
+
+	if (value->additionalInformationIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "additionalInformation	");
+		print_Notification_ASN1Module_AdditionalInformation(f, &(value->additionalInformation), indent);
+		fprintf(f, "\n");
+	}
+
+	indent--;
+	ca_ber_Indent(f, indent);
+	fprintf(f, "}");
+}
+
+
+
+
+/* =============== Type Notification_ASN1Module_StateChangeInfo =============== */
+
+void print_Notification_ASN1Module_StateChangeInfo(FILE *f, Notification_ASN1Module_StateChangeInfo *value, unsigned short indent)
+{
+	fprintf(f, "{\n");
+	indent++;
+/*
+** Member sourceIndicator
+*/
+
+	if (value->sourceIndicatorIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "sourceIndicator	");
+		print_Notification_ASN1Module_SourceIndicator(f, &(value->sourceIndicator), indent);
+		fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+/*
+** Member attributeIdentifierList
+*/
+
+	if (value->attributeIdentifierListIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "attributeIdentifierList	");
+		print_Notification_ASN1Module_AttributeIdentifierList(f, &(value->attributeIdentifierList), indent);
+		fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+/*
+** Member stateChangeDefinition
+*/
+
+	ca_ber_Indent(f, indent);
+	fprintf(f, "stateChangeDefinition	");
+	print_Notification_ASN1Module_AttributeValueChangeDefinition(f, &(value->stateChangeDefinition), indent);
+	fprintf(f, ",");
+	fprintf(f, "\n");
+/*
+** Member notificationIdentifier
+*/
+
+	if (value->notificationIdentifierIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "notificationIdentifier	");
+		print_Notification_ASN1Module_NotificationIdentifier(f, &(value->notificationIdentifier), indent);
+		fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+/*
+** Member correlatedNotifications
+*/
+
+	if (value->correlatedNotificationsIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "correlatedNotifications	");
+		print_Notification_ASN1Module_CorrelatedNotifications(f, &(value->correlatedNotifications), indent);
+		fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+/*
+** Member additionalText
+*/
+
+	if (value->additionalTextIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "additionalText	");
+		print_Notification_ASN1Module_AdditionalText(f, &(value->additionalText), indent);
+		fprintf(f, ",");
+		fprintf(f, "\n");
+	}
+/*
+** Member additionalInformation
+*/
+
+	if (value->additionalInformationIsPresent == OM_TRUE) {
+		ca_ber_Indent(f, indent);
+		fprintf(f, "additionalInformation	");
+		print_Notification_ASN1Module_AdditionalInformation(f, &(value->additionalInformation), indent);
+		fprintf(f, "\n");
+	}
+
+	indent--;
+	ca_ber_Indent(f, indent);
+	fprintf(f, "}");
+}
+
+
+
+
 
 
 /* =============== Type Station_Labels =============== */
@@ -6922,6 +8965,185 @@ void free_Notification_ASN1Module_ObjectInfo(Notification_ASN1Module_ObjectInfo 
 	if (value->attributeListIsPresent == OM_TRUE) {
 		free_Notification_ASN1Module_AttributeList(&(value->attributeList));
 	}
+/*
+** Member notificationIdentifier
+*/
+
+	if (value->notificationIdentifierIsPresent == OM_TRUE) {
+		free_Notification_ASN1Module_NotificationIdentifier(&(value->notificationIdentifier));
+	}
+/*
+** Member correlatedNotifications
+*/
+
+	if (value->correlatedNotificationsIsPresent == OM_TRUE) {
+		free_Notification_ASN1Module_CorrelatedNotifications(&(value->correlatedNotifications));
+	}
+/*
+** Member additionalText
+*/
+
+	if (value->additionalTextIsPresent == OM_TRUE) {
+		free_Notification_ASN1Module_AdditionalText(&(value->additionalText));
+	}
+/*
+** Member additionalInformation
+*/
+
+	if (value->additionalInformationIsPresent == OM_TRUE) {
+		free_Notification_ASN1Module_AdditionalInformation(&(value->additionalInformation));
+	}
+
+}
+
+
+
+
+/* =============== Type Attribute_ASN1Module_AttributeIdentifierList =============== */
+
+void free_Attribute_ASN1Module_AttributeIdentifierList(Attribute_ASN1Module_AttributeIdentifierList *value)
+{
+	Attribute_ASN1Module_AttributeIdentifierListNode *item = NULL;
+
+	for (item = value->head; item != NULL;) {
+		Attribute_ASN1Module_AttributeIdentifierListNode *nextItem;
+		free_Attribute_ASN1Module_AttributeId(&(item->elt));
+		nextItem = item->next;
+		ca_ber_freeItem(item);
+		item = nextItem;
+	}
+	value->head = value->tail = NULL;
+}
+
+
+
+
+/* =============== Type Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT =============== */
+
+void free_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT(Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT *value)
+{
+/*
+** Member attributeId
+*/
+
+	free_Attribute_ASN1Module_AttributeId(&(value->attributeId));
+/*
+** Member oldAttributeValue
+*/
+
+	if (value->oldAttributeValueIsPresent == OM_TRUE) {
+		ca_ber_free_Any(&(value->oldAttributeValue));
+	}
+/*
+** Member newAttributeValue
+*/
+
+	ca_ber_free_Any(&(value->newAttributeValue));
+
+}
+
+
+
+
+/* =============== Type Attribute_ASN1Module_AttributeValueChangeDefinition =============== */
+
+void free_Attribute_ASN1Module_AttributeValueChangeDefinition(Attribute_ASN1Module_AttributeValueChangeDefinition *value)
+{
+	Attribute_ASN1Module_AttributeValueChangeDefinitionNode *item = NULL;
+
+	for (item = value->head; item != NULL;) {
+		Attribute_ASN1Module_AttributeValueChangeDefinitionNode *nextItem;
+		free_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT(&(item->elt));
+		nextItem = item->next;
+		ca_ber_freeItem(item);
+		item = nextItem;
+	}
+	value->head = value->tail = NULL;
+}
+
+
+
+
+/* =============== Type Notification_ASN1Module_AttributeValueChangeInfo =============== */
+
+void free_Notification_ASN1Module_AttributeValueChangeInfo(Notification_ASN1Module_AttributeValueChangeInfo *value)
+{
+/*
+** Member sourceIndicator
+*/
+
+	if (value->sourceIndicatorIsPresent == OM_TRUE) {
+		free_Notification_ASN1Module_SourceIndicator(&(value->sourceIndicator));
+	}
+/*
+** Member attributeIdentifierList
+*/
+
+	if (value->attributeIdentifierListIsPresent == OM_TRUE) {
+		free_Notification_ASN1Module_AttributeIdentifierList(&(value->attributeIdentifierList));
+	}
+/*
+** Member attributeValueChangeDefinition
+*/
+
+	free_Notification_ASN1Module_AttributeValueChangeDefinition(&(value->attributeValueChangeDefinition));
+/*
+** Member notificationIdentifier
+*/
+
+	if (value->notificationIdentifierIsPresent == OM_TRUE) {
+		free_Notification_ASN1Module_NotificationIdentifier(&(value->notificationIdentifier));
+	}
+/*
+** Member correlatedNotifications
+*/
+
+	if (value->correlatedNotificationsIsPresent == OM_TRUE) {
+		free_Notification_ASN1Module_CorrelatedNotifications(&(value->correlatedNotifications));
+	}
+/*
+** Member additionalText
+*/
+
+	if (value->additionalTextIsPresent == OM_TRUE) {
+		free_Notification_ASN1Module_AdditionalText(&(value->additionalText));
+	}
+/*
+** Member additionalInformation
+*/
+
+	if (value->additionalInformationIsPresent == OM_TRUE) {
+		free_Notification_ASN1Module_AdditionalInformation(&(value->additionalInformation));
+	}
+
+}
+
+
+
+
+/* =============== Type Notification_ASN1Module_StateChangeInfo =============== */
+
+void free_Notification_ASN1Module_StateChangeInfo(Notification_ASN1Module_StateChangeInfo *value)
+{
+/*
+** Member sourceIndicator
+*/
+
+	if (value->sourceIndicatorIsPresent == OM_TRUE) {
+		free_Notification_ASN1Module_SourceIndicator(&(value->sourceIndicator));
+	}
+/*
+** Member attributeIdentifierList
+*/
+
+	if (value->attributeIdentifierListIsPresent == OM_TRUE) {
+		free_Notification_ASN1Module_AttributeIdentifierList(&(value->attributeIdentifierList));
+	}
+/*
+** Member stateChangeDefinition
+*/
+
+	free_Notification_ASN1Module_AttributeValueChangeDefinition(&(value->stateChangeDefinition));
 /*
 ** Member notificationIdentifier
 */

@@ -78,6 +78,11 @@ typedef OM_object_identifier          Attribute_ASN1Module_NameBinding;
 
 
 
+/* =============== Type Station_Nothing =============== */
+
+
+
+
 /* =============== Type Attribute_ASN1Module_Packages =============== */
 
 typedef struct Attribute_ASN1Module_PackagesNode {
@@ -525,6 +530,108 @@ typedef struct Notification_ASN1Module_ObjectInfo {		/*  Notification_ASN1Module
 
 
 
+/* =============== Type Attribute_ASN1Module_AttributeId =============== */
+
+typedef CMIP_1_AttributeId            Attribute_ASN1Module_AttributeId;
+
+
+
+
+/* =============== Type Attribute_ASN1Module_AttributeIdentifierList =============== */
+
+typedef struct Attribute_ASN1Module_AttributeIdentifierListNode {
+	Attribute_ASN1Module_AttributeId elt;
+	struct Attribute_ASN1Module_AttributeIdentifierListNode *next;
+	struct Attribute_ASN1Module_AttributeIdentifierListNode *prev;
+} Attribute_ASN1Module_AttributeIdentifierListNode;
+
+typedef struct Attribute_ASN1Module_AttributeIdentifierList {	/* Attribute_ASN1Module_AttributeIdentifierList ::= SET OF Attribute_ASN1Module_AttributeId */
+	Attribute_ASN1Module_AttributeIdentifierListNode *head;
+	Attribute_ASN1Module_AttributeIdentifierListNode *tail;
+} Attribute_ASN1Module_AttributeIdentifierList;
+
+
+
+/* =============== Type Notification_ASN1Module_AttributeIdentifierList =============== */
+
+typedef Attribute_ASN1Module_AttributeIdentifierList  Notification_ASN1Module_AttributeIdentifierList;
+
+
+
+
+/* =============== Type Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT =============== */
+
+typedef struct Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT {		/*  Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT ::= SEQUENCE { */
+	Attribute_ASN1Module_AttributeId attributeId;
+	OM_descriptor                oldAttributeValue;
+	OM_boolean                   oldAttributeValueIsPresent;
+	OM_descriptor                newAttributeValue;
+} Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT;
+
+
+
+/* =============== Type Attribute_ASN1Module_AttributeValueChangeDefinition =============== */
+
+typedef struct Attribute_ASN1Module_AttributeValueChangeDefinitionNode {
+	Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT elt;
+	struct Attribute_ASN1Module_AttributeValueChangeDefinitionNode *next;
+	struct Attribute_ASN1Module_AttributeValueChangeDefinitionNode *prev;
+} Attribute_ASN1Module_AttributeValueChangeDefinitionNode;
+
+typedef struct Attribute_ASN1Module_AttributeValueChangeDefinition {	/* Attribute_ASN1Module_AttributeValueChangeDefinition ::= SET OF Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT */
+	Attribute_ASN1Module_AttributeValueChangeDefinitionNode *head;
+	Attribute_ASN1Module_AttributeValueChangeDefinitionNode *tail;
+} Attribute_ASN1Module_AttributeValueChangeDefinition;
+
+
+
+/* =============== Type Notification_ASN1Module_AttributeValueChangeDefinition =============== */
+
+typedef Attribute_ASN1Module_AttributeValueChangeDefinition  Notification_ASN1Module_AttributeValueChangeDefinition;
+
+
+
+
+/* =============== Type Notification_ASN1Module_AttributeValueChangeInfo =============== */
+
+typedef struct Notification_ASN1Module_AttributeValueChangeInfo {		/*  Notification_ASN1Module_AttributeValueChangeInfo ::= SEQUENCE { */
+	Notification_ASN1Module_SourceIndicator sourceIndicator;
+	OM_boolean                   sourceIndicatorIsPresent;
+	Notification_ASN1Module_AttributeIdentifierList attributeIdentifierList;
+	OM_boolean                   attributeIdentifierListIsPresent;
+	Notification_ASN1Module_AttributeValueChangeDefinition attributeValueChangeDefinition;
+	Notification_ASN1Module_NotificationIdentifier notificationIdentifier;
+	OM_boolean                   notificationIdentifierIsPresent;
+	Notification_ASN1Module_CorrelatedNotifications correlatedNotifications;
+	OM_boolean                   correlatedNotificationsIsPresent;
+	Notification_ASN1Module_AdditionalText additionalText;
+	OM_boolean                   additionalTextIsPresent;
+	Notification_ASN1Module_AdditionalInformation additionalInformation;
+	OM_boolean                   additionalInformationIsPresent;
+} Notification_ASN1Module_AttributeValueChangeInfo;
+
+
+
+/* =============== Type Notification_ASN1Module_StateChangeInfo =============== */
+
+typedef struct Notification_ASN1Module_StateChangeInfo {		/*  Notification_ASN1Module_StateChangeInfo ::= SEQUENCE { */
+	Notification_ASN1Module_SourceIndicator sourceIndicator;
+	OM_boolean                   sourceIndicatorIsPresent;
+	Notification_ASN1Module_AttributeIdentifierList attributeIdentifierList;
+	OM_boolean                   attributeIdentifierListIsPresent;
+	Notification_ASN1Module_AttributeValueChangeDefinition stateChangeDefinition;
+	Notification_ASN1Module_NotificationIdentifier notificationIdentifier;
+	OM_boolean                   notificationIdentifierIsPresent;
+	Notification_ASN1Module_CorrelatedNotifications correlatedNotifications;
+	OM_boolean                   correlatedNotificationsIsPresent;
+	Notification_ASN1Module_AdditionalText additionalText;
+	OM_boolean                   additionalTextIsPresent;
+	Notification_ASN1Module_AdditionalInformation additionalInformation;
+	OM_boolean                   additionalInformationIsPresent;
+} Notification_ASN1Module_StateChangeInfo;
+
+
+
 #define enc_Station_Number_content ca_ber_enc_Integer_content
 extern OM_return_code enc_GraphicString_content(GraphicString *value,
 			ca_buff_t * contBuffer, int * contLen,
@@ -540,6 +647,7 @@ extern OM_return_code enc_CMIP_1_ObjectClass_content(CMIP_1_ObjectClass *value,
 			ca_buff_t * tagBuffer, int * tagLen, int *tagForm);
 
 #define enc_Attribute_ASN1Module_NameBinding_content ca_ber_enc_ObjectId_content
+#define enc_Station_Nothing_content ca_ber_enc_Null_content
 extern OM_return_code enc_Attribute_ASN1Module_Packages_content(Attribute_ASN1Module_Packages *value,
 			ca_buff_t * contBuffer, int * contLen,
 			ca_buff_t * tagBuffer, int * tagLen, int *tagForm);
@@ -600,6 +708,9 @@ extern OM_return_code enc_CMIP_1_ObjectClass(CMIP_1_ObjectClass *value,
 extern OM_return_code enc_Attribute_ASN1Module_NameBinding(Attribute_ASN1Module_NameBinding *value,
 			OM_descriptor * encoding);
 
+extern OM_return_code enc_Station_Nothing(
+			OM_descriptor * encoding);
+
 extern OM_return_code enc_Attribute_ASN1Module_Packages(Attribute_ASN1Module_Packages *value,
 			OM_descriptor * encoding);
 
@@ -648,6 +759,7 @@ extern OM_return_code dec_CMIP_1_ObjectClass_content(ca_buff_t * contBuffer, int
 			int tagValue, int tagClass, int tagForm,
 			CMIP_1_ObjectClass *value, int *decLen);
 #define dec_Attribute_ASN1Module_NameBinding_content ca_ber_dec_ObjectId_content
+#define dec_Station_Nothing_content ca_ber_dec_Null_content
 
 extern OM_return_code dec_Attribute_ASN1Module_Packages_content(ca_buff_t * contBuffer, int contLen,
 			unsigned char tagIsExplicit,
@@ -746,6 +858,34 @@ extern OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t 
 			int tagValue, int tagClass, int tagForm,
 			Attribute_ASN1Module_SimpleNameType *value, int *decLen);
 #define dec_Attribute_ASN1Module_AdministrativeState_content ca_ber_dec_Enum_content
+#define dec_Attribute_ASN1Module_AttributeId_content dec_CMIP_1_AttributeId_content
+
+extern OM_return_code dec_Attribute_ASN1Module_AttributeIdentifierList_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_AttributeIdentifierList *value, int *decLen);
+#define dec_Notification_ASN1Module_AttributeIdentifierList_content dec_Attribute_ASN1Module_AttributeIdentifierList_content
+
+extern OM_return_code dec_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT *value, int *decLen);
+
+extern OM_return_code dec_Attribute_ASN1Module_AttributeValueChangeDefinition_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_AttributeValueChangeDefinition *value, int *decLen);
+#define dec_Notification_ASN1Module_AttributeValueChangeDefinition_content dec_Attribute_ASN1Module_AttributeValueChangeDefinition_content
+
+extern OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Notification_ASN1Module_AttributeValueChangeInfo *value, int *decLen);
+
+extern OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Notification_ASN1Module_StateChangeInfo *value, int *decLen);
 
 extern OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer, int contLen,
 			unsigned char tagIsExplicit,
@@ -789,6 +929,10 @@ extern OM_return_code dec_CMIP_1_ObjectClass(OM_descriptor *encoding,
 extern OM_return_code dec_Attribute_ASN1Module_NameBinding(OM_descriptor *encoding,
 			Attribute_ASN1Module_NameBinding *value);
 
+/* Decoding functions for type Station_Nothing */
+
+extern OM_return_code dec_Station_Nothing(OM_descriptor *encoding);
+
 /* Decoding functions for type Attribute_ASN1Module_Packages */
 
 extern OM_return_code dec_Attribute_ASN1Module_Packages(OM_descriptor *encoding,
@@ -813,6 +957,16 @@ extern OM_return_code dec_Attribute_ASN1Module_SimpleNameType(OM_descriptor *enc
 
 extern OM_return_code dec_Attribute_ASN1Module_AdministrativeState(OM_descriptor *encoding,
 			Attribute_ASN1Module_AdministrativeState *value);
+
+/* Decoding functions for type Notification_ASN1Module_AttributeValueChangeInfo */
+
+extern OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo(OM_descriptor *encoding,
+			Notification_ASN1Module_AttributeValueChangeInfo *value);
+
+/* Decoding functions for type Notification_ASN1Module_StateChangeInfo */
+
+extern OM_return_code dec_Notification_ASN1Module_StateChangeInfo(OM_descriptor *encoding,
+			Notification_ASN1Module_StateChangeInfo *value);
 
 /* Decoding functions for type Attribute_ASN1Module_SystemId */
 
@@ -851,6 +1005,7 @@ extern void print_Station_Labels(FILE *f, Station_Labels *value, unsigned short 
 extern void print_CMIP_1_ObjectClass(FILE *f, CMIP_1_ObjectClass *value, unsigned short indent);
 
 #define print_Attribute_ASN1Module_NameBinding(f, v, i) ((void) (i), ca_ber_print_ObjectId(f, v))
+#define print_Station_Nothing(f, i) ((void) (i), ca_ber_print_Null(f))
 /* Printing function for type Attribute_ASN1Module_Packages */
 
 extern void print_Attribute_ASN1Module_Packages(FILE *f, Attribute_ASN1Module_Packages *value, unsigned short indent);
@@ -952,12 +1107,36 @@ extern void print_Attribute_ASN1Module_AdditionalInformation(FILE *f, Attribute_
 
 extern void print_Notification_ASN1Module_ObjectInfo(FILE *f, Notification_ASN1Module_ObjectInfo *value, unsigned short indent);
 
+#define print_Attribute_ASN1Module_AttributeId print_CMIP_1_AttributeId
+/* Printing function for type Attribute_ASN1Module_AttributeIdentifierList */
+
+extern void print_Attribute_ASN1Module_AttributeIdentifierList(FILE *f, Attribute_ASN1Module_AttributeIdentifierList *value, unsigned short indent);
+
+#define print_Notification_ASN1Module_AttributeIdentifierList print_Attribute_ASN1Module_AttributeIdentifierList
+/* Printing function for type Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT */
+
+extern void print_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT(FILE *f, Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT *value, unsigned short indent);
+
+/* Printing function for type Attribute_ASN1Module_AttributeValueChangeDefinition */
+
+extern void print_Attribute_ASN1Module_AttributeValueChangeDefinition(FILE *f, Attribute_ASN1Module_AttributeValueChangeDefinition *value, unsigned short indent);
+
+#define print_Notification_ASN1Module_AttributeValueChangeDefinition print_Attribute_ASN1Module_AttributeValueChangeDefinition
+/* Printing function for type Notification_ASN1Module_AttributeValueChangeInfo */
+
+extern void print_Notification_ASN1Module_AttributeValueChangeInfo(FILE *f, Notification_ASN1Module_AttributeValueChangeInfo *value, unsigned short indent);
+
+/* Printing function for type Notification_ASN1Module_StateChangeInfo */
+
+extern void print_Notification_ASN1Module_StateChangeInfo(FILE *f, Notification_ASN1Module_StateChangeInfo *value, unsigned short indent);
+
 #define free_Station_Number ca_ber_free_Integer
 #define free_GraphicString ca_ber_free_OctetString
 #define free_Station_Label free_GraphicString
 extern void free_Station_Labels(Station_Labels *value);
 extern void free_CMIP_1_ObjectClass(CMIP_1_ObjectClass *value);
 extern void free_Attribute_ASN1Module_NameBinding(Attribute_ASN1Module_NameBinding *value);
+#define free_Station_Nothing(v) ca_ber_free_Null()
 extern void free_Attribute_ASN1Module_Packages(Attribute_ASN1Module_Packages *value);
 #define free_Attribute_ASN1Module_ObjectClass free_CMIP_1_ObjectClass
 extern void free_Attribute_ASN1Module_Allomorphs(Attribute_ASN1Module_Allomorphs *value);
@@ -999,6 +1178,14 @@ extern void free_Attribute_ASN1Module_ManagementExtension(Attribute_ASN1Module_M
 extern void free_Attribute_ASN1Module_AdditionalInformation(Attribute_ASN1Module_AdditionalInformation *value);
 #define free_Notification_ASN1Module_AdditionalInformation free_Attribute_ASN1Module_AdditionalInformation
 extern void free_Notification_ASN1Module_ObjectInfo(Notification_ASN1Module_ObjectInfo *value);
+#define free_Attribute_ASN1Module_AttributeId free_CMIP_1_AttributeId
+extern void free_Attribute_ASN1Module_AttributeIdentifierList(Attribute_ASN1Module_AttributeIdentifierList *value);
+#define free_Notification_ASN1Module_AttributeIdentifierList free_Attribute_ASN1Module_AttributeIdentifierList
+extern void free_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT(Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_SeqT *value);
+extern void free_Attribute_ASN1Module_AttributeValueChangeDefinition(Attribute_ASN1Module_AttributeValueChangeDefinition *value);
+#define free_Notification_ASN1Module_AttributeValueChangeDefinition free_Attribute_ASN1Module_AttributeValueChangeDefinition
+extern void free_Notification_ASN1Module_AttributeValueChangeInfo(Notification_ASN1Module_AttributeValueChangeInfo *value);
+extern void free_Notification_ASN1Module_StateChangeInfo(Notification_ASN1Module_StateChangeInfo *value);
 #define cmp_Station_Number ca_ber_cmp_Integer
 #define cmp_GraphicString ca_ber_cmp_OctetString
 #define cmp_Station_Label cmp_GraphicString

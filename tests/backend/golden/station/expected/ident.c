@@ -81,6 +81,12 @@ ca_ident_t flow__id = {
 	OM_NULL_DESCRIPTOR
 } ;
 
+ca_ident_t fitted__id = {
+	"fitted",
+	"1.3.6.1.4.1.32473.8.7.7",
+	OM_NULL_DESCRIPTOR
+} ;
+
 ca_ident_t packages__id = {
 	"packages",
 	"2.9.3.2.7.66",

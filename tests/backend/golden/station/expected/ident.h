@@ -24,6 +24,7 @@ extern ca_ident_t labels__id ;
 extern ca_ident_t objectClass__id ;
 extern ca_ident_t nameBinding__id ;
 extern ca_ident_t flow__id ;
+extern ca_ident_t fitted__id ;
 extern ca_ident_t packages__id ;
 extern ca_ident_t allomorphs__id ;
 extern ca_ident_t valveId__id ;

@@ -105,6 +105,15 @@ ca_attribute_t pump_flow__def = {
 	CA_O_GET,
 	pump_flow_get,
 	pump_flow_set,
+	pump_flow_eval,
+	ca_gomFreeEncodingMethod
+} ;
+
+ca_attribute_t pump_fitted__def = {
+	&fitted__id,
+	CA_O_GET | CA_O_REP,
+	pump_fitted_get,
+	pump_fitted_set,
 	NULL,
 	ca_gomFreeEncodingMethod
 } ;
@@ -135,6 +144,7 @@ ca_attribute_t * pump__attr[] = {
 	&pump_objectClass__def,
 	&pump_nameBinding__def,
 	&pump_flow__def,
+	&pump_fitted__def,
 	&pump_packages__def,
 	&pump_allomorphs__def,
 	NULL

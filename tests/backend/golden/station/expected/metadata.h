@@ -15,6 +15,7 @@ extern ca_attribute_t pump_labels__def ;
 extern ca_attribute_t pump_objectClass__def ;
 extern ca_attribute_t pump_nameBinding__def ;
 extern ca_attribute_t pump_flow__def ;
+extern ca_attribute_t pump_fitted__def ;
 extern ca_attribute_t pump_packages__def ;
 extern ca_attribute_t pump_allomorphs__def ;
 extern ca_attribute_t *pump__attr[] ;

@@ -23,6 +23,7 @@
 **            objectClass
 **            nameBinding
 **            flow
+**            fitted
 **            packages
 **            allomorphs
 **
@@ -673,13 +674,17 @@ OM_return_code pump_pumpId_eval(
 				break ;
 
 			}
-			free_Station_Number(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Station_Number(&decodedValue) ;
 	}
 
 	return ret ;
@@ -861,13 +866,17 @@ OM_return_code pump_rate_eval(
 				break ;
 
 			}
-			free_Station_Number(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Station_Number(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1242,13 +1251,17 @@ OM_return_code pump_labels_eval(
 				break ;
 
 			}
-			free_Station_Labels(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Station_Labels(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1440,6 +1453,158 @@ OM_return_code pump_flow_set(
 
 
 /*
+** pump_flow_eval
+*/
+
+OM_return_code pump_flow_eval(
+	ca_context_t	*context,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*value1,
+	OM_descriptor	*value2,
+	OM_type		type,
+	OM_boolean	*result,
+	OM_boolean	*error
+)
+{
+	OM_return_code ret = OM_SUCCESS;
+	pump_t *instance;
+	Station_Number decodedValue;
+	(void) context;
+	(void) accessRef;
+	(void) value2;
+
+	instance = (pump_t *) usrRef ;
+
+	if (type == MP_PRESENT) {
+		*result = instance->flowPresent ;
+		*error = OM_FALSE ;
+	}
+	else {
+		/*
+		** Decode value1
+		*/
+		ret = dec_Station_Number(value1, &decodedValue) ;
+
+		/*
+		** Compare the decoded value to the value stored
+		** in the instance structure.
+		*/
+		if (ret == OM_SUCCESS) {
+			switch(type) {
+
+			case MP_EQUALITY :
+				*result = cmp_Station_Number(
+					&decodedValue,
+					&instance->flow,
+					type
+				) ;
+				*error = OM_FALSE ;
+				break ;
+
+			default :
+				*result = OM_FALSE ;
+				*error = OM_TRUE ;
+				break ;
+
+			}
+		}
+		else if (ret == OM_ENCODING_INVALID) {
+			*error = OM_TRUE ;
+			ret = OM_SUCCESS ; 
+		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Station_Number(&decodedValue) ;
+	}
+
+	return ret ;
+}
+
+
+/*
+** pump_fitted_get
+*/
+
+OM_return_code pump_fitted_get(
+	ca_context_t	*context,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*value
+)
+{
+	(void) context;
+	(void) usrRef;
+	(void) accessRef;
+
+	/*
+	** fitted is an attribute of type NULL. 
+	** Thus the instance structure needs not to be consulted.
+	*/
+	return enc_Station_Nothing(
+		value
+	);
+}
+
+
+/*
+** pump_fitted_set
+*/
+
+OM_return_code pump_fitted_set(
+	ca_context_t	*context,
+	OM_enumeration	modifyOperator,
+	OM_descriptor	*valueForOperation,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*resultingValue
+)
+{
+	OM_return_code ret;
+	(void) context;
+	(void) usrRef;
+	(void) accessRef;
+
+	/*
+	** Decode the new value
+	*/
+	if (valueForOperation == NULL) {
+		ret = OM_ENCODING_INVALID ;
+	}
+	else if (modifyOperator != MP_T_REPLACE) {
+		resultingValue->type = MP_ERROR_STATUS;
+		resultingValue->syntax = OM_S_ENUMERATION;
+		resultingValue->value.enumeration = MP_E_INVALID_OPERATOR;
+		return OM_SUCCESS ;
+	}
+	else {
+		ret = dec_Station_Nothing(valueForOperation) ;
+	}
+	if (ret == OM_SUCCESS) {
+		ret = ca_copy_xom_value(resultingValue, valueForOperation) ;
+	}
+	else if (ret == OM_ENCODING_INVALID) {
+		resultingValue->type = MP_ERROR_STATUS;
+		resultingValue->syntax = OM_S_ENUMERATION;
+		resultingValue->value.enumeration =
+					MP_E_INVALID_ATTRIBUTE_VALUE;
+		ret = OM_SUCCESS ;
+	}
+
+	/*
+	** fitted is an attribute of type NULL.
+	** Thus the instance structure needs not to be modified. 
+	** No notification is emitted.
+	*/
+
+	return ret ;
+}
+
+
+/*
 ** pump_packages_get
 */
 
@@ -1601,10 +1766,6 @@ OM_return_code pump_packages_eval(
 		*result = instance->packagesPresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->packagesPresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -1636,13 +1797,17 @@ OM_return_code pump_packages_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_Packages(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_Packages(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1811,10 +1976,6 @@ OM_return_code pump_allomorphs_eval(
 		*result = instance->allomorphsPresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->allomorphsPresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -1846,13 +2007,17 @@ OM_return_code pump_allomorphs_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_Allomorphs(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_Allomorphs(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1877,12 +2042,10 @@ OM_return_code pump_prime(
 	pump_t * instance ;
 	Station_Number actionInfo ;
 	Station_Label actionReply ;
-	OM_return_code ret1 = OM_FUNCTION_DECLINED;
-	OM_return_code ret2 = OM_FUNCTION_DECLINED;
+	OM_return_code ret1, ret2 = OM_FUNCTION_DECLINED;
 
 	instance = (pump_t *) usrRef ;
 	(void) instance;
-	memset(&actionInfo, 0, sizeof(actionInfo)) ;
 	memset(&actionReply, 0, sizeof(actionReply)) ;
 
 	/*
@@ -1920,11 +2083,11 @@ OM_return_code pump_prime(
 	}
 	if (mode == MP_T_CONFIRMED) {
 		ret = ca_gom_action_rsp(
-			context,
-			invokeId,
-			usrRef,
-			accessRef,
-			&replyArg,
+			context, 
+			invokeId, 
+			usrRef, 
+			accessRef, 
+			&replyArg, 
 			OM_FALSE
 		);
 	}

@@ -17,6 +17,7 @@ typedef struct _pump_t {
 	ca_binding_t *nameBinding ;
 	OM_boolean flowPresent ;
 	Station_Number flow ;
+	/* No fitted member because Station.Nothing is NULL */
 	OM_boolean packagesPresent ;
 	Attribute_ASN1Module_Packages packages ;
 	OM_boolean allomorphsPresent ;
@@ -182,6 +183,33 @@ extern OM_return_code pump_flow_get(
 ) ;
 
 extern OM_return_code pump_flow_set(
+	ca_context_t	*context,
+	OM_enumeration	modifyOperator,
+	OM_descriptor	*valueForOperation,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*resultingValue
+) ;
+
+extern OM_return_code pump_flow_eval(
+	ca_context_t	*context,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*value1,
+	OM_descriptor	*value2,
+	OM_type		type,
+	OM_boolean	*result,
+	OM_boolean	*error
+) ;
+
+extern OM_return_code pump_fitted_get(
+	ca_context_t	*context,
+	void		*usrRef,
+	void		*accessRef,
+	OM_descriptor	*value
+) ;
+
+extern OM_return_code pump_fitted_set(
 	ca_context_t	*context,
 	OM_enumeration	modifyOperator,
 	OM_descriptor	*valueForOperation,

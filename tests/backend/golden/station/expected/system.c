@@ -192,7 +192,7 @@ OM_return_code system_init(
 
 	/* Set nameBinding */
 	/*-----------------*/
-	ptr->nameBinding = &rootBinding ;
+	ptr->nameBinding = &rootBinding;
 
 	/* Set administrativeState */
 	/*-------------------------*/
@@ -351,13 +351,17 @@ OM_return_code system_systemId_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_SystemId(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_SystemId(&decodedValue) ;
 	}
 
 	return ret ;
@@ -457,13 +461,17 @@ OM_return_code system_systemTitle_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_SystemTitle(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_SystemTitle(&decodedValue) ;
 	}
 
 	return ret ;
@@ -563,13 +571,17 @@ OM_return_code system_operationalState_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_OperationalState(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_OperationalState(&decodedValue) ;
 	}
 
 	return ret ;
@@ -669,13 +681,17 @@ OM_return_code system_usageState_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_UsageState(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_UsageState(&decodedValue) ;
 	}
 
 	return ret ;
@@ -894,10 +910,6 @@ OM_return_code system_administrativeState_eval(
 		*result = instance->administrativeStatePresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->administrativeStatePresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -926,13 +938,17 @@ OM_return_code system_administrativeState_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_AdministrativeState(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_AdministrativeState(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1161,10 +1177,6 @@ OM_return_code system_supportedFeatures_eval(
 		*result = instance->supportedFeaturesPresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->supportedFeaturesPresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -1196,13 +1208,17 @@ OM_return_code system_supportedFeatures_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_SupportedFeatures(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_SupportedFeatures(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1281,10 +1297,6 @@ OM_return_code system_packages_eval(
 		*result = instance->packagesPresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->packagesPresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -1316,13 +1328,17 @@ OM_return_code system_packages_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_Packages(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_Packages(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1401,10 +1417,6 @@ OM_return_code system_allomorphs_eval(
 		*result = instance->allomorphsPresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->allomorphsPresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -1436,13 +1448,17 @@ OM_return_code system_allomorphs_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_Allomorphs(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_Allomorphs(&decodedValue) ;
 	}
 
 	return ret ;

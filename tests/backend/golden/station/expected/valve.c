@@ -26,7 +26,9 @@
 **      The valve class supports the following actions:
 **            turn
 **
-**      The valve class does not support any notifications.
+**      The valve class supports the following notifications:
+**            attributeValueChange
+**            stateChange
 **
 **      This class supports the create operation
 **      This class supports the delete operation
@@ -445,13 +447,18 @@ OM_return_code valve_free_instance(
 )
 {
 	valve_t *instance = (valve_t *)usrRef;
-	(void) context;
 	(void) caRef;
 
 	free_Attribute_ASN1Module_SimpleNameType(&(instance->valveId));
 	free_Attribute_ASN1Module_AdministrativeState(&(instance->administrativeState));
 	free_Attribute_ASN1Module_Packages(&(instance->packages));
 	free_Attribute_ASN1Module_Allomorphs(&(instance->allomorphs));
+	if (instance->attrValChngLst != NULL)
+		ca_dmi_freeAttrChngLst(context, instance->attrValChngLst) ;
+
+	if (instance->statChngLst != NULL)
+		ca_dmi_freeAttrChngLst(context, instance->statChngLst) ;
+
 	/*
 	** ADD YOUR CODE HERE:
 	** If you have added some fields to the instance structure, you
@@ -477,14 +484,60 @@ OM_return_code valve_check(
 	void 		*usrRef
 )
 {
+	OM_return_code	ret ;
 	valve_t	*instance ;
-	(void) context;
-	(void) oper;
 	(void) caRef;
 
 	instance = (valve_t *) usrRef ;
-	(void) instance;
 
+
+	/*
+	** Notification management
+	*/
+	if (oper == MP_SET_IND) {
+		/*
+		** Emit attribute value change notification.
+		*/
+		if (instance->attrValChngLst != NULL) {
+			ret= ca_dmi_attrValChngNotif(
+				context,
+				usrRef,
+				CA_DMI_T_SOURCEINDICATOR_management,
+				-1,
+				instance->attrValChngLst,
+				NULL
+			) ;
+			if (ret == OM_SUCCESS)
+				instance->attrValChngLst = NULL ;
+		}
+		/*
+		** Emit state change notification.
+		*/
+		if (instance->statChngLst != NULL) {
+			ret= ca_dmi_stateChngNotif(
+				context,
+				usrRef,
+				CA_DMI_T_SOURCEINDICATOR_management,
+				-1,
+				instance->statChngLst,
+				NULL
+			) ;
+			if (ret == OM_SUCCESS)
+				instance->statChngLst = NULL ;
+		}
+	}
+
+	/*
+	** Clean remaining notifications.
+	*/
+	if (instance->attrValChngLst != NULL) {
+		ca_dmi_freeAttrChngLst(context, instance->attrValChngLst) ;
+		instance->attrValChngLst = NULL ;
+	}
+	if (instance->statChngLst != NULL) {
+		ca_dmi_freeAttrChngLst(context, instance->statChngLst) ;
+		instance->statChngLst = NULL ;
+	}
 
 	return OM_SUCCESS ;
 }
@@ -625,7 +678,6 @@ OM_return_code valve_valveId_set(
 	OM_return_code ret;
 	valve_t *instance;
 	Attribute_ASN1Module_SimpleNameType decodedValue;
-	(void) context;
 	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
@@ -666,6 +718,21 @@ OM_return_code valve_valveId_set(
 	if (ret == OM_SUCCESS) {
 		free_Attribute_ASN1Module_SimpleNameType(&(instance->valveId)) ;
 		instance->valveId = decodedValue ;
+	}
+
+	/*
+	** Include the attribute in the attribute value change notification
+	*/
+	if (ret == OM_SUCCESS) {
+		ret = ca_dmi_bldAttrChngLst(
+			context, 
+			&(instance->attrValChngLst),
+			&valveId__id, 
+			NULL, 
+			resultingValue
+		) ;
+		if (ret != OM_SUCCESS)
+			ca_free_copied_xom_value(resultingValue) ;
 	}
 
 	/*
@@ -745,13 +812,17 @@ OM_return_code valve_valveId_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_SimpleNameType(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_SimpleNameType(&decodedValue) ;
 	}
 
 	return ret ;
@@ -811,7 +882,6 @@ OM_return_code valve_administrativeState_set(
 	OM_return_code ret;
 	valve_t *instance;
 	Attribute_ASN1Module_AdministrativeState decodedValue;
-	(void) context;
 	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
@@ -852,6 +922,19 @@ OM_return_code valve_administrativeState_set(
 	if (ret == OM_SUCCESS) {
 		free_Attribute_ASN1Module_AdministrativeState(&(instance->administrativeState)) ;
 		instance->administrativeState = decodedValue ;
+	}
+
+	/*
+	** Include the attribute in the state change notification
+	*/
+	if (ret == OM_SUCCESS) {
+		ca_dmi_bldAttrChngLst(
+			context, 
+			&(instance->statChngLst),
+			&administrativeState__id, 
+			NULL, 
+			resultingValue
+		) ;
 	}
 
 	/*
@@ -931,13 +1014,17 @@ OM_return_code valve_administrativeState_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_AdministrativeState(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_AdministrativeState(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1054,7 +1141,6 @@ OM_return_code valve_packages_set(
 	OM_return_code ret;
 	valve_t *instance;
 	Attribute_ASN1Module_Packages decodedValue;
-	(void) context;
 	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
@@ -1108,6 +1194,21 @@ OM_return_code valve_packages_set(
 	}
 
 	/*
+	** Include the attribute in the attribute value change notification
+	*/
+	if (ret == OM_SUCCESS) {
+		ret = ca_dmi_bldAttrChngLst(
+			context, 
+			&(instance->attrValChngLst),
+			&packages__id, 
+			NULL, 
+			resultingValue
+		) ;
+		if (ret != OM_SUCCESS)
+			ca_free_copied_xom_value(resultingValue) ;
+	}
+
+	/*
 	** ADD YOUR CODE HERE:
 	** Managed object is now updated.
 	** You can code here to update the managed resource.
@@ -1156,10 +1257,6 @@ OM_return_code valve_packages_eval(
 		*result = instance->packagesPresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->packagesPresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -1191,13 +1288,17 @@ OM_return_code valve_packages_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_Packages(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_Packages(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1264,7 +1365,6 @@ OM_return_code valve_allomorphs_set(
 	OM_return_code ret;
 	valve_t *instance;
 	Attribute_ASN1Module_Allomorphs decodedValue;
-	(void) context;
 	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
@@ -1318,6 +1418,21 @@ OM_return_code valve_allomorphs_set(
 	}
 
 	/*
+	** Include the attribute in the attribute value change notification
+	*/
+	if (ret == OM_SUCCESS) {
+		ret = ca_dmi_bldAttrChngLst(
+			context, 
+			&(instance->attrValChngLst),
+			&allomorphs__id, 
+			NULL, 
+			resultingValue
+		) ;
+		if (ret != OM_SUCCESS)
+			ca_free_copied_xom_value(resultingValue) ;
+	}
+
+	/*
 	** ADD YOUR CODE HERE:
 	** Managed object is now updated.
 	** You can code here to update the managed resource.
@@ -1366,10 +1481,6 @@ OM_return_code valve_allomorphs_eval(
 		*result = instance->allomorphsPresent ;
 		*error = OM_FALSE ;
 	}
-	else if (!instance->allomorphsPresent) {
-		*result = OM_FALSE ;
-		*error = OM_FALSE ;
-	}
 	else {
 		/*
 		** Decode value1
@@ -1401,13 +1512,17 @@ OM_return_code valve_allomorphs_eval(
 				break ;
 
 			}
-			free_Attribute_ASN1Module_Allomorphs(&decodedValue) ;
 		}
 		else if (ret == OM_ENCODING_INVALID) {
-			*result = OM_FALSE ;
 			*error = OM_TRUE ;
 			ret = OM_SUCCESS ; 
 		}
+
+		/*
+		** Cleaning
+		*/
+		if (ret == OM_SUCCESS)
+			free_Attribute_ASN1Module_Allomorphs(&decodedValue) ;
 	}
 
 	return ret ;
@@ -1451,11 +1566,11 @@ OM_return_code valve_turn(
 	}
 	if (mode == MP_T_CONFIRMED) {
 		ret = ca_gom_action_rsp(
-			context,
-			invokeId,
-			usrRef,
-			accessRef,
-			&replyArg,
+			context, 
+			invokeId, 
+			usrRef, 
+			accessRef, 
+			&replyArg, 
 			OM_FALSE
 		);
 	}

@@ -18,6 +18,10 @@ typedef struct _valve_t {
 	OM_boolean allomorphsPresent ;
 	Attribute_ASN1Module_Allomorphs allomorphs ;
 
+	/* Notifications management */
+	char * attrValChngLst ;
+	char * statChngLst ;
+
 } valve_t ;
 
 
