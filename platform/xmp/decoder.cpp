@@ -127,7 +127,7 @@ public:
         return object(layout, element, made.get(), depth) ? std::move(made) : nullptr;
     }
 
-    // The class and instance subobjects of the object are checked, and decoded only when read.
+    // The object's class and the instances within it are checked, and decoded only when read.
     xom::ObjectPtr deferringParts(const Layout& layout, const Element& element) {
         auto made = std::make_unique<xom::Object>(layout);
         deferring_ = made.get();
@@ -218,9 +218,11 @@ private:
     static const Layout& kRdn;
     static const Layout& kAva;
 
-    // The parts that the runtime reads from their octets.
-    static bool isNaming(ClassArc arc) {
-        return arc == XMP_CLASS(MP_C_OBJECT_CLASS) || arc == XMP_CLASS(MP_C_OBJECT_INSTANCE);
+    // The parts of an argument that the runtime reads from their octets: its instances, and its
+    // own class.
+    static bool isNaming(ClassArc arc, bool ofArgument) {
+        return arc == XMP_CLASS(MP_C_OBJECT_INSTANCE) ||
+               (ofArgument && arc == XMP_CLASS(MP_C_OBJECT_CLASS));
     }
 
     // The element, without the tag of an explicit field, matches the field.
@@ -231,7 +233,7 @@ private:
             xom::ObjectPtr subobject;
             if (!owner)
                 return object(layout, element, nullptr, inner);
-            if (owner == deferring_ && isNaming(field.objectClass)) {
+            if (deferring_ && isNaming(field.objectClass, owner == deferring_)) {
                 if (object(layout, element, nullptr, inner))
                     subobject = deferred(layout, element, inner);
             } else {

@@ -2,9 +2,9 @@
 
 #include "ca/src/builder.h"
 #include "ca/src/create_check.h"
+#include "ca/src/dispatch.h"
 #include "ca/src/gom/subject.h"
 #include "ca/src/mit/locate.h"
-#include "ca/src/mit/name.h"
 #include "ca/src/value.h"
 
 namespace quaro {
@@ -27,24 +27,6 @@ OM_return_code findNamesake(const Node& superior, const Placement& placement,
 Refusal refuseDuplicate(ca_context_t* context, const Node& namesake, OM_private_object name) {
     return namesake.inTransition ? Refusal{}
                                  : refuse(context, MP_E_DUPLICATE_MANAGED_OBJECT_INSTANCE, name);
-}
-
-// The settled superior of an instance named by several RDNs, found from the name's packed form
-// less its last RDN, where no top node's name has AVAs beyond those that packed names hold. Null
-// leaves it to the lookup of a copy of the name, which also tells why there is none.
-Node* superiorByName(ca_context_t* context, OM_private_object instance, std::size_t rdns) {
-    const Tree& tree = runtimeOf(context).tree;
-    if (tree.hasFullNames())
-        return nullptr;
-    Name name(nameIn(instance).object());
-    if (name.defect() != OM_SUCCESS || name.size() != rdns)
-        return nullptr;
-    name.removeLast();
-    Node* superior = nullptr;
-    if (tree.findByName(name, nullptr, superior) != OM_SUCCESS || !superior ||
-        superior->inTransition)
-        return nullptr;
-    return superior;
 }
 
 Verdict findSettledSuperior(ca_context_t* context, OM_private_object name, Node*& superior) {
@@ -87,6 +69,29 @@ OM_return_code ca_gomCreFindRdn(const CreateRequest& request, OM_private_object 
     return OM_SUCCESS;
 }
 
+// A free name for the new instance, read from the octets of the request: its superior when it
+// has several RDNs, its naming attribute and value. False leaves the name to its objects, which
+// also tell what is wrong with it.
+bool readFreeName(const CreateRequest& request, OM_private_object instance,
+                  ca_attribute_t*& namedBy, Placement& placement) {
+    const Runtime& runtime = runtimeOf(request.context);
+    ReadName read;
+    Node* found = nullptr;
+    if (!readName(runtime, instance, read) ||
+        runtime.tree.findByName(read.name, &request.moClass, found) != OM_SUCCESS || found)
+        return false;
+    if (read.name.size() > 1) {
+        read.name.removeLast();
+        if (runtime.tree.findByName(read.name, nullptr, found) != OM_SUCCESS || !found ||
+            found->inTransition)
+            return false;
+    }
+    placement.superior = found;
+    placement.value = read.lastValue; // It lies in the request, which outlasts the creation.
+    namedBy = findAttribute(request.moClass, xom::retyped(MP_GLOBAL_FORM, read.lastType)).attribute;
+    return true;
+}
+
 // Takes the naming value from the attribute list, if that has one.
 Verdict ca_gomCreFindAva(const CreateRequest& request, Placement& placement) {
     const OM_descriptor& identifier = placement.binding->namedBy->id->priv;
@@ -106,26 +111,27 @@ Verdict ca_gomCreValidBindWithIns(const CreateRequest& request, OM_private_objec
         trace(context, "GOM CREATE: Name binding with no ident for %s", request.moClass.name);
         return Refusal{};
     }
-    Node* namesake = nullptr;
-    if (resolve(context, &request.moClass, instance, namesake) != OM_SUCCESS)
-        return Refusal{};
-    if (namesake)
-        return refuseDuplicate(context, *namesake, instance);
-
-    const xom::Values rdns(nameIn(instance).object(), MP_RDNS);
-    if (rdns.empty())
-        return Refusal{};
-    if (rdns.size() > 1 && !(placement.superior = superiorByName(context, instance, rdns.size()))) {
-        xom::Handle superior;
-        if (ca_giveSuperiorInst(context, instance, xom::Out(superior)) != OM_SUCCESS)
-            return Refusal{};
-        if (Verdict verdict = findSettledSuperior(context, superior.get(), placement.superior))
-            return verdict;
-    }
-
     ca_attribute_t* namedBy = nullptr;
-    if (ca_gomCreFindRdn(request, rdns[rdns.size() - 1].value.object, namedBy, placement))
-        return Refusal{};
+    if (!readFreeName(request, instance, namedBy, placement)) {
+        Node* namesake = nullptr;
+        if (resolve(context, &request.moClass, instance, namesake) != OM_SUCCESS)
+            return Refusal{};
+        if (namesake)
+            return refuseDuplicate(context, *namesake, instance);
+
+        const xom::Values rdns(nameIn(instance).object(), MP_RDNS);
+        if (rdns.empty())
+            return Refusal{};
+        if (rdns.size() > 1) {
+            xom::Handle superior;
+            if (ca_giveSuperiorInst(context, instance, xom::Out(superior)) != OM_SUCCESS)
+                return Refusal{};
+            if (Verdict verdict = findSettledSuperior(context, superior.get(), placement.superior))
+                return verdict;
+        }
+        if (ca_gomCreFindRdn(request, rdns[rdns.size() - 1].value.object, namedBy, placement))
+            return Refusal{};
+    }
     const auto candidates = bindingsUnder(
         request.moClass, placement.superior ? placement.superior->moClass : nullptr, namedBy);
     if (!namedBy || candidates.empty())
