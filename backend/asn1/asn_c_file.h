@@ -115,6 +115,8 @@ public:
                    bool temporary);
     void SetSubContLenForDecoded();
     void TestNullContentLen();
+    // What a wrong tag from a content decoder becomes: the caller's, to try the next candidate, or
+    // invalid, inside the block of the call or after it.
     enum class WrongTag { Passed, Invalid, InvalidAfter };
     void DecodeContent(const AsnOperand& operand, bool explicitForm, WrongTag wrongTag,
                        bool filled);
