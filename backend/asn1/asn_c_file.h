@@ -61,7 +61,7 @@ public:
     // Encoders (encoder_text.cpp).
     void StartEncContent(const AsnOperand& own, bool isList);
     void TerminateEncContent();
-    void DeclareEnc(const AsnOperand& type);
+    // The top-level encoders, each a whole function.
     void EncodeAsBer(const AsnOperand& own);
     void EncodeNative(const AsnType& type, const AsnOperand& own);
     // A native alternative is stored through its CHOICE's own encoder or copied; `others` are the
