@@ -253,6 +253,7 @@ private:
 
     std::string filled(const Filling& filling, int depth) const;
     std::string filledMember(const Filling& filling) const;
+    void fillWhole(Name remark, Name head, const Filling& filling);
     std::string printCall(const AsnOperand& operand) const;
     void beginFunction(Locals locals);
 

@@ -31,7 +31,7 @@ const Form kForms[] = {
 
 Answer built(OM_type type, xom::Handle object) {
     OM_private_object borrowed = object.get();
-    return {type, borrowed, std::move(object)};
+    return {type, borrowed, std::move(object), true};
 }
 
 // Whether the answer has a place for class and instance that the runtime may fill.
@@ -106,6 +106,7 @@ OM_return_code replaceServiceError(const Atom& atom, Answer& answer) {
         return OM_FUNCTION_DECLINED;
     }
     const Error error{problem[0].value.integer, xom::subobject(answer.object, MP_PARAMETER)};
+    const bool forStackOnly = answer.forStackOnly; // Of what is taken from the error.
     Builder builder(atom.context());
     if (primitive == MP_DELETE_IND) {
         answer = ca_buildDeleteErr(builder, atom, error);
@@ -116,11 +117,12 @@ OM_return_code replaceServiceError(const Atom& atom, Answer& answer) {
     } else {
         answer = listErrorIn(builder, atom, error);
     }
+    answer.forStackOnly |= forStackOnly;
     return builder.code();
 }
 
 OM_return_code addName(const Atom& atom, const Answer& answer) {
-    return printsReplies(atom.context(), atom.operation->primitive)
+    return !answer.forStackOnly || printsReplies(atom.context(), atom.operation->primitive)
                ? addClassAndInstance(answer.object, *atom.node)
                : addEncodedClassAndInstance(answer.object, *atom.node);
 }

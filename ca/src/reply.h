@@ -11,6 +11,9 @@ struct Answer {
     OM_type type = OM_NO_MORE_TYPES;
     OM_private_object object = nullptr;
     xom::Handle owned = nullptr; // The object, when it was built here.
+    // Whether only the stack reads the object from now on, so that what is added to it may be
+    // encodings. An application may read the answer that it gave again.
+    bool forStackOnly = false;
 };
 
 // Whether a trace may print what is sent for the primitive. What the runtime builds for it then

@@ -112,12 +112,13 @@ bool isAboutTheWholeRequest(const Answer& answer) {
 }
 
 // A failure means that nothing was sent.
-OM_return_code sendAnswer(Atom& atom, OM_private_object object) {
+OM_return_code sendAnswer(Atom& atom, OM_private_object object, Giver giver) {
     const Operation& operation = *atom.operation;
     Answer answer;
     if (object)
         if (const OM_return_code code = classify(operation.primitive, object, answer))
             return code;
+    answer.forStackOnly = giver == Giver::Runtime;
 
     if (!operation.linked) {
         const OM_return_code code = object ? makeSingle(atom, answer) : OM_SUCCESS;
@@ -170,7 +171,7 @@ OM_return_code checkHandle(ca_context_t* context, OM_sint32 handle, bool ofCreat
 
 } // namespace
 
-OM_return_code respond(Atom& atom, OM_private_object answer) {
+OM_return_code respond(Atom& atom, OM_private_object answer, Giver giver) {
     OM_return_code code = OM_SUCCESS;
     if (atom.live && isExpected(atom)) {
         if (isReadyLinkedReply(atom, answer)) {
@@ -180,7 +181,7 @@ OM_return_code respond(Atom& atom, OM_private_object answer) {
             if (status == MP_E_BAD_RESPONSE)
                 sendFailure(atom);
         } else {
-            code = guarded([&] { return sendAnswer(atom, answer); });
+            code = guarded([&] { return sendAnswer(atom, answer, giver); });
             if (code != OM_SUCCESS)
                 sendFailure(atom);
         }

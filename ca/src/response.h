@@ -5,8 +5,11 @@
 
 namespace quaro {
 
+// Who reads the answer once it is sent: the application that gave it, or none.
+enum class Giver { Application, Runtime };
+
 // What ca_get_rsp and its siblings do once they have the atom. Nothing happens if it has ended.
-OM_return_code respond(Atom& atom, OM_private_object answer);
+OM_return_code respond(Atom& atom, OM_private_object answer, Giver giver = Giver::Application);
 
 // Whether an object's action may go on replying after a failure.
 enum class Then { End, AwaitMore };

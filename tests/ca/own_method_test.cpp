@@ -204,6 +204,25 @@ TEST_F(OwnMethod, FailedSendOfItsOwnEndsTheObjectAsAnAnswerWould) {
     EXPECT_EQ(ca_dealWithXmpError(nullptr, nullptr, handle, MP_E_BAD_RESPONSE), 2u);
 }
 
+// The class and instance that the runtime adds to an application's answer are objects, which
+// the application may read once the answer is sent.
+TEST_F(OwnMethod, AnswerKeepsWhatIsAddedToItReadable) {
+    ASSERT_EQ(ca_addMocAndMoi(&context, OM_TRUE), 0u);
+    Value kept;
+    method = [&](const Call& call) {
+        const xom::Handle answer = make(object(XOM_ID(MP_C_CMIS_GET_RESULT)));
+        code = ca_get_rsp(&context, answer.get(), call.invokeId);
+        kept = valueOf(answer.get());
+        return OM_SUCCESS;
+    };
+    for (const Selection& selection : {single, scoped}) {
+        const Answer answer = manager.get(selection);
+        ASSERT_TRUE(answer.ok());
+        EXPECT_EQ(kept[MP_MANAGED_OBJECT_CLASS], classId(kOwn));
+        EXPECT_EQ(kept[MP_MANAGED_OBJECT_INSTANCE], path("b/o"));
+    }
+}
+
 TEST_F(OwnMethod, AnswerOfTheWrongClassIsAProcessingFailure) {
     const Value wrong = object(XOM_ID(MP_C_CMIS_SET_RESULT));
     answerWith(ca_get_rsp, wrong);

@@ -131,7 +131,7 @@ OM_return_code giveAnswer(Atom& atom, OM_private_object answer) {
         return OM_SUCCESS;
     if (answer)
         traceAnswer(atom, answer);
-    return respond(atom, answer);
+    return respond(atom, answer, Giver::Runtime);
 }
 
 void ca_gomProcFail(Atom& atom, Then then) {

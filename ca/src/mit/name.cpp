@@ -130,10 +130,12 @@ bool Name::append(const OM_descriptor& type, const OM_descriptor& value) {
     const Header header{static_cast<std::uint32_t>(contents.size()),
                         static_cast<std::uint16_t>(type.value.string.length),
                         static_cast<std::uint16_t>(syntax)};
-    octets_.resizeForOverwrite(start(size()));
-    appendOctets(octetsOf(header));
-    appendOctets(xom::view(type.value.string));
-    appendOctets(contents);
+    const std::size_t at = start(size());
+    octets_.resizeForOverwrite(at + header.rdnSize());
+    char* const packed = octets_.data() + at;
+    std::memcpy(packed, &header, sizeof header);
+    xom::view(type.value.string).copy(packed + sizeof header, header.typeLength);
+    contents.copy(packed + sizeof header + header.typeLength, contents.size());
     ends_.push_back(octets_.size());
     return true;
 }
@@ -273,6 +275,10 @@ bool putRdn(std::string_view rdn, ber::Writer& writer) {
 // The packed RDNs as RDNs of one AVA each, the last first: BER is written from back to front.
 // False for a node that holds more than a few, whose name then takes the way of objects.
 bool putRdns(std::string_view rdns, ber::Writer& writer) {
+    if (rdns.empty())
+        return true;
+    if (headerOf(rdns).rdnSize() == rdns.size()) // As below the first level.
+        return putRdn(rdns, writer);
     std::array<std::string_view, 16> each;
     std::size_t count = 0;
     for (; !rdns.empty(); ++count) {
@@ -288,8 +294,8 @@ bool putRdns(std::string_view rdns, ber::Writer& writer) {
     return true;
 }
 
-// The node's distinguished name as the choice of an MP_C_OBJECT_INSTANCE; false for one that the
-// tree keeps whole, whose further AVAs the nodes leave out.
+} // namespace
+
 bool putInstance(const Node& node, ber::Writer& writer) {
     const std::size_t mark = writer.size();
     for (const Node* above = &node; above; above = above->parent) {
@@ -299,8 +305,6 @@ bool putInstance(const Node& node, ber::Writer& writer) {
     writer.wrap(ber::constructed(ber::context(2)), mark);
     return true;
 }
-
-} // namespace
 
 OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node) {
     if (!reply || !xom::isPrivate(reply) || !node.classObj() || !xom::isPrivate(node.classObj()))
