@@ -40,7 +40,8 @@ AttributeList::AttributeList(ca_context_t* context, const Form& form, Reader rea
 bool AttributeList::addEncoded(const ca_attribute_t& attribute, const OM_descriptor& value) {
     ber::Writer writer;
     if (putAttribute(attribute.id->priv, value, writer)) {
-        builder_.check(xom::building([&] { encoded_.append(writer.bytes()); }));
+        const ber::Bytes octets = writer.bytes();
+        builder_.check(xom::building([&] { encoded_.append(octets.data(), octets.size()); }));
         return true;
     }
     builder_.check(xom::building([&] {
@@ -55,7 +56,7 @@ bool AttributeList::addEncoded(const ca_attribute_t& attribute, const OM_descrip
 // The attributes gathered as encodings, each now a value of the list, or the content of a status.
 void AttributeList::addGathered(bool asStatuses) {
     encodes_ = false;
-    ber::Bytes rest = encoded_;
+    ber::Bytes rest(encoded_.data(), encoded_.size());
     while (const auto attribute = ber::takeElement(rest)) {
         const OM_descriptor value =
             xom::string(MP_ATTRIBUTE, OM_S_ENCODING_STRING, attribute->whole);
@@ -137,7 +138,7 @@ void AttributeList::addError(const OM_descriptor* error) {
 OM_return_code AttributeList::finish(xom::Handle& answer) {
     if (ok() && encodes_) {
         ber::Writer writer;
-        writer.raw(encoded_);
+        writer.raw({encoded_.data(), encoded_.size()});
         writer.wrap(ber::kSet, 0);
         builder_.check(xom::building([&] {
             xom::Object::from(answer_.get())

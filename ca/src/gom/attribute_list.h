@@ -3,6 +3,7 @@
 
 #include "ca/src/builder.h"
 #include "ca/src/gom/subject.h"
+#include "ca/src/inline_vector.h"
 #include "platform/xom/object.h"
 
 #include <string>
@@ -81,9 +82,9 @@ private:
     OM_private_object list_ = nullptr; // Inside answer_, and filled in place.
     bool hasErrors_ = false;
     // Until the first error, the attributes of an answer for the stack alone, one after the other.
-    // Its list is then one value of the answer.
+    // Its list is then one value of the answer. The attributes of most objects fit within it.
     bool encodes_ = false;
-    std::string encoded_;
+    InlineVector<char, 512> encoded_;
 };
 
 // Reads every attribute that has a `get`, into a get result or list error. No answer for a class
