@@ -93,12 +93,15 @@ OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer,
         return OM_SUCCESS;
     const auto form = getForm("GOM GET: Failed to add MP_ATTRIBUTE_LIST");
     AttributeList list(subject.context, form, reader);
-    std::size_t readable = 0;
-    forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
-        readable += attribute.get != nullptr;
-        return true;
-    });
-    list.reserve(readable);
+    // Attributes gathered as their encodings need no room made: most objects' fit in the list.
+    if (reader == AttributeList::Reader::Anyone) {
+        std::size_t readable = 0;
+        forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
+            readable += attribute.get != nullptr;
+            return true;
+        });
+        list.reserve(readable);
+    }
     forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
         readInto(list, subject, attribute);
         return list.ok();
