@@ -4,8 +4,10 @@
 #include "ca/src/builder.h"
 #include "ca/src/gom/subject.h"
 #include "ca/src/inline_vector.h"
+#include "platform/ber/tag.h"
 #include "platform/xom/object.h"
 
+#include <optional>
 #include <string>
 
 namespace quaro {
@@ -68,10 +70,15 @@ public:
     // Gives the answer, unless something has failed.
     OM_return_code finish(xom::Handle& answer);
 
+    // The attributes gathered so far as their encodings, one after the other; none once anything
+    // has failed, or the list has become objects or a list error.
+    std::optional<ber::Bytes> gathered() const;
+
 private:
     void start(xom::KnownClass& answerClass, OM_type listType, xom::KnownClass& listClass,
                const char* line);
     void addStatus(const OM_descriptor& content, const char* line = nullptr);
+    bool makeResult();
 
     bool addEncoded(const ca_attribute_t& attribute, const OM_descriptor& value);
     void addGathered(bool asStatuses);

@@ -138,6 +138,13 @@ OM_return_code giveAnswer(Atom& atom, OM_private_object answer) {
     return respond(atom, answer, Giver::Runtime);
 }
 
+OM_return_code giveLinkedAnswer(Atom& atom, OM_type type, OM_object content) {
+    if (!atom.live || !atom.confirmed())
+        return OM_SUCCESS;
+    traceAnswer(atom, content);
+    return respondLinked(atom, type, content);
+}
+
 void ca_gomProcFail(Atom& atom, Then then) {
     if (atom.live && atom.confirmed() && atom.node && (atom.context()->trace & CA_L_GOM_OUT)) {
         Builder builder(atom.context());
