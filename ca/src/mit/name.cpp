@@ -292,21 +292,44 @@ bool putRdns(std::string_view rdns, ber::Writer& writer) {
     return true;
 }
 
-// The node's distinguished name as the choice of an MP_C_OBJECT_INSTANCE; false for one that the
-// tree keeps whole, whose further AVAs the nodes leave out.
-bool putInstance(const Node& node, ber::Writer& writer) {
-    const std::size_t mark = writer.size();
+// The RDNs from the root down to the node; false for a name that the tree keeps whole, whose
+// further AVAs the nodes leave out.
+bool putName(const Node& node, ber::Writer& writer) {
     for (const Node* above = &node; above; above = above->parent) {
         if (above->hasFullName || !putRdns(above->rdn(), writer))
             return false;
     }
+    return true;
+}
+
+// The node's distinguished name as the choice of an MP_C_OBJECT_INSTANCE. The superior's RDNs are
+// taken from `last` when it holds them.
+bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last) try {
+    const std::size_t mark = writer.size();
+    if (const Node* superior = node.parent) {
+        if (last.superior != superior || last.serial != superior->serial) {
+            last.superior = nullptr;
+            ber::Writer above;
+            if (!putName(*superior, above))
+                return false;
+            last.encoded.assign(above.bytes());
+            last.superior = superior;
+            last.serial = superior->serial;
+        }
+        if (node.hasFullName || !putRdns(node.rdn(), writer))
+            return false;
+        writer.raw(last.encoded);
+    }
     writer.wrap(ber::constructed(ber::context(2)), mark);
     return true;
+} catch (const std::bad_alloc&) {
+    return false;
 }
 
 } // namespace
 
-OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node) {
+OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node,
+                                          SuperiorRdns& last) {
     if (!reply || !xom::isPrivate(reply) || !node.classObj() || !xom::isPrivate(node.classObj()))
         return addClassAndInstance(reply, node);
     xom::Object& target = xom::Object::from(reply);
@@ -315,7 +338,7 @@ OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& n
     if (hasClass && hasInstance)
         return OM_SUCCESS;
     ber::Writer writer;
-    if (!hasInstance && !putInstance(node, writer))
+    if (!hasInstance && !putInstance(node, writer, last))
         return addClassAndInstance(reply, node);
     const std::size_t instanceSize = writer.size();
     const xom::Descriptors classForm = xom::Object::from(node.classObj()).values();
