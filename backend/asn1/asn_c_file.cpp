@@ -37,6 +37,16 @@ std::string AsnCFile::Argument(const AsnOperand& operand, Name separator, Side s
     return argument;
 }
 
+// The same in a buffer of the writer's, which holds it until the next call.
+AsnCFile::Name AsnCFile::argumentAtHand(const AsnOperand& operand, Name separator) {
+    argument_.clear();
+    if (!operand.isNull) {
+        appendParameter(argument_, operand, Side::Only);
+        argument_ += separator;
+    }
+    return argument_;
+}
+
 // Piece by piece: these are written for every member that a function touches.
 void AsnCFile::appendPlace(std::string& out, const AsnOperand& operand, Side side) const {
     if (!operand.member) {
@@ -116,10 +126,6 @@ void AsnCFile::TerminateCase(bool addBreak) {
     inCase = false;
     CloseBrace();
     NewLine();
-}
-
-void AsnCFile::AddDefaultCase(Name statement) {
-    WriteLines("default : {\n\t${statement};\n}\n", "statement"_arg = statement);
 }
 
 void AsnCFile::StartOptional(Name member, Side side) {

@@ -49,7 +49,6 @@ public:
     void TerminateSwitch() { CloseBrace(); }
     void StartCase(Name label, bool openBlock);
     void TerminateCase(bool addBreak);
-    void AddDefaultCase(Name statement);
     void StartOptional(Name member, Side side = Side::Only);
     void TerminateOptional() { CloseBrace(); }
     void StartNonNull(const AsnOperand& operand); // Both write nothing unless it is a pointer.
@@ -116,10 +115,14 @@ public:
                    bool temporary);
     void SetSubContLenForDecoded();
     void TestNullContentLen();
-    void DecodeContent(const AsnOperand& operand, bool explicitForm, bool matched, bool filled);
-    void StartAlternative(Name type, Name member);
+    enum class WrongTag { Passed, Invalid, InvalidAfter };
+    void DecodeContent(const AsnOperand& operand, bool explicitForm, WrongTag wrongTag,
+                       bool filled);
+    void StartAlternatives(bool isTagged);
+    void TerminateAlternatives(bool isTagged);
+    void StartAlternative(Name type, Name member, bool isFirst, bool startsAnew);
+    void DecodeAlternative(const AsnOperand& operand);
     void TerminateAlternative(Name selector);
-    void InvalidateWrongTagResult();
     void DeclareDec(const AsnOperand& type);
     void DecodeNative(std::span<const Name> labels, Name selector, const AsnOperand& operand,
                       Name xomMember, bool byDecoder);
@@ -129,7 +132,6 @@ public:
     void TestTagIsUsedUp();
     void StartDecLoop();
     void TerminateDecLoop();
-    void SetWrongTagResult();
 
     // A member of a SEQUENCE: `absent` is the statement for a member that the encoding leaves
     // out; a trailing member follows the last mandatory one; the identifier of a mandatory member
@@ -148,7 +150,7 @@ public:
     // The members of a SET, which may come in any order; `flag` tells that one has been read.
     void StartSetMembers(Name absent);
     void StartSetMember(Name member, Name flag);
-    void TerminateSetMember(Name flag, bool isMandatory);
+    void TerminateSetMember(Name member, Name flag, bool isMandatory);
     void TerminateSetMembers(int mandatory);
 
     // Printers (printer.cpp), each the whole function of a record, a list or a CHOICE.
@@ -231,6 +233,8 @@ private:
     // Place and Parameter, added to the end of `out`.
     void appendPlace(std::string& out, const AsnOperand& operand, Side side) const;
     void appendParameter(std::string& out, const AsnOperand& operand, Side side) const;
+    // Argument, for the text being written: where a function writes one for every member.
+    Name argumentAtHand(const AsnOperand& operand, Name separator);
     void appendFreeing(std::string& out, const AsnOperand& operand, int depth) const;
     void appendComparison(std::string& out, const AsnOperand& operand, Name test, int depth) const;
 
@@ -247,8 +251,11 @@ private:
 
     std::string filled(const Filling& filling, int depth) const;
     std::string filledMember(const Filling& filling) const;
+    void fillWhole(Name remark, Name head, const Filling& filling);
     std::string printCall(const AsnOperand& operand) const;
     void beginFunction(Locals locals);
+
+    std::string argument_;
 
     bool inList = false;
     bool inCase = false;

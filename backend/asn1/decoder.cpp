@@ -60,18 +60,15 @@ AsnCFile::DecoderLocals BkAsnDecoder::GenAsnTypeDecLocVars(const AsnType& type) 
 void BkAsnDecoder::GenAsnTypeDecContentBody(const AsnType& type, const std::vector<AsnTag>& tags) {
     if (Analyzer::isStructured(type.kind()))
         return decodeStructure(type, tags);
+    if (choiceType(&type))
+        asnC.SetSubContLenForDecoded();
     if (!tags.empty())
         asnC.DecodeOwnTag(Analyzer::GetTypeName(type), tags.front());
     if (!choiceType(&type))
         return decodeBorrowed(type, tags);
-    asnC.SetSubContLenForDecoded();
-    if (tags.empty())
-        return decodeAlternatives(type);
-    asnC.TestSuccessResult();
+    asnC.StartAlternatives(!tags.empty());
     decodeAlternatives(type);
-    asnC.InvalidateWrongTagResult();
-    asnC.CloseBrace();
-    asnC.TestNullContentLen();
+    asnC.TerminateAlternatives(!tags.empty());
 }
 
 void BkAsnDecoder::decodeBorrowed(const AsnType& type, const std::vector<AsnTag>& tags) {
@@ -111,8 +108,13 @@ void BkAsnDecoder::GenAsnAttrTagDecs(const AsnOperand& operand, const std::optio
 // `tag` is the one that has just matched, after which no other candidate can be tried.
 void BkAsnDecoder::GenAsnTypeDecContentCall(const AsnOperand& operand,
                                             const std::optional<AsnTag>& tag, Mismatch mismatch) {
-    asnC.DecodeContent(operand, !tag || tag->isExplicit, tag || mismatch == Mismatch::IsInvalid,
-                       tag && tag->isExplicit);
+    using WrongTag = AsnCFile::WrongTag;
+    WrongTag wrongTag = WrongTag::Passed;
+    if (mismatch == Mismatch::IsInvalidAfterwards)
+        wrongTag = WrongTag::InvalidAfter;
+    else if (tag || mismatch == Mismatch::IsInvalid)
+        wrongTag = WrongTag::Invalid;
+    asnC.DecodeContent(operand, !tag || tag->isExplicit, wrongTag, tag && tag->isExplicit);
 }
 
 void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {

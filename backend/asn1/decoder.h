@@ -18,8 +18,9 @@ private:
     // Where a member's identifier comes from.
     enum class Identifier { AtHand, ToRead, ToReadUnlessLeftOver };
 
-    // Whether the identifier may be another member's.
-    enum class Mismatch { IsInvalid, IsTemporary };
+    // Whether the identifier may be another member's. A mandatory member of a SEQUENCE makes a
+    // wrong one invalid after its content call, the others inside it.
+    enum class Mismatch { IsInvalid, IsInvalidAfterwards, IsTemporary };
 
     void GenAsnTypeDecContent(const AsnType& type);
     AsnCFile::DecoderLocals GenAsnTypeDecLocVars(const AsnType& type);

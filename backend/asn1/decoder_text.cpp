@@ -255,20 +255,28 @@ ${tabs}}
 }
 
 // Every cycle of types has a pointer in it, so that is where the depth is counted. A value that
-// fails is freed. `matched` says that a wrong tag can no longer be another candidate's, `filled`
+// fails is freed. `wrongTag` says what a wrong tag from the decoder becomes: the caller's, or, when
+// it can no longer be another candidate's, invalid inside the call's block or after it; `filled`
 // that the value must fill an explicit tag.
-void AsnCFile::DecodeContent(const AsnOperand& operand, bool explicitForm, bool matched,
+void AsnCFile::DecodeContent(const AsnOperand& operand, bool explicitForm, WrongTag wrongTag,
                              bool filled) {
-    constexpr Name kMatched = R"(
+    constexpr Name kInvalid = R"(
 	if (result == OM_TEMPORARY_ERROR) {
 		result = OM_ENCODING_INVALID;
 	}
+)";
+    constexpr Name kInvalidAfter = R"(
+if (result == OM_TEMPORARY_ERROR) {
+	result = OM_ENCODING_INVALID;
+}
 )";
     constexpr Name kFilled = R"(
 	/* The value must fill its explicit tag */
 	if (result == OM_SUCCESS && subDecLen != subContLen)
 		result = OM_ENCODING_INVALID;
 )";
+    const Name inside = wrongTag == WrongTag::Invalid ? kInvalid : "";
+    const Name after = wrongTag == WrongTag::InvalidAfter ? kInvalidAfter : "";
     if (!operand.isPointer)
         return WriteLines(
             R"(
@@ -285,12 +293,12 @@ if (result == OM_SUCCESS) {
 	if (result == OM_SUCCESS) {
 		contLen -= subDecLen;
 	}
-${matched}${filled}}
-)",
+${inside}${filled}}
+${after})",
             "library"_arg = operand.library(), "type"_arg = operand.typeName,
             "form"_arg = explicitForm ? "1 /* explicit form */" : "0 /* implicit form */",
-            "value"_arg = Argument(operand, ",\n\t\t\t\t\t"),
-            "matched"_arg = matched ? kMatched : "", "filled"_arg = filled ? kFilled : "");
+            "value"_arg = argumentAtHand(operand, ",\n\t\t\t\t\t"), "inside"_arg = inside,
+            "filled"_arg = filled ? kFilled : "", "after"_arg = after);
     WriteLines(R"(
 if (result == OM_SUCCESS) {
 	result = ca_buff_enter(contBuffer);
@@ -303,16 +311,12 @@ ${call}	}
 
 	if (result != OM_SUCCESS) {
 ${freeing}	}
-${matched}${filled}}
-)",
+${inside}${filled}}
+${after})",
                "pointer"_arg = Place(operand), "type"_arg = operand.typeName,
                "call"_arg = decContentCall(operand, explicitForm, 2),
-               "freeing"_arg = Freeing(operand, 2), "matched"_arg = matched ? kMatched : "",
-               "filled"_arg = filled ? kFilled : "");
-}
-
-void AsnCFile::InvalidateWrongTagResult() {
-    WriteLines("\nif (result == OM_TEMPORARY_ERROR) {\n\tresult = OM_ENCODING_INVALID;\n}\n");
+               "freeing"_arg = Freeing(operand, 2), "inside"_arg = inside,
+               "filled"_arg = filled ? kFilled : "", "after"_arg = after);
 }
 
 // The start of a top-level decoder: a value is cleared before anything is decoded into it.
@@ -384,34 +388,37 @@ void AsnCFile::DecodeFromBer(const AsnOperand& own, bool isOpen) {
 		/* Initialize content buffer */
 		contLen = ca_buff_fom(contBuffer, encoding);
 
-		/* Decode the leading tag of the ${type} subtype */
 		if (result == OM_SUCCESS) {
-			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+			/* Decode the leading tag of the ${type} subtype */
 			if (result == OM_SUCCESS) {
-				contLen -= tagLen;
-				subContLen -= tagLen;
-				if (contLen < 0)
-					result = OM_ENCODING_INVALID;
+				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+				if (result == OM_SUCCESS) {
+					contLen -= tagLen;
+					subContLen -= tagLen;
+					if (contLen < 0)
+						result = OM_ENCODING_INVALID;
+				}
 			}
-		}
 
-
-		if (result == OM_SUCCESS) {
-			subContLen = contLen;
-		}
-
-		if (result == OM_SUCCESS) {
-			result = dec_${type}_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							${value}&subDecLen);
 
 			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
+				subContLen = contLen;
+			}
+
+			if (result == OM_SUCCESS) {
+				result = dec_${type}_content(contBuffer,
+								subContLen,
+								1 /* explicit form */,
+								tagValue,
+								tagClass,
+								tagForm,
+								${value}&subDecLen);
+
+				if (result == OM_SUCCESS) {
+					contLen -= subDecLen;
+				}
 			}
 		}
 
@@ -428,7 +435,7 @@ ${release}
 return result;
 )",
                "open"_arg = isOpen ? "\tdefault :\n" : "", "type"_arg = own.typeName,
-               "value"_arg = Argument(own, ",\n\t\t\t\t\t\t\t"),
+               "value"_arg = Argument(own, ",\n\t\t\t\t\t\t\t\t"),
                "invalid"_arg =
                    isOpen ? "" : "\tdefault : {\n\t\tresult = OM_ENCODING_INVALID;\n\t}\n",
                "release"_arg = own.isNull ? std::string()
@@ -453,12 +460,17 @@ if (result == OM_SUCCESS && !decodeNextTag)
 // The elements of a list, one node each, until the contents end.
 void AsnCFile::StartDecLoop() {
     inList = true;
-    WriteLines(R"(value->head = value->tail = NULL;
+    WriteLines(R"(
+value->head = value->tail = NULL;
 while (result == OM_SUCCESS) {
 
 	if (contLen == 0)
 		break;
 
+
+	if (result == OM_SUCCESS) {
+		subContLen = contLen;
+	}
 )");
     ++indentLevel;
 }
@@ -466,10 +478,6 @@ while (result == OM_SUCCESS) {
 void AsnCFile::TerminateDecLoop() {
     inList = false;
     CloseBrace();
-}
-
-void AsnCFile::SetWrongTagResult() {
-    WriteLines("\nif (result == OM_SUCCESS) {\n\tresult = OM_TEMPORARY_ERROR;\n\n}\n");
 }
 
 // Up to the decoding of the member: a trailing one is absent where the contents end.
@@ -517,6 +525,7 @@ if (result == OM_TEMPORARY_ERROR) {
 else {
 	decodeNextTag = OM_TRUE;
 ${present}}
+
 )",
                    "member"_arg = member.name, "absent"_arg = member.absent,
                    "present"_arg = member.hasFlag
@@ -561,11 +570,26 @@ if (result == OM_TEMPORARY_ERROR
     ++indentLevel;
 }
 
-void AsnCFile::TerminateSetMember(Name flag, bool isMandatory) {
-    WriteLines("\nif (result != OM_TEMPORARY_ERROR) {\n\t${flag} = OM_TRUE;\n${count}}\n",
-               "flag"_arg = flag, "count"_arg = isMandatory ? "\t++mandatoryItems;\n" : "");
+// A member is found unless the identifier was another's.
+void AsnCFile::TerminateSetMember(Name member, Name flag, bool isMandatory) {
     --indentLevel;
-    WriteLines("}\n");
+    if (isMandatory)
+        return WriteLines(R"(
+	if (result != OM_TEMPORARY_ERROR) {
+		${flag} = OM_TRUE;
+		++mandatoryItems;
+	}
+}
+)",
+                          "flag"_arg = flag);
+    WriteLines(R"(
+	/* Test if optional attribute ${member} is present (from tag presence) */
+	if (result != OM_TEMPORARY_ERROR) {
+		${flag} = OM_TRUE;
+	}
+}
+)",
+               "member"_arg = member, "flag"_arg = flag);
 }
 
 // An element that no member takes makes the encoding invalid: its identifier has been read, so
@@ -586,17 +610,51 @@ if (result == OM_SUCCESS) {
                "count"_arg = mandatory);
 }
 
-// Tried while the alternatives before it have found another identifier.
-void AsnCFile::StartAlternative(Name type, Name member) {
+// Inside a CHOICE's own tag, an identifier that no alternative takes is invalid, and the
+// alternative must end the contents.
+void AsnCFile::StartAlternatives(bool isTagged) {
+    if (isTagged) {
+        WriteLines("\nif (result == OM_SUCCESS) {\n");
+        ++indentLevel;
+    }
+}
+
+void AsnCFile::TerminateAlternatives(bool isTagged) {
+    if (!isTagged)
+        return;
+    --indentLevel;
+    WriteLines(R"(
+	if (result == OM_TEMPORARY_ERROR) {
+		result = OM_ENCODING_INVALID;
+	}
+}
+
+if (result == OM_SUCCESS) {
+	if (contLen != 0)
+		result = OM_ENCODING_INVALID;
+}
+
+)");
+}
+
+// Each alternative after the first is tried while the one before it has found another's
+// identifier. One that tests a tag, or allocates its value, starts from a success.
+void AsnCFile::StartAlternative(Name type, Name member, bool isFirst, bool startsAnew) {
     WriteLines(R"(
 /* Try to detect presence of attribute ${member} in ${type} */
 
-if (result == OM_TEMPORARY_ERROR) {
-	result = OM_SUCCESS;
-)",
-               "member"_arg = member, "type"_arg = type);
+if (result == ${entry}) {
+${anew})",
+               "member"_arg = member, "type"_arg = type,
+               "entry"_arg = isFirst ? "OM_SUCCESS" : "OM_TEMPORARY_ERROR",
+               "anew"_arg = startsAnew ? "\tresult = OM_SUCCESS;\n" : "");
     ++indentLevel;
     inCase = true;
+}
+
+// An untagged alternative that is no pointer: its decoder tests the identifier.
+void AsnCFile::DecodeAlternative(const AsnOperand& operand) {
+    WriteLines("${call}", "call"_arg = decContentCall(operand, true, 0));
 }
 
 // The selector is kept unless the identifier was another alternative's.

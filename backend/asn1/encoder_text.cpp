@@ -438,7 +438,7 @@ ${subtypeTag}${length}${ownTag}${sum})",
                                                             "pointer"_arg = Place(operand))
                                                  : std::string(),
                "library"_arg = operand.library(), "type"_arg = operand.typeName,
-               "value"_arg = Argument(operand, ","), "subtypeTag"_arg = subtypeTag,
+               "value"_arg = argumentAtHand(operand, ","), "subtypeTag"_arg = subtypeTag,
                "length"_arg = isExplicit ? R"(
 if (result == OM_SUCCESS) {
 	result = ca_ber_encLength(subContLen, contBuffer, &lenLen);

@@ -229,9 +229,10 @@ std::string AsnCFile::filledMember(const Filling& filling) const {
                     "filling"_arg = filled(filling, 2));
 }
 
-void AsnCFile::FillValueReference(Name typeName, Name valueName, const Filling& filling) {
+// A function that fills a value in one statement, under its `remark`.
+void AsnCFile::fillWhole(Name remark, Name head, const Filling& filling) {
     beginFunction(Locals::Filler);
-    Write(R"(/* Value initializer for value ${value} */
+    Write(R"(/* ${remark} */
 
 ${head} {
 	OM_return_code result = OM_SUCCESS;
@@ -239,22 +240,17 @@ ${filling}	return result;
 }
 
 )",
-          "value"_arg = valueName, "head"_arg = signature::filler("put", valueName, typeName),
-          "filling"_arg = filled(filling, 1));
+          "remark"_arg = remark, "head"_arg = head, "filling"_arg = filled(filling, 1));
+}
+
+void AsnCFile::FillValueReference(Name typeName, Name valueName, const Filling& filling) {
+    fillWhole(codeText("Value initializer for value ${value}", "value"_arg = valueName),
+              signature::filler("put", valueName, typeName), filling);
 }
 
 void AsnCFile::FillValue(Name typeName, Name evaluator, const Filling& filling) {
-    beginFunction(Locals::Filler);
-    Write(R"(/* Default value for type ${type} */
-
-${head} {
-	OM_return_code result = OM_SUCCESS;
-${filling}	return result;
-}
-
-)",
-          "type"_arg = typeName, "head"_arg = signature::filler("set", evaluator, typeName),
-          "filling"_arg = filled(filling, 1));
+    fillWhole(codeText("Default value for type ${type}", "type"_arg = typeName),
+              signature::filler("set", evaluator, typeName), filling);
 }
 
 // A record, or a CHOICE with its `selector`: what is not given is zero, or its default.

@@ -53,7 +53,7 @@ void BkAsnDecoder::GenAsnSequenceComponentDecoders(const AsnType& sequence) {
             member->isMandatory() && identifier != Identifier::ToRead};
         asnC.StartSequenceMember(text);
         decodeMember(*member, identifier,
-                     member->isMandatory() ? Mismatch::IsInvalid : Mismatch::IsTemporary);
+                     member->isMandatory() ? Mismatch::IsInvalidAfterwards : Mismatch::IsTemporary);
         asnC.TerminateSequenceMember(text);
         identifier = member->isMandatory() ? Identifier::ToRead : Identifier::ToReadUnlessLeftOver;
     }
@@ -78,7 +78,7 @@ void BkAsnDecoder::GenAsnSetComponentDecoders(const AsnType& set) {
             Analyzer::hasPresenceFlag(*member) ? presenceFlag(*member) : "foundAttr_" + name;
         asnC.StartSetMember(name, flag);
         decodeMember(*member, Identifier::AtHand, Mismatch::IsTemporary);
-        asnC.TerminateSetMember(flag, member->isMandatory());
+        asnC.TerminateSetMember(name, flag, member->isMandatory());
     }
     asnC.TerminateSetMembers(mandatory);
 }
@@ -86,9 +86,7 @@ void BkAsnDecoder::GenAsnSetComponentDecoders(const AsnType& set) {
 void BkAsnDecoder::GenAsnTypeListDecoders(const KdAsn1MdCollectionTypeC& list) {
     const AsnOperand element = AsnOperand::Member(*list.elementType());
     const std::optional<AsnTag> tag = Analyzer::GetTag(*list.elementType());
-    asnC.NewLine();
     asnC.StartDecLoop();
-    asnC.SetSubContLenForDecoded();
     GenAsnAttrTagDecs(element, tag, Identifier::ToRead, Mismatch::IsInvalid);
     asnC.CreateNewItem(Analyzer::GetDeclName(list));
     GenAsnTypeDecContentCall(element, tag, Mismatch::IsInvalid);
@@ -97,11 +95,18 @@ void BkAsnDecoder::GenAsnTypeListDecoders(const KdAsn1MdCollectionTypeC& list) {
 
 // Each alternative is tried while those before it have reported a wrong tag.
 void BkAsnDecoder::decodeAlternatives(const AsnType& choice) {
-    asnC.SetWrongTagResult();
+    bool isFirst = true;
     for (const AsnType* alternative : Analyzer::GetDecodableAlternatives(choice)) {
+        const AsnOperand operand = AsnOperand::Member(*alternative);
+        const bool isTagged = Analyzer::GetTag(*alternative).has_value();
         asnC.StartAlternative(Analyzer::GetDeclName(choice),
-                              Analyzer::GetAttributeName(*alternative));
-        decodeMember(*alternative, Identifier::AtHand, Mismatch::IsTemporary);
+                              Analyzer::GetAttributeName(*alternative), isFirst,
+                              isTagged || (operand.isPointer && !isFirst));
+        if (isTagged || operand.isPointer)
+            decodeMember(*alternative, Identifier::AtHand, Mismatch::IsTemporary);
+        else
+            asnC.DecodeAlternative(operand);
         asnC.TerminateAlternative(Analyzer::GetSelectorName(choice, *alternative));
+        isFirst = false;
     }
 }

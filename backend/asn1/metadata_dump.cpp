@@ -65,8 +65,7 @@ typeObj() = ${type}
     void dump(const AsnType* type) {
         if (!type || !visited_.mark(type))
             return;
-        printLinks(*type);
-        printTag(type->tag());
+        printType(*type);
         if (typeRefType(type))
             dump(typeRefType(type)->reference());
         if (collectionType(type))
@@ -77,36 +76,45 @@ typeObj() = ${type}
     }
 
 private:
-    static void printLinks(const AsnType& type) {
+    // The kind, the name (not for a kind without a word of its own), the links and the tag.
+    static void printType(const AsnType& type) {
         const std::string_view kind = kindWord(type);
-        print("\n\n[${address}] : ${kind} -----------------------\n",
-              "address"_arg = address(&type), "kind"_arg = kind.empty() ? "OTHER TYPE" : kind);
-        if (!kind.empty())
-            print("name() = ${name}\n", "name"_arg = type.name());
-        print("typeReference() = ${assignment}\ntypeContents() = ${contents}\n",
-              "assignment"_arg = address(type.typeReference()),
-              "contents"_arg = address(type.typeContents()));
+        std::string contents;
         if (const std::string_view accessor = contentsAccessor(type); !accessor.empty())
-            print("${kind}TypeContents() = ${contents}\n", "kind"_arg = accessor,
-                  "contents"_arg = address(type.typeContents()));
+            contents = codeText("${kind}TypeContents() = ${contents}\n", "kind"_arg = accessor,
+                                "contents"_arg = address(type.typeContents()));
         if (recordType(&type))
-            print("normalisedContents() = ${list}\n",
-                  "list"_arg = address(&BkAsnAnalyzer::Members(type)));
+            appendCodeText(contents, "normalisedContents() = ${list}\n",
+                           "list"_arg = address(&BkAsnAnalyzer::Members(type)));
+        print(R"(
+
+[${address}] : ${kind} -----------------------
+${name}typeReference() = ${assignment}
+typeContents() = ${contents}
+${extra}tagList() = {
+${tag} }
+)",
+              "address"_arg = address(&type), "kind"_arg = kind.empty() ? "OTHER TYPE" : kind,
+              "name"_arg = kind.empty() ? std::string()
+                                        : codeText("name() = ${name}\n", "name"_arg = type.name()),
+              "assignment"_arg = address(type.typeReference()),
+              "contents"_arg = address(type.typeContents()), "extra"_arg = contents,
+              "tag"_arg = tagLine(type.tag()));
     }
 
-    static void printTag(const KdAsn1MdTagC* tag) {
+    // Empty without a tag.
+    static std::string tagLine(const KdAsn1MdTagC* tag) {
         using Mode = KdAsn1MdTagC::ExplicitT;
         constexpr std::string_view kClasses[] = {"UNIVERSAL ", "APPLICATION ", "PRIVATE ", "\t"};
         constexpr std::string_view kModes[] = {"IMPLICIT", "EXPLICIT", "UNKNOWN"};
-        print("tagList() = {\n");
-        if (tag)
-            print("\t\t\t[${class}${mode} (${implicit}isImp) (${explicit}isExp) ${number}]\n",
-                  "class"_arg = kClasses[static_cast<int>(tag->tagClass())],
-                  "mode"_arg = kModes[static_cast<int>(tag->mode())],
-                  "implicit"_arg = tag->mode() == Mode::Implicit ? "" : "!",
-                  "explicit"_arg = tag->mode() == Mode::Explicit ? "" : "!",
-                  "number"_arg = tag->number());
-        print(" }\n");
+        if (!tag)
+            return {};
+        return codeText("\t\t\t[${class}${mode} (${implicit}isImp) (${explicit}isExp) ${number}]\n",
+                        "class"_arg = kClasses[static_cast<int>(tag->tagClass())],
+                        "mode"_arg = kModes[static_cast<int>(tag->mode())],
+                        "implicit"_arg = tag->mode() == Mode::Implicit ? "" : "!",
+                        "explicit"_arg = tag->mode() == Mode::Explicit ? "" : "!",
+                        "number"_arg = tag->number());
     }
 
     void dumpMembers(const AsnType& type) {

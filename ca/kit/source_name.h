@@ -5,15 +5,19 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace quaro {
 
 class InstanceName;
+class Name;
 
-// The name of a notification's source, made from the tree as a public object: a report and a log
-// record only read it, so private objects for it would be made only to be deleted again. The
-// instance must stay in memory while the name is used, as it does while it is offered.
+// The name of a notification's source, read from the tree: a report and a log record only read it,
+// so private objects for it would be made only to be deleted again. The instance must stay in
+// memory while the name is used, as it does while it is offered.
 class SourceName {
 public:
     // Of an instance that is not null. Throws std::bad_alloc.
@@ -22,15 +26,28 @@ public:
     SourceName(const SourceName&) = delete;
     SourceName& operator=(const SourceName&) = delete;
 
-    // A public MP_C_OBJECT_INSTANCE.
+    // A public MP_C_OBJECT_INSTANCE, made when it is first asked for.
     const OM_descriptor* instance() const;
 
     // The RDNs, each as its first AVA: the attribute's identifier and the value.
     std::size_t size() const;
     std::pair<OM_descriptor, OM_descriptor> rdn(std::size_t position) const;
 
+    // The instance's class and name in the BER that the stack writes for an MP_C_OBJECT_CLASS and
+    // an MP_C_OBJECT_INSTANCE, which it writes as they stand in their place: for a report that no
+    // trace prints. Nothing for a class that is not one identifier, or a name that the tree keeps
+    // whole. Valid while the source name is.
+    struct Encodings {
+        std::string_view moClass;
+        std::string_view instance;
+    };
+    std::optional<Encodings> encodings();
+
 private:
-    std::shared_ptr<const InstanceName> name_;
+    void* caRef_;
+    std::shared_ptr<const Name> name_;
+    mutable std::unique_ptr<InstanceName> instance_;
+    std::string encoded_;
 };
 
 } // namespace quaro

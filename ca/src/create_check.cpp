@@ -11,6 +11,9 @@ namespace {
 
 Verdict require(ca_context_t* context, const ca_class_t* moClass, OM_private_object name,
                 OM_integer problem, Node*& node) {
+    // The name that a request brings is read from its octets where it can be.
+    if ((node = quickBase(runtimeOf(context), moClass, name)))
+        return {};
     if (resolve(context, moClass, name, node) != OM_SUCCESS)
         return Refusal{};
     return node ? Verdict() : refuse(context, problem, name);

@@ -2,7 +2,6 @@
 
 #include "ca/src/builder.h"
 #include "ca/src/mit/locate.h"
-#include "ca/src/mit/name.h"
 #include "ca/src/send.h"
 #include "usr_caGo.h"
 
@@ -18,30 +17,6 @@ void perform(const Request& request, xom::Handle& argument, Work&& work) {
     Operations& operations = runtimeOf(request.context).operations;
     const auto operation = operations.ca_createOperCtx(request, std::move(argument));
     endDispatchStep(*operation, guarded([&] { return work(operation); }));
-}
-
-// The usual base, found from the octets of the request without making the objects of its name: a
-// distinguished name whose RDNs have one AVA each, in a tree where no top node's name has more.
-// Null leaves the base to `resolve`, which also tells why there is none.
-Node* quickBase(Runtime& runtime, const ca_class_t* moClass, OM_private_object instance) {
-    struct Reading {
-        Name name;
-        bool whole = true;
-    } reading;
-    const auto read = [](void* reader, const OM_descriptor* type, const OM_descriptor* value,
-                         OM_boolean furtherAvas) -> OM_boolean {
-        auto& into = *static_cast<Reading*>(reader);
-        into.whole = !furtherAvas && into.name.append(*type, *value);
-        return into.whole ? OM_TRUE : OM_FALSE;
-    };
-    if (runtime.tree.hasFullNames() || OMPreadName(instance, read, &reading) != MP_SUCCESS ||
-        !reading.whole)
-        return nullptr;
-    Node* base = nullptr;
-    if (runtime.tree.findByName(reading.name, moClass, base) != OM_SUCCESS || !base ||
-        base->inTransition)
-        return nullptr;
-    return base;
 }
 
 Verdict findBase(ca_context_t* context, OM_private_object argument, Node*& base) {
@@ -170,6 +145,29 @@ void traceArrival(ca_context_t* context, const char* label, OM_private_object me
 }
 
 } // namespace
+
+bool readName(const Runtime& runtime, OM_private_object instance, ReadName& read) {
+    const auto each = [](void* reader, const OM_descriptor* type, const OM_descriptor* value,
+                         OM_boolean furtherAvas) -> OM_boolean {
+        auto& into = *static_cast<ReadName*>(reader);
+        into.whole = !furtherAvas && into.name.append(*type, *value);
+        into.lastType = *type;
+        into.lastValue = *value;
+        return into.whole ? OM_TRUE : OM_FALSE;
+    };
+    return !runtime.tree.hasFullNames() && OMPreadName(instance, each, &read) == MP_SUCCESS &&
+           read.whole && read.name.size() != 0;
+}
+
+Node* quickBase(const Runtime& runtime, const ca_class_t* moClass, OM_private_object instance) {
+    ReadName read;
+    Node* base = nullptr;
+    if (!readName(runtime, instance, read) ||
+        runtime.tree.findByName(read.name, moClass, base) != OM_SUCCESS || !base ||
+        base->inTransition)
+        return nullptr;
+    return base;
+}
 
 OM_return_code ca_processIndication(const Request& request, xom::Handle argument) {
     ca_context_t* context = request.context;

@@ -1,6 +1,7 @@
 // From a received message to the methods of the objects that it concerns.
 #pragma once
 
+#include "ca/src/mit/name.h"
 #include "ca/src/operation.h"
 #include "ca/src/refusal.h"
 
@@ -26,6 +27,23 @@ void ca_continueScoping(Runtime& runtime);
 // After the dispatch, or a slice of it, with its outcome: closes the operation once all its
 // objects have been given to their methods, or abandons it after a failure.
 void endDispatchStep(Operation& operation, OM_return_code code);
+
+// A distinguished name that a request brings, read from its octets without making its objects.
+struct ReadName {
+    Name name;
+    OM_descriptor lastType = xom::kEnd; // The last RDN's attribute identifier and value.
+    OM_descriptor lastValue = xom::kEnd;
+    bool whole = true;
+};
+
+// Reads a received MP_C_OBJECT_INSTANCE whose distinguished name has RDNs of one AVA each, in a
+// tree where no top node's name has AVAs beyond those that packed names hold: there the packed
+// name finds what the name's objects would. False for any other, and for an empty name.
+bool readName(const Runtime& runtime, OM_private_object instance, ReadName& read);
+
+// The node that such a name gives, unless it is in transition; null for any other name, which
+// `resolve` then looks up and tells why there is none.
+Node* quickBase(const Runtime& runtime, const ca_class_t* moClass, OM_private_object instance);
 
 // Ends the atom of an unconfirmed operation, unless a hook is still to complete it.
 void endIfUnconfirmed(Atom& atom);

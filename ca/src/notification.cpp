@@ -1,6 +1,7 @@
 // Offers notifications to the discriminators and logs.
 #include "ca/kit/source_name.h"
 
+#include "ca/src/encoded.h"
 #include "ca/src/mit/locate.h"
 #include "ca/src/mit/name.h"
 #include "ca/src/trace.h"
@@ -61,13 +62,11 @@ namespace quaro {
 
 namespace {
 
-// Whether the name is the node's, RDN by RDN from the node up; and whether the name of the node's
-// first-level ancestor is all in the tree's nodes, not partly in an object of its own.
-bool isWholeNameOf(const Name& name, const Node& node) {
+// Whether the name is the node's: its packed RDNs are those of the node and of the nodes above it.
+bool isNameOf(const Name& name, const Node& node) {
     std::string_view rest = name.packed(0, name.size());
-    const Node* above = &node;
-    for (; !above->isRoot(); above = above->parent) {
-        if (!rest.ends_with(above->rdn()) || (above->depth == 1 && above->hasFullName))
+    for (const Node* above = &node; !above->isRoot(); above = above->parent) {
+        if (!rest.ends_with(above->rdn()))
             return false;
         rest.remove_suffix(above->rdnSize());
     }
@@ -76,32 +75,49 @@ bool isWholeNameOf(const Name& name, const Node& node) {
 
 // A discriminator and a log each read the name of each notification, and a source often notifies
 // several times in a row: the last name made serves them all while it is the source's.
-std::shared_ptr<const InstanceName> nameOf(const Node& node) {
-    thread_local std::shared_ptr<const InstanceName> last;
-    if (last && isWholeNameOf(last->name(), node))
-        return last;
-    auto made = std::make_shared<const InstanceName>(node);
-    if (isWholeNameOf(made->name(), node))
-        last = made;
-    return made;
+std::shared_ptr<const Name> nameOf(const Node& node) {
+    thread_local std::shared_ptr<const Name> last;
+    if (!last || !isNameOf(*last, node))
+        last = std::make_shared<const Name>(node);
+    return last;
 }
 
 } // namespace
 
-SourceName::SourceName(void* caRef) : name_(nameOf(*asNode(caRef))) {}
+SourceName::SourceName(void* caRef) : caRef_(caRef), name_(nameOf(*asNode(caRef))) {}
 
 SourceName::~SourceName() = default;
 
 const OM_descriptor* SourceName::instance() const {
-    return name_->get();
+    if (!instance_)
+        instance_ = std::make_unique<InstanceName>(*asNode(caRef_));
+    return instance_->get();
 }
 
 std::size_t SourceName::size() const {
-    return name_->name().size();
+    return name_->size();
 }
 
 std::pair<OM_descriptor, OM_descriptor> SourceName::rdn(std::size_t position) const {
-    return name_->name().ava(position);
+    return name_->ava(position);
+}
+
+std::optional<SourceName::Encodings> SourceName::encodings() {
+    const Node& node = *asNode(caRef_);
+    const OM_private_object classObj = node.classObj();
+    if (!classObj || !xom::isPrivate(classObj))
+        return std::nullopt;
+    const xom::Descriptors classForm = xom::Object::from(classObj).values();
+    ber::Writer writer; // From back to front: the instance comes last.
+    if (!putInstance(node, writer))
+        return std::nullopt;
+    const std::size_t instanceSize = writer.size();
+    if (classForm.size() != 1 || !putIdentifier(classForm[0], writer))
+        return std::nullopt;
+    encoded_ = writer.bytes();
+    const std::size_t classSize = encoded_.size() - instanceSize;
+    return Encodings{std::string_view(encoded_).substr(0, classSize),
+                     std::string_view(encoded_).substr(classSize)};
 }
 
 } // namespace quaro

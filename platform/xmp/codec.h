@@ -22,8 +22,9 @@ inline constexpr std::size_t kMaxObjects = 500'000;
 [[nodiscard]] bool decodeValue(const Field& field, Bytes octets, xom::Object& owner);
 xom::ObjectPtr decodeObject(ClassArc arc, Bytes octets);
 
-// The same, but the object's subobjects of class MP_C_OBJECT_CLASS and MP_C_OBJECT_INSTANCE are
-// only checked: each keeps its octets, which are decoded when its values are first read.
+// The same, but the objects of class MP_C_OBJECT_INSTANCE within it, and its own subobjects of
+// class MP_C_OBJECT_CLASS, are only checked: each keeps its octets, which are decoded when its
+// values are first read.
 xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets);
 
 // Reading such a subobject from its octets, while it has not changed, without decoding it.

@@ -18,7 +18,7 @@ constexpr std::uint8_t kMaxUnusedBits = 7;
 
 // Lengths have been made definite before, wherever the element was sound. Searching for the end
 // of one again at every level would take quadratic time.
-std::optional<Element> takeAnyDefinite(Bytes& input) {
+[[gnu::noinline]] std::optional<Element> takeAnyDefinite(Bytes& input) {
     const char* const start = input.data();
     const auto header = ber::takeHeader(input);
     if (!header || header->length == ber::kIndefinite || header->tag.sameType(ber::universal(0)))
@@ -28,7 +28,8 @@ std::optional<Element> takeAnyDefinite(Bytes& input) {
     return Element{header->tag, contents, {start, input.data()}};
 }
 
-std::optional<Element> takeDefinite(Bytes& input) {
+// Inline, as most elements come this way.
+[[gnu::always_inline]] inline std::optional<Element> takeDefinite(Bytes& input) {
     // Most elements have a tag below 31 and fewer than 128 octets of contents.
     if (input.size() < 2)
         return takeAnyDefinite(input);
@@ -126,7 +127,7 @@ public:
         return object(layout, element, made.get(), depth) ? std::move(made) : nullptr;
     }
 
-    // The class and instance subobjects of the object are checked, and decoded only when read.
+    // The object's class and the instances within it are checked, and decoded only when read.
     xom::ObjectPtr deferringParts(const Layout& layout, const Element& element) {
         auto made = std::make_unique<xom::Object>(layout);
         deferring_ = made.get();
@@ -134,8 +135,9 @@ public:
     }
 
     bool object(const Layout& layout, const Element& element, xom::Object* made, int depth) {
-        if (!made && &layout == &kNames)
-            return name(element.contents, depth);
+        if (&layout == &kNames)
+            return made ? name<true>(element.contents, made, depth)
+                        : name<false>(element.contents, nullptr, depth);
         const Frame frame(frames_);
         if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
             return false;
@@ -171,37 +173,56 @@ private:
         return depth <= kMaxNesting && frames <= kMaxFrames && ++objects_ <= kMaxObjects;
     }
 
-    // The check of an MP_C_DS_DN as `object` makes it, without its walk through the schema: every
+    // An MP_C_DS_DN, checked or made as `object` would, without its walk through the schema: every
     // request names its object so. Its RDNs are sets of AVAs, each of which is a sequence of an
     // object identifier and one value of any type.
-    bool name(Bytes rdns, int depth) {
+    template <bool kMaking>
+    bool name(Bytes rdns, xom::Object* made, int depth) {
         if (!fits(depth, frames_ + 1))
             return false;
         while (!rdns.empty()) {
             const auto rdn = takeDefinite(rdns);
             if (!rdn || rdn->tag != ber::kSet || !fits(depth, frames_ + 2))
                 return false;
+            xom::ObjectPtr madeRdn;
+            if constexpr (kMaking)
+                madeRdn = std::make_unique<xom::Object>(kRdn);
             for (Bytes avas = rdn->contents; !avas.empty();) {
                 const auto ava = takeDefinite(avas);
                 if (!ava || ava->tag != ber::kSequence || !fits(depth + 1, frames_ + 3))
                     return false;
                 Bytes parts = ava->contents;
                 const auto type = takeDefinite(parts);
-                if (!type || type->tag != ber::kObjectIdentifier ||
-                    !primitive(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING,
-                               type->contents) ||
-                    !takeDefinite(parts) || !parts.empty())
+                const auto identifier =
+                    type && type->tag == ber::kObjectIdentifier
+                        ? primitive(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING,
+                                    type->contents)
+                        : std::nullopt;
+                const auto value = identifier ? takeDefinite(parts) : std::nullopt;
+                if (!value || !parts.empty())
                     return false;
+                if constexpr (kMaking) {
+                    auto madeAva = std::make_unique<xom::Object>(kAva);
+                    madeAva->add(*identifier);
+                    madeAva->add(anyValue(MP_NAMING_ATTRIBUTE_VALUE, *value));
+                    madeRdn->adopt(MP_AVAS, std::move(madeAva));
+                }
             }
+            if constexpr (kMaking)
+                made->adopt(MP_RDNS, std::move(madeRdn));
         }
         return true;
     }
 
     static const Layout& kNames;
+    static const Layout& kRdn;
+    static const Layout& kAva;
 
-    // The parts that the runtime reads from their octets.
-    static bool isNaming(ClassArc arc) {
-        return arc == XMP_CLASS(MP_C_OBJECT_CLASS) || arc == XMP_CLASS(MP_C_OBJECT_INSTANCE);
+    // The parts of an argument that the runtime reads from their octets: its instances, and its
+    // own class.
+    static bool isNaming(ClassArc arc, bool ofArgument) {
+        return arc == XMP_CLASS(MP_C_OBJECT_INSTANCE) ||
+               (ofArgument && arc == XMP_CLASS(MP_C_OBJECT_CLASS));
     }
 
     // The element, without the tag of an explicit field, matches the field.
@@ -212,7 +233,7 @@ private:
             xom::ObjectPtr subobject;
             if (!owner)
                 return object(layout, element, nullptr, inner);
-            if (owner == deferring_ && isNaming(field.objectClass)) {
+            if (deferring_ && isNaming(field.objectClass, owner == deferring_)) {
                 if (object(layout, element, nullptr, inner))
                     subobject = deferred(layout, element, inner);
             } else {
@@ -281,6 +302,8 @@ private:
 };
 
 const Layout& Decoder::kNames = layoutOf(XMP_CLASS(MP_C_DS_DN));
+const Layout& Decoder::kRdn = layoutOf(XMP_CLASS(MP_C_DS_RDN));
+const Layout& Decoder::kAva = layoutOf(XMP_CLASS(MP_C_AVA));
 
 // A subobject that has been checked, with a copy of its element. Decoding it again from there
 // meets the limits that its check met.

@@ -1,6 +1,7 @@
 #include "platform/xom/object.h"
 
 #include "platform/xom/package.h"
+#include "platform/xom/recycling.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +13,28 @@ namespace {
 
 bool byType(const OM_descriptor& left, const OM_descriptor& right) {
     return left.type < right.type;
+}
+
+// Texts that an object has no room for, up to these sizes, are in recycled blocks: a reply holds
+// some, such as encoded values, and ends soon.
+constexpr std::size_t kShortText = 64;
+constexpr std::size_t kLongText = 256;
+
+char* takeText(std::size_t size) {
+    if (size <= kShortText)
+        return static_cast<char*>(recycling::take<kShortText>());
+    if (size <= kLongText)
+        return static_cast<char*>(recycling::take<kLongText>());
+    return std::make_unique_for_overwrite<char[]>(size).release();
+}
+
+void giveText(char* text, std::size_t size) {
+    if (size <= kShortText)
+        recycling::give<kShortText>(text);
+    else if (size <= kLongText)
+        recycling::give<kLongText>(text);
+    else
+        std::default_delete<char[]>()(text);
 }
 
 } // namespace
@@ -37,23 +60,26 @@ std::span<const OM_descriptor> valuesOf(const OM_descriptor* object, OM_type typ
     return static_cast<const Object*>(object)->values(type);
 }
 
-ObjectPtr KnownClass::make() {
-    if (!class_)
-        class_ = findClass(id_);
+void KnownClass::lookUp() {
+    class_ = findClass(id_);
     if (!class_)
         throw Refusal{OM_NO_SUCH_CLASS};
-    return std::make_unique<Object>(*class_);
 }
 
-Object::Object(const Class& objectClass)
-    : OM_descriptor(string(OM_PRIVATE_OBJECT,
-                           OM_S_OBJECT_IDENTIFIER_STRING | OM_S_PRIVATE | OM_S_SERVICE_GENERATED,
-                           objectClass.id)),
-      class_(&objectClass) {}
-
 Object::~Object() {
-    for (const OM_descriptor& owned : Descriptors(values_, size_))
-        release(owned);
+    // Most objects keep all their strings within them, and own only their subobjects. Deferred
+    // values that were never read are not decoded to be freed.
+    const Descriptors owned(values_, size_);
+    if (hasHeapText_) {
+        for (const OM_descriptor& value : owned)
+            release(value);
+    } else {
+        for (const OM_descriptor& value : owned)
+            if (value.syntax == OM_S_OBJECT)
+                std::default_delete<Object>()(&from(value.value.object));
+    }
+    if (heapValues_)
+        freeHeapValues();
 }
 
 void Object::defer(std::unique_ptr<Deferred> deferred) {
@@ -170,12 +196,27 @@ void Object::put(Descriptors source, OM_modification modification) {
 void Object::reserve(std::size_t count) {
     if (count <= capacity_)
         return;
-    const std::size_t capacity = std::max<std::size_t>(count, std::size_t{2} * capacity_);
-    auto larger = std::make_unique_for_overwrite<OM_descriptor[]>(capacity);
-    std::copy_n(values_, size_, larger.get());
-    heapValues_ = std::move(larger);
-    values_ = heapValues_.get();
+    std::size_t capacity = std::max<std::size_t>(count, std::size_t{2} * capacity_);
+    OM_descriptor* larger = nullptr;
+    if (capacity <= kRecycledValues) {
+        capacity = kRecycledValues;
+        larger = static_cast<OM_descriptor*>(recycling::take<kRecycledSize>());
+    } else {
+        larger = std::allocator<OM_descriptor>().allocate(capacity);
+    }
+    std::copy_n(values_, size_, larger);
+    if (heapValues_)
+        freeHeapValues();
+    heapValues_ = values_ = larger;
     capacity_ = static_cast<std::uint32_t>(capacity);
+}
+
+void Object::freeHeapValues() {
+    if (capacity_ == kRecycledValues)
+        recycling::give<kRecycledSize>(heapValues_);
+    else
+        std::allocator<OM_descriptor>().deallocate(heapValues_, capacity_);
+    heapValues_ = nullptr;
 }
 
 // A copy of the value that is this object's to release.
@@ -214,8 +255,10 @@ OM_string Object::keep(std::string_view text) {
     char* copy = localText_ + textUsed_;
     if (text.size() <= kLocalText - textUsed_)
         textUsed_ += text.size();
-    else
-        copy = std::make_unique_for_overwrite<char[]>(text.size()).release();
+    else {
+        copy = takeText(text.size());
+        hasHeapText_ = true;
+    }
     std::copy(text.begin(), text.end(), copy);
     return asString({copy, text.size()});
 }
@@ -224,7 +267,7 @@ void Object::release(const OM_descriptor& owned) {
     if (owned.syntax == OM_S_OBJECT)
         std::default_delete<Object>()(&from(owned.value.object));
     else if (isString(owned.syntax) && !isLocal(owned.value.string))
-        std::default_delete<char[]>()(static_cast<char*>(owned.value.string.elements));
+        giveText(static_cast<char*>(owned.value.string.elements), owned.value.string.length);
 }
 
 } // namespace xom

@@ -53,7 +53,12 @@ public:
 // whose strings and subobjects the object owns. Most objects are one allocation.
 class Object final : public OM_descriptor {
 public:
-    explicit Object(const Class& objectClass);
+    explicit Object(const Class& objectClass)
+        : OM_descriptor(
+              string(OM_PRIVATE_OBJECT,
+                     OM_S_OBJECT_IDENTIFIER_STRING | OM_S_PRIVATE | OM_S_SERVICE_GENERATED,
+                     objectClass.id)),
+          class_(&objectClass) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object();
@@ -113,6 +118,10 @@ public:
 private:
     static constexpr std::size_t kLocalValues = 3;
     static constexpr std::size_t kLocalText = 35;
+    static constexpr std::size_t kRecycledValues = 8;
+    static constexpr std::size_t kRecycledSize = kRecycledValues * sizeof(OM_descriptor);
+
+    void freeHeapValues();
 
     void decode() const;
     // Before a change: the values are decoded, and their octets no longer stand for them.
@@ -139,16 +148,19 @@ private:
 
     const Class* class_;
     std::unique_ptr<Attachment> attachment_;
-    std::unique_ptr<OM_descriptor[]> heapValues_;
+    // Room for more values than the local ones: a few more come from recycled blocks, since a
+    // list of attributes is in nearly every reply. Freed with freeHeapValues.
+    OM_descriptor* heapValues_ = nullptr;
     OM_descriptor* values_ = localValues_;
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = kLocalValues;
     OM_descriptor localValues_[kLocalValues];
     std::uint32_t textUsed_ = 0;
     char localText_[kLocalText];
-    bool isSubobject_ = false;
-    bool pending_ = false; // The values are still to be decoded.
-    bool encoded_ = false; // The attachment is the Deferred that they come from.
+    bool isSubobject_ : 1 = false;
+    bool hasHeapText_ : 1 = false; // Some string lies outside localText_.
+    bool pending_ : 1 = false;     // The values are still to be decoded.
+    bool encoded_ : 1 = false;     // The attachment is the Deferred that they come from.
 };
 
 // What a private or a public object holds. The syntax word of a public object's first value may
@@ -192,10 +204,16 @@ class KnownClass {
 public:
     explicit constexpr KnownClass(std::string_view id) : id_(id) {}
 
-    // Throws Refusal{OM_NO_SUCH_CLASS} for an unknown class.
-    ObjectPtr make();
+    // Throws Refusal{OM_NO_SUCH_CLASS} for an unknown class. Inline, as a message makes dozens.
+    ObjectPtr make() {
+        if (!class_)
+            lookUp();
+        return std::make_unique<Object>(*class_);
+    }
 
 private:
+    void lookUp();
+
     std::string_view id_;
     const Class* class_ = nullptr;
 };

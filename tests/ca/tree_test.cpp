@@ -154,6 +154,23 @@ TEST_F(Tree, KeepsNamingValuesOfEverySyntaxApart) {
     EXPECT_EQ(find(twoAvas(integer(2))), nullptr);
 }
 
+// A manager names each AVA of a top node that has several: a request that names its first ones
+// alone, or its subordinates by those, is refused.
+TEST_F(Tree, RequestsNameEveryAvaOfTheirBase) {
+    Value instance = path("m");
+    instance.members[0].second.members[0].second.add(
+        MP_AVAS, name({{kLabel, integer(1)}})[MP_DISTINGUISHED_NAME][MP_RDNS][MP_AVAS]);
+    ASSERT_EQ(addByName(instance), 0u);
+    EXPECT_TRUE(manager.get({kBox, instance}).ok());
+    EXPECT_EQ(manager.get({kBox, path("m")}).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
+    EXPECT_EQ(manager.create({kBox, below(path("m"), kId, graphic("n"))}).error,
+              MP_E_NO_SUCH_OBJECT_INSTANCE);
+    Value below = instance;
+    below.members[0].second.add(MP_RDNS,
+                                name({{kId, graphic("n")}})[MP_DISTINGUISHED_NAME][MP_RDNS]);
+    EXPECT_TRUE(manager.create({kBox, below}).ok());
+}
+
 // A name ends at an RDN that cannot be packed: an AVA that lacks a part or has one twice is an
 // error, and a value that has no packed form names no instance.
 TEST_F(Tree, ANameEndsAtAnRdnThatCannotBePacked) {
@@ -205,7 +222,12 @@ TEST_F(Tree, SourcesAreNamedAsTheirInstancesAreRebuilt) {
         const quaro::SourceName source(caRef);
         const auto copy = xom::Object::copyOf(source.instance());
         EXPECT_EQ(valueOf(copy.get()), nameOf(caRef)) << instances[each];
-        EXPECT_EQ(source.size(), each == 0 || each == 3 || each == 5 ? 1u : 2u);
+        Avas firstAvas;
+        for (std::size_t position = 0; position < source.size(); ++position) {
+            const auto [type, value] = source.rdn(position);
+            firstAvas.emplace_back(dotted(valueOf(type)), valueOf(value));
+        }
+        EXPECT_EQ(firstAvas, stepsOf(instances[each])) << instances[each];
     }
 }
 

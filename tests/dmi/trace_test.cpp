@@ -198,5 +198,27 @@ MP_C_CONTEXT {
 )");
 }
 
+// A report that no trace prints takes another way through the stack, and arrives the same.
+TEST_F(Traces, PrintedAndUnprintedReportsArriveAlike) {
+    createListener();
+    void* below = agent->add(Agent::systemClass, "a", agent->system);
+    void* deeper = agent->add(Agent::systemClass, "bc", below);
+    Public type(oid("1.2.7"), MP_GLOBAL_FORM), information(graphic("hello"));
+    const auto step = [&] {
+        ca_notifyCaRef(&agent->context, type.descriptor(), information.descriptor(), deeper);
+    };
+    std::vector<Received> reports;
+    for (const OM_uint32 bits : {0, CA_L_DMI_OBJECT | CA_L_OBJECTS, CA_L_OBJECTS}) {
+        printed(step, bits);
+        reports.push_back(manager->awaitEvent());
+    }
+    EXPECT_EQ(idOf(reports[0].object[MP_MANAGED_OBJECT_CLASS]), kSystem);
+    EXPECT_EQ(
+        reports[0].object[MP_MANAGED_OBJECT_INSTANCE],
+        name({{kSystemId, graphic("s")}, {kSystemId, graphic("a")}, {kSystemId, graphic("bc")}}));
+    EXPECT_EQ(reports[1].object, reports[0].object);
+    EXPECT_EQ(reports[2].object, reports[0].object);
+}
+
 } // namespace
 } // namespace test

@@ -2,6 +2,7 @@
 
 #include "ca/src/builder.h"
 #include "ca/src/create_check.h"
+#include "ca/src/dispatch.h"
 #include "ca/src/gom/subject.h"
 #include "ca/src/mit/locate.h"
 #include "ca/src/value.h"
@@ -68,6 +69,29 @@ OM_return_code ca_gomCreFindRdn(const CreateRequest& request, OM_private_object 
     return OM_SUCCESS;
 }
 
+// A free name for the new instance, read from the octets of the request: its superior when it
+// has several RDNs, its naming attribute and value. False leaves the name to its objects, which
+// also tell what is wrong with it.
+bool readFreeName(const CreateRequest& request, OM_private_object instance,
+                  ca_attribute_t*& namedBy, Placement& placement) {
+    const Runtime& runtime = runtimeOf(request.context);
+    ReadName read;
+    Node* found = nullptr;
+    if (!readName(runtime, instance, read) ||
+        runtime.tree.findByName(read.name, &request.moClass, found) != OM_SUCCESS || found)
+        return false;
+    if (read.name.size() > 1) {
+        read.name.removeLast();
+        if (runtime.tree.findByName(read.name, nullptr, found) != OM_SUCCESS || !found ||
+            found->inTransition)
+            return false;
+    }
+    placement.superior = found;
+    placement.value = read.lastValue; // It lies in the request, which outlasts the creation.
+    namedBy = findAttribute(request.moClass, xom::retyped(MP_GLOBAL_FORM, read.lastType)).attribute;
+    return true;
+}
+
 // Takes the naming value from the attribute list, if that has one.
 Verdict ca_gomCreFindAva(const CreateRequest& request, Placement& placement) {
     const OM_descriptor& identifier = placement.binding->namedBy->id->priv;
@@ -87,26 +111,27 @@ Verdict ca_gomCreValidBindWithIns(const CreateRequest& request, OM_private_objec
         trace(context, "GOM CREATE: Name binding with no ident for %s", request.moClass.name);
         return Refusal{};
     }
-    Node* namesake = nullptr;
-    if (resolve(context, &request.moClass, instance, namesake) != OM_SUCCESS)
-        return Refusal{};
-    if (namesake)
-        return refuseDuplicate(context, *namesake, instance);
-
-    const xom::Values rdns(nameIn(instance).object(), MP_RDNS);
-    if (rdns.empty())
-        return Refusal{};
-    if (rdns.size() > 1) {
-        xom::Handle superior;
-        if (ca_giveSuperiorInst(context, instance, xom::Out(superior)) != OM_SUCCESS)
-            return Refusal{};
-        if (Verdict verdict = findSettledSuperior(context, superior.get(), placement.superior))
-            return verdict;
-    }
-
     ca_attribute_t* namedBy = nullptr;
-    if (ca_gomCreFindRdn(request, rdns[rdns.size() - 1].value.object, namedBy, placement))
-        return Refusal{};
+    if (!readFreeName(request, instance, namedBy, placement)) {
+        Node* namesake = nullptr;
+        if (resolve(context, &request.moClass, instance, namesake) != OM_SUCCESS)
+            return Refusal{};
+        if (namesake)
+            return refuseDuplicate(context, *namesake, instance);
+
+        const xom::Values rdns(nameIn(instance).object(), MP_RDNS);
+        if (rdns.empty())
+            return Refusal{};
+        if (rdns.size() > 1) {
+            xom::Handle superior;
+            if (ca_giveSuperiorInst(context, instance, xom::Out(superior)) != OM_SUCCESS)
+                return Refusal{};
+            if (Verdict verdict = findSettledSuperior(context, superior.get(), placement.superior))
+                return verdict;
+        }
+        if (ca_gomCreFindRdn(request, rdns[rdns.size() - 1].value.object, namedBy, placement))
+            return Refusal{};
+    }
     const auto candidates = bindingsUnder(
         request.moClass, placement.superior ? placement.superior->moClass : nullptr, namedBy);
     if (!namedBy || candidates.empty())

@@ -130,10 +130,12 @@ bool Name::append(const OM_descriptor& type, const OM_descriptor& value) {
     const Header header{static_cast<std::uint32_t>(contents.size()),
                         static_cast<std::uint16_t>(type.value.string.length),
                         static_cast<std::uint16_t>(syntax)};
-    octets_.resizeForOverwrite(start(size()));
-    appendOctets(octetsOf(header));
-    appendOctets(xom::view(type.value.string));
-    appendOctets(contents);
+    const std::size_t at = start(size());
+    octets_.resizeForOverwrite(at + header.rdnSize());
+    char* const packed = octets_.data() + at;
+    std::memcpy(packed, &header, sizeof header);
+    xom::view(type.value.string).copy(packed + sizeof header, header.typeLength);
+    contents.copy(packed + sizeof header + header.typeLength, contents.size());
     ends_.push_back(octets_.size());
     return true;
 }
@@ -302,8 +304,16 @@ bool putName(const Node& node, ber::Writer& writer) {
     return true;
 }
 
-// The node's distinguished name as the choice of an MP_C_OBJECT_INSTANCE. The superior's RDNs are
-// taken from `last` when it holds them.
+} // namespace
+
+bool putInstance(const Node& node, ber::Writer& writer) {
+    const std::size_t mark = writer.size();
+    if (!putName(node, writer))
+        return false;
+    writer.wrap(ber::constructed(ber::context(2)), mark);
+    return true;
+}
+
 bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last) try {
     const std::size_t mark = writer.size();
     if (const Node* superior = node.parent) {
@@ -325,8 +335,6 @@ bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last) try 
 } catch (const std::bad_alloc&) {
     return false;
 }
-
-} // namespace
 
 OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node,
                                           SuperiorRdns& last) {

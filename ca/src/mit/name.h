@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace ber {
+class Writer;
+}
+
 namespace quaro {
 
 // A sequence of RDNs, each reduced to its first AVA and packed into octets: the attribute's
@@ -49,7 +53,6 @@ private:
     OM_return_code appendRdn(const OM_descriptor& rdn);
     std::size_t start(std::size_t position) const { return position ? ends_[position - 1] : 0; }
     std::string_view octets() const { return {octets_.data(), octets_.size()}; }
-    void appendOctets(std::string_view more) { octets_.append(more.data(), more.size()); }
 
     // Room for the names of most trees, so that a request's name is packed without allocation.
     static constexpr std::size_t kLocalOctets = 192;
@@ -76,7 +79,6 @@ public:
     InstanceName& operator=(const InstanceName&) = delete;
 
     const OM_descriptor* get() const { return descriptors_.data(); }
-    const Name& name() const { return name_; }
 
 private:
     Name name_;
@@ -98,6 +100,13 @@ struct SuperiorRdns {
 // public reply, or a name that the tree keeps whole, takes them as objects.
 OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node,
                                           SuperiorRdns& last);
+
+// The node's distinguished name as the choice of an MP_C_OBJECT_INSTANCE, in the BER that the stack
+// writes for it; false for one that the tree keeps whole, whose further AVAs the nodes leave out.
+bool putInstance(const Node& node, ber::Writer& writer);
+
+// The same, with the superior's RDNs taken from `last` when it holds them, and kept there.
+bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last);
 
 // The same name as InstanceName, made directly as a private MP_C_OBJECT_INSTANCE: a copy of the
 // public form would walk it and look up the class of each part. Throws xom::Refusal.

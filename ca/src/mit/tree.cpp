@@ -4,6 +4,7 @@
 #include "usr_caXom.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace quaro {
@@ -14,8 +15,25 @@ std::size_t hashOf(const void* address) {
     return reinterpret_cast<std::uintptr_t>(address);
 }
 
+// A packed RDN is a few dozen octets, hashed eight at a time: every lookup of a name hashes one
+// for each level. The index takes the high bits of its own product, which all octets reach.
 std::size_t hashOf(const Node& parent, std::string_view rdn) {
-    return hashOf(&parent) ^ std::hash<std::string_view>()(rdn);
+    constexpr std::uint64_t kMultiplier = 0xff51afd7ed558ccd;
+    std::uint64_t hash = rdn.size();
+    const auto mix = [&](std::uint64_t word) {
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
+    };
+    std::size_t at = 0;
+    for (; rdn.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, rdn.data() + at, sizeof word);
+        mix(word);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, rdn.data() + at, rdn.size() - at);
+    mix(tail);
+    return hashOf(&parent) ^ hash;
 }
 
 // The node itself when it lies no deeper.
@@ -34,6 +52,8 @@ bool lacksFurtherAvas(OM_private_object fullName, const Name& name) {
 
 template <class Nodes>
 void sortOldestFirst(Nodes& nodes, std::size_t from) {
+    if (nodes.size() - from < 2) // Names are mostly unique.
+        return;
     std::sort(nodes.begin() + from, nodes.end(),
               [](const Node* a, const Node* b) { return a->serial < b->serial; });
 }

@@ -60,15 +60,20 @@ OM_return_code forward(ca_context_t* context, void* caRef, const Notification& n
     if (const OM_return_code code = ca_dmi_potentialDiscr(context, efd, notification, passes);
         !passes || !notification.source)
         return passes ? OM_FUNCTION_DECLINED : code;
-    const quaro::SourceName name(notification.source);
+    quaro::SourceName name(notification.source);
+    const bool printed = (context->trace & CA_L_DMI_OBJECT) && (context->trace & CA_L_OBJECTS);
+    const auto encodings = printed ? std::nullopt : name.encodings();
 
     const OM_descriptor type[] = {xom::ofClass(XOM_ID(MP_C_EVENT_TYPE_ID)),
                                   xom::retyped(notification.type.type, notification.type),
                                   xom::kEnd};
     OM_descriptor argument[] = {
         xom::ofClass(XOM_ID(MP_C_CMIS_EVENT_REPORT_ARGUMENT)),
-        xom::object(MP_MANAGED_OBJECT_CLASS, ca_getClassObj(notification.source)),
-        xom::object(MP_MANAGED_OBJECT_INSTANCE, name.instance()),
+        encodings ? xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, encodings->moClass)
+                  : xom::object(MP_MANAGED_OBJECT_CLASS, ca_getClassObj(notification.source)),
+        encodings
+            ? xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING, encodings->instance)
+            : xom::object(MP_MANAGED_OBJECT_INSTANCE, name.instance()),
         xom::object(MP_EVENT_TYPE, type),
         notification.eventInfo(),
         xom::kEnd,

@@ -1,6 +1,13 @@
 // The generated encoders and decoders, run on the modules in syntaxes/ and on the kit's.
 #include "tests/backend/asn1/helpers.h"
 
+#include <vector>
+
+extern "C" OM_return_code dec_Exp_Wrapped_content(ca_buff_t* contBuffer, int contLen,
+                                                  unsigned char tagIsExplicit, int tagValue,
+                                                  int tagClass, int tagForm, void* value,
+                                                  int* decLen);
+
 namespace test {
 namespace {
 
@@ -29,6 +36,7 @@ const Valid kValid[] = {
     {"Imp_StillNothing", "05 00", "NULL"},
     {"Exp_Link", "30 0C A0 02 30 00 A1 06 30 04 A1 02 30 00", "{ left { }, right { right { } } }"},
     {"Exp_AfterPick", "30 02 05 00", "{ n NULL }"},
+    {"Imp_Retagged", "30 07 A0 05 A1 03 01 01 FF", "{ p b { TRUE }, }"},
     {"Own_Plain", "02 01 05", "5"},
     {"Own_Boxed", "A5 05 A1 03 01 01 FF", "TRUE"},
     {"Own_Replaced", "A6 03 01 01 FF", "TRUE"},
@@ -94,6 +102,23 @@ TEST(GeneratedCodec, RefusesMalformedEncodings) {
         EXPECT_EQ(value.result(), OM_ENCODING_INVALID) << each.why;
         EXPECT_STREQ(value.fault(), nullptr) << each.why;
     }
+}
+
+// Once a type's explicit tag has matched, its length and the identifier inside have been read: a
+// wrong one there is no other candidate's identifier, which the caller could still try.
+TEST(GeneratedCodec, AWrongIdentifierInsideAMatchedTagIsInvalid) {
+    const std::string octets = fromHex("A1 05 31 03 04 01 78"); // [1] { SET { "x" } }
+    const OM_descriptor encoding = stringDescriptor(octets);
+    ca_buff_t buffer;
+    const int length = ca_buff_fom(&buffer, &encoding);
+    int tagValue = 0, tagForm = 0, tagClass = 0, tagLength = 0;
+    ASSERT_EQ(ca_ber_decTag(&buffer, &tagValue, &tagForm, &tagClass, &tagLength), OM_SUCCESS);
+    std::vector<unsigned char> value(syntaxNamed("Exp_Wrapped").size);
+    int read = 0;
+    EXPECT_EQ(dec_Exp_Wrapped_content(&buffer, length - tagLength, 1, tagValue, tagClass, tagForm,
+                                      value.data(), &read),
+              OM_ENCODING_INVALID);
+    ca_buff_release(&buffer);
 }
 
 TEST(GeneratedCodec, SurvivesEveryTruncationAndAlteration) {

@@ -73,6 +73,7 @@ struct Player {
     std::size_t next = 0;
     std::optional<WireManager> manager = {};
     bool hasAsked = false;
+    bool associated = false;
     Clock::time_point nextMove = {}; // When a hostile one may come back, or send again.
 };
 
@@ -266,6 +267,7 @@ private:
             player.manager.emplace(address_);
             arrivals_ += isHostile(player.role);
             player.hasAsked = false;
+            player.associated = false;
         }
         switch (player.role) {
         case Role::Steady: return playSteady(player, mayAsk);
@@ -285,14 +287,22 @@ private:
         player.manager->write();
     }
 
-    void playVanishing(Player& player) {
+    // Until it has associated it is one handshake among the hostile ones, and the agent may let it
+    // go for newer ones (the oldest go first); it then calls again.
+    void playVanishing(Player& player) try {
         askForStock(player, 2);
         player.manager->write();
         player.manager->read();
+        player.associated |= player.manager->isOpen();
         if (player.manager->tally().linkedReplies == 0)
             return;
         const linger reset{.l_onoff = static_cast<int>(++vanished_ % 2), .l_linger = 0};
         setsockopt(player.manager->socket(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        player.manager.reset();
+    } catch (const std::runtime_error&) {
+        if (player.associated || player.manager->isOpen())
+            throw;
+        ++dropped_;
         player.manager.reset();
     }
 

@@ -226,7 +226,7 @@ TEST_F(Codec, NamesAreCheckedAsTheyAreDecoded) {
         {"", true},
         {"31 00", true},
         {"31 08 " + ava, true},
-        {"31 10 " + ava + ava, true},
+        {"31 10 " + ava + "30 06 06 01 2B 02 01 06", true},
         {"31 08 " + ava + "31 08 " + ava + "31 00", true},
         {"31 07 30 05 06 01 2A A0 00", true},           // a value of any type
         {"30 08 " + ava, false},                        // a sequence for a set
@@ -248,7 +248,11 @@ TEST_F(Codec, NamesAreCheckedAsTheyAreDecoded) {
         const std::size_t length = fromHex(dn).size();
         const std::string hex =
             "30 " + lengthOf(length + 5) + " 81 01 07 A2 " + lengthOf(length) + " " + dn;
-        EXPECT_EQ(static_cast<bool>(decode(XOM_ID(MP_C_CMIS_DELETE_ARGUMENT), hex)), sound) << hex;
+        const Value decoded = decode(XOM_ID(MP_C_CMIS_DELETE_ARGUMENT), hex);
+        EXPECT_EQ(static_cast<bool>(decoded), sound) << hex;
+        if (sound) {
+            EXPECT_EQ(encode(decoded), toHex(fromHex(hex)));
+        }
         EXPECT_EQ(xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT), fromHex(hex)) !=
                       nullptr,
                   sound)

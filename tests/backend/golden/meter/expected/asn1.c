@@ -2191,14 +2191,9 @@ OM_return_code dec_EXTERNAL_Seq_encoding_ChoiceT_content(ca_buff_t * contBuffer,
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute single_ASN1_type in EXTERNAL_Seq_encoding_ChoiceT */
 
-	if (result == OM_TEMPORARY_ERROR) {
+	if (result == OM_SUCCESS) {
 		result = OM_SUCCESS;
 
 		/* Check tag [CTXT 0] */
@@ -2450,6 +2445,7 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 			decodeNextTag = OM_TRUE;
 			value->direct_referenceIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -2505,6 +2501,7 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 			decodeNextTag = OM_TRUE;
 			value->indirect_referenceIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -2560,6 +2557,7 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 			decodeNextTag = OM_TRUE;
 			value->data_value_descriptorIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -2603,10 +2601,10 @@ OM_return_code dec_EXTERNAL_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 		decodeNextTag = OM_TRUE;
 	}
@@ -2716,10 +2714,10 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -2791,6 +2789,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 				decodeNextTag = OM_TRUE;
 				value->labelIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -2863,6 +2862,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			else {
 				decodeNextTag = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -2972,6 +2972,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 			else {
 				decodeNextTag = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3034,6 +3035,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 				decodeNextTag = OM_TRUE;
 				value->colourIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3107,6 +3109,7 @@ OM_return_code dec_Meter_Reading_content(ca_buff_t * contBuffer, int contLen,
 				decodeNextTag = OM_TRUE;
 				value->serialIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3283,6 +3286,7 @@ OM_return_code dec_Meter_Parts_content(ca_buff_t * contBuffer, int contLen,
 				}
 			}
 
+			/* Test if optional attribute faults is present (from tag presence) */
 			if (result != OM_TEMPORARY_ERROR) {
 				value->faultsIsPresent = OM_TRUE;
 			}
@@ -3768,10 +3772,10 @@ OM_return_code dec_Meter_Tree_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -3832,6 +3836,7 @@ OM_return_code dec_Meter_Tree_content(ca_buff_t * contBuffer, int contLen,
 				decodeNextTag = OM_TRUE;
 				value->childrenIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3864,6 +3869,10 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 	int tagLen = 0;
 
 	*decLen = 0;
+
+	if (result == OM_SUCCESS) {
+		subContLen = contLen;
+	}
 
 	/* Check leading tag [APPL 4] */
 	if (tagIsExplicit) {
@@ -3914,35 +3923,22 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 
 
 	if (result == OM_SUCCESS) {
-		subContLen = contLen;
-	}
-
-	if (result == OM_SUCCESS) {
-
-		if (result == OM_SUCCESS) {
-			result = OM_TEMPORARY_ERROR;
-
-		}
 
 		/* Try to detect presence of attribute number in Meter_Value */
 
-		if (result == OM_TEMPORARY_ERROR) {
-			result = OM_SUCCESS;
+		if (result == OM_SUCCESS) {
+			result = ca_ber_dec_Integer_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&(value->value.number),
+							&subDecLen);
+			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
-				result = ca_ber_dec_Integer_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								&(value->value.number),
-								&subDecLen);
-				*decLen += subDecLen;
-
-				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
-				}
+				contLen -= subDecLen;
 			}
 
 			if (result != OM_TEMPORARY_ERROR)
@@ -4024,21 +4020,17 @@ OM_return_code dec_Meter_Value_content(ca_buff_t * contBuffer, int contLen,
 		/* Try to detect presence of attribute none in Meter_Value */
 
 		if (result == OM_TEMPORARY_ERROR) {
-			result = OM_SUCCESS;
+			result = ca_ber_dec_Null_content(contBuffer,
+							subContLen,
+							1 /* explicit form */,
+							tagValue,
+							tagClass,
+							tagForm,
+							&subDecLen);
+			*decLen += subDecLen;
 
 			if (result == OM_SUCCESS) {
-				result = ca_ber_dec_Null_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								&subDecLen);
-				*decLen += subDecLen;
-
-				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
-				}
+				contLen -= subDecLen;
 			}
 
 			if (result != OM_TEMPORARY_ERROR)
@@ -4148,10 +4140,10 @@ OM_return_code dec_Meter_Typed_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -4212,6 +4204,7 @@ OM_return_code dec_Meter_Typed_content(ca_buff_t * contBuffer, int contLen,
 				decodeNextTag = OM_TRUE;
 				value->valueIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -4257,35 +4250,38 @@ OM_return_code dec_Meter_Flag(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Flag subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Flag subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Flag_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Flag_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4339,35 +4335,38 @@ OM_return_code dec_Meter_Count(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Count subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Count subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Count_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Count_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4416,35 +4415,38 @@ OM_return_code dec_Meter_Ratio(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Ratio subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Ratio subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Ratio_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Ratio_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4498,35 +4500,38 @@ OM_return_code dec_Meter_Colour(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Colour subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Colour subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Colour_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Colour_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4580,35 +4585,38 @@ OM_return_code dec_Meter_Faults(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Faults subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Faults subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Faults_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Faults_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4662,35 +4670,38 @@ OM_return_code dec_Meter_Serial(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Serial subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Serial subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Serial_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Serial_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4744,35 +4755,38 @@ OM_return_code dec_Meter_Kind(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Kind subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Kind subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Kind_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Kind_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4826,35 +4840,38 @@ OM_return_code dec_Meter_Label(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Label subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Label subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Label_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Label_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4908,35 +4925,38 @@ OM_return_code dec_Meter_Stamp(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Stamp subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Stamp subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Stamp_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Stamp_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -4986,34 +5006,37 @@ OM_return_code dec_Meter_Nothing(OM_descriptor *encoding)
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Nothing subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Nothing subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Nothing_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Nothing_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5058,35 +5081,38 @@ OM_return_code dec_Meter_Anything(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Anything subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Anything subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Anything_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Anything_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5133,35 +5159,38 @@ OM_return_code dec_Meter_Outside(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Outside subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Outside subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Outside_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Outside_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5207,35 +5236,38 @@ OM_return_code dec_Meter_Reading(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Reading subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Reading subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Reading_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Reading_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5284,35 +5316,38 @@ OM_return_code dec_Meter_Parts(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Parts subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Parts subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Parts_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Parts_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5361,35 +5396,38 @@ OM_return_code dec_Meter_Labels(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Labels subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Labels subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Labels_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Labels_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5438,35 +5476,38 @@ OM_return_code dec_Meter_Readings(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Readings subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Readings subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Readings_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Readings_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5515,35 +5556,38 @@ OM_return_code dec_Meter_Tree(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Tree subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Tree subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Tree_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Tree_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5592,35 +5636,38 @@ OM_return_code dec_Meter_Value(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Value subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Value subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Value_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Value_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5674,35 +5721,38 @@ OM_return_code dec_Meter_Number(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Number subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Number subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Number_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Number_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -5751,35 +5801,38 @@ OM_return_code dec_Meter_Typed(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Meter_Typed subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Meter_Typed subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Meter_Typed_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Meter_Typed_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 

@@ -1595,14 +1595,9 @@ OM_return_code dec_CMIP_1_ObjectClass_content(ca_buff_t * contBuffer, int contLe
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute globalForm in CMIP_1_ObjectClass */
 
-	if (result == OM_TEMPORARY_ERROR) {
+	if (result == OM_SUCCESS) {
 		result = OM_SUCCESS;
 
 		/* Check tag [CTXT 0] */
@@ -1933,14 +1928,9 @@ OM_return_code dec_CMIP_1_AttributeId_content(ca_buff_t * contBuffer, int contLe
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute globalForm in CMIP_1_AttributeId */
 
-	if (result == OM_TEMPORARY_ERROR) {
+	if (result == OM_SUCCESS) {
 		result = OM_SUCCESS;
 
 		/* Check tag [CTXT 0] */
@@ -2101,10 +2091,10 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -2147,10 +2137,10 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -2489,10 +2479,10 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -2535,10 +2525,10 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -2809,14 +2799,9 @@ OM_return_code dec_CMIP_1_ObjectInstance_content(ca_buff_t * contBuffer, int con
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute distinguishedName in CMIP_1_ObjectInstance */
 
-	if (result == OM_TEMPORARY_ERROR) {
+	if (result == OM_SUCCESS) {
 		result = OM_SUCCESS;
 
 		/* Check tag [CTXT 2] */
@@ -3014,10 +2999,10 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT_conte
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -3078,6 +3063,7 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT_conte
 				decodeNextTag = OM_TRUE;
 				value->sourceObjectInstIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3302,10 +3288,10 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -3370,6 +3356,7 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 		else {
 			decodeNextTag = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -3454,13 +3441,13 @@ OM_return_code dec_Attribute_ASN1Module_ManagementExtension_content(ca_buff_t * 
 				contLen -= subDecLen;
 			}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
-
 			/* The value must fill its explicit tag */
 			if (result == OM_SUCCESS && subDecLen != subContLen)
 				result = OM_ENCODING_INVALID;
+		}
+
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 		decodeNextTag = OM_TRUE;
 	}
@@ -3700,6 +3687,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 				decodeNextTag = OM_TRUE;
 				value->sourceIndicatorIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3762,6 +3750,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 				decodeNextTag = OM_TRUE;
 				value->attributeListIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3824,6 +3813,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 				decodeNextTag = OM_TRUE;
 				value->notificationIdentifierIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3897,6 +3887,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 				decodeNextTag = OM_TRUE;
 				value->correlatedNotificationsIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -3959,6 +3950,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 				decodeNextTag = OM_TRUE;
 				value->additionalTextIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -4032,6 +4024,7 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo_content(ca_buff_t * contBu
 				decodeNextTag = OM_TRUE;
 				value->additionalInformationIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -4068,30 +4061,21 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t * contB
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute number in Attribute_ASN1Module_SimpleNameType */
 
-	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+	if (result == OM_SUCCESS) {
+		result = ca_ber_dec_Integer_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&(value->value.number),
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Integer_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&(value->value.number),
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -4101,22 +4085,18 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t * contB
 	/* Try to detect presence of attribute string in Attribute_ASN1Module_SimpleNameType */
 
 	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+		result = dec_GraphicString_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&(value->value.string),
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = dec_GraphicString_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&(value->value.string),
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -4334,10 +4314,10 @@ OM_return_code dec_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_Seq
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -4440,6 +4420,7 @@ OM_return_code dec_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_Seq
 			decodeNextTag = OM_TRUE;
 			value->oldAttributeValueIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -4524,13 +4505,13 @@ OM_return_code dec_Attribute_ASN1Module_AttributeValueChangeDefinition_SetOf_Seq
 				contLen -= subDecLen;
 			}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
-
 			/* The value must fill its explicit tag */
 			if (result == OM_SUCCESS && subDecLen != subContLen)
 				result = OM_ENCODING_INVALID;
+		}
+
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 		decodeNextTag = OM_TRUE;
 	}
@@ -4764,6 +4745,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 			decodeNextTag = OM_TRUE;
 			value->sourceIndicatorIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -4830,6 +4812,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 			decodeNextTag = OM_TRUE;
 			value->attributeIdentifierListIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -4873,10 +4856,10 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 		decodeNextTag = OM_TRUE;
 	}
@@ -4938,6 +4921,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 				decodeNextTag = OM_TRUE;
 				value->notificationIdentifierIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5011,6 +4995,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 				decodeNextTag = OM_TRUE;
 				value->correlatedNotificationsIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5073,6 +5058,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 				decodeNextTag = OM_TRUE;
 				value->additionalTextIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5146,6 +5132,7 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo_content(ca_b
 				decodeNextTag = OM_TRUE;
 				value->additionalInformationIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5263,6 +5250,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 			decodeNextTag = OM_TRUE;
 			value->sourceIndicatorIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -5329,6 +5317,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 			decodeNextTag = OM_TRUE;
 			value->attributeIdentifierListIsPresent = OM_TRUE;
 		}
+
 	}
 
 /*
@@ -5372,10 +5361,10 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 		decodeNextTag = OM_TRUE;
 	}
@@ -5437,6 +5426,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 				decodeNextTag = OM_TRUE;
 				value->notificationIdentifierIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5510,6 +5500,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 				decodeNextTag = OM_TRUE;
 				value->correlatedNotificationsIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5572,6 +5563,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 				decodeNextTag = OM_TRUE;
 				value->additionalTextIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5645,6 +5637,7 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo_content(ca_buff_t * c
 				decodeNextTag = OM_TRUE;
 				value->additionalInformationIsPresent = OM_TRUE;
 			}
+
 		}
 	}
 
@@ -5681,30 +5674,21 @@ OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer,
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute name in Attribute_ASN1Module_SystemId */
 
-	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+	if (result == OM_SUCCESS) {
+		result = dec_GraphicString_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&(value->value.name),
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = dec_GraphicString_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&(value->value.name),
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -5714,22 +5698,18 @@ OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer,
 	/* Try to detect presence of attribute number in Attribute_ASN1Module_SystemId */
 
 	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+		result = ca_ber_dec_Integer_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&(value->value.number),
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Integer_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&(value->value.number),
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -5739,21 +5719,17 @@ OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * contBuffer,
 	/* Try to detect presence of attribute nothing in Attribute_ASN1Module_SystemId */
 
 	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+		result = ca_ber_dec_Null_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Null_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -5783,30 +5759,21 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 		subContLen = contLen;
 	}
 
-	if (result == OM_SUCCESS) {
-		result = OM_TEMPORARY_ERROR;
-
-	}
-
 	/* Try to detect presence of attribute distinguishedName in Attribute_ASN1Module_SystemTitle */
 
-	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+	if (result == OM_SUCCESS) {
+		result = dec_Attribute_ASN1Module_DistinguishedName_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&(value->value.distinguishedName),
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = dec_Attribute_ASN1Module_DistinguishedName_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&(value->value.distinguishedName),
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -5816,22 +5783,18 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 	/* Try to detect presence of attribute oid in Attribute_ASN1Module_SystemTitle */
 
 	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+		result = ca_ber_dec_ObjectId_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&(value->value.oid),
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_ObjectId_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&(value->value.oid),
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -5841,21 +5804,17 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 	/* Try to detect presence of attribute nothing in Attribute_ASN1Module_SystemTitle */
 
 	if (result == OM_TEMPORARY_ERROR) {
-		result = OM_SUCCESS;
+		result = ca_ber_dec_Null_content(contBuffer,
+						subContLen,
+						1 /* explicit form */,
+						tagValue,
+						tagClass,
+						tagForm,
+						&subDecLen);
+		*decLen += subDecLen;
 
 		if (result == OM_SUCCESS) {
-			result = ca_ber_dec_Null_content(contBuffer,
-							subContLen,
-							1 /* explicit form */,
-							tagValue,
-							tagClass,
-							tagForm,
-							&subDecLen);
-			*decLen += subDecLen;
-
-			if (result == OM_SUCCESS) {
-				contLen -= subDecLen;
-			}
+			contLen -= subDecLen;
 		}
 
 		if (result != OM_TEMPORARY_ERROR)
@@ -5953,10 +5912,10 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -5999,10 +5958,10 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t
 			if (result == OM_SUCCESS) {
 				contLen -= subDecLen;
 			}
+		}
 
-			if (result == OM_TEMPORARY_ERROR) {
-				result = OM_ENCODING_INVALID;
-			}
+		if (result == OM_TEMPORARY_ERROR) {
+			result = OM_ENCODING_INVALID;
 		}
 	}
 
@@ -6163,35 +6122,38 @@ OM_return_code dec_Station_Number(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Station_Number subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Station_Number subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Station_Number_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Station_Number_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -6240,35 +6202,38 @@ OM_return_code dec_Station_Labels(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Station_Labels subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Station_Labels subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Station_Labels_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Station_Labels_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -6317,35 +6282,38 @@ OM_return_code dec_CMIP_1_ObjectClass(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the CMIP_1_ObjectClass subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the CMIP_1_ObjectClass subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_CMIP_1_ObjectClass_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_CMIP_1_ObjectClass_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -6399,35 +6367,38 @@ OM_return_code dec_Attribute_ASN1Module_NameBinding(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_NameBinding subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_NameBinding subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_NameBinding_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_NameBinding_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -6477,34 +6448,37 @@ OM_return_code dec_Station_Nothing(OM_descriptor *encoding)
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Station_Nothing subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Station_Nothing subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Station_Nothing_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Station_Nothing_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -6548,35 +6522,38 @@ OM_return_code dec_Attribute_ASN1Module_Packages(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_Packages subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_Packages subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_Packages_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_Packages_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -6625,35 +6602,38 @@ OM_return_code dec_Attribute_ASN1Module_Allomorphs(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_Allomorphs subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_Allomorphs subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_Allomorphs_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_Allomorphs_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -6702,35 +6682,38 @@ OM_return_code dec_Notification_ASN1Module_ObjectInfo(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Notification_ASN1Module_ObjectInfo subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Notification_ASN1Module_ObjectInfo subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Notification_ASN1Module_ObjectInfo_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Notification_ASN1Module_ObjectInfo_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -6791,35 +6774,38 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_SimpleNameType subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_SimpleNameType subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_SimpleNameType_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_SimpleNameType_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -6873,35 +6859,38 @@ OM_return_code dec_Attribute_ASN1Module_AdministrativeState(OM_descriptor *encod
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_AdministrativeState subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_AdministrativeState subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_AdministrativeState_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_AdministrativeState_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -6950,35 +6939,38 @@ OM_return_code dec_Notification_ASN1Module_AttributeValueChangeInfo(OM_descripto
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Notification_ASN1Module_AttributeValueChangeInfo subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Notification_ASN1Module_AttributeValueChangeInfo subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Notification_ASN1Module_AttributeValueChangeInfo_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Notification_ASN1Module_AttributeValueChangeInfo_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -7027,35 +7019,38 @@ OM_return_code dec_Notification_ASN1Module_StateChangeInfo(OM_descriptor *encodi
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Notification_ASN1Module_StateChangeInfo subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Notification_ASN1Module_StateChangeInfo subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Notification_ASN1Module_StateChangeInfo_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Notification_ASN1Module_StateChangeInfo_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -7121,35 +7116,38 @@ OM_return_code dec_Attribute_ASN1Module_SystemId(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_SystemId subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_SystemId subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_SystemId_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_SystemId_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -7209,35 +7207,38 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_SystemTitle subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_SystemTitle subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_SystemTitle_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_SystemTitle_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -7291,35 +7292,38 @@ OM_return_code dec_Attribute_ASN1Module_OperationalState(OM_descriptor *encoding
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_OperationalState subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_OperationalState subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_OperationalState_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_OperationalState_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -7373,35 +7377,38 @@ OM_return_code dec_Attribute_ASN1Module_UsageState(OM_descriptor *encoding,
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_UsageState subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_UsageState subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_UsageState_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_UsageState_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
@@ -7450,35 +7457,38 @@ OM_return_code dec_Attribute_ASN1Module_SupportedFeatures(OM_descriptor *encodin
 			/* Initialize content buffer */
 			contLen = ca_buff_fom(contBuffer, encoding);
 
-			/* Decode the leading tag of the Attribute_ASN1Module_SupportedFeatures subtype */
 			if (result == OM_SUCCESS) {
-				result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 
+				/* Decode the leading tag of the Attribute_ASN1Module_SupportedFeatures subtype */
 				if (result == OM_SUCCESS) {
-					contLen -= tagLen;
-					subContLen -= tagLen;
-					if (contLen < 0)
-						result = OM_ENCODING_INVALID;
+					result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= tagLen;
+						subContLen -= tagLen;
+						if (contLen < 0)
+							result = OM_ENCODING_INVALID;
+					}
 				}
-			}
 
-
-			if (result == OM_SUCCESS) {
-				subContLen = contLen;
-			}
-
-			if (result == OM_SUCCESS) {
-				result = dec_Attribute_ASN1Module_SupportedFeatures_content(contBuffer,
-								subContLen,
-								1 /* explicit form */,
-								tagValue,
-								tagClass,
-								tagForm,
-								value,
-								&subDecLen);
 
 				if (result == OM_SUCCESS) {
-					contLen -= subDecLen;
+					subContLen = contLen;
+				}
+
+				if (result == OM_SUCCESS) {
+					result = dec_Attribute_ASN1Module_SupportedFeatures_content(contBuffer,
+									subContLen,
+									1 /* explicit form */,
+									tagValue,
+									tagClass,
+									tagForm,
+									value,
+									&subDecLen);
+
+					if (result == OM_SUCCESS) {
+						contLen -= subDecLen;
+					}
 				}
 			}
 
