@@ -1,9 +1,10 @@
 // The emitters of X.730 to X.733. A notification can cause others before it returns, so all that
-// an emitter builds lives on its stack. The encoder consumes what it is given and may fail
-// halfway: it only ever gets copies of the caller's lists.
+// an emitter builds lives on its stack. A record only borrows the caller's lists, and is encoded
+// without being consumed: an encoding that fails halfway leaves the caller its list as it was.
 #include "dmi/hl/src/change_list.h"
 #include "dmi/hl/src/record.h"
 #include "dmi/hl/src/support.h"
+#include "dmi/libasn1/src/encoder.h"
 
 using namespace semtra;
 
@@ -26,31 +27,18 @@ Asn_buf_cb* copyOf(std::string_view octets) {
     return copy;
 }
 
-ca_dmi_attributeId_t copyOf(ca_dmi_attributeId_t identifier) {
-    if (identifier.choice == CA_DMI_GLOBAL_FORM)
-        identifier.value.globalForm = copyOf(octetsOf(identifier.value.globalForm));
-    return identifier;
-}
-
-void copyValues(const ca_dmi_attrChng_t& original, ca_dmi_attrChng_t& copy) {
-    copy.oldAttributeValuePresent = original.oldAttributeValuePresent;
-    if (original.oldAttributeValuePresent)
-        copy.oldAttributeValue = copyOf(octetsOf(original.oldAttributeValue));
-    copy.newAttributeValue = copyOf(octetsOf(original.newAttributeValue));
-}
-
-void copyValues(const ca_dmi_attr_t& original, ca_dmi_attr_t& copy) {
-    copy.attributeValue = copyOf(octetsOf(original.attributeValue));
-}
-
+// A caller's list that a record holds for its encoding, and gives back unreleased.
 template <typename Node>
-void copyList(const Node* original, Node*& head) {
-    for (Appender list(head); original; original = original->next) {
-        Node& copy = list.add();
-        copy.attributeId = copyOf(original->attributeId);
-        copyValues(*original, copy);
-    }
-}
+class Lent {
+public:
+    explicit Lent(Node*& link) : link_(link) {}
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+    ~Lent() { link_ = nullptr; }
+
+private:
+    Node*& link_;
+};
 
 // The components that ObjectInfo and AttributeValueChangeInfo have in common.
 template <typename Info>
@@ -61,7 +49,8 @@ void describe(Info& info, OM_enumeration sourceIndicator, OM_integer notificatio
     info.notificationIdentifierPresent = notificationId >= 0;
     info.notificationIdentifier = std::max(notificationId, 0);
     info.additionalTextPresent = text != nullptr;
-    info.additionalText = copyOf(text ? text : "");
+    if (text)
+        info.additionalText = copyOf(text);
 }
 
 struct Emission {
@@ -81,7 +70,7 @@ struct Emission {
 
         std::optional<std::string> encoding;
         try {
-            encoding = info.encode();
+            encoding = encodeCopying(dmi_encode_matrix, dmi_decode_matrix, Info::type, &*info);
         } catch (const std::bad_alloc&) {
             return OM_FUNCTION_DECLINED;
         }
@@ -124,10 +113,11 @@ OM_return_code ca_dmi_changeNotif(ca_context_t* context, ca_gdmo_notif_t* notifi
     if (!changes)
         return failure(context, "attributeValueChangeDefinition required");
     ChangeInfo info;
+    const Lent lent(info->changeDefinition);
     const OM_return_code code =
         Emission{context, notification, usrRef, kChangeTraces}.run(info, &*info, [&] {
             describe(*info, sourceIndicator, notificationId, text);
-            copyList(changesOf(changes), info->changeDefinition);
+            info->changeDefinition = changesOf(changes);
             return OM_SUCCESS;
         });
     return code == OM_SUCCESS ? ca_dmi_freeAttrChngLst(context, changes) : code;
@@ -138,15 +128,10 @@ OM_return_code ca_dmi_alarmInfoNotif(ca_context_t* context, ca_gdmo_notif_t* not
     if (!alarm)
         return failure(context, "ALARM INFO: probable cause is missing");
     AlarmInfo info;
-    const OM_return_code code =
-        Emission{context, notification, usrRef, kAlarmTraces}.run(info, alarm, [&] {
-            const OM_return_code built = ca_dmi_buildAlarmInfo(context, alarm, &*info);
-            const auto* changes = std::exchange(info->stateChangeDefinition, nullptr);
-            const auto* attributes = std::exchange(info->monitoredAttributes, nullptr);
-            copyList(changes, info->stateChangeDefinition);
-            copyList(attributes, info->monitoredAttributes);
-            return built;
-        });
+    const Lent changes(info->stateChangeDefinition);
+    const Lent attributes(info->monitoredAttributes);
+    const OM_return_code code = Emission{context, notification, usrRef, kAlarmTraces}.run(
+        info, alarm, [&] { return ca_dmi_buildAlarmInfo(context, alarm, &*info); });
     ca_xom_strfree(&alarm->probableCauseEncoding);
     ca_xom_strfree(&alarm->backUpObjectEncoding);
     if (code == OM_SUCCESS) {

@@ -68,6 +68,27 @@ bool Writer::contents(Asn_buf_cb* buffer) {
     return true;
 }
 
+bool Writer::copy(Asn_buf_cb* buffer) {
+    const int32_t count = provider::length(buffer);
+    if (count == 0)
+        return true;
+    if (std::cmp_greater(count, asn_lftemp) && !flush())
+        return false;
+    if (std::cmp_greater(count, asn_lftemp)) {
+        const auto octets = provider::read(buffer);
+        if (!octets)
+            return false;
+        size_ += count;
+        return provider::prepend(asn_has_buff, *octets);
+    }
+    uint8_t* front = asn_my_temp.data() + asn_lftemp - count;
+    if (asn_mem_prov->srd(buffer, front, -count) != 0 || asn_mem_prov->srd(buffer, nullptr, 0) != 0)
+        return false;
+    size_ += count;
+    asn_lftemp -= count;
+    return true;
+}
+
 bool Writer::bitString(Asn_buf_cb* buffer) {
     const int unused = provider::unusedBits(buffer);
     return contents(buffer) && octet(unused);
@@ -105,6 +126,23 @@ bool Writer::finish(Asn_buf_cb*& buffer) {
     if (size_ == 0 || !flush() || !provider::join(asn_has_buff, buffer))
         return false;
     buffer = std::exchange(asn_has_buff, nullptr);
+    asn_vbm_restore(&asn_vbm_funcs);
+    return true;
+}
+
+bool Writer::finish(std::string& octets) {
+    if (size_ == 0)
+        return false;
+    if (!asn_has_buff) {
+        const auto gathered = asn_my_temp.subspan(asn_lftemp);
+        octets.assign(gathered.begin(), gathered.end());
+    } else {
+        const std::optional<std::vector<uint8_t>> all =
+            flush() ? provider::read(asn_has_buff) : std::nullopt;
+        if (!all)
+            return false;
+        octets.assign(all->begin(), all->end());
+    }
     asn_vbm_restore(&asn_vbm_funcs);
     return true;
 }

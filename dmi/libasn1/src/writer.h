@@ -5,6 +5,8 @@
 #include "dmi/libasn1/src/octets.h"
 #include "usr_caAsnCodec.h"
 
+#include <string>
+
 namespace semtra {
 
 struct Tag {
@@ -36,6 +38,8 @@ public:
     bool real(double value);
     bool string(const uint8_t* octets, int32_t count);
     bool contents(Asn_buf_cb* buffer);
+    // The octets of a buffer that stays its owner's; it is left rewound.
+    bool copy(Asn_buf_cb* buffer);
     bool bitString(Asn_buf_cb* buffer);
     // A whole encoding that was made under the tag `stored`.
     bool encoding(Asn_buf_cb* buffer, Tag stored, Tag wanted);
@@ -45,6 +49,8 @@ public:
 
     // Hands the output over, in front of what the buffer holds. No output is a failure.
     bool finish(Asn_buf_cb*& buffer);
+    // Hands the output over as octets in order. No output is a failure.
+    bool finish(std::string& octets);
 
 private:
     bool gather(Octets octets);
