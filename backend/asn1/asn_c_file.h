@@ -61,7 +61,7 @@ public:
     // Encoders (encoder_text.cpp).
     void StartEncContent(const AsnOperand& own, bool isList);
     void TerminateEncContent();
-    void DeclareEnc(const AsnOperand& type);
+    // The top-level encoders, each a whole function.
     void EncodeAsBer(const AsnOperand& own);
     void EncodeNative(const AsnType& type, const AsnOperand& own);
     // A native alternative is stored through its CHOICE's own encoder or copied; `others` are the
@@ -115,6 +115,8 @@ public:
                    bool temporary);
     void SetSubContLenForDecoded();
     void TestNullContentLen();
+    // What a wrong tag from a content decoder becomes: the caller's, to try the next candidate, or
+    // invalid, inside the block of the call or after it.
     enum class WrongTag { Passed, Invalid, InvalidAfter };
     void DecodeContent(const AsnOperand& operand, bool explicitForm, WrongTag wrongTag,
                        bool filled);

@@ -68,7 +68,6 @@ void BkAsnEncoder::GenAsnTypeEnc(const AsnType& type) {
     const AsnOperand own = AsnOperand::Own(type);
     asnH.DeclareEnc(own);
     asnC.AddCommentType(own.typeName);
-    asnC.DeclareEnc(own);
     const AsnType& mapped = Analyzer::TypeDirectlyMappedOnto(type);
     if (Analyzer::GetNativeForms(mapped).empty())
         asnC.EncodeAsBer(own);
@@ -76,7 +75,6 @@ void BkAsnEncoder::GenAsnTypeEnc(const AsnType& type) {
         encodeNativeChoice(type, mapped);
     else
         asnC.EncodeNative(type, own);
-    asnC.CloseBrace();
 }
 
 void BkAsnEncoder::encodeNativeChoice(const AsnType& type, const AsnType& choice) {

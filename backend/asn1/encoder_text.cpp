@@ -104,14 +104,11 @@ void AsnCFile::TerminateEncContent() {
 )");
 }
 
-void AsnCFile::DeclareEnc(const AsnOperand& type) {
-    StartFunction(signature::enc(type));
-}
-
-// The whole value through its content encoder, with the identifier in front, handed over as an
-// encoding.
+// A top-level encoder that hands the whole value over as an encoding, with the identifier in front.
 void AsnCFile::EncodeAsBer(const AsnOperand& own) {
+    StartFunction(signature::enc(own));
     WriteLines(kBerEncoding, "type"_arg = own.typeName, "value"_arg = Argument(own, ","));
+    CloseBrace();
 }
 
 // The content of an operand into the content buffer, and its identifier into the tag buffer: the
@@ -182,14 +179,18 @@ std::string AsnCFile::nativeValue(const AsnType& type, const AsnOperand& operand
     return text + "return OM_SUCCESS;\n";
 }
 
+// A top-level encoder that stores the value natively.
 void AsnCFile::EncodeNative(const AsnType& type, const AsnOperand& own) {
+    StartFunction(signature::enc(own));
     WriteLines("${value}", "value"_arg = nativeValue(type, own));
+    CloseBrace();
 }
 
-// The alternatives with a native form are stored so; the others share the encoding of the whole
-// value.
+// A top-level encoder of a CHOICE: the alternatives with a native form are stored so; the others
+// share the encoding of the whole value.
 void AsnCFile::EncodeNativeAlternatives(std::span<const NativeAlternative> natives,
                                         std::span<const Name> others, const AsnOperand& own) {
+    StartFunction(signature::enc(own));
     std::string cases;
     inCase = true;
     for (const NativeAlternative& native : natives) {
@@ -216,6 +217,7 @@ ${cases}	default : {
 }
 )",
                "cases"_arg = Indented(cases, 1));
+    CloseBrace();
 }
 
 // The end of a structure's encoder, after its members or elements: the length of the contents and

@@ -24,15 +24,20 @@ std::size_t hashOf(const Node& parent, std::string_view rdn) {
         hash = (hash ^ word) * kMultiplier;
         hash ^= hash >> 32;
     };
-    std::size_t at = 0;
-    for (; rdn.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
-        std::uint64_t word;
-        std::memcpy(&word, rdn.data() + at, sizeof word);
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    std::uint64_t word = 0;
+    if (rdn.size() < kWord) { // Never a packed RDN, whose header alone is a word.
+        for (const char octet : rdn)
+            word = word << 8 | static_cast<unsigned char>(octet);
+        mix(word);
+        return hashOf(&parent) ^ hash;
+    }
+    for (std::size_t at = 0; rdn.size() - at > kWord; at += kWord) {
+        std::memcpy(&word, rdn.data() + at, kWord);
         mix(word);
     }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, rdn.data() + at, rdn.size() - at);
-    mix(tail);
+    std::memcpy(&word, rdn.data() + rdn.size() - kWord, kWord); // The last word, which may overlap.
+    mix(word);
     return hashOf(&parent) ^ hash;
 }
 
