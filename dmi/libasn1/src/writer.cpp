@@ -119,6 +119,8 @@ bool Writer::length(int64_t count) {
 }
 
 bool Writer::identifier(Tag tag, bool constructed) {
+    if (tag.number < kHighTagNumber)
+        return octet(tag.tagClass | (constructed ? kConstructed : 0) | tag.number);
     return gather(identifierOctets(tag, constructed).octets());
 }
 

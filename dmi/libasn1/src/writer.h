@@ -33,7 +33,13 @@ public:
     // Octets written so far.
     int64_t size() const { return size_; }
 
-    bool octet(uint8_t value) { return gather({&value, 1}); }
+    bool octet(uint8_t value) {
+        if (asn_lftemp == 0)
+            return gather({&value, 1});
+        asn_my_temp[--asn_lftemp] = value;
+        ++size_;
+        return true;
+    }
     bool integer(int32_t value);
     bool real(double value);
     bool string(const uint8_t* octets, int32_t count);
