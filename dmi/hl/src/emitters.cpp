@@ -68,18 +68,21 @@ struct Emission {
         if (built != OM_SUCCESS)
             return built;
 
-        std::optional<std::string> encoding;
+        uint8_t scratch[kEncodingScratchSize];
+        std::string overflow;
+        std::optional<std::span<uint8_t>> encoding;
         try {
-            encoding = encodeCopying(dmi_encode_matrix, dmi_decode_matrix, Info::type, &*info);
+            encoding = encodeCopying(dmi_encode_matrix, dmi_decode_matrix, Info::type, &*info,
+                                     scratch, overflow);
         } catch (const std::bad_alloc&) {
             return OM_FUNCTION_DECLINED;
         }
         return encoding ? handOff(information, *encoding) : failure(context, traces.notEncoded);
     }
 
-    OM_return_code handOff(void* information, std::string& encoding) const {
+    OM_return_code handOff(void* information, std::span<uint8_t> encoding) const {
         ca_dmi_event_info_t event{information, static_cast<OM_sint32>(encoding.size()),
-                                  encoding.data(), notification};
+                                  reinterpret_cast<char*>(encoding.data()), notification};
         OM_descriptor eventInfo{OM_NO_MORE_TYPES, CA_DMI_S_EVENT_INFO, {{0, &event}}};
         return ca_notifyUsrRef(context, &notification->eventType, &eventInfo, usrRef);
     }

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::size_t kScratchSize = 10;
 constexpr int32_t kCopyThreshold = 3;
-// Room for the whole of a notification's information, so that it is written in one piece.
-constexpr std::size_t kCopyingScratchSize = 1024;
 
 Asn_buf_cb* take(Field field) {
     return std::exchange(field.buffer(), nullptr);
@@ -165,16 +163,16 @@ bool Encoder::arrayElements(const Asn_dec_entry& list, Field count) {
 
 } // namespace
 
-std::optional<std::string> encodeCopying(const Asn_enc_entry* encodeTable,
-                                         const Asn_dec_entry* decodeTable, int32_t type,
-                                         void* record) {
-    if (encodeTable->first != ASN_STATE_RECORD || type <= 0)
+std::optional<std::span<uint8_t>> encodeCopying(const Asn_enc_entry* encodeTable,
+                                                const Asn_dec_entry* decodeTable, int32_t type,
+                                                void* record, std::span<uint8_t> scratch,
+                                                std::string& overflow) {
+    if (encodeTable->first != ASN_STATE_RECORD || type <= 0 || scratch.empty())
         return std::nullopt;
-    uint8_t scratch[kCopyingScratchSize];
-    Writer out(scratch, kCopyingScratchSize);
+    Writer out(scratch, static_cast<int32_t>(scratch.size()));
     Encoder encoder(encodeTable, decodeTable, out, Use::Copy);
-    std::string octets;
-    if (!encoder.encode({type, Place::record(record)}) || !out.finish(octets))
+    std::span<uint8_t> octets;
+    if (!encoder.encode({type, Place::record(record)}) || !out.finish(octets, overflow))
         return std::nullopt;
     return octets;
 }

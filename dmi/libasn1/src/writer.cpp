@@ -132,18 +132,18 @@ bool Writer::finish(Asn_buf_cb*& buffer) {
     return true;
 }
 
-bool Writer::finish(std::string& octets) {
+bool Writer::finish(std::span<uint8_t>& octets, std::string& overflow) {
     if (size_ == 0)
         return false;
     if (!asn_has_buff) {
-        const auto gathered = asn_my_temp.subspan(asn_lftemp);
-        octets.assign(gathered.begin(), gathered.end());
+        octets = asn_my_temp.subspan(asn_lftemp);
     } else {
         const std::optional<std::vector<uint8_t>> all =
             flush() ? provider::read(asn_has_buff) : std::nullopt;
         if (!all)
             return false;
-        octets.assign(all->begin(), all->end());
+        overflow.assign(all->begin(), all->end());
+        octets = std::span(reinterpret_cast<uint8_t*>(overflow.data()), overflow.size());
     }
     asn_vbm_restore(&asn_vbm_funcs);
     return true;

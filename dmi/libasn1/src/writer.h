@@ -55,8 +55,9 @@ public:
 
     // Hands the output over, in front of what the buffer holds. No output is a failure.
     bool finish(Asn_buf_cb*& buffer);
-    // Hands the output over as octets in order. No output is a failure.
-    bool finish(std::string& octets);
+    // The output in order: where the scratch holds all of it, there; else copied to `overflow`.
+    // No output is a failure.
+    bool finish(std::span<uint8_t>& octets, std::string& overflow);
 
 private:
     bool gather(Octets octets);
