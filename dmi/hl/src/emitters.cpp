@@ -20,13 +20,6 @@ constexpr Traces kChangeTraces{"malloc fails for change info",
                                "fails to encode AttributeValueChangeInfo"};
 constexpr Traces kAlarmTraces{"malloc fails for alarm info", "fails to encode alarm info"};
 
-Asn_buf_cb* copyOf(std::string_view octets) {
-    Asn_buf_cb* copy = nullptr;
-    if (!makeBuffer(copy, octets))
-        throw std::bad_alloc();
-    return copy;
-}
-
 // A caller's list that a record holds for its encoding, and gives back unreleased.
 template <typename Node>
 class Lent {
@@ -40,18 +33,32 @@ private:
     Node*& link_;
 };
 
-// The components that ObjectInfo and AttributeValueChangeInfo have in common.
-template <typename Info>
-void describe(Info& info, OM_enumeration sourceIndicator, OM_integer notificationId,
-              const char* text) {
-    info.sourceIndicatorPresent = sourceIndicator >= 0;
-    info.sourceIndicator = std::max(sourceIndicator, 0);
-    info.notificationIdentifierPresent = notificationId >= 0;
-    info.notificationIdentifier = std::max(notificationId, 0);
-    info.additionalTextPresent = text != nullptr;
-    if (text)
-        info.additionalText = copyOf(text);
-}
+// The information of an object or change notification. Of all that it holds, it owns only its
+// additional text: the caller's list is lent.
+template <typename Value, ca_dmi_type_index Type>
+class Described {
+public:
+    static constexpr ca_dmi_type_index type = Type;
+
+    Value& operator*() { return value_; }
+    Value* operator->() { return &value_; }
+
+    // The components that ObjectInfo and AttributeValueChangeInfo have in common.
+    void describe(OM_enumeration sourceIndicator, OM_integer notificationId, const char* text) {
+        value_.sourceIndicatorPresent = sourceIndicator >= 0;
+        value_.sourceIndicator = std::max(sourceIndicator, 0);
+        value_.notificationIdentifierPresent = notificationId >= 0;
+        value_.notificationIdentifier = std::max(notificationId, 0);
+        value_.additionalTextPresent = text != nullptr;
+        if (text && !text_.assign(text))
+            throw std::bad_alloc();
+        value_.additionalText = text_.get();
+    }
+
+private:
+    Value value_{};
+    Buffer text_;
+};
 
 struct Emission {
     ca_context_t* context;
@@ -103,9 +110,9 @@ OM_return_code emitSingle(ca_context_t* context, ca_gdmo_notif_t* notification, 
 OM_return_code ca_dmi_objectInfoNotif(ca_context_t* context, ca_gdmo_notif_t* notification,
                                       void* usrRef, OM_enumeration sourceIndicator,
                                       OM_integer notificationId, const char* text) {
-    ObjectInfo info;
+    Described<ca_dmi_objectInfo_t, CA_DMI_TYPE_OBJECT_INFO> info;
     return Emission{context, notification, usrRef, kObjectTraces}.run(info, &*info, [&] {
-        describe(*info, sourceIndicator, notificationId, text);
+        info.describe(sourceIndicator, notificationId, text);
         return OM_SUCCESS;
     });
 }
@@ -115,11 +122,10 @@ OM_return_code ca_dmi_changeNotif(ca_context_t* context, ca_gdmo_notif_t* notifi
                                   OM_integer notificationId, char* changes, const char* text) {
     if (!changes)
         return failure(context, "attributeValueChangeDefinition required");
-    ChangeInfo info;
-    const Lent lent(info->changeDefinition);
+    Described<ca_dmi_changeInfo_t, CA_DMI_TYPE_CHANGE_INFO> info;
     const OM_return_code code =
         Emission{context, notification, usrRef, kChangeTraces}.run(info, &*info, [&] {
-            describe(*info, sourceIndicator, notificationId, text);
+            info.describe(sourceIndicator, notificationId, text);
             info->changeDefinition = changesOf(changes);
             return OM_SUCCESS;
         });
