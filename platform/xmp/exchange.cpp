@@ -75,9 +75,11 @@ MP_status Exchange::respond(OM_sint32 invokeId, const OM_descriptor* response) {
         close(invokeId);
         return MP_E_NO_SUCH_OPERATION;
     }
-    if (invocation.operation->takesLinkedReplies &&
-        isOfClass(xom::contentsOf(response), kLinkedReplyClass))
-        return sendLinkedReply(invocation, response);
+    if (invocation.operation->takesLinkedReplies) {
+        const xom::Contents contents = xom::contentsOf(response);
+        if (isOfClass(contents, kLinkedReplyClass))
+            return sendLinkedReply(invocation, contents);
+    }
 
     ber::Writer writer;
     const bool sound = putAnswer(invocation, response, writer);
@@ -114,7 +116,7 @@ bool Exchange::putAnswer(const Invocation& invocation, const OM_descriptor* resp
     return true;
 }
 
-MP_status Exchange::sendLinkedReply(const Invocation& invocation, const OM_descriptor* reply) {
+MP_status Exchange::sendLinkedReply(const Invocation& invocation, const xom::Contents& reply) {
     ber::Writer writer;
     if (!encodeObject(kLinkedReplyClass, reply, writer) || writer.size() > kMaxApduSize)
         return MP_E_BAD_RESPONSE;

@@ -90,7 +90,7 @@ private:
 
     bool putAnswer(const Invocation& invocation, const OM_descriptor* response,
                    ber::Writer& writer);
-    MP_status sendLinkedReply(const Invocation& invocation, const OM_descriptor* reply);
+    MP_status sendLinkedReply(const Invocation& invocation, const xom::Contents& reply);
 
     Rejection onInvoke(Peer& peer, const rose::Apdu& apdu);
     Rejection onLinkedReply(const Peer& peer, const rose::Apdu& apdu);
