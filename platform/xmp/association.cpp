@@ -32,6 +32,8 @@ bool Association::hasInput() const {
 }
 
 std::optional<Bytes> Association::nextApdu() {
+    if (const auto apdu = usualApdu())
+        return apdu;
     const bool fresh = values_.empty();
     while (values_.empty() && hasInput())
         onPacket();
@@ -45,6 +47,20 @@ std::optional<Bytes> Association::nextApdu() {
     if (fresh && !values_.empty())
         values_ = spared_.assign(values_);
     return value->apdu;
+}
+
+// A packet that holds one whole unit of one APDU, read in one pass. Anything else is left to the
+// layers one by one, which come to the same end for this.
+std::optional<Bytes> Association::usualApdu() {
+    if (!isOpen() || !values_.empty() || !segments_.empty())
+        return {};
+    Bytes stream = input_.bytes();
+    const auto unit = transport::takeWholeUnit(stream);
+    const auto userData = unit ? session::usualUserData(*unit) : std::nullopt;
+    const auto apdu = userData ? presentation::onlyApduOf(*userData, contexts_.cmip) : std::nullopt;
+    if (apdu)
+        input_.consume(input_.size() - stream.size());
+    return apdu;
 }
 
 void Association::send(ber::Writer& apdu) {

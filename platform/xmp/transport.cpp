@@ -113,6 +113,21 @@ std::optional<Tpdu> takePacket(Bytes& stream) {
     return {};
 }
 
+std::optional<Bytes> takeWholeUnit(Bytes& stream) {
+    constexpr std::size_t kCode = kPacketHeaderSize + 1;
+    if (stream.size() < kCode + kDataHeaderSize || stream[0] != kVersion)
+        return {};
+    const std::size_t size = packetSize(stream);
+    const std::size_t start = kCode + octetAt(stream, kPacketHeaderSize);
+    if (size > stream.size() || start < kCode + kDataHeaderSize || start > size ||
+        (octetAt(stream, kCode) & kCodeBits) != static_cast<std::uint8_t>(Kind::Data) ||
+        (stream[kCode + 1] & kEndMark) == 0)
+        return {};
+    const Bytes data = stream.substr(start, size - start);
+    stream.remove_prefix(size);
+    return data;
+}
+
 std::string connectRequest(Bytes callingSelector, Bytes calledSelector) {
     return connectionPacket(Kind::ConnectRequest, kNoReference, kClass0,
                             sizeParameter(kProposedSize) +

@@ -35,6 +35,10 @@ bool hasPacket(Bytes stream);
 // Nothing when the packet is malformed, or is an error TPDU.
 std::optional<Tpdu> takePacket(Bytes& stream);
 
+// The usual packet: one data TPDU that is a whole service data unit. Takes it and gives its data;
+// for anything else, nothing, with the stream left for takePacket.
+std::optional<Bytes> takeWholeUnit(Bytes& stream);
+
 // The reference of a connect request that has not been read.
 inline constexpr Bytes kNoReference{"\0\0", 2};
 
