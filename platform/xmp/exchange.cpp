@@ -24,7 +24,8 @@ constexpr ber::Tag kAttributeIdList = ber::constructed(ber::context(12));
 // A get that names more attributes than one answer can hold, which would take much to build only
 // to be refused. What it names need not be sound: the decoder is left to judge that.
 bool overflowsAnswer(const cmip::Operation& operation, Bytes argument) {
-    if (operation.indication != MP_GET_IND)
+    // An element takes two octets or more, so a list takes a third of what its answer would.
+    if (operation.indication != MP_GET_IND || argument.size() <= kMaxApduSize / 3)
         return false;
     const auto sequence = ber::onlyElement(argument);
     const auto list = sequence ? ber::find(sequence->contents, kAttributeIdList) : std::nullopt;
