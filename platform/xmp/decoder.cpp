@@ -309,8 +309,13 @@ const Layout& Decoder::kAva = layoutOf(XMP_CLASS(MP_C_AVA));
 // meets the limits that its check met.
 class Part final : public xom::Deferred {
 public:
-    Part(const Layout& layout, const Element& element, int depth)
-        : Deferred(&kMaker), layout_(layout), octets_(element.whole), depth_(depth) {}
+    // One block holds the part and its octets.
+    static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth) {
+        void* const block = ::operator new(sizeof(Part) + element.whole.size());
+        return std::unique_ptr<Part>(new (block) Part(layout, element, depth));
+    }
+
+    static void operator delete(void* block) { ::operator delete(block); }
 
     static constexpr char kMaker = 0;
 
@@ -320,20 +325,27 @@ public:
             throw xom::Refusal{OM_WRONG_VALUE_MAKEUP};
     }
 
-    std::string_view encoding() const override { return octets_; }
+    std::string_view encoding() const override {
+        return {reinterpret_cast<const char*>(this + 1), size_};
+    }
 
     const Layout& layout() const { return layout_; }
-    std::optional<Element> element() const { return onlyDefinite(octets_); }
+    std::optional<Element> element() const { return onlyDefinite(encoding()); }
 
 private:
+    Part(const Layout& layout, const Element& element, int depth)
+        : Deferred(&kMaker), layout_(layout), size_(element.whole.size()), depth_(depth) {
+        std::copy(element.whole.begin(), element.whole.end(), reinterpret_cast<char*>(this + 1));
+    }
+
     const Layout& layout_;
-    std::string octets_;
+    std::size_t size_;
     int depth_;
 };
 
 xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth) {
     auto made = std::make_unique<xom::Object>(layout);
-    made->defer(std::make_unique<Part>(layout, element, depth));
+    made->defer(Part::make(layout, element, depth));
     return made;
 }
 
