@@ -67,7 +67,7 @@ void Association::send(ber::Writer& apdu) {
     presentation::wrap(apdu, contexts_.cmip);
     apdu.raw(session::kDataPrefix);
     if (isOpen())
-        sendUnit(apdu.bytes());
+        transport::appendData(output_, apdu, maxTpduSize_);
     else if (isEstablishing())
         waitingSize_ += waiting_.emplace_back(apdu.bytes()).size();
 }

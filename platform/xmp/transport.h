@@ -1,6 +1,7 @@
 // Transport class 0 (X.224) in the packets of RFC 1006.
 #pragma once
 
+#include "platform/ber/writer.h"
 #include "platform/xmp/queue.h"
 
 #include <optional>
@@ -51,5 +52,9 @@ std::string refusal(Bytes peerReference, Reason reason);
 
 // One service data unit, in as many segments as it takes.
 void appendData(Queue& output, Bytes unit, std::size_t maxSize);
+
+// The same for the unit that the writer holds, which it uses up: one that fits in one segment
+// takes its header in the writer, and goes to the output in one piece.
+void appendData(Queue& output, ber::Writer& unit, std::size_t maxSize);
 
 } // namespace xmp::transport

@@ -215,6 +215,22 @@ TEST_F(Protocol, EveryFormOfAUnitGivesTheSameRequest) {
     }
 }
 
+// A unit that fits in one segment is written with its header in place; it must come out as the
+// segments that any other unit is cut into.
+TEST(Transport, AUnitGoesOutInTheSameSegmentsFromAWriter) {
+    constexpr std::size_t kMaxSize = 128;
+    for (const std::size_t size :
+         {std::size_t{0}, kMaxSize - 4, kMaxSize - 3, kMaxSize - 2, 3 * kMaxSize}) {
+        const std::string unit(size, 'u');
+        xmp::Queue expected, written;
+        xmp::transport::appendData(expected, unit, kMaxSize);
+        ber::Writer writer;
+        writer.raw(unit);
+        xmp::transport::appendData(written, writer, kMaxSize);
+        EXPECT_EQ(toHex(written.bytes()), toHex(expected.bytes())) << size;
+    }
+}
+
 TEST_F(Protocol, AnEndlessMessageIsCutOff) {
     xmp::Association& association = caller().association;
     const std::string segment = fromHex("03 00 80 07 02 F0 00") + std::string(0x8000, 'x');
