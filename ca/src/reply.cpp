@@ -129,7 +129,8 @@ OM_return_code replaceServiceError(const Atom& atom, Answer& answer) {
 OM_return_code addName(const Atom& atom, const Answer& answer) {
     return !answer.forStackOnly || printsReplies(atom.context(), atom.operation->primitive)
                ? addClassAndInstance(answer.object, *atom.node)
-               : addEncodedClassAndInstance(answer.object, *atom.node);
+               : addEncodedClassAndInstance(answer.object, *atom.node,
+                                            runtimeOf(atom.context()).lastSuperior);
 }
 
 // Adds the class and instance of the object to a single reply, for agents that ask for it.

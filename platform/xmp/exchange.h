@@ -83,7 +83,6 @@ private:
     OM_sint32 newId();
     const Invocation* findOurs(const Peer& peer, std::optional<std::int32_t> invokeId) const;
     void close(OM_sint32 invokeId);
-    static bool isSuperseded(OM_sint32 invokeId, const Invocation& invocation);
     void freeWireId(OM_sint32 invokeId, const Invocation& invocation);
     void noteCancelled(const Invocation& cancel);
     void complete(OM_sint32 invokeId, MP_status status, xom::ObjectPtr object = nullptr);

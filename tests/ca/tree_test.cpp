@@ -262,6 +262,12 @@ TEST_F(Tree, RepliesNameTheirObjectAsItWasAdded) {
         }
         EXPECT_EQ(takeTrace().empty(), bits == CA_L_NO_TRACE);
     }
+
+    // A superior in the place of one that has gone.
+    ASSERT_EQ(removeWithSubordinates(thing("b").caRef), 0u);
+    add("c");
+    add("y", "c");
+    EXPECT_EQ(manager.get({kBox, path("c/y")}).result[MP_MANAGED_OBJECT_INSTANCE], path("c/y"));
 }
 
 TEST_F(Tree, RefusesInvalidCalls) {
