@@ -106,9 +106,9 @@ const char* const kNoList = "GOM GET: Failed to add MP_ATTRIBUTE_LIST";
 
 // The node's class and instance as the stack writes them, in front of what the writer holds:
 // the class first. False where they take the way of objects.
-bool putClassAndInstance(const Node& node, ber::Writer& writer) {
+bool putClassAndInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last) {
     OM_private_object classObj = node.classObj();
-    if (!classObj || !xom::isPrivate(classObj) || !putInstance(node, writer))
+    if (!classObj || !xom::isPrivate(classObj) || !putInstance(node, writer, last))
         return false;
     const xom::Descriptors classForm = xom::Object::from(classObj).values();
     return classForm.size() == 1 && putIdentifier(classForm[0], writer);
@@ -158,7 +158,7 @@ std::optional<OM_return_code> sendGathered(Atom& atom, const Subject& subject,
     ber::Writer writer;
     writer.raw(*attributes);
     writer.wrap(kTags->list, 0);
-    if (!putClassAndInstance(*atom.node, writer))
+    if (!putClassAndInstance(*atom.node, writer, runtimeOf(atom.context()).lastSuperior))
         return {};
     writer.wrap(kTags->result, 0);
     subject.freeAccess();
