@@ -138,6 +138,10 @@ OM_return_code giveAnswer(Atom& atom, OM_private_object answer) {
     return respond(atom, answer, Giver::Runtime);
 }
 
+OM_return_code runDefaultMethod(Atom& atom, void* usrRef) {
+    return guarded([&] { return start(atom, usrRef); });
+}
+
 OM_return_code giveLinkedAnswer(Atom& atom, const OM_descriptor& value) {
     if (!atom.live || !atom.confirmed())
         return OM_SUCCESS;

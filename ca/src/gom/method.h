@@ -27,6 +27,9 @@ OM_return_code withAtom(ca_context_t* context, OM_sint32 handle, OM_sint primiti
     });
 }
 
+// What a default method does for an atom that the caller holds already: no look-up by its handle.
+OM_return_code runDefaultMethod(Atom& atom, void* usrRef);
+
 // The trace lines for a message that a method has received.
 void traceReceived(const Atom& atom);
 
