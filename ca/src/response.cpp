@@ -211,6 +211,20 @@ OM_return_code respondLinked(Atom& atom, const OM_descriptor& value) {
     return code;
 }
 
+OM_return_code respondSingle(Atom& atom, const OM_descriptor* reply) {
+    OM_return_code code = OM_SUCCESS;
+    if (atom.live && isExpected(atom)) {
+        code = guarded([&] {
+            sendClosing(atom, reply);
+            return OM_SUCCESS;
+        });
+        if (code != OM_SUCCESS)
+            sendFailure(atom);
+    }
+    runtimeOf(atom.context()).operations.ca_updateOperationCtx(atom);
+    return code;
+}
+
 OM_return_code respondWithFailure(Atom& atom, Then then) {
     const OM_return_code code = atom.live && isExpected(atom) ? sendFailure(atom) : OM_SUCCESS;
     if (then == Then::End)

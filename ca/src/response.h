@@ -16,6 +16,10 @@ OM_return_code respond(Atom& atom, OM_private_object answer, Giver giver = Giver
 // stack.
 OM_return_code respondLinked(Atom& atom, const OM_descriptor& value);
 
+// The same for the only reply to a request, an object of the result's class that the runtime made
+// for the stack alone.
+OM_return_code respondSingle(Atom& atom, const OM_descriptor* reply);
+
 // Whether an object's action may go on replying after a failure.
 enum class Then { End, AwaitMore };
 

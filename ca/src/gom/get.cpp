@@ -105,11 +105,15 @@ const char* const kNoSomeList = "GOM GET: Failed add MP_ATTRIBUTE_LIST";
 const char* const kNoList = "GOM GET: Failed to add MP_ATTRIBUTE_LIST";
 
 // The node's class and instance as the stack writes them, in front of what the writer holds:
-// the class first. False where they take the way of objects.
-bool putClassAndInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last) {
+// the class first. `instanceSize` is then the size of the instance's encoding. False where they
+// take the way of objects.
+bool putClassAndInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last,
+                         std::size_t& instanceSize) {
     OM_private_object classObj = node.classObj();
+    const std::size_t before = writer.size();
     if (!classObj || !xom::isPrivate(classObj) || !putInstance(node, writer, last))
         return false;
+    instanceSize = writer.size() - before;
     const xom::Descriptors classForm = xom::Object::from(classObj).values();
     return classForm.size() == 1 && putIdentifier(classForm[0], writer);
 }
@@ -158,11 +162,51 @@ std::optional<OM_return_code> sendGathered(Atom& atom, const Subject& subject,
     ber::Writer writer;
     writer.raw(*attributes);
     writer.wrap(kTags->list, 0);
-    if (!putClassAndInstance(*atom.node, writer, runtimeOf(atom.context()).lastSuperior))
+    std::size_t instanceSize = 0;
+    if (!putClassAndInstance(*atom.node, writer, runtimeOf(atom.context()).lastSuperior,
+                             instanceSize))
         return {};
     writer.wrap(kTags->result, 0);
     subject.freeAccess();
     return giveLinkedAnswer(atom, xom::string(MP_GET_RESULT, OM_S_ENCODING_STRING, writer.bytes()));
+} catch (const std::bad_alloc&) {
+    return {};
+}
+
+// The only reply for the stack alone is an object of the result's class whose parts are given as
+// their encodings, which the stack writes as they stand: the parts that the answer object would
+// hold, with no object made for them. Class and instance are there for an agent that asks for
+// them. Empty where the answer takes the way of objects.
+std::optional<OM_return_code> sendSingle(Atom& atom, const Subject& subject,
+                                         const AttributeList& list) try {
+    const std::optional<ber::Bytes> attributes = list.gathered();
+    if (!attributes)
+        return {};
+    ber::Writer writer;
+    writer.raw(*attributes);
+    writer.wrap(ber::kSet, 0);
+    const std::size_t listSize = writer.size();
+    Runtime& runtime = runtimeOf(atom.context());
+    std::size_t instanceSize = 0;
+    if (runtime.addMocAndMoi &&
+        !putClassAndInstance(*atom.node, writer, runtime.lastSuperior, instanceSize))
+        return {};
+    const ber::Bytes octets = writer.bytes();
+    const std::size_t classSize = octets.size() - listSize - instanceSize;
+    OM_descriptor reply[5];
+    std::size_t count = 0;
+    reply[count++] = xom::ofClass(XOM_ID(MP_C_CMIS_GET_RESULT));
+    if (runtime.addMocAndMoi) {
+        reply[count++] =
+            xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, octets.substr(0, classSize));
+        reply[count++] = xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING,
+                                     octets.substr(classSize, instanceSize));
+    }
+    reply[count++] = xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING,
+                                 octets.substr(classSize + instanceSize));
+    reply[count] = xom::kEnd;
+    subject.freeAccess();
+    return giveSingleAnswer(atom, reply);
 } catch (const std::bad_alloc&) {
     return {};
 }
@@ -197,9 +241,9 @@ OM_return_code ca_gomGetMethodRsp(Atom& atom, const Subject& subject) {
         readSome(subject, idList, list);
     else
         readAll(subject, list, reader);
-    if (atom.operation->linked)
-        if (const auto sent = sendGathered(atom, subject, list))
-            return *sent;
+    if (const auto sent = atom.operation->linked ? sendGathered(atom, subject, list)
+                                                 : sendSingle(atom, subject, list))
+        return *sent;
     const OM_return_code code = list.finish(answer);
     return code == OM_SUCCESS ? finish(atom, subject, answer.get()) : fail(atom, subject);
 }

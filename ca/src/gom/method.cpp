@@ -149,6 +149,13 @@ OM_return_code giveLinkedAnswer(Atom& atom, const OM_descriptor& value) {
     return respondLinked(atom, value);
 }
 
+OM_return_code giveSingleAnswer(Atom& atom, const OM_descriptor* reply) {
+    if (!atom.live || !atom.confirmed())
+        return OM_SUCCESS;
+    traceAnswer(atom, nullptr); // Its line alone: it prints no objects.
+    return respondSingle(atom, reply);
+}
+
 void ca_gomProcFail(Atom& atom, Then then) {
     if (atom.live && atom.confirmed() && atom.node && (atom.context()->trace & CA_L_GOM_OUT)) {
         Builder builder(atom.context());

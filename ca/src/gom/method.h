@@ -44,6 +44,9 @@ OM_return_code giveAnswer(Atom& atom, OM_private_object answer);
 // prints answers has them made as objects instead.
 OM_return_code giveLinkedAnswer(Atom& atom, const OM_descriptor& value);
 
+// The same for the only reply, an object whose parts are encoded already (respondSingle).
+OM_return_code giveSingleAnswer(Atom& atom, const OM_descriptor* reply);
+
 // Answers with a processing failure, if the operation is confirmed.
 void ca_gomProcFail(Atom& atom, Then then = Then::End);
 
