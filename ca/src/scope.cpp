@@ -1,6 +1,7 @@
 // The walk over the objects that a scope selects.
 #include "ca/src/builder.h"
 #include "ca/src/dispatch.h"
+#include "ca/src/gom/method.h"
 #include "ca/src/response.h"
 #include "ca/src/runtime.h"
 #include "usr_caGo.h"
@@ -116,7 +117,7 @@ std::size_t workPerObject(const Operation& operation) {
             named = xom::count(list, MP_ATTRIBUTE_ID);
     } else if (operation.primitive == MP_SET_IND) {
         if (OM_private_object list = xom::subobject(argument, MP_MODIFICATION_LIST))
-            named = xom::count(list, MP_MODIFICATION);
+            named = countModifications(list);
     }
     return kObjectWork + named;
 }

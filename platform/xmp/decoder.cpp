@@ -138,6 +138,8 @@ public:
         if (&layout == &kNames)
             return made ? name<true>(element.contents, made, depth)
                         : name<false>(element.contents, nullptr, depth);
+        if (&layout == &kModifications && !made)
+            return modifications(element.contents, depth);
         const Frame frame(frames_);
         if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
             return false;
@@ -214,15 +216,51 @@ private:
         return true;
     }
 
+    // An MP_C_MODIFICATION_LIST, checked as `object` would check it, without its walk through the
+    // schema: every set carries one. Each modification is a sequence of an optional operator, an
+    // identifier of either form and an optional value.
+    bool modifications(Bytes list, int depth) {
+        if (!fits(depth, frames_ + 1))
+            return false;
+        const Field& modification = *kModifications.fields.begin();
+        const Field& modifyOperator = *kModification.fields.begin();
+        const Field& attributeId = *(kModification.fields.begin() + 1);
+        while (!list.empty()) {
+            const auto element = takeDefinite(list);
+            if (!element || !matches(modification, element->tag) || !fits(depth + 1, frames_ + 2))
+                return false;
+            Bytes fields = element->contents;
+            auto next = fields.empty() ? std::nullopt : takeDefinite(fields);
+            if (next && matches(modifyOperator, next->tag)) {
+                if (!primitive(modifyOperator.type, modifyOperator.syntax, next->contents))
+                    return false;
+                next = fields.empty() ? std::nullopt : takeDefinite(fields);
+            }
+            const Field* form = next && matches(attributeId, next->tag)
+                                    ? findField(kIdentifier, next->tag)
+                                    : nullptr;
+            if (!form || !fits(depth + 2, frames_ + 3) ||
+                !primitive(form->type, form->syntax, next->contents))
+                return false;
+            if (!fields.empty() && (!takeDefinite(fields) || !fields.empty()))
+                return false;
+        }
+        return true;
+    }
+
     static const Layout& kNames;
     static const Layout& kRdn;
     static const Layout& kAva;
+    static const Layout& kModifications;
+    static const Layout& kModification;
+    static const Layout& kIdentifier;
 
     // The parts of an argument that the runtime reads from their octets: its instances, and its
-    // own class.
+    // own class and modifications.
     static bool isNaming(ClassArc arc, bool ofArgument) {
         return arc == XMP_CLASS(MP_C_OBJECT_INSTANCE) ||
-               (ofArgument && arc == XMP_CLASS(MP_C_OBJECT_CLASS));
+               (ofArgument &&
+                (arc == XMP_CLASS(MP_C_OBJECT_CLASS) || arc == XMP_CLASS(MP_C_MODIFICATION_LIST)));
     }
 
     // The element, without the tag of an explicit field, matches the field.
@@ -304,6 +342,9 @@ private:
 const Layout& Decoder::kNames = layoutOf(XMP_CLASS(MP_C_DS_DN));
 const Layout& Decoder::kRdn = layoutOf(XMP_CLASS(MP_C_DS_RDN));
 const Layout& Decoder::kAva = layoutOf(XMP_CLASS(MP_C_AVA));
+const Layout& Decoder::kModifications = layoutOf(XMP_CLASS(MP_C_MODIFICATION_LIST));
+const Layout& Decoder::kModification = layoutOf(XMP_CLASS(MP_C_MODIFICATION));
+const Layout& Decoder::kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
 
 // A subobject that has been checked, with a copy of its element. Decoding it again from there
 // meets the limits that its check met.
@@ -401,6 +442,36 @@ std::optional<OM_descriptor> readChoice(OM_private_object choice) {
         return {};
     return field->syntax == kAnySyntax ? anyValue(field->type, *element)
                                        : primitive(field->type, field->syntax, element->contents);
+}
+
+bool readModifications(OM_private_object list, OMP_modification_reader each, void* reader) {
+    const Part* part = partOf(list);
+    const Layout& modifications = layoutOf(XMP_CLASS(MP_C_MODIFICATION_LIST));
+    const auto element = part && &part->layout() == &modifications ? part->element() : std::nullopt;
+    if (!element)
+        return false;
+    static const Layout& kModification = layoutOf(XMP_CLASS(MP_C_MODIFICATION));
+    static const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
+    const Field& modifyOperator = *kModification.fields.begin();
+    // The octets were checked when they came: each modification is a sequence of an optional
+    // operator, an identifier of one of its forms, and an optional value.
+    for (Bytes rest = element->contents; !rest.empty();) {
+        Bytes fields = takeDefinite(rest)->contents;
+        auto next = takeDefinite(fields);
+        std::optional<OM_descriptor> given;
+        if (matches(modifyOperator, next->tag)) {
+            given = primitive(modifyOperator.type, modifyOperator.syntax, next->contents);
+            next = takeDefinite(fields);
+        }
+        const Field* form = findField(kIdentifier, next->tag);
+        const auto identifier = primitive(form->type, form->syntax, next->contents);
+        std::optional<OM_descriptor> value;
+        if (!fields.empty())
+            value = anyValue(MP_ATTRIBUTE_VALUE, *takeDefinite(fields));
+        if (!each(reader, given ? &*given : nullptr, &*identifier, value ? &*value : nullptr))
+            break;
+    }
+    return true;
 }
 
 bool readName(OM_private_object instance, OMP_rdn_reader each, void* reader) {
