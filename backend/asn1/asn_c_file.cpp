@@ -93,11 +93,6 @@ void AsnCFile::StartFunction(Name head) {
     ++indentLevel;
 }
 
-void AsnCFile::TerminateFunction() {
-    CloseBrace();
-    NewLine();
-}
-
 void AsnCFile::CloseBrace() {
     --indentLevel;
     WriteLines("}\n");
@@ -132,18 +127,6 @@ void AsnCFile::StartOptional(Name member, Side side) {
     WriteLines("if (value${side}->${member}IsPresent == OM_TRUE) {\n", "side"_arg = digitOf(side),
                "member"_arg = member);
     ++indentLevel;
-}
-
-void AsnCFile::StartNonNull(const AsnOperand& operand) {
-    if (operand.isPointer) {
-        WriteLines("if (${pointer} != NULL) {\n", "pointer"_arg = Place(operand));
-        ++indentLevel;
-    }
-}
-
-void AsnCFile::TerminateNonNull(const AsnOperand& operand) {
-    if (operand.isPointer)
-        CloseBrace();
 }
 
 namespace {

@@ -1,5 +1,7 @@
-// The writer of asn1.c: one operation for each fragment of generated text. The generators decide
-// which fragments a type needs; each one's fragments are in the file named beside its heading.
+// The writer of asn1.c. Each operation writes a generated function whole, or one piece of the
+// encoders and decoders that their generators put together (a member's framing, a tag, a call);
+// the generators decide which a type needs, and each group's texts are in the file named beside
+// its heading.
 //
 // A generated encoder or decoder keeps a `result`, and takes each step only while that is
 // OM_SUCCESS. A decoder's OM_TEMPORARY_ERROR says that the identifier at hand is another type's:
@@ -42,7 +44,6 @@ public:
     void AddCommentType(Name name);
     void AddMemberComment(Name member);
     void StartFunction(Name head);
-    void TerminateFunction();
     void CloseBrace();
     void TestSuccessResult();
     void StartSwitch();
@@ -51,8 +52,6 @@ public:
     void TerminateCase(bool addBreak);
     void StartOptional(Name member, Side side = Side::Only);
     void TerminateOptional() { CloseBrace(); }
-    void StartNonNull(const AsnOperand& operand); // Both write nothing unless it is a pointer.
-    void TerminateNonNull(const AsnOperand& operand);
     void CreateNewItem(Name listType);
     static std::string NewItem(Name listType, int depth); // `depth` tabs in.
     // The text with `depth` tabs before each line that is not empty.

@@ -1,6 +1,7 @@
 // What the kit's discriminators and logs read of the instance that emits a notification.
 #pragma once
 
+#include "platform/ber/writer.h"
 #include "usr_caDefs.h"
 
 #include <cstddef>
@@ -47,7 +48,7 @@ private:
     void* caRef_;
     std::shared_ptr<const Name> name_;
     mutable std::unique_ptr<InstanceName> instance_;
-    std::string encoded_;
+    ber::Writer encoded_; // From back to front: the instance comes last.
 };
 
 } // namespace quaro

@@ -108,16 +108,15 @@ std::optional<SourceName::Encodings> SourceName::encodings() {
     if (!classObj || !xom::isPrivate(classObj))
         return std::nullopt;
     const xom::Descriptors classForm = xom::Object::from(classObj).values();
-    ber::Writer writer; // From back to front: the instance comes last.
-    if (!putInstance(node, writer))
+    encoded_.rewind();
+    if (!putInstance(node, encoded_))
         return std::nullopt;
-    const std::size_t instanceSize = writer.size();
-    if (classForm.size() != 1 || !putIdentifier(classForm[0], writer))
+    const std::size_t instanceSize = encoded_.size();
+    if (classForm.size() != 1 || !putIdentifier(classForm[0], encoded_))
         return std::nullopt;
-    encoded_ = writer.bytes();
-    const std::size_t classSize = encoded_.size() - instanceSize;
-    return Encodings{std::string_view(encoded_).substr(0, classSize),
-                     std::string_view(encoded_).substr(classSize)};
+    const std::string_view both = encoded_.bytes();
+    const std::size_t classSize = both.size() - instanceSize;
+    return Encodings{both.substr(0, classSize), both.substr(classSize)};
 }
 
 } // namespace quaro

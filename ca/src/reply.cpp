@@ -29,6 +29,11 @@ const Form kForms[] = {
     {kAnyPrimitive, MP_ERROR_STATUS, XOM_ID(MP_C_CMIS_SERVICE_ERROR)},
 };
 
+bool isExactly(OM_private_object object, OM_object_identifier classId) {
+    return object && xom::isPrivate(object) &&
+           xom::Object::from(object).objectClass().id == xom::view(classId);
+}
+
 Answer built(OM_type type, xom::Handle object) {
     OM_private_object borrowed = object.get();
     return {type, borrowed, std::move(object), true};
@@ -124,7 +129,8 @@ OM_return_code replaceServiceError(const Atom& atom, Answer& answer) {
 OM_return_code addName(const Atom& atom, const Answer& answer) {
     return !answer.forStackOnly || printsReplies(atom.context(), atom.operation->primitive)
                ? addClassAndInstance(answer.object, *atom.node)
-               : addEncodedClassAndInstance(answer.object, *atom.node);
+               : addEncodedClassAndInstance(answer.object, *atom.node,
+                                            runtimeOf(atom.context()).lastSuperior);
 }
 
 // Adds the class and instance of the object to a single reply, for agents that ask for it.
@@ -145,9 +151,11 @@ OM_return_code classify(OM_sint primitive, OM_private_object object, Answer& ans
     for (const Form& form : kForms) {
         if (form.primitive != primitive && form.primitive != kAnyPrimitive)
             continue;
-        OM_boolean matches = OM_FALSE;
-        if (const OM_return_code code = om_instance(object, form.classId, &matches))
-            return code;
+        // The runtime's own answers are of the class itself: no walk up its superclasses.
+        OM_boolean matches = isExactly(object, form.classId) ? OM_TRUE : OM_FALSE;
+        if (matches == OM_FALSE)
+            if (const OM_return_code code = om_instance(object, form.classId, &matches))
+                return code;
         if (matches) {
             answer = {form.type, object};
             return OM_SUCCESS;

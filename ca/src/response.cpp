@@ -60,8 +60,7 @@ const char* unbuiltLine(OM_sint primitive, OM_type type, bool fromServiceError) 
     return nullptr;
 }
 
-MP_status sendLinked(Atom& atom, OM_type type, OM_private_object content,
-                     bool fromServiceError = false) {
+MP_status sendLinked(Atom& atom, OM_type type, OM_object content, bool fromServiceError = false) {
     const Wrapper reply(XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT), xom::object(type, content));
     return send(atom, reply.get(), unbuiltLine(atom.operation->primitive, type, fromServiceError));
 }
@@ -185,6 +184,21 @@ OM_return_code respond(Atom& atom, OM_private_object answer, Giver giver) {
             if (code != OM_SUCCESS)
                 sendFailure(atom);
         }
+    }
+    runtimeOf(atom.context()).operations.ca_updateOperationCtx(atom);
+    return code;
+}
+
+OM_return_code respondLinked(Atom& atom, OM_type type, OM_object content) {
+    OM_return_code code = OM_SUCCESS;
+    if (atom.live && isExpected(atom)) {
+        code = guarded([&] {
+            if (sendLinked(atom, type, content) == MP_E_BAD_RESPONSE)
+                sendFailure(atom);
+            return OM_SUCCESS;
+        });
+        if (code != OM_SUCCESS)
+            sendFailure(atom);
     }
     runtimeOf(atom.context()).operations.ca_updateOperationCtx(atom);
     return code;

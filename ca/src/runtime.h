@@ -24,6 +24,8 @@ struct Runtime {
 
     // The session as it was given, kept within reach: the application may or may not have kept it.
     OM_private_object unboundSession = nullptr;
+
+    SuperiorRdns lastSuperior; // Of the last reply whose instance was encoded.
 };
 
 // Every runtime that ca_init has made, oldest first.

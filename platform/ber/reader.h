@@ -145,6 +145,32 @@ inline std::optional<Bytes> take(Bytes& input, Tag tag) {
     return element->contents;
 }
 
+// The contents of the next element, if it has this tag, of a number below kLongTagNumber, and a
+// definite length of at most two octets: the form of nearly everything that peers send. Nothing
+// otherwise, with the input left as it was for take() to judge.
+inline std::optional<Bytes> takeShort(Bytes& input, Tag tag) {
+    const auto identifier =
+        static_cast<std::uint8_t>(static_cast<std::uint8_t>(tag.tagClass) |
+                                  (tag.constructed ? kConstructedBit : 0) | tag.number);
+    if (input.size() < 2 || octetAt(input, 0) != identifier)
+        return {};
+    std::size_t start = 2;
+    std::size_t length = octetAt(input, 1);
+    if (length >= kMoreBit) {
+        const std::size_t count = length & kSevenBits;
+        if (count == 0 || count > 2 || input.size() < 2 + count)
+            return {};
+        length = count == 1 ? octetAt(input, 2)
+                            : std::size_t{octetAt(input, 2)} << 8 | octetAt(input, 3);
+        start += count;
+    }
+    if (length > input.size() - start)
+        return {};
+    const Bytes contents = input.substr(start, length);
+    input.remove_prefix(start + length);
+    return contents;
+}
+
 // The element that the octets hold, with nothing after it.
 inline std::optional<Element> onlyElement(Bytes octets) {
     const auto element = takeElement(octets);

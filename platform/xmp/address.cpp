@@ -80,4 +80,26 @@ std::optional<Address> readAddress(const OM_descriptor* object, std::string* rea
     return {};
 }
 
+const Address* AddressReader::read(const OM_descriptor* object) {
+    if (last_) {
+        const xom::Contents contents = xom::contentsOf(object);
+        const auto network = part(contents, MP_N_ADDRESSES);
+        const auto presentation = part(contents, MP_P_SELECTOR);
+        const auto session = part(contents, MP_S_SELECTOR);
+        const auto transport = part(contents, MP_T_SELECTOR);
+        if (isOfClass(contents, XMP_CLASS(MP_C_PRESENTATION_ADDRESS)) && network &&
+            *network == network_ && presentation && *presentation == selectors_.presentation &&
+            session && *session == selectors_.session && transport &&
+            *transport == selectors_.transport)
+            return &*last_;
+    }
+    last_ = readAddress(object);
+    if (!last_)
+        return nullptr;
+    const xom::Contents contents = xom::contentsOf(object);
+    network_ = *part(contents, MP_N_ADDRESSES);
+    selectors_ = last_->selectors;
+    return &*last_;
+}
+
 } // namespace xmp

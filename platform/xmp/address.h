@@ -34,4 +34,17 @@ struct Address {
 // given, says what is wrong with it.
 std::optional<Address> readAddress(const OM_descriptor* object, std::string* reason = nullptr);
 
+// Reads addresses as readAddress does, and keeps the last one with the octets it was read from:
+// the same few responders are named again and again.
+class AddressReader {
+public:
+    // Nothing when readAddress gives nothing; valid until the next read.
+    const Address* read(const OM_descriptor* object);
+
+private:
+    std::string network_;
+    Selectors selectors_;
+    std::optional<Address> last_;
+};
+
 } // namespace xmp

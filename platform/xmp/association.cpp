@@ -32,6 +32,8 @@ bool Association::hasInput() const {
 }
 
 std::optional<Bytes> Association::nextApdu() {
+    if (const auto apdu = usualApdu())
+        return apdu;
     const bool fresh = values_.empty();
     while (values_.empty() && hasInput())
         onPacket();
@@ -47,11 +49,25 @@ std::optional<Bytes> Association::nextApdu() {
     return value->apdu;
 }
 
+// A packet that holds one whole unit of one APDU, read in one pass. Anything else is left to the
+// layers one by one, which come to the same end for this.
+std::optional<Bytes> Association::usualApdu() {
+    if (!isOpen() || !values_.empty() || !segments_.empty())
+        return {};
+    Bytes stream = input_.bytes();
+    const auto unit = transport::takeWholeUnit(stream);
+    const auto userData = unit ? session::usualUserData(*unit) : std::nullopt;
+    const auto apdu = userData ? presentation::onlyApduOf(*userData, contexts_.cmip) : std::nullopt;
+    if (apdu)
+        input_.consume(input_.size() - stream.size());
+    return apdu;
+}
+
 void Association::send(ber::Writer& apdu) {
     presentation::wrap(apdu, contexts_.cmip);
     apdu.raw(session::kDataPrefix);
     if (isOpen())
-        sendUnit(apdu.bytes());
+        transport::appendData(output_, apdu, maxTpduSize_);
     else if (isEstablishing())
         waitingSize_ += waiting_.emplace_back(apdu.bytes()).size();
 }

@@ -66,6 +66,7 @@ private:
         Closed,
     };
 
+    std::optional<Bytes> usualApdu();
     void onPacket();
     void onConnectRequest(const transport::Tpdu& request);
     void onConnectConfirm(const transport::Tpdu& confirm);

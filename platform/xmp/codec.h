@@ -17,6 +17,8 @@ inline constexpr std::size_t kMaxObjects = 500'000;
 // Both return false, with rubbish in the writer, when the value does not suit its field or class.
 [[nodiscard]] bool encodeValue(const Field& field, const OM_descriptor& value, ber::Writer& writer);
 [[nodiscard]] bool encodeObject(ClassArc arc, const OM_descriptor* object, ber::Writer& writer);
+// The same for an object whose contents the caller has read already.
+[[nodiscard]] bool encodeObject(ClassArc arc, const xom::Contents& contents, ber::Writer& writer);
 
 // The octets are one element. The value is added to `owner`; null or false for bad octets.
 [[nodiscard]] bool decodeValue(const Field& field, Bytes octets, xom::Object& owner);

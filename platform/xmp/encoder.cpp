@@ -46,7 +46,6 @@ public:
         return written;
     }
 
-private:
     bool object(const Layout& layout, ber::Tag tag, const xom::Contents& contents, int depth) {
         const bool isChoice = layout.shape == Shape::Choice;
         if (contents.objectClass != &layout || layout.shape == Shape::Local ||
@@ -56,6 +55,7 @@ private:
                         : components(layout, tag, contents.values, depth);
     }
 
+private:
     // Out of line, so that a choice, a third of the objects of a reply, takes a short path.
     [[gnu::noinline]] bool components(const Layout& layout, ber::Tag tag, xom::Descriptors values,
                                       int depth) {
@@ -169,6 +169,11 @@ bool encodeValue(const Field& field, const OM_descriptor& value, ber::Writer& wr
 bool encodeObject(ClassArc arc, const OM_descriptor* object, ber::Writer& writer) {
     return encodeValue(objectField(OM_NO_MORE_TYPES, arc), xom::object(OM_NO_MORE_TYPES, object),
                        writer);
+}
+
+bool encodeObject(ClassArc arc, const xom::Contents& contents, ber::Writer& writer) {
+    const Layout& layout = layoutOf(arc);
+    return Encoder(writer).object(layout, layout.tag(), contents, 1);
 }
 
 } // namespace xmp

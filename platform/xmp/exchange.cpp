@@ -24,7 +24,8 @@ constexpr ber::Tag kAttributeIdList = ber::constructed(ber::context(12));
 // A get that names more attributes than one answer can hold, which would take much to build only
 // to be refused. What it names need not be sound: the decoder is left to judge that.
 bool overflowsAnswer(const cmip::Operation& operation, Bytes argument) {
-    if (operation.indication != MP_GET_IND)
+    // An element takes two octets or more, so a list takes a third of what its answer would.
+    if (operation.indication != MP_GET_IND || argument.size() <= kMaxApduSize / 3)
         return false;
     const auto sequence = ber::onlyElement(argument);
     const auto list = sequence ? ber::find(sequence->contents, kAttributeIdList) : std::nullopt;
@@ -69,15 +70,32 @@ Peer* Exchange::callerOf(OM_sint32 invokeId, OM_sint indication) const {
     return found->second.peer;
 }
 
+// Each map is searched once: what is found stays valid until the invocation is closed.
 MP_status Exchange::respond(OM_sint32 invokeId, const OM_descriptor* response) {
-    const Invocation invocation = open_.at(invokeId);
-    if (isSuperseded(invokeId, invocation)) {
-        close(invokeId);
+    const auto found = open_.find(invokeId);
+    if (found == open_.end())
+        return MP_E_NO_SUCH_OPERATION;
+    const Invocation invocation = found->second;
+    auto& invoked = invocation.peer->invoked;
+    const auto wire = invoked.find(invocation.wireId);
+    // A cancelled get whose identifier the peer has used again: the answer would go to the other.
+    const bool superseded = wire != invoked.end() && wire->second != invokeId;
+    const auto closeFound = [&] {
+        if (wire != invoked.end() && !superseded)
+            invoked.erase(wire);
+        if (invocation.ours)
+            invocation.peer->awaited.erase(invokeId);
+        open_.erase(found);
+    };
+    if (superseded) {
+        closeFound();
         return MP_E_NO_SUCH_OPERATION;
     }
-    if (invocation.operation->takesLinkedReplies &&
-        isOfClass(xom::contentsOf(response), kLinkedReplyClass))
-        return sendLinkedReply(invocation, response);
+    if (invocation.operation->takesLinkedReplies) {
+        const xom::Contents contents = xom::contentsOf(response);
+        if (isOfClass(contents, kLinkedReplyClass))
+            return sendLinkedReply(invocation, contents);
+    }
 
     ber::Writer writer;
     const bool sound = putAnswer(invocation, response, writer);
@@ -86,7 +104,7 @@ MP_status Exchange::respond(OM_sint32 invokeId, const OM_descriptor* response) {
         rose::wrapError(writer, invocation.wireId, MP_E_PROCESSING_FAILURE);
     }
     invocation.peer->association.send(writer);
-    close(invokeId);
+    closeFound();
     if (!response && isCancelGet(*invocation.operation))
         noteCancelled(invocation);
     return sound ? MP_SUCCESS : MP_E_BAD_RESPONSE;
@@ -114,7 +132,7 @@ bool Exchange::putAnswer(const Invocation& invocation, const OM_descriptor* resp
     return true;
 }
 
-MP_status Exchange::sendLinkedReply(const Invocation& invocation, const OM_descriptor* reply) {
+MP_status Exchange::sendLinkedReply(const Invocation& invocation, const xom::Contents& reply) {
     ber::Writer writer;
     if (!encodeObject(kLinkedReplyClass, reply, writer) || writer.size() > kMaxApduSize)
         return MP_E_BAD_RESPONSE;
@@ -272,13 +290,6 @@ void Exchange::close(OM_sint32 invokeId) {
         found->second.peer->awaited.erase(invokeId);
         open_.erase(found);
     }
-}
-
-// A cancelled get whose identifier now stands for another operation, which would get its answer.
-bool Exchange::isSuperseded(OM_sint32 invokeId, const Invocation& invocation) {
-    const auto& invoked = invocation.peer->invoked;
-    const auto found = invoked.find(invocation.wireId);
-    return found != invoked.end() && found->second != invokeId;
 }
 
 // After a cancel-get, the peer may already have used the identifier again.

@@ -83,14 +83,13 @@ private:
     OM_sint32 newId();
     const Invocation* findOurs(const Peer& peer, std::optional<std::int32_t> invokeId) const;
     void close(OM_sint32 invokeId);
-    static bool isSuperseded(OM_sint32 invokeId, const Invocation& invocation);
     void freeWireId(OM_sint32 invokeId, const Invocation& invocation);
     void noteCancelled(const Invocation& cancel);
     void complete(OM_sint32 invokeId, MP_status status, xom::ObjectPtr object = nullptr);
 
     bool putAnswer(const Invocation& invocation, const OM_descriptor* response,
                    ber::Writer& writer);
-    MP_status sendLinkedReply(const Invocation& invocation, const OM_descriptor* reply);
+    MP_status sendLinkedReply(const Invocation& invocation, const xom::Contents& reply);
 
     Rejection onInvoke(Peer& peer, const rose::Apdu& apdu);
     Rejection onLinkedReply(const Peer& peer, const rose::Apdu& apdu);

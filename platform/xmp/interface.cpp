@@ -133,7 +133,8 @@ MP_status request(OM_sint indication, OM_private_object session, OM_private_obje
             return MP_E_BAD_CONTEXT;
         const xom::Contents addressed =
             settings.find(MP_RESPONDER_ADDRESS) ? settings : xom::contentsOf(session);
-        const auto destination = readAddress(addressed.subobject(MP_RESPONDER_ADDRESS));
+        thread_local AddressReader reader;
+        const Address* destination = reader.read(addressed.subobject(MP_RESPONDER_ADDRESS));
         if (!destination)
             return MP_E_BAD_ADDRESS;
         OM_sint32 made = 0;

@@ -142,6 +142,21 @@ std::optional<Value> takeValue(Bytes& values) {
     return Value{*identifier, data->contents};
 }
 
+std::optional<Bytes> onlyApduOf(Bytes userData, std::int32_t context) {
+    auto values = ber::takeShort(userData, kFullyEncodedData);
+    auto list = values && userData.empty() ? ber::takeShort(*values, ber::kSequence) : std::nullopt;
+    if (!list || !values->empty())
+        return {};
+    ber::takeShort(*list, ber::kObjectIdentifier); // As in takeValue.
+    const auto identifier = ber::takeShort(*list, ber::kInteger);
+    if (!identifier || ber::toInteger(*identifier) != context)
+        return {};
+    auto apdu = ber::takeShort(*list, kSingleType);
+    if (!apdu)
+        apdu = ber::takeShort(*list, kOctetAligned);
+    return list->empty() ? apdu : std::nullopt;
+}
+
 void wrap(ber::Writer& writer, std::int32_t identifier) {
     writer.wrap(kSingleType, 0);
     writer.integer(identifier);

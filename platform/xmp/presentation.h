@@ -33,6 +33,10 @@ struct Value {
 std::optional<Bytes> valuesOf(Bytes userData);
 std::optional<Value> takeValue(Bytes& values);
 
+// The APDU of user data that holds one value, in this context, in definite lengths of at most two
+// octets: the usual form. Nothing for any other, which valuesOf and takeValue are to read.
+std::optional<Bytes> onlyApduOf(Bytes userData, std::int32_t context);
+
 // Makes user data of the APDU that the writer holds.
 void wrap(ber::Writer& writer, std::int32_t context);
 std::string userData(const Value& value);

@@ -41,6 +41,43 @@ bool readMembers(Bytes rest, Apdu& apdu) {
     return false;
 }
 
+std::optional<std::int32_t> takeShortInteger(Bytes& input, ber::Tag tag = ber::kInteger) {
+    Bytes rest = input;
+    const auto contents = ber::takeShort(rest, tag);
+    const auto value = contents ? ber::toInteger(*contents) : std::nullopt;
+    if (value)
+        input = rest;
+    return value;
+}
+
+// An invoke, or a result, with a local code and short definite lengths: what peers send but for a
+// rare error or reject. False for any other APDU, which the general reading below takes.
+bool readUsual(Bytes octets, Apdu& apdu) {
+    const auto invoke = ber::takeShort(octets, tagOf(Kind::Invoke));
+    const auto result = invoke ? std::nullopt : ber::takeShort(octets, tagOf(Kind::Result));
+    if ((!invoke && !result) || !octets.empty())
+        return false;
+    Bytes rest = invoke ? *invoke : *result;
+    const auto invokeId = takeShortInteger(rest);
+    if (!invokeId)
+        return false;
+    apdu.kind = invoke ? Kind::Invoke : Kind::Result;
+    apdu.invokeId = invokeId;
+    if (invoke) {
+        apdu.linkedId = takeShortInteger(rest, kLinkedId);
+    } else if (rest.empty()) {
+        return true;
+    } else {
+        const auto sequence = ber::takeShort(rest, ber::kSequence);
+        if (!sequence || !rest.empty())
+            return false;
+        rest = *sequence;
+    }
+    apdu.code = takeShortInteger(rest);
+    apdu.value = rest;
+    return apdu.code.has_value();
+}
+
 void wrapApdu(ber::Writer& writer, Kind kind, std::int32_t invokeId) {
     writer.integer(invokeId);
     writer.wrap(tagOf(kind), 0);
@@ -49,6 +86,8 @@ void wrapApdu(ber::Writer& writer, Kind kind, std::int32_t invokeId) {
 } // namespace
 
 Apdu parse(Bytes octets) {
+    if (Apdu usual; readUsual(octets, usual))
+        return usual;
     Apdu apdu;
     const auto element = ber::onlyElement(octets);
     for (const Kind kind : {Kind::Invoke, Kind::Result, Kind::Error, Kind::Reject}) {

@@ -34,6 +34,14 @@ std::optional<Spdu> parse(Bytes unit);
 // What goes in front of user data: an empty GIVE TOKENS and an empty DATA TRANSFER.
 inline constexpr Bytes kDataPrefix{"\1\0\1\0", 4};
 
+// The user data of a unit that is that prefix and user data, as nearly all are; nothing when the
+// unit is to be parsed.
+inline std::optional<Bytes> usualUserData(Bytes unit) {
+    if (!unit.starts_with(kDataPrefix))
+        return {};
+    return unit.substr(kDataPrefix.size());
+}
+
 enum class Refusal : std::uint8_t {
     ByUser = 2,
     SelectorUnknown = 0x81,

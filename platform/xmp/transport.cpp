@@ -41,6 +41,18 @@ std::array<char, kPacketHeaderSize> packetHeader(std::size_t tpduSize) {
     return {kVersion, 0, static_cast<char>(size >> 8), static_cast<char>(size)};
 }
 
+std::array<char, kPacketHeaderSize + 1 + kDataHeaderSize> dataHeader(std::size_t segmentSize,
+                                                                     bool endsUnit) {
+    const auto start = packetHeader(1 + kDataHeaderSize + segmentSize);
+    return {start[0],
+            start[1],
+            start[2],
+            start[3],
+            kDataHeaderSize,
+            static_cast<char>(Kind::Data),
+            endsUnit ? kEndMark : '\0'};
+}
+
 std::string parameter(char code, Bytes value) {
     if (value.empty())
         return {};
@@ -113,6 +125,21 @@ std::optional<Tpdu> takePacket(Bytes& stream) {
     return {};
 }
 
+std::optional<Bytes> takeWholeUnit(Bytes& stream) {
+    constexpr std::size_t kCode = kPacketHeaderSize + 1;
+    if (stream.size() < kCode + kDataHeaderSize || stream[0] != kVersion)
+        return {};
+    const std::size_t size = packetSize(stream);
+    const std::size_t start = kCode + octetAt(stream, kPacketHeaderSize);
+    if (size > stream.size() || start < kCode + kDataHeaderSize || start > size ||
+        (octetAt(stream, kCode) & kCodeBits) != static_cast<std::uint8_t>(Kind::Data) ||
+        (stream[kCode + 1] & kEndMark) == 0)
+        return {};
+    const Bytes data = stream.substr(start, size - start);
+    stream.remove_prefix(size);
+    return data;
+}
+
 std::string connectRequest(Bytes callingSelector, Bytes calledSelector) {
     return connectionPacket(Kind::ConnectRequest, kNoReference, kClass0,
                             sizeParameter(kProposedSize) +
@@ -129,19 +156,20 @@ std::string refusal(Bytes peerReference, Reason reason) {
     return connectionPacket(Kind::DisconnectRequest, peerReference, static_cast<char>(reason), {});
 }
 
+void appendData(Queue& output, ber::Writer& unit, std::size_t maxSize) {
+    if (unit.size() > maxSize - 1 - kDataHeaderSize)
+        return appendData(output, unit.bytes(), maxSize);
+    const auto header = dataHeader(unit.size(), true);
+    unit.raw({header.data(), header.size()});
+    output.append(unit.bytes());
+}
+
 void appendData(Queue& output, Bytes unit, std::size_t maxSize) {
     do {
         const Bytes segment = unit.substr(0, maxSize - 1 - kDataHeaderSize);
         unit.remove_prefix(segment.size());
-        const auto start = packetHeader(1 + kDataHeaderSize + segment.size());
-        const char header[] = {start[0],
-                               start[1],
-                               start[2],
-                               start[3],
-                               kDataHeaderSize,
-                               static_cast<char>(Kind::Data),
-                               unit.empty() ? kEndMark : '\0'};
-        output.append({header, sizeof header});
+        const auto header = dataHeader(segment.size(), unit.empty());
+        output.append({header.data(), header.size()});
         output.append(segment);
     } while (!unit.empty());
 }

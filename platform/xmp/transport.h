@@ -1,6 +1,7 @@
 // Transport class 0 (X.224) in the packets of RFC 1006.
 #pragma once
 
+#include "platform/ber/writer.h"
 #include "platform/xmp/queue.h"
 
 #include <optional>
@@ -35,6 +36,10 @@ bool hasPacket(Bytes stream);
 // Nothing when the packet is malformed, or is an error TPDU.
 std::optional<Tpdu> takePacket(Bytes& stream);
 
+// The usual packet: one data TPDU that is a whole service data unit. Takes it and gives its data;
+// for anything else, nothing, with the stream left for takePacket.
+std::optional<Bytes> takeWholeUnit(Bytes& stream);
+
 // The reference of a connect request that has not been read.
 inline constexpr Bytes kNoReference{"\0\0", 2};
 
@@ -47,5 +52,9 @@ std::string refusal(Bytes peerReference, Reason reason);
 
 // One service data unit, in as many segments as it takes.
 void appendData(Queue& output, Bytes unit, std::size_t maxSize);
+
+// The same for the unit that the writer holds, which it uses up: one that fits in one segment
+// takes its header in the writer, and goes to the output in one piece.
+void appendData(Queue& output, ber::Writer& unit, std::size_t maxSize);
 
 } // namespace xmp::transport

@@ -253,9 +253,21 @@ TEST_F(Tree, RepliesNameTheirObjectAsItWasAdded) {
             const Answer answer = manager.get({kBox, instance});
             EXPECT_EQ(answer.result[MP_MANAGED_OBJECT_CLASS], classId(kBox)) << instance;
             EXPECT_EQ(answer.result[MP_MANAGED_OBJECT_INSTANCE], instance) << bits;
+            // A scope's first linked reply is for its base.
+            const Answer scoped = manager.get({kBox, instance, wholeSubtree()});
+            ASSERT_FALSE(scoped.linked.empty()) << instance;
+            EXPECT_TRUE(scoped.linked[0].is(XOM_ID(MP_C_CMIS_GET_RESULT))) << instance;
+            EXPECT_EQ(scoped.linked[0][MP_MANAGED_OBJECT_CLASS], classId(kBox)) << instance;
+            EXPECT_EQ(scoped.linked[0][MP_MANAGED_OBJECT_INSTANCE], instance) << bits;
         }
         EXPECT_EQ(takeTrace().empty(), bits == CA_L_NO_TRACE);
     }
+
+    // A superior in the place of one that has gone.
+    ASSERT_EQ(removeWithSubordinates(thing("b").caRef), 0u);
+    add("c");
+    add("y", "c");
+    EXPECT_EQ(manager.get({kBox, path("c/y")}).result[MP_MANAGED_OBJECT_INSTANCE], path("c/y"));
 }
 
 TEST_F(Tree, RefusesInvalidCalls) {

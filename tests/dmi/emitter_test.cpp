@@ -202,6 +202,32 @@ TEST_F(Emitters, ChangeListSurvivesEveryFailure) {
     EXPECT_THAT(seen, ElementsAre("59 03 02 0A 0E: 30 18 0A 01 01 31 13 " + kLocking));
 }
 
+TEST_F(Emitters, AChangeListThatFailsHalfwayIsLeftAsItWas) {
+    ca_ident_t local{"local", "9", {}};
+    char* list = lockingChange();
+    ca_dmi_bldAttrChngLst(context, &list, &local, nullptr, Public(null()).descriptor());
+    // The front change cannot be encoded, and its turn comes after the locking change's.
+    auto* front = reinterpret_cast<ca_dmi_attrChng_t*>(list);
+    front->attributeId.choice = 3;
+    EXPECT_EQ(ca_dmi_attrValChngNotif(context, source, -1, -1, list, nullptr), 2u);
+    front->attributeId.choice = CA_DMI_LOCAL_FORM;
+    EXPECT_EQ(ca_dmi_attrValChngNotif(context, source, -1, -1, list, nullptr), 0u);
+    EXPECT_THAT(seen,
+                ElementsAre("59 03 02 0A 01: 30 1E 31 1C 30 07 81 01 09 A2 02 05 00 " + kLocking));
+}
+
+TEST_F(Emitters, AChangeTooLargeForTheScratchArrivesWhole) {
+    ca_ident_t local{"local", "9", {}};
+    const std::string large(3000, 'x');
+    const OM_descriptor value = xom::string(0, OM_S_OCTET_STRING, large);
+    EXPECT_EQ(
+        ca_dmi_attrValChngNotifSingle(context, source, -1, -1, nullptr, &local, nullptr, &value),
+        0u);
+    EXPECT_THAT(seen, ElementsAre("59 03 02 0A 01: 30 82 0B CB 31 82 0B C7 30 82 0B C3 81 01 09 "
+                                  "A2 82 0B BC 04 82 0B B8 " +
+                                  toHex(large)));
+}
+
 TEST_F(Emitters, FiltersSeeOnlyWhatANotificationCarries) {
     OM_integer id = 3;
     const std::function<void()> emitters[] = {

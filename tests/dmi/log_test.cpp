@@ -1,7 +1,9 @@
+#include "dmi/log/src/thresholds.h"
 #include "tests/dmi/managed_agent.h"
 #include "usr_caTree.h"
 
 #include <filesystem>
+#include <random>
 
 namespace test {
 namespace {
@@ -226,6 +228,39 @@ TEST_F(Logs, ManyFullWrappingLogsComeToRest) {
     for (int id = 0; id < kLogs; ++id)
         EXPECT_THAT(read(log(integer(id)), kCurrentLogSize).number,
                     testing::AllOf(testing::Gt(0), testing::Le(500)));
+}
+
+// Against a plain search of every threshold at or below what has been reached.
+TEST(Thresholds, EachAlarmIsTakenOnceFromTheHighestReachedDown) {
+    constexpr int kFull = vendral::kFull;
+    std::mt19937 random(7);
+    const auto percent = [&](int most) { return static_cast<int>(random() % (most + 1)); };
+    vendral::Thresholds thresholds;
+    std::array<int, kFull + 1> count{}, sent{};
+    EXPECT_EQ(thresholds.takeHighest(kFull), 0);
+    for (int step = 0; step < 5000; ++step) {
+        if (step % 40 == 0) {
+            const bool keepSent = step % 80 != 0;
+            std::vector<int> percentages;
+            count = {};
+            for (int left = percent(4); left > 0; --left)
+                ++count[percentages.emplace_back(percent(kFull))];
+            for (int p = 0; p <= kFull; ++p)
+                sent[p] = keepSent ? std::min(sent[p], count[p]) : 0;
+            thresholds.assign(percentages, keepSent);
+        }
+        if (step % 300 == 299) {
+            thresholds.rearm();
+            sent = {};
+        }
+        const int reached = percent(kFull + 20);
+        int expected = std::min(reached, kFull);
+        while (expected > 0 && sent[expected] == count[expected])
+            --expected;
+        if (expected > 0)
+            ++sent[expected];
+        ASSERT_EQ(thresholds.takeHighest(reached), expected) << "step " << step;
+    }
 }
 
 } // namespace

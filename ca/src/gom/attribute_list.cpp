@@ -27,12 +27,23 @@ bool putAttribute(const OM_descriptor& id, const OM_descriptor& value, ber::Writ
 
 AttributeList::AttributeList(ca_context_t* context, const Form& form, Reader reader)
     : form_(form), builder_(context), encodes_(reader == Reader::StackOnly) {
-    if (encodes_) {
-        builder_.check(xom::building([&] { answer_.reset(form.result->make().release()); }),
-                       form.noAttributeList);
-    } else {
+    if (!encodes_)
         start(*form.result, MP_ATTRIBUTE_LIST, attributesClass, form.noAttributeList);
-    }
+}
+
+// Attributes gathered as their encodings have their result made only when it is needed: a linked
+// reply takes them without it.
+bool AttributeList::makeResult() {
+    if (!answer_)
+        builder_.check(xom::building([&] { answer_.reset(form_.result->make().release()); }),
+                       form_.noAttributeList);
+    return builder_.ok();
+}
+
+std::optional<ber::Bytes> AttributeList::gathered() const {
+    if (!ok() || !encodes_)
+        return {};
+    return ber::Bytes(encoded_.data(), encoded_.size());
 }
 
 // A value that the stack would refuse takes the way of objects, where it fails as it always has.
@@ -40,9 +51,12 @@ AttributeList::AttributeList(ca_context_t* context, const Form& form, Reader rea
 bool AttributeList::addEncoded(const ca_attribute_t& attribute, const OM_descriptor& value) {
     ber::Writer writer;
     if (putAttribute(attribute.id->priv, value, writer)) {
-        builder_.check(xom::building([&] { encoded_.append(writer.bytes()); }));
+        const ber::Bytes octets = writer.bytes();
+        builder_.check(xom::building([&] { encoded_.append(octets.data(), octets.size()); }));
         return true;
     }
+    if (!makeResult())
+        return true;
     builder_.check(xom::building([&] {
         xom::ObjectPtr list = attributesClass.make();
         list_ = list.get();
@@ -55,7 +69,7 @@ bool AttributeList::addEncoded(const ca_attribute_t& attribute, const OM_descrip
 // The attributes gathered as encodings, each now a value of the list, or the content of a status.
 void AttributeList::addGathered(bool asStatuses) {
     encodes_ = false;
-    ber::Bytes rest = encoded_;
+    ber::Bytes rest(encoded_.data(), encoded_.size());
     while (const auto attribute = ber::takeElement(rest)) {
         const OM_descriptor value =
             xom::string(MP_ATTRIBUTE, OM_S_ENCODING_STRING, attribute->whole);
@@ -135,9 +149,9 @@ void AttributeList::addError(const OM_descriptor* error) {
 }
 
 OM_return_code AttributeList::finish(xom::Handle& answer) {
-    if (ok() && encodes_) {
+    if (ok() && encodes_ && makeResult()) {
         ber::Writer writer;
-        writer.raw(encoded_);
+        writer.raw({encoded_.data(), encoded_.size()});
         writer.wrap(ber::kSet, 0);
         builder_.check(xom::building([&] {
             xom::Object::from(answer_.get())

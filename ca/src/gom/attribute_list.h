@@ -3,8 +3,11 @@
 
 #include "ca/src/builder.h"
 #include "ca/src/gom/subject.h"
+#include "ca/src/inline_vector.h"
+#include "platform/ber/tag.h"
 #include "platform/xom/object.h"
 
+#include <optional>
 #include <string>
 
 namespace quaro {
@@ -67,10 +70,15 @@ public:
     // Gives the answer, unless something has failed.
     OM_return_code finish(xom::Handle& answer);
 
+    // The attributes gathered so far as their encodings, one after the other; none once anything
+    // has failed, or the list has become objects or a list error.
+    std::optional<ber::Bytes> gathered() const;
+
 private:
     void start(xom::KnownClass& answerClass, OM_type listType, xom::KnownClass& listClass,
                const char* line);
     void addStatus(const OM_descriptor& content, const char* line = nullptr);
+    bool makeResult();
 
     bool addEncoded(const ca_attribute_t& attribute, const OM_descriptor& value);
     void addGathered(bool asStatuses);
@@ -81,9 +89,9 @@ private:
     OM_private_object list_ = nullptr; // Inside answer_, and filled in place.
     bool hasErrors_ = false;
     // Until the first error, the attributes of an answer for the stack alone, one after the other.
-    // Its list is then one value of the answer.
+    // Its list is then one value of the answer. The attributes of most objects fit within it.
     bool encodes_ = false;
-    std::string encoded_;
+    InlineVector<char, 512> encoded_;
 };
 
 // Reads every attribute that has a `get`, into a get result or list error. No answer for a class

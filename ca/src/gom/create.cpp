@@ -5,6 +5,7 @@
 #include "ca/src/gom/naming.h"
 #include "ca/src/reply.h"
 #include "ca/src/response.h"
+#include "ca/src/runtime.h"
 #include "ca/src/value.h"
 #include "usr_caGo.h"
 
@@ -238,7 +239,8 @@ OM_return_code ca_gomCreBuildResult(const Subject& subject, xom::Handle& result)
                                           : AttributeList::Reader::StackOnly));
     result = builder.make(XOM_ID(MP_C_CMIS_CREATE_RESULT), {});
     builder.check(printed ? addClassAndInstance(result.get(), subject.node)
-                          : addEncodedClassAndInstance(result.get(), subject.node));
+                          : addEncodedClassAndInstance(result.get(), subject.node,
+                                                       runtimeOf(subject.context).lastSuperior));
 
     const xom::Values list(values.get(), MP_ATTRIBUTE_LIST);
     if (!list.empty()) {

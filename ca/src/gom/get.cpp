@@ -1,6 +1,8 @@
 // The default get method.
+#include "ca/src/encoded.h"
 #include "ca/src/gom/attribute_list.h"
 #include "ca/src/gom/method.h"
+#include "ca/src/mit/name.h"
 #include "ca/src/reply.h"
 #include "ca/src/value.h"
 
@@ -65,10 +67,7 @@ std::string keyOf(OM_private_object attributeId) {
 }
 
 // A repeated identifier is answered once: its repetition has no meaning of its own.
-OM_return_code ca_gomGetSomeAtt(const Subject& subject, OM_private_object idList,
-                                xom::Handle& answer, AttributeList::Reader reader) {
-    const auto form = getForm("GOM GET: Failed add MP_ATTRIBUTE_LIST");
-    AttributeList list(subject.context, form, reader);
+void readSome(const Subject& subject, OM_private_object idList, AttributeList& list) {
     const xom::Values ids(idList, MP_ATTRIBUTE_ID);
     list.check(ids.code());
     std::unordered_set<std::string> named;
@@ -82,7 +81,69 @@ OM_return_code ca_gomGetSomeAtt(const Subject& subject, OM_private_object idList
         else
             ca_gomAddErrorInGetListError(list, MP_E_NO_SUCH_ATTRIBUTE, id->value.object);
     }
-    return list.finish(answer);
+}
+
+void readAll(const Subject& subject, AttributeList& list, AttributeList::Reader reader) {
+    // Attributes gathered as their encodings need no room made: most objects' fit in the list.
+    if (reader == AttributeList::Reader::Anyone) {
+        std::size_t readable = 0;
+        forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
+            readable += attribute.get != nullptr;
+            return true;
+        });
+        list.reserve(readable);
+    }
+    forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
+        readInto(list, subject, attribute);
+        return list.ok();
+    });
+}
+
+const char* const kNoSomeList = "GOM GET: Failed add MP_ATTRIBUTE_LIST";
+const char* const kNoList = "GOM GET: Failed to add MP_ATTRIBUTE_LIST";
+
+// The node's class and instance as the stack writes them, in front of what the writer holds:
+// the class first. False where they take the way of objects.
+bool putClassAndInstance(const Node& node, ber::Writer& writer, std::size_t& instanceSize) {
+    OM_private_object classObj = node.classObj();
+    if (!classObj || !xom::isPrivate(classObj))
+        return false;
+    const std::size_t mark = writer.size();
+    if (!putInstance(node, writer))
+        return false;
+    instanceSize = writer.size() - mark;
+    const xom::Descriptors classForm = xom::Object::from(classObj).values();
+    return classForm.size() == 1 && putIdentifier(classForm[0], writer);
+}
+
+// A linked reply for the stack alone needs no answer object: its result refers to the encodings
+// of its class, instance and list. Empty where the answer takes the way of objects.
+std::optional<OM_return_code> sendGathered(Atom& atom, const Subject& subject,
+                                           const AttributeList& list) try {
+    const std::optional<ber::Bytes> attributes = list.gathered();
+    if (!attributes)
+        return {};
+    ber::Writer writer;
+    writer.raw(*attributes);
+    writer.wrap(ber::kSet, 0);
+    const std::size_t listSize = writer.size();
+    std::size_t instanceSize = 0;
+    if (!putClassAndInstance(*atom.node, writer, instanceSize))
+        return {};
+    const ber::Bytes octets = writer.bytes();
+    const std::size_t classSize = octets.size() - instanceSize - listSize;
+    OM_descriptor result[] = {
+        xom::ofClass(XOM_ID(MP_C_CMIS_GET_RESULT)),
+        xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, octets.substr(0, classSize)),
+        xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING,
+                    octets.substr(classSize, instanceSize)),
+        xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING,
+                    octets.substr(classSize + instanceSize)),
+        xom::kEnd};
+    subject.freeAccess();
+    return giveLinkedAnswer(atom, MP_GET_RESULT, result);
+} catch (const std::bad_alloc&) {
+    return {};
 }
 
 } // namespace
@@ -91,18 +152,9 @@ OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer,
                                AttributeList::Reader reader) {
     if (!subject.moClass().gdmo)
         return OM_SUCCESS;
-    const auto form = getForm("GOM GET: Failed to add MP_ATTRIBUTE_LIST");
+    const auto form = getForm(kNoList);
     AttributeList list(subject.context, form, reader);
-    std::size_t readable = 0;
-    forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
-        readable += attribute.get != nullptr;
-        return true;
-    });
-    list.reserve(readable);
-    forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
-        readInto(list, subject, attribute);
-        return list.ok();
-    });
+    readAll(subject, list, reader);
     return list.finish(answer);
 }
 
@@ -112,12 +164,22 @@ OM_return_code ca_gomGetMethodRsp(Atom& atom, const Subject& subject) {
         return *ended;
     xom::Handle answer;
     OM_private_object idList = xom::subobject(atom.argument(), MP_ATTRIBUTE_ID_LIST);
+    if (!idList && !subject.moClass().gdmo)
+        return finish(atom, subject, nullptr);
     // The answer goes straight to the stack, unless a trace prints it.
     const auto reader = printsReplies(atom.context(), MP_GET_IND)
                             ? AttributeList::Reader::Anyone
                             : AttributeList::Reader::StackOnly;
-    const OM_return_code code = idList ? ca_gomGetSomeAtt(subject, idList, answer, reader)
-                                       : ca_gomGetAllAtt(subject, answer, reader);
+    const auto form = getForm(idList ? kNoSomeList : kNoList);
+    AttributeList list(subject.context, form, reader);
+    if (idList)
+        readSome(subject, idList, list);
+    else
+        readAll(subject, list, reader);
+    if (atom.operation->linked)
+        if (const auto sent = sendGathered(atom, subject, list))
+            return *sent;
+    const OM_return_code code = list.finish(answer);
     return code == OM_SUCCESS ? finish(atom, subject, answer.get()) : fail(atom, subject);
 }
 

@@ -37,11 +37,15 @@ const Method& methodOf(const Atom& atom) {
 }
 
 void traceReceivedAs(const char* label, const Atom& atom) {
+    if (!(atom.context()->trace & CA_L_GOM_IN))
+        return;
     traceMessage(atom.context(), CA_L_GOM_IN, label, "message received for class", atom.argument(),
                  &atom.moClass());
 }
 
 void traceAnswer(const Atom& atom, const OM_descriptor* answer) {
+    if (!(atom.context()->trace & CA_L_GOM_OUT))
+        return;
     traceMessage(atom.context(), CA_L_GOM_OUT, methodOf(atom).label,
                  "message to send out for class", answer, &atom.moClass());
 }
@@ -132,6 +136,13 @@ OM_return_code giveAnswer(Atom& atom, OM_private_object answer) {
     if (answer)
         traceAnswer(atom, answer);
     return respond(atom, answer, Giver::Runtime);
+}
+
+OM_return_code giveLinkedAnswer(Atom& atom, OM_type type, OM_object content) {
+    if (!atom.live || !atom.confirmed())
+        return OM_SUCCESS;
+    traceAnswer(atom, content);
+    return respondLinked(atom, type, content);
 }
 
 void ca_gomProcFail(Atom& atom, Then then) {

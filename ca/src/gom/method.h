@@ -41,6 +41,9 @@ std::optional<OM_return_code> applyFilter(Atom& atom, const Subject& subject);
 // Traces and sends an answer, which may be null, if the operation is confirmed.
 OM_return_code giveAnswer(Atom& atom, OM_private_object answer);
 
+// The same for a linked reply whose parts are encoded already (respondLinked).
+OM_return_code giveLinkedAnswer(Atom& atom, OM_type type, OM_object content);
+
 // Answers with a processing failure, if the operation is confirmed.
 void ca_gomProcFail(Atom& atom, Then then = Then::End);
 

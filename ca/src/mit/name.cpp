@@ -294,19 +294,50 @@ bool putRdns(std::string_view rdns, ber::Writer& writer) {
     return true;
 }
 
-} // namespace
-
-bool putInstance(const Node& node, ber::Writer& writer) {
-    const std::size_t mark = writer.size();
+// The RDNs from the root down to the node; false for a name that the tree keeps whole, whose
+// further AVAs the nodes leave out.
+bool putName(const Node& node, ber::Writer& writer) {
     for (const Node* above = &node; above; above = above->parent) {
         if (above->hasFullName || !putRdns(above->rdn(), writer))
             return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool putInstance(const Node& node, ber::Writer& writer) {
+    const std::size_t mark = writer.size();
+    if (!putName(node, writer))
+        return false;
     writer.wrap(ber::constructed(ber::context(2)), mark);
     return true;
 }
 
-OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node) {
+bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last) try {
+    const std::size_t mark = writer.size();
+    if (const Node* superior = node.parent) {
+        if (last.superior != superior || last.serial != superior->serial) {
+            last.superior = nullptr;
+            ber::Writer above;
+            if (!putName(*superior, above))
+                return false;
+            last.encoded.assign(above.bytes());
+            last.superior = superior;
+            last.serial = superior->serial;
+        }
+        if (node.hasFullName || !putRdns(node.rdn(), writer))
+            return false;
+        writer.raw(last.encoded);
+    }
+    writer.wrap(ber::constructed(ber::context(2)), mark);
+    return true;
+} catch (const std::bad_alloc&) {
+    return false;
+}
+
+OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node,
+                                          SuperiorRdns& last) {
     if (!reply || !xom::isPrivate(reply) || !node.classObj() || !xom::isPrivate(node.classObj()))
         return addClassAndInstance(reply, node);
     xom::Object& target = xom::Object::from(reply);
@@ -315,7 +346,7 @@ OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& n
     if (hasClass && hasInstance)
         return OM_SUCCESS;
     ber::Writer writer;
-    if (!hasInstance && !putInstance(node, writer))
+    if (!hasInstance && !putInstance(node, writer, last))
         return addClassAndInstance(reply, node);
     const std::size_t instanceSize = writer.size();
     const xom::Descriptors classForm = xom::Object::from(node.classObj()).values();

@@ -6,6 +6,7 @@
 #include "platform/xom/object.h"
 
 #include <compare>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,13 +88,25 @@ private:
 // Adds the node's class and instance to a reply, each unless the reply has it.
 OM_return_code addClassAndInstance(OM_private_object reply, const Node& node);
 
+// The RDNs of the superior of the last instance so encoded, in BER: a scope replies for one
+// subordinate after another. A superior is known by its address and its serial.
+struct SuperiorRdns {
+    const Node* superior = nullptr;
+    std::uint64_t serial = 0;
+    std::string encoded;
+};
+
 // The same, as encodings that the stack writes as they stand: no object of the name is made. A
 // public reply, or a name that the tree keeps whole, takes them as objects.
-OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node);
+OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node,
+                                          SuperiorRdns& last);
 
 // The node's distinguished name as the choice of an MP_C_OBJECT_INSTANCE, in the BER that the stack
 // writes for it; false for one that the tree keeps whole, whose further AVAs the nodes leave out.
 bool putInstance(const Node& node, ber::Writer& writer);
+
+// The same, with the superior's RDNs taken from `last` when it holds them, and kept there.
+bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last);
 
 // The same name as InstanceName, made directly as a private MP_C_OBJECT_INSTANCE: a copy of the
 // public form would walk it and look up the class of each part. Throws xom::Refusal.

@@ -1,9 +1,10 @@
 // The emitters of X.730 to X.733. A notification can cause others before it returns, so all that
-// an emitter builds lives on its stack. The encoder consumes what it is given and may fail
-// halfway: it only ever gets copies of the caller's lists.
+// an emitter builds lives on its stack. A record only borrows the caller's lists, and is encoded
+// without being consumed: an encoding that fails halfway leaves the caller its list as it was.
 #include "dmi/hl/src/change_list.h"
 #include "dmi/hl/src/record.h"
 #include "dmi/hl/src/support.h"
+#include "dmi/libasn1/src/encoder.h"
 
 using namespace semtra;
 
@@ -19,50 +20,45 @@ constexpr Traces kChangeTraces{"malloc fails for change info",
                                "fails to encode AttributeValueChangeInfo"};
 constexpr Traces kAlarmTraces{"malloc fails for alarm info", "fails to encode alarm info"};
 
-Asn_buf_cb* copyOf(std::string_view octets) {
-    Asn_buf_cb* copy = nullptr;
-    if (!makeBuffer(copy, octets))
-        throw std::bad_alloc();
-    return copy;
-}
-
-ca_dmi_attributeId_t copyOf(ca_dmi_attributeId_t identifier) {
-    if (identifier.choice == CA_DMI_GLOBAL_FORM)
-        identifier.value.globalForm = copyOf(octetsOf(identifier.value.globalForm));
-    return identifier;
-}
-
-void copyValues(const ca_dmi_attrChng_t& original, ca_dmi_attrChng_t& copy) {
-    copy.oldAttributeValuePresent = original.oldAttributeValuePresent;
-    if (original.oldAttributeValuePresent)
-        copy.oldAttributeValue = copyOf(octetsOf(original.oldAttributeValue));
-    copy.newAttributeValue = copyOf(octetsOf(original.newAttributeValue));
-}
-
-void copyValues(const ca_dmi_attr_t& original, ca_dmi_attr_t& copy) {
-    copy.attributeValue = copyOf(octetsOf(original.attributeValue));
-}
-
+// A caller's list that a record holds for its encoding, and gives back unreleased.
 template <typename Node>
-void copyList(const Node* original, Node*& head) {
-    for (Appender list(head); original; original = original->next) {
-        Node& copy = list.add();
-        copy.attributeId = copyOf(original->attributeId);
-        copyValues(*original, copy);
-    }
-}
+class Lent {
+public:
+    explicit Lent(Node*& link) : link_(link) {}
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+    ~Lent() { link_ = nullptr; }
 
-// The components that ObjectInfo and AttributeValueChangeInfo have in common.
-template <typename Info>
-void describe(Info& info, OM_enumeration sourceIndicator, OM_integer notificationId,
-              const char* text) {
-    info.sourceIndicatorPresent = sourceIndicator >= 0;
-    info.sourceIndicator = std::max(sourceIndicator, 0);
-    info.notificationIdentifierPresent = notificationId >= 0;
-    info.notificationIdentifier = std::max(notificationId, 0);
-    info.additionalTextPresent = text != nullptr;
-    info.additionalText = copyOf(text ? text : "");
-}
+private:
+    Node*& link_;
+};
+
+// The information of an object or change notification. Of all that it holds, it owns only its
+// additional text: the caller's list is lent.
+template <typename Value, ca_dmi_type_index Type>
+class Described {
+public:
+    static constexpr ca_dmi_type_index type = Type;
+
+    Value& operator*() { return value_; }
+    Value* operator->() { return &value_; }
+
+    // The components that ObjectInfo and AttributeValueChangeInfo have in common.
+    void describe(OM_enumeration sourceIndicator, OM_integer notificationId, const char* text) {
+        value_.sourceIndicatorPresent = sourceIndicator >= 0;
+        value_.sourceIndicator = std::max(sourceIndicator, 0);
+        value_.notificationIdentifierPresent = notificationId >= 0;
+        value_.notificationIdentifier = std::max(notificationId, 0);
+        value_.additionalTextPresent = text != nullptr;
+        if (text && !text_.assign(text))
+            throw std::bad_alloc();
+        value_.additionalText = text_.get();
+    }
+
+private:
+    Value value_{};
+    Buffer text_;
+};
 
 struct Emission {
     ca_context_t* context;
@@ -79,18 +75,21 @@ struct Emission {
         if (built != OM_SUCCESS)
             return built;
 
-        std::optional<std::string> encoding;
+        uint8_t scratch[kEncodingScratchSize];
+        std::string overflow;
+        std::optional<std::span<uint8_t>> encoding;
         try {
-            encoding = info.encode();
+            encoding = encodeCopying(dmi_encode_matrix, dmi_decode_matrix, Info::type, &*info,
+                                     scratch, overflow);
         } catch (const std::bad_alloc&) {
             return OM_FUNCTION_DECLINED;
         }
         return encoding ? handOff(information, *encoding) : failure(context, traces.notEncoded);
     }
 
-    OM_return_code handOff(void* information, std::string& encoding) const {
+    OM_return_code handOff(void* information, std::span<uint8_t> encoding) const {
         ca_dmi_event_info_t event{information, static_cast<OM_sint32>(encoding.size()),
-                                  encoding.data(), notification};
+                                  reinterpret_cast<char*>(encoding.data()), notification};
         OM_descriptor eventInfo{OM_NO_MORE_TYPES, CA_DMI_S_EVENT_INFO, {{0, &event}}};
         return ca_notifyUsrRef(context, &notification->eventType, &eventInfo, usrRef);
     }
@@ -111,9 +110,9 @@ OM_return_code emitSingle(ca_context_t* context, ca_gdmo_notif_t* notification, 
 OM_return_code ca_dmi_objectInfoNotif(ca_context_t* context, ca_gdmo_notif_t* notification,
                                       void* usrRef, OM_enumeration sourceIndicator,
                                       OM_integer notificationId, const char* text) {
-    ObjectInfo info;
+    Described<ca_dmi_objectInfo_t, CA_DMI_TYPE_OBJECT_INFO> info;
     return Emission{context, notification, usrRef, kObjectTraces}.run(info, &*info, [&] {
-        describe(*info, sourceIndicator, notificationId, text);
+        info.describe(sourceIndicator, notificationId, text);
         return OM_SUCCESS;
     });
 }
@@ -123,11 +122,11 @@ OM_return_code ca_dmi_changeNotif(ca_context_t* context, ca_gdmo_notif_t* notifi
                                   OM_integer notificationId, char* changes, const char* text) {
     if (!changes)
         return failure(context, "attributeValueChangeDefinition required");
-    ChangeInfo info;
+    Described<ca_dmi_changeInfo_t, CA_DMI_TYPE_CHANGE_INFO> info;
     const OM_return_code code =
         Emission{context, notification, usrRef, kChangeTraces}.run(info, &*info, [&] {
-            describe(*info, sourceIndicator, notificationId, text);
-            copyList(changesOf(changes), info->changeDefinition);
+            info.describe(sourceIndicator, notificationId, text);
+            info->changeDefinition = changesOf(changes);
             return OM_SUCCESS;
         });
     return code == OM_SUCCESS ? ca_dmi_freeAttrChngLst(context, changes) : code;
@@ -138,15 +137,10 @@ OM_return_code ca_dmi_alarmInfoNotif(ca_context_t* context, ca_gdmo_notif_t* not
     if (!alarm)
         return failure(context, "ALARM INFO: probable cause is missing");
     AlarmInfo info;
-    const OM_return_code code =
-        Emission{context, notification, usrRef, kAlarmTraces}.run(info, alarm, [&] {
-            const OM_return_code built = ca_dmi_buildAlarmInfo(context, alarm, &*info);
-            const auto* changes = std::exchange(info->stateChangeDefinition, nullptr);
-            const auto* attributes = std::exchange(info->monitoredAttributes, nullptr);
-            copyList(changes, info->stateChangeDefinition);
-            copyList(attributes, info->monitoredAttributes);
-            return built;
-        });
+    const Lent changes(info->stateChangeDefinition);
+    const Lent attributes(info->monitoredAttributes);
+    const OM_return_code code = Emission{context, notification, usrRef, kAlarmTraces}.run(
+        info, alarm, [&] { return ca_dmi_buildAlarmInfo(context, alarm, &*info); });
     ca_xom_strfree(&alarm->probableCauseEncoding);
     ca_xom_strfree(&alarm->backUpObjectEncoding);
     if (code == OM_SUCCESS) {

@@ -13,6 +13,8 @@ namespace semtra {
 template <typename Value, ca_dmi_type_index Type>
 class Record {
 public:
+    static constexpr ca_dmi_type_index type = Type;
+
     Record() = default;
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;

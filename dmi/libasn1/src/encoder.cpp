@@ -1,4 +1,6 @@
 // The encoder of records.
+#include "dmi/libasn1/src/encoder.h"
+
 #include "dmi/libasn1/src/layout.h"
 #include "dmi/libasn1/src/writer.h"
 
@@ -23,10 +25,14 @@ void reverse(Field head) {
     head.setLink(reversed);
 }
 
+// What the encoder does with the buffers and list nodes of the record.
+enum class Use { Consume, Copy };
+
 class Encoder {
 public:
-    Encoder(const Asn_enc_entry* encodeTable, const Asn_dec_entry* decodeTable, Writer& out)
-        : asn_csm(encodeTable), asn_dsm(decodeTable), out_(out) {}
+    Encoder(const Asn_enc_entry* encodeTable, const Asn_dec_entry* decodeTable, Writer& out,
+            Use use = Use::Consume)
+        : asn_csm(encodeTable), asn_dsm(decodeTable), out_(out), copying_(use == Use::Copy) {}
 
     bool encode(Located value) { return encode(value, tagOf(asn_csm[value.type])); }
 
@@ -37,11 +43,32 @@ private:
     bool constructedContents(Located value);
     bool linkedElements(const Asn_dec_entry& list, Field head);
     bool arrayElements(const Asn_dec_entry& list, Field count);
+    // The contents of a buffer of the record, taken or copied.
+    bool buffer(Field field) {
+        return copying_ ? out_.copy(field.buffer()) : out_.contents(take(field));
+    }
+    bool encoding(Field field, Tag stored, Tag wanted);
 
     const Asn_enc_entry* asn_csm;
     const Asn_dec_entry* asn_dsm;
     Writer& out_;
+    bool copying_;
 };
+
+bool Encoder::encoding(Field field, Tag stored, Tag wanted) {
+    if (!copying_)
+        return out_.encoding(take(field), stored, wanted);
+    if (stored == wanted)
+        return out_.copy(field.buffer());
+    // The writer retags a buffer in place, so it gets a copy of its own.
+    const auto octets = provider::read(field.buffer());
+    Asn_buf_cb* copy = nullptr;
+    if (!octets || !provider::prepend(copy, *octets)) {
+        provider::release(copy);
+        return false;
+    }
+    return out_.encoding(copy, stored, wanted);
+}
 
 bool Encoder::encode(Located value, Tag tag) {
     if (value.type <= 0)
@@ -56,9 +83,9 @@ bool Encoder::encode(Located value, Tag tag) {
     switch (entry.type) {
     case ASN_CODE_CHOICE: return encode({chosenAlternative(asn_dsm, layout, field.word()), inside});
     case ASN_CODE_REFERENCE: return encode({entry.first, inside}, tag);
-    case ASN_CODE_ANY: return out_.contents(take(field));
+    case ASN_CODE_ANY: return buffer(field);
     case ASN_CODE_ENCODED_REFERENCE:
-        return out_.encoding(take(field), entry.first ? tagOf(asn_csm[entry.first]) : tag, tag);
+        return encoding(field, entry.first ? tagOf(asn_csm[entry.first]) : tag, tag);
     default: break;
     }
 
@@ -78,8 +105,11 @@ bool Encoder::primitiveContents(int code, Field field) {
     case ASN_CODE_INLINE_BITS:
         return out_.string(field.octets, field.word()) && out_.octet(*field.unusedBits);
     case ASN_CODE_STRING:
-    case ASN_CODE_OID: return out_.contents(take(field));
-    case ASN_CODE_BITS: return out_.bitString(take(field));
+    case ASN_CODE_OID: return buffer(field);
+    case ASN_CODE_BITS:
+        if (copying_)
+            return out_.copy(field.buffer()) && out_.octet(provider::unusedBits(field.buffer()));
+        return out_.bitString(take(field));
     case ASN_CODE_REAL: return out_.real(field.real());
     case ASN_CODE_NULL: return true;
     default: return false;
@@ -105,6 +135,13 @@ bool Encoder::constructedContents(Located value) {
 
 bool Encoder::linkedElements(const Asn_dec_entry& list, Field head) {
     reverse(head);
+    if (copying_) {
+        bool encoded = true;
+        for (void* node = head.link(); node && encoded; node = linkOf(node).link())
+            encoded = encode(elementIn(asn_dsm, list, Place::record(node)));
+        reverse(head);
+        return encoded;
+    }
     while (void* node = head.link()) {
         if (!encode(elementIn(asn_dsm, list, Place::record(node)))) {
             reverse(head);
@@ -125,6 +162,21 @@ bool Encoder::arrayElements(const Asn_dec_entry& list, Field count) {
 }
 
 } // namespace
+
+std::optional<std::span<uint8_t>> encodeCopying(const Asn_enc_entry* encodeTable,
+                                                const Asn_dec_entry* decodeTable, int32_t type,
+                                                void* record, std::span<uint8_t> scratch,
+                                                std::string& overflow) {
+    if (encodeTable->first != ASN_STATE_RECORD || type <= 0 || scratch.empty())
+        return std::nullopt;
+    Writer out(scratch, static_cast<int32_t>(scratch.size()));
+    Encoder encoder(encodeTable, decodeTable, out, Use::Copy);
+    std::span<uint8_t> octets;
+    if (!encoder.encode({type, Place::record(record)}) || !out.finish(octets, overflow))
+        return std::nullopt;
+    return octets;
+}
+
 } // namespace semtra
 
 int asn_encode(const Asn_enc_entry* encode_table, const Asn_dec_entry* decode_table, int32_t type,

@@ -68,6 +68,27 @@ bool Writer::contents(Asn_buf_cb* buffer) {
     return true;
 }
 
+bool Writer::copy(Asn_buf_cb* buffer) {
+    const int32_t count = provider::length(buffer);
+    if (count == 0)
+        return true;
+    if (std::cmp_greater(count, asn_lftemp) && !flush())
+        return false;
+    if (std::cmp_greater(count, asn_lftemp)) {
+        const auto octets = provider::read(buffer);
+        if (!octets)
+            return false;
+        size_ += count;
+        return provider::prepend(asn_has_buff, *octets);
+    }
+    uint8_t* front = asn_my_temp.data() + asn_lftemp - count;
+    if (asn_mem_prov->srd(buffer, front, -count) != 0 || asn_mem_prov->srd(buffer, nullptr, 0) != 0)
+        return false;
+    size_ += count;
+    asn_lftemp -= count;
+    return true;
+}
+
 bool Writer::bitString(Asn_buf_cb* buffer) {
     const int unused = provider::unusedBits(buffer);
     return contents(buffer) && octet(unused);
@@ -98,6 +119,8 @@ bool Writer::length(int64_t count) {
 }
 
 bool Writer::identifier(Tag tag, bool constructed) {
+    if (tag.number < kHighTagNumber)
+        return octet(tag.tagClass | (constructed ? kConstructed : 0) | tag.number);
     return gather(identifierOctets(tag, constructed).octets());
 }
 
@@ -105,6 +128,23 @@ bool Writer::finish(Asn_buf_cb*& buffer) {
     if (size_ == 0 || !flush() || !provider::join(asn_has_buff, buffer))
         return false;
     buffer = std::exchange(asn_has_buff, nullptr);
+    asn_vbm_restore(&asn_vbm_funcs);
+    return true;
+}
+
+bool Writer::finish(std::span<uint8_t>& octets, std::string& overflow) {
+    if (size_ == 0)
+        return false;
+    if (!asn_has_buff) {
+        octets = asn_my_temp.subspan(asn_lftemp);
+    } else {
+        const std::optional<std::vector<uint8_t>> all =
+            flush() ? provider::read(asn_has_buff) : std::nullopt;
+        if (!all)
+            return false;
+        overflow.assign(all->begin(), all->end());
+        octets = std::span(reinterpret_cast<uint8_t*>(overflow.data()), overflow.size());
+    }
     asn_vbm_restore(&asn_vbm_funcs);
     return true;
 }

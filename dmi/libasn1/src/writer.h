@@ -5,6 +5,8 @@
 #include "dmi/libasn1/src/octets.h"
 #include "usr_caAsnCodec.h"
 
+#include <string>
+
 namespace semtra {
 
 struct Tag {
@@ -31,11 +33,19 @@ public:
     // Octets written so far.
     int64_t size() const { return size_; }
 
-    bool octet(uint8_t value) { return gather({&value, 1}); }
+    bool octet(uint8_t value) {
+        if (asn_lftemp == 0)
+            return gather({&value, 1});
+        asn_my_temp[--asn_lftemp] = value;
+        ++size_;
+        return true;
+    }
     bool integer(int32_t value);
     bool real(double value);
     bool string(const uint8_t* octets, int32_t count);
     bool contents(Asn_buf_cb* buffer);
+    // The octets of a buffer that stays its owner's; it is left rewound.
+    bool copy(Asn_buf_cb* buffer);
     bool bitString(Asn_buf_cb* buffer);
     // A whole encoding that was made under the tag `stored`.
     bool encoding(Asn_buf_cb* buffer, Tag stored, Tag wanted);
@@ -45,6 +55,9 @@ public:
 
     // Hands the output over, in front of what the buffer holds. No output is a failure.
     bool finish(Asn_buf_cb*& buffer);
+    // The output in order: where the scratch holds all of it, there; else copied to `overflow`.
+    // No output is a failure.
+    bool finish(std::span<uint8_t>& octets, std::string& overflow);
 
 private:
     bool gather(Octets octets);

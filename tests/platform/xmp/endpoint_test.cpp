@@ -235,3 +235,40 @@ TEST_F(Peers, ApdusThatBringNoMessageDoNotHoldUpAnother) {
 }
 
 } // namespace
+
+TEST(Addresses, TheLastAddressReadServesOnlyWhileItsOctetsAreTheSame) {
+    const Value sessionless = object(XOM_ID(MP_C_PRESENTATION_ADDRESS),
+                                     {{MP_N_ADDRESSES, text(OM_S_OCTET_STRING, "")},
+                                      {MP_P_SELECTOR, text(OM_S_OCTET_STRING, "rfc1")},
+                                      {MP_T_SELECTOR, text(OM_S_OCTET_STRING, "CMIP")}});
+    const Value wrongClass =
+        object(XOM_ID(MP_C_CONTEXT), {{MP_N_ADDRESSES, text(OM_S_OCTET_STRING, "")},
+                                      {MP_P_SELECTOR, text(OM_S_OCTET_STRING, "rfc1")},
+                                      {MP_S_SELECTOR, text(OM_S_OCTET_STRING, "Prs")},
+                                      {MP_T_SELECTOR, text(OM_S_OCTET_STRING, "CMIP")}});
+    // Each differs from the one before in one part, and some come back.
+    const std::vector<Value> addresses = {
+        agentAddress("127.0.0.1:102"),
+        agentAddress("127.0.0.1:102"),
+        agentAddress("127.0.0.1:103"),
+        agentAddress("[::1]:103"),
+        address("mgr", "[::1]:103"),
+        address("mgr"),
+        agentAddress(),
+        sessionless,
+        agentAddress(),
+        wrongClass,
+        agentAddress("127.0.0.1:"),
+        agentAddress(),
+    };
+    xmp::AddressReader reader;
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        Public given(addresses[i]);
+        const std::optional<xmp::Address> expected = xmp::readAddress(given.object());
+        const xmp::Address* read = reader.read(given.object());
+        ASSERT_EQ(read != nullptr, expected.has_value()) << i;
+        if (read) {
+            EXPECT_EQ(*read, *expected) << i;
+        }
+    }
+}

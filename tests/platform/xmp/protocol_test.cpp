@@ -162,6 +162,75 @@ TEST_F(Protocol, AMalformedLowerLayerAbortsTheAssociation) {
     EXPECT_TRUE(exchange.messages().empty());
 }
 
+// Most units come in one form, which is read in one pass; every other form that the layers allow
+// must come to the same request.
+TEST_F(Protocol, EveryFormOfAUnitGivesTheSameRequest) {
+    const auto longForm = [](const std::string& code, const std::string& hex) {
+        return replaced(sized(code, hex), code + ' ', code + " 82 00 ");
+    };
+    const auto tpkt = [](const std::string& tpdu) {
+        const char size = static_cast<char>(4 + fromHex(tpdu).size());
+        return "03 00 00 " + toHex(&size, 1) + ' ' + tpdu;
+    };
+    const std::string invoke = "02 01 01 02 01 03 " + kGetArgument;
+    const std::string usual = sized("A1", invoke);
+    const std::string inContext = "02 01 07 " + sized("A0", usual);
+    const std::string unit = "01 00 01 00 " + sized("61", value(usual));
+    const std::string cases[] = {
+        data(value(usual)),
+        data(value("A1 80 " + invoke + " 00 00")),
+        data(value(replaced(usual, "A1 ", "A1 81 "))),
+        data(value(sized("A1", "02 02 00 01 02 01 03 " + kGetArgument))),
+        data(sized("30", "06 02 51 01 " + inContext)),
+        data(sized("30", "02 01 07 " + sized("81", usual))),
+        data("30 80 " + inContext + " 00 00"),
+        packet("01 00 01 00 61 80 " + sized("30", inContext) + " 00 00"),
+        packet("01 00 01 00 " +
+               longForm("61", longForm("30", "02 01 07 " + longForm("A0", usual)))),
+        packet("01 02 10 01 01 00 " + sized("61", value(usual))),
+        tpkt("03 F0 80 00 " + unit),
+        replaced(packet(unit), "02 F0 80", "02 F0 00") + packet(""),
+    };
+    std::optional<Value> usualArgument;
+    for (const std::string& each : cases) {
+        for (const bool whole : {false, true}) {
+            xmp::Peer& peer = caller();
+            if (whole) {
+                peer.association.input().append(fromHex(each));
+                while (const auto apdu = peer.association.nextApdu())
+                    exchange.receive(peer, *apdu);
+            } else {
+                EXPECT_EQ(feed(peer, each), "") << each;
+            }
+            ASSERT_EQ(exchange.messages().size(), 1U) << each;
+            const xmp::Message request = take();
+            EXPECT_EQ(request.primitive, MP_GET_IND) << each;
+            const Value argument = valueOf(request.object.get());
+            EXPECT_EQ(argument, usualArgument.value_or(argument)) << each;
+            usualArgument = argument;
+            exchange.respond(request.invokeId, nullptr);
+            EXPECT_EQ(sent(peer), data(value("A2 03 02 01 01"))) << each;
+            EXPECT_TRUE(peer.association.isOpen()) << each;
+        }
+    }
+}
+
+// A unit that fits in one segment is written with its header in place; it must come out as the
+// segments that any other unit is cut into.
+TEST(Transport, AUnitGoesOutInTheSameSegmentsFromAWriter) {
+    constexpr std::size_t kMaxSize = 128;
+    for (const std::size_t size :
+         {std::size_t{0}, kMaxSize - 4, kMaxSize - 3, kMaxSize - 2, 3 * kMaxSize}) {
+        const std::string unit(size, 'u');
+        xmp::Queue expected, written;
+        xmp::transport::appendData(expected, unit, kMaxSize);
+        ber::Writer writer;
+        writer.raw(unit);
+        xmp::transport::appendData(written, writer, kMaxSize);
+        EXPECT_EQ(toHex(written.bytes()), toHex(expected.bytes())) << size;
+    }
+}
+
 TEST_F(Protocol, AnEndlessMessageIsCutOff) {
     xmp::Association& association = caller().association;
     const std::string segment = fromHex("03 00 80 07 02 F0 00") + std::string(0x8000, 'x');
