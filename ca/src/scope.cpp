@@ -192,7 +192,8 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
     walk->baseDepth = base.depth;
     walk->firstLevel = scope->firstLevel;
     walk->lastLevel = scope->lastLevel;
-    walk->workPerObject = workPerObject(*operation);
+    // The base alone is one object in one slice, whatever it costs.
+    walk->workPerObject = scope->lastLevel > 0 ? workPerObject(*operation) : kObjectWork;
     operation->walk = std::move(walk);
     return ca_processScoping(operation);
 }

@@ -109,6 +109,11 @@ OM_descriptor anyValue(OM_type type, const Element& element) {
     return xom::string(type, OM_S_ENCODING_STRING, element.whole);
 }
 
+// What a set carries, which is checked and read without the walk through the schema.
+const Layout& kModifications = layoutOf(XMP_CLASS(MP_C_MODIFICATION_LIST));
+const Layout& kModification = layoutOf(XMP_CLASS(MP_C_MODIFICATION));
+const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
+
 // Decodes into an owner, or only checks where the owner is null.
 class Decoder {
 public:
@@ -251,9 +256,6 @@ private:
     static const Layout& kNames;
     static const Layout& kRdn;
     static const Layout& kAva;
-    static const Layout& kModifications;
-    static const Layout& kModification;
-    static const Layout& kIdentifier;
 
     // The parts of an argument that the runtime reads from their octets: its instances, and its
     // own class and modifications.
@@ -342,9 +344,6 @@ private:
 const Layout& Decoder::kNames = layoutOf(XMP_CLASS(MP_C_DS_DN));
 const Layout& Decoder::kRdn = layoutOf(XMP_CLASS(MP_C_DS_RDN));
 const Layout& Decoder::kAva = layoutOf(XMP_CLASS(MP_C_AVA));
-const Layout& Decoder::kModifications = layoutOf(XMP_CLASS(MP_C_MODIFICATION_LIST));
-const Layout& Decoder::kModification = layoutOf(XMP_CLASS(MP_C_MODIFICATION));
-const Layout& Decoder::kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
 
 // A subobject that has been checked, with a copy of its element. Decoding it again from there
 // meets the limits that its check met.
@@ -446,12 +445,10 @@ std::optional<OM_descriptor> readChoice(OM_private_object choice) {
 
 bool readModifications(OM_private_object list, OMP_modification_reader each, void* reader) {
     const Part* part = partOf(list);
-    const Layout& modifications = layoutOf(XMP_CLASS(MP_C_MODIFICATION_LIST));
-    const auto element = part && &part->layout() == &modifications ? part->element() : std::nullopt;
+    const auto element =
+        part && &part->layout() == &kModifications ? part->element() : std::nullopt;
     if (!element)
         return false;
-    static const Layout& kModification = layoutOf(XMP_CLASS(MP_C_MODIFICATION));
-    static const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
     const Field& modifyOperator = *kModification.fields.begin();
     // The octets were checked when they came: each modification is a sequence of an optional
     // operator, an identifier of one of its forms, and an optional value.
