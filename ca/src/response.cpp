@@ -60,9 +60,16 @@ const char* unbuiltLine(OM_sint primitive, OM_type type, bool fromServiceError) 
     return nullptr;
 }
 
-MP_status sendLinked(Atom& atom, OM_type type, OM_object content, bool fromServiceError = false) {
-    const Wrapper reply(XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT), xom::object(type, content));
-    return send(atom, reply.get(), unbuiltLine(atom.operation->primitive, type, fromServiceError));
+// `value` is the reply's one value: what it carries, by its type.
+MP_status sendLinked(Atom& atom, const OM_descriptor& value, bool fromServiceError = false) {
+    const Wrapper reply(XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT), value);
+    return send(atom, reply.get(),
+                unbuiltLine(atom.operation->primitive, value.type, fromServiceError));
+}
+
+MP_status sendLinked(Atom& atom, OM_type type, OM_private_object content,
+                     bool fromServiceError = false) {
+    return sendLinked(atom, xom::object(type, content), fromServiceError);
 }
 
 OM_return_code sendDefaultFailure(Atom& atom) {
@@ -189,11 +196,11 @@ OM_return_code respond(Atom& atom, OM_private_object answer, Giver giver) {
     return code;
 }
 
-OM_return_code respondLinked(Atom& atom, OM_type type, OM_object content) {
+OM_return_code respondLinked(Atom& atom, const OM_descriptor& value) {
     OM_return_code code = OM_SUCCESS;
     if (atom.live && isExpected(atom)) {
         code = guarded([&] {
-            if (sendLinked(atom, type, content) == MP_E_BAD_RESPONSE)
+            if (sendLinked(atom, value) == MP_E_BAD_RESPONSE)
                 sendFailure(atom);
             return OM_SUCCESS;
         });

@@ -11,9 +11,10 @@ enum class Giver { Application, Runtime };
 // What ca_get_rsp and its siblings do once they have the atom. Nothing happens if it has ended.
 OM_return_code respond(Atom& atom, OM_private_object answer, Giver giver = Giver::Application);
 
-// The same for a linked reply that the runtime made for the stack alone: `content`, of the given
-// type, holds the parts that it has encoded already, and nothing reads it after the stack.
-OM_return_code respondLinked(Atom& atom, OM_type type, OM_object content);
+// The same for a linked reply that the runtime made for the stack alone, from parts that it has
+// encoded already: `value` is what the reply carries, by its type. Nothing reads it after the
+// stack.
+OM_return_code respondLinked(Atom& atom, const OM_descriptor& value);
 
 // Whether an object's action may go on replying after a failure.
 enum class Then { End, AwaitMore };

@@ -1,6 +1,7 @@
 // The walk over the objects that a scope selects.
 #include "ca/src/builder.h"
 #include "ca/src/dispatch.h"
+#include "ca/src/gom/method.h"
 #include "ca/src/response.h"
 #include "ca/src/runtime.h"
 #include "usr_caGo.h"
@@ -75,6 +76,8 @@ OM_return_code ca_processAtomicOperation(Atom& atom) {
     const Operation& operation = *atom.operation;
     const ca_class_t& moClass = atom.moClass();
     void* usrRef = atom.node->usrRef;
+    if (hasDefaultMethod(operation.primitive, moClass))
+        return runDefaultMethod(atom, usrRef);
     if (operation.primitive == MP_GET_IND || operation.primitive == MP_DELETE_IND) {
         const auto method = operation.primitive == MP_GET_IND ? moClass.get : moClass.delete_;
         return method(operation.context, atom.argument(), atom.handle, usrRef);

@@ -15,9 +15,22 @@ xom::KnownClass attributesClass(XOM_OCTETS(MP_C_SETOF_ATTRIBUTE));
 constexpr xmp::Field kValue{MP_ATTRIBUTE_VALUE, xmp::kAnySyntax};
 constexpr std::size_t kUsualAttributeSize = 32;
 
+// A value of any type, as the stack writes it. Most come from the callbacks as their encodings,
+// which it writes as they stand once it knows them for one element.
+bool putValue(const OM_descriptor& value, ber::Writer& writer) {
+    const OM_string& text = value.value.string;
+    if (xom::syntaxOf(value) != OM_S_ENCODING_STRING || text.length == 0 || !text.elements)
+        return xmp::encodeValue(kValue, value, writer);
+    const ber::Bytes octets = xom::view(text);
+    if (!ber::onlyElement(octets))
+        return false;
+    writer.raw(octets);
+    return true;
+}
+
 // An MP_C_ATTRIBUTE as the stack encodes it; false for a value that it refuses.
 bool putAttribute(const OM_descriptor& id, const OM_descriptor& value, ber::Writer& writer) {
-    if (!xmp::encodeValue(kValue, value, writer) || !putIdentifier(id, writer))
+    if (!putValue(value, writer) || !putIdentifier(id, writer))
         return false;
     writer.wrap(ber::kSequence, 0);
     return true;

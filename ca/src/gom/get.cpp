@@ -5,6 +5,8 @@
 #include "ca/src/mit/name.h"
 #include "ca/src/reply.h"
 #include "ca/src/value.h"
+#include "platform/ber/reader.h"
+#include "platform/xmp/codec.h"
 
 #include <string>
 #include <unordered_set>
@@ -104,44 +106,63 @@ const char* const kNoList = "GOM GET: Failed to add MP_ATTRIBUTE_LIST";
 
 // The node's class and instance as the stack writes them, in front of what the writer holds:
 // the class first. False where they take the way of objects.
-bool putClassAndInstance(const Node& node, ber::Writer& writer, std::size_t& instanceSize) {
+bool putClassAndInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last) {
     OM_private_object classObj = node.classObj();
-    if (!classObj || !xom::isPrivate(classObj))
+    if (!classObj || !xom::isPrivate(classObj) || !putInstance(node, writer, last))
         return false;
-    const std::size_t mark = writer.size();
-    if (!putInstance(node, writer))
-        return false;
-    instanceSize = writer.size() - mark;
     const xom::Descriptors classForm = xom::Object::from(classObj).values();
     return classForm.size() == 1 && putIdentifier(classForm[0], writer);
 }
 
-// A linked reply for the stack alone needs no answer object: its result refers to the encodings
-// of its class, instance and list. Empty where the answer takes the way of objects.
+// The tags of a get result and of its list, learnt once from the stack: what it writes for a
+// result whose parts are given as their encodings. Empty unless it writes the class and the
+// instance as they stand, and then the list with a tag in place of its own: the way that the
+// result is written here.
+struct ResultTags {
+    ber::Tag result;
+    ber::Tag list;
+};
+
+std::optional<ResultTags> resultTags() {
+    using namespace std::string_view_literals;
+    constexpr ber::Bytes kClass = "\x06\x01\x01"sv;
+    constexpr ber::Bytes kInstance = "\xa2\x00"sv;
+    constexpr ber::Bytes kList = "\x31\x00"sv;
+    OM_descriptor probe[] = {
+        xom::ofClass(XOM_ID(MP_C_CMIS_GET_RESULT)),
+        xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, kClass),
+        xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING, kInstance),
+        xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING, kList), xom::kEnd};
+    ber::Writer writer;
+    if (!xmp::encodeValue(xmp::objectField(OM_NO_MORE_TYPES, XMP_CLASS(MP_C_CMIS_GET_RESULT)),
+                          xom::object(OM_NO_MORE_TYPES, probe), writer))
+        return {};
+    const auto result = ber::onlyElement(writer.bytes());
+    if (!result || !result->contents.starts_with(std::string(kClass) + std::string(kInstance)))
+        return {};
+    const auto list = ber::onlyElement(result->contents.substr(kClass.size() + kInstance.size()));
+    if (!list || !list->contents.empty() || !list->tag.constructed)
+        return {};
+    return ResultTags{result->tag, list->tag};
+}
+
+// A linked reply for the stack alone needs no answer object: its result is written here whole, as
+// the stack would write it from the encodings of its class, instance and list. Empty where the
+// answer takes the way of objects.
 std::optional<OM_return_code> sendGathered(Atom& atom, const Subject& subject,
                                            const AttributeList& list) try {
+    static const std::optional<ResultTags> kTags = resultTags();
     const std::optional<ber::Bytes> attributes = list.gathered();
-    if (!attributes)
+    if (!kTags || !attributes)
         return {};
     ber::Writer writer;
     writer.raw(*attributes);
-    writer.wrap(ber::kSet, 0);
-    const std::size_t listSize = writer.size();
-    std::size_t instanceSize = 0;
-    if (!putClassAndInstance(*atom.node, writer, instanceSize))
+    writer.wrap(kTags->list, 0);
+    if (!putClassAndInstance(*atom.node, writer, runtimeOf(atom.context()).lastSuperior))
         return {};
-    const ber::Bytes octets = writer.bytes();
-    const std::size_t classSize = octets.size() - instanceSize - listSize;
-    OM_descriptor result[] = {
-        xom::ofClass(XOM_ID(MP_C_CMIS_GET_RESULT)),
-        xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, octets.substr(0, classSize)),
-        xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING,
-                    octets.substr(classSize, instanceSize)),
-        xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING,
-                    octets.substr(classSize + instanceSize)),
-        xom::kEnd};
+    writer.wrap(kTags->result, 0);
     subject.freeAccess();
-    return giveLinkedAnswer(atom, MP_GET_RESULT, result);
+    return giveLinkedAnswer(atom, xom::string(MP_GET_RESULT, OM_S_ENCODING_STRING, writer.bytes()));
 } catch (const std::bad_alloc&) {
     return {};
 }

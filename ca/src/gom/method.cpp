@@ -138,11 +138,15 @@ OM_return_code giveAnswer(Atom& atom, OM_private_object answer) {
     return respond(atom, answer, Giver::Runtime);
 }
 
-OM_return_code giveLinkedAnswer(Atom& atom, OM_type type, OM_object content) {
+OM_return_code runDefaultMethod(Atom& atom, void* usrRef) {
+    return guarded([&] { return start(atom, usrRef); });
+}
+
+OM_return_code giveLinkedAnswer(Atom& atom, const OM_descriptor& value) {
     if (!atom.live || !atom.confirmed())
         return OM_SUCCESS;
-    traceAnswer(atom, content);
-    return respondLinked(atom, type, content);
+    traceAnswer(atom, nullptr); // Its line alone: it prints no objects.
+    return respondLinked(atom, value);
 }
 
 void ca_gomProcFail(Atom& atom, Then then) {

@@ -27,6 +27,9 @@ OM_return_code withAtom(ca_context_t* context, OM_sint32 handle, OM_sint primiti
     });
 }
 
+// What a default method does for an atom that the caller holds already: no look-up by its handle.
+OM_return_code runDefaultMethod(Atom& atom, void* usrRef);
+
 // The trace lines for a message that a method has received.
 void traceReceived(const Atom& atom);
 
@@ -37,8 +40,9 @@ std::optional<OM_return_code> applyFilter(Atom& atom, const Subject& subject);
 // Traces and sends an answer, which may be null, if the operation is confirmed.
 OM_return_code giveAnswer(Atom& atom, OM_private_object answer);
 
-// The same for a linked reply whose parts are encoded already (respondLinked).
-OM_return_code giveLinkedAnswer(Atom& atom, OM_type type, OM_object content);
+// The same for a linked reply whose parts are encoded already (respondLinked). A trace that
+// prints answers has them made as objects instead.
+OM_return_code giveLinkedAnswer(Atom& atom, const OM_descriptor& value);
 
 // Answers with a processing failure, if the operation is confirmed.
 void ca_gomProcFail(Atom& atom, Then then = Then::End);

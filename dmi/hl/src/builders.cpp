@@ -2,6 +2,7 @@
 #include "dmi/hl/src/change_list.h"
 #include "dmi/hl/src/record.h"
 #include "dmi/hl/src/support.h"
+#include "dmi/libasn1/src/provider.h"
 
 using namespace semtra;
 
@@ -93,8 +94,20 @@ OM_return_code ca_dmi_bldAttrLst(ca_context_t* context, ca_dmi_attr_t** list, ca
     });
 }
 
+// What the walk of its type releases, written out for the list that each change notification
+// frees: selector 0 stands for the first alternative, the global form.
 OM_return_code ca_dmi_freeAttrChngLst(ca_context_t*, char* list) {
-    dmi_free_record(CA_DMI_TYPE_CHANGE_DEFINITION, &list);
+    for (ca_dmi_attrChng_t* change = changesOf(list); change;) {
+        ca_dmi_attrChng_t* const next = change->next;
+        if (change->attributeId.choice == 0 || change->attributeId.choice == CA_DMI_GLOBAL_FORM)
+            provider::release(change->attributeId.value.globalForm);
+        if (change->oldAttributeValuePresent)
+            provider::release(change->oldAttributeValue);
+        provider::release(change->newAttributeValue);
+        void* node = change;
+        asn_freemem(&node, sizeof *change);
+        change = next;
+    }
     return OM_SUCCESS;
 }
 
