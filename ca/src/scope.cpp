@@ -119,7 +119,7 @@ std::size_t workPerObject(const Operation& operation) {
             named = xom::count(list, MP_ATTRIBUTE_ID);
     } else if (operation.primitive == MP_SET_IND) {
         if (OM_private_object list = xom::subobject(argument, MP_MODIFICATION_LIST))
-            named = xom::count(list, MP_MODIFICATION);
+            named = countModifications(list);
     }
     return kObjectWork + named;
 }
@@ -194,7 +194,8 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
     walk->baseDepth = base.depth;
     walk->firstLevel = scope->firstLevel;
     walk->lastLevel = scope->lastLevel;
-    walk->workPerObject = workPerObject(*operation);
+    // The base alone is one object in one slice, whatever it costs.
+    walk->workPerObject = scope->lastLevel > 0 ? workPerObject(*operation) : kObjectWork;
     operation->walk = std::move(walk);
     return ca_processScoping(operation);
 }

@@ -36,4 +36,8 @@ std::optional<OM_descriptor> readChoice(OM_private_object choice);
 // another object.
 bool readName(OM_private_object instance, OMP_rdn_reader each, void* reader);
 
+// An MP_C_MODIFICATION_LIST, as OMPreadModifications reads it. False for one that cannot be read
+// so.
+bool readModifications(OM_private_object list, OMP_modification_reader each, void* reader);
+
 } // namespace xmp

@@ -109,6 +109,11 @@ OM_descriptor anyValue(OM_type type, const Element& element) {
     return xom::string(type, OM_S_ENCODING_STRING, element.whole);
 }
 
+// What a set carries, which is checked and read without the walk through the schema.
+const Layout& kModifications = layoutOf(XMP_CLASS(MP_C_MODIFICATION_LIST));
+const Layout& kModification = layoutOf(XMP_CLASS(MP_C_MODIFICATION));
+const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
+
 // Decodes into an owner, or only checks where the owner is null.
 class Decoder {
 public:
@@ -138,6 +143,8 @@ public:
         if (&layout == &kNames)
             return made ? name<true>(element.contents, made, depth)
                         : name<false>(element.contents, nullptr, depth);
+        if (&layout == &kModifications && !made)
+            return modifications(element.contents, depth);
         const Frame frame(frames_);
         if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
             return false;
@@ -214,15 +221,48 @@ private:
         return true;
     }
 
+    // An MP_C_MODIFICATION_LIST, checked as `object` would check it, without its walk through the
+    // schema: every set carries one. Each modification is a sequence of an optional operator, an
+    // identifier of either form and an optional value.
+    bool modifications(Bytes list, int depth) {
+        if (!fits(depth, frames_ + 1))
+            return false;
+        const Field& modification = *kModifications.fields.begin();
+        const Field& modifyOperator = *kModification.fields.begin();
+        const Field& attributeId = *(kModification.fields.begin() + 1);
+        while (!list.empty()) {
+            const auto element = takeDefinite(list);
+            if (!element || !matches(modification, element->tag) || !fits(depth + 1, frames_ + 2))
+                return false;
+            Bytes fields = element->contents;
+            auto next = fields.empty() ? std::nullopt : takeDefinite(fields);
+            if (next && matches(modifyOperator, next->tag)) {
+                if (!primitive(modifyOperator.type, modifyOperator.syntax, next->contents))
+                    return false;
+                next = fields.empty() ? std::nullopt : takeDefinite(fields);
+            }
+            const Field* form = next && matches(attributeId, next->tag)
+                                    ? findField(kIdentifier, next->tag)
+                                    : nullptr;
+            if (!form || !fits(depth + 2, frames_ + 3) ||
+                !primitive(form->type, form->syntax, next->contents))
+                return false;
+            if (!fields.empty() && (!takeDefinite(fields) || !fields.empty()))
+                return false;
+        }
+        return true;
+    }
+
     static const Layout& kNames;
     static const Layout& kRdn;
     static const Layout& kAva;
 
     // The parts of an argument that the runtime reads from their octets: its instances, and its
-    // own class.
+    // own class and modifications.
     static bool isNaming(ClassArc arc, bool ofArgument) {
         return arc == XMP_CLASS(MP_C_OBJECT_INSTANCE) ||
-               (ofArgument && arc == XMP_CLASS(MP_C_OBJECT_CLASS));
+               (ofArgument &&
+                (arc == XMP_CLASS(MP_C_OBJECT_CLASS) || arc == XMP_CLASS(MP_C_MODIFICATION_LIST)));
     }
 
     // The element, without the tag of an explicit field, matches the field.
@@ -401,6 +441,34 @@ std::optional<OM_descriptor> readChoice(OM_private_object choice) {
         return {};
     return field->syntax == kAnySyntax ? anyValue(field->type, *element)
                                        : primitive(field->type, field->syntax, element->contents);
+}
+
+bool readModifications(OM_private_object list, OMP_modification_reader each, void* reader) {
+    const Part* part = partOf(list);
+    const auto element =
+        part && &part->layout() == &kModifications ? part->element() : std::nullopt;
+    if (!element)
+        return false;
+    const Field& modifyOperator = *kModification.fields.begin();
+    // The octets were checked when they came: each modification is a sequence of an optional
+    // operator, an identifier of one of its forms, and an optional value.
+    for (Bytes rest = element->contents; !rest.empty();) {
+        Bytes fields = takeDefinite(rest)->contents;
+        auto next = takeDefinite(fields);
+        std::optional<OM_descriptor> given;
+        if (matches(modifyOperator, next->tag)) {
+            given = primitive(modifyOperator.type, modifyOperator.syntax, next->contents);
+            next = takeDefinite(fields);
+        }
+        const Field* form = findField(kIdentifier, next->tag);
+        const auto identifier = primitive(form->type, form->syntax, next->contents);
+        std::optional<OM_descriptor> value;
+        if (!fields.empty())
+            value = anyValue(MP_ATTRIBUTE_VALUE, *takeDefinite(fields));
+        if (!each(reader, given ? &*given : nullptr, &*identifier, value ? &*value : nullptr))
+            break;
+    }
+    return true;
 }
 
 bool readName(OM_private_object instance, OMP_rdn_reader each, void* reader) {

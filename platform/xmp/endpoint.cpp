@@ -94,7 +94,7 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
                      : exchange_.request(*link, operation, argument, invokeId);
         link->flush();
         limitBacklog(*link);
-        settle(*link);
+        settle(*link, true);
     }
     announceWork();
     return status;
@@ -114,7 +114,7 @@ MP_status Endpoint::respond(OM_sint indication, const OM_descriptor* response, O
     } else {
         link->flush();
         limitBacklog(*link);
-        if (!settle(*link))
+        if (!settle(*link, true))
             status = MP_E_COMMUNICATIONS_PROBLEM;
     }
     announceWork();
@@ -297,7 +297,7 @@ void Endpoint::serveUntilMessage() {
             scheduled_.push_front(&link);
             link.scheduled = true;
         }
-        settle(link);
+        settle(link, true);
     }
 }
 
@@ -406,12 +406,13 @@ Link* Endpoint::call(const Address& destination) {
     return settle(link) ? &link : nullptr;
 }
 
-bool Endpoint::settle(Link& link) {
+bool Endpoint::settle(Link& link, bool accounted) {
     if (link.isFinished()) {
         drop(link);
         return false;
     }
-    account(link);
+    if (!accounted)
+        account(link);
     if (link.awaitedToCatchUp && !link.isBehind()) {
         link.awaitedToCatchUp = false;
         caughtUp_ = true;

@@ -78,8 +78,9 @@ private:
     bool mayCall(const Address& destination);
     Link* call(const Address& destination);
 
-    // Follows up whatever was done to the link; false when that has ended it.
-    bool settle(Link& link);
+    // Follows up whatever was done to the link; false when that has ended it. A link that
+    // limitBacklog has just accounted for need not be again.
+    bool settle(Link& link, bool accounted = false);
     void drop(Link& link);
 
     Address address_;

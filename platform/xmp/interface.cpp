@@ -255,6 +255,10 @@ MP_status OMPreadName(OM_private_object instance, OMP_rdn_reader each, void* rea
     return each && readName(instance, each, reader) ? MP_SUCCESS : MP_E_BAD_ARGUMENT;
 }
 
+MP_status OMPreadModifications(OM_private_object list, OMP_modification_reader each, void* reader) {
+    return each && readModifications(list, each, reader) ? MP_SUCCESS : MP_E_BAD_ARGUMENT;
+}
+
 // clang-format off
 #define SERVICE(name, indication) \
     MP_status mp_##name##_req(OM_private_object session, OM_private_object context, \

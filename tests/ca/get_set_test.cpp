@@ -152,6 +152,33 @@ TEST_F(Attributes, SetAccountsForEveryModificationThatFails) {
     EXPECT_THAT(takeTrace(), ::testing::Not(HasSubstr("message to send out")));
 }
 
+// Unless a trace prints it, a set's answer goes to the stack as encodings; the manager gets the
+// same either way, whether a result or a list error.
+TEST_F(Attributes, SetAnswersAlikeWhetherATracePrintsThemOrNot) {
+    const std::vector<std::vector<Value>> requests{
+        {replace(kOption, integer(5)), modification(MP_T_SET_TO_DEFAULT, kLabel)},
+        {replace(kLabel, graphic("new")), replace(kId, graphic("c")), replace(kUndefined, null()),
+         modification(9, kLabel, null()), replace(kOption, integer(6))}};
+    const auto answers = [&] {
+        std::vector<Value> replies;
+        for (const std::vector<Value>& modifications : requests) {
+            Answer answer = manager.set(b, modifications);
+            EXPECT_TRUE(answer.complete);
+            replies.push_back(answer.result.add(MP_PROBLEM, integer(answer.error)));
+        }
+        return replies;
+    };
+    const std::vector<Value> untraced = answers();
+    EXPECT_EQ(untraced[1][MP_PROBLEM], integer(MP_E_SET_LIST_ERROR));
+    EXPECT_EQ(takeTrace(), "");
+    context.trace = CA_L_GOM_OUT | CA_L_RESPONSE | CA_L_OBJECTS;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(answers(), untraced);
+    const std::string trace = ::testing::internal::GetCapturedStdout();
+    EXPECT_THAT(trace, HasSubstr("MP_ATTRIBUTE_LIST: MP_C_"));
+    EXPECT_THAT(trace, Not(HasSubstr("MP_ATTRIBUTE_LIST: encoding")));
+}
+
 TEST_F(Attributes, FailingSetStopsButStillChecks) {
     const Answer answer =
         manager.set(b, {replace(kLabel, graphic("fail")), replace(kOption, null())});

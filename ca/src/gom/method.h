@@ -16,6 +16,10 @@ OM_return_code invokeAction(Atom& atom, const Subject& subject);
 
 // Set and create from the point where the object has been written; the atom holds the result.
 OM_return_code ca_gomSetRsp(Atom& atom, const Subject& subject);
+
+// The number of modifications in an MP_C_MODIFICATION_LIST, read from a request's octets where it
+// can be.
+std::size_t countModifications(OM_private_object list);
 OM_return_code ca_gomCreSummUp(Atom& atom, const Subject& subject);
 
 // Runs `work` on the atom of a handle. Declined unless that is live and of the primitive.

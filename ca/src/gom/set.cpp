@@ -1,6 +1,7 @@
 // The default set method.
 #include "ca/src/gom/attribute_list.h"
 #include "ca/src/gom/method.h"
+#include "ca/src/reply.h"
 #include "ca/src/value.h"
 
 namespace quaro {
@@ -22,21 +23,58 @@ const AttributeList::Form kSetForm = {&resultClass,
                                       "GOM SET: Failed add MP_SET_INFO_LIST",
                                       "GOM SET: Failed to create MP_C_ATTRIBUTE_ERROR object"};
 
-// An MP_C_MODIFICATION, and what came of it.
+// An MP_C_MODIFICATION, and what came of it. Its values are those of the request, which keeps
+// them.
 struct Modification {
     explicit Modification(OM_private_object object)
-        : attributeId(xom::subobject(object, MP_ATTRIBUTE_ID)),
-          operand(object, MP_ATTRIBUTE_VALUE) {
+        : attributeId(xom::subobject(object, MP_ATTRIBUTE_ID)) {
         const xom::Values given(object, MP_MODIFY_OPERATOR);
         modifyOperator = given.empty() ? MP_T_REPLACE : given[0].value.integer;
+        const xom::Values operands(object, MP_ATTRIBUTE_VALUE);
+        if (!operands.empty())
+            operand = operands[0];
     }
 
-    OM_private_object attributeId;
-    xom::Values operand;
+    // As read from the request's octets.
+    Modification(const OM_descriptor* given, const OM_descriptor& identifier,
+                 const OM_descriptor* value)
+        : identifier(identifier), modifyOperator(given ? given->value.integer : MP_T_REPLACE) {
+        if (value)
+            operand = *value;
+    }
+
+    bool hasOperand() const { return operand.type != OM_NO_MORE_TYPES; }
+
+    OM_private_object attributeId = nullptr; // Or else the one value of the identifier.
+    OM_descriptor identifier = xom::kEnd;
     OM_enumeration modifyOperator;
+    OM_descriptor operand = xom::kEnd;
     ca_attribute_t* attribute = nullptr;
     OM_descriptor result = kEmptyValue; // The new value, or an error status.
 };
+
+// Gives `each` the modifications in turn while it returns true: read from the octets of a
+// request, or else from the objects.
+template <class Each>
+OM_return_code forEachModification(OM_private_object list, Each each) {
+    const OMP_modification_reader read = [](void* reader, const OM_descriptor* given,
+                                            const OM_descriptor* identifier,
+                                            const OM_descriptor* value) -> OM_boolean {
+        Modification modification(given, *identifier, value);
+        return (*static_cast<Each*>(reader))(modification) ? OM_TRUE : OM_FALSE;
+    };
+    if (OMPreadModifications(list, read, &each) == MP_SUCCESS)
+        return OM_SUCCESS;
+    const xom::Values modifications(list, MP_MODIFICATION);
+    if (modifications.code() != OM_SUCCESS)
+        return modifications.code();
+    for (const OM_descriptor& next : modifications) {
+        Modification modification(next.value.object);
+        if (!each(modification))
+            break;
+    }
+    return OM_SUCCESS;
+}
 
 OM_uint32 permissionFor(OM_enumeration modifyOperator) {
     switch (modifyOperator) {
@@ -59,13 +97,15 @@ std::optional<OM_enumeration> objectionTo(const Modification& modification) {
         return MP_E_INVALID_OPERATOR;
     if (!attribute->set)
         return MP_E_INVALID_OPERATION;
-    if (modification.operand.empty() && modification.modifyOperator != MP_T_SET_TO_DEFAULT)
+    if (!modification.hasOperand() && modification.modifyOperator != MP_T_SET_TO_DEFAULT)
         return MP_E_INVALID_ATTRIBUTE_VALUE;
     return {};
 }
 
 OM_return_code apply(const Subject& subject, Modification& modification, bool confirmed) {
-    const AttributeLookup found = ca_gomFindAttId(subject.moClass(), modification.attributeId);
+    const AttributeLookup found = modification.attributeId
+                                      ? ca_gomFindAttId(subject.moClass(), modification.attributeId)
+                                      : findAttribute(subject.moClass(), modification.identifier);
     if (found.code != OM_SUCCESS)
         return found.code;
     modification.attribute = found.attribute;
@@ -74,60 +114,70 @@ OM_return_code apply(const Subject& subject, Modification& modification, bool co
         return OM_SUCCESS;
     }
     // The callback has a copy of its own: the request keeps its values.
-    OM_descriptor operand[] = {modification.operand.empty() ? xom::kEnd : modification.operand[0],
-                               xom::kEnd};
+    OM_descriptor operand[] = {modification.operand, xom::kEnd};
     return subject.set(*found.attribute, modification.modifyOperator,
-                       modification.operand.empty() ? nullptr : operand, modification.result,
+                       modification.hasOperand() ? operand : nullptr, modification.result,
                        confirmed ? found.definingClass : nullptr);
 }
 
 void ca_gomAddErrorInSetListError(AttributeList& list, const Modification& modification) {
     const OM_enumeration status = modification.result.value.enumeration;
     const bool blamesOperator = status == MP_E_INVALID_OPERATION || status == MP_E_INVALID_OPERATOR;
+    const Wrapper identifier(XOM_ID(MP_C_ATTRIBUTE_ID), modification.identifier);
     const OM_descriptor error[] = {
         xom::ofClass(XOM_ID(MP_C_ATTRIBUTE_ERROR)), xom::enumeration(MP_ERROR_STATUS, status),
-        xom::object(MP_ATTRIBUTE_ID, modification.attributeId),
+        xom::object(MP_ATTRIBUTE_ID,
+                    modification.attributeId ? modification.attributeId : identifier.get()),
         blamesOperator ? xom::integer(MP_MODIFY_OPERATOR, modification.modifyOperator) : xom::kEnd,
         xom::kEnd};
     list.addError(error);
 }
 
-OM_return_code ca_gomSetConf(const Subject& subject, const xom::Values& modifications,
+OM_return_code ca_gomSetConf(const Subject& subject, OM_private_object modifications,
                              xom::Handle& answer) {
-    AttributeList list(subject.context, kSetForm);
-    for (const auto* next = modifications.begin(); next != modifications.end() && list.ok();
-         ++next) {
-        Modification modification(next->value.object);
-        if (const OM_return_code code = apply(subject, modification, true))
-            return code;
+    // The answer goes straight to the stack, unless a trace prints it or a hook is given it.
+    const auto reader =
+        accessHooks(subject.moClass()).write || printsReplies(subject.context, MP_SET_IND)
+            ? AttributeList::Reader::Anyone
+            : AttributeList::Reader::StackOnly;
+    AttributeList list(subject.context, kSetForm, reader);
+    OM_return_code code = OM_SUCCESS;
+    const OM_return_code read = forEachModification(modifications, [&](Modification& modification) {
+        if (!list.ok())
+            return false;
+        code = apply(subject, modification, true);
+        if (code != OM_SUCCESS)
+            return false;
         if (isErrorStatus(modification.result))
             ca_gomAddErrorInSetListError(list, modification);
         else
             list.addValue(*modification.attribute, modification.result);
-    }
-    return list.finish(answer);
+        return true;
+    });
+    if (read != OM_SUCCESS)
+        return read;
+    return code != OM_SUCCESS ? code : list.finish(answer);
 }
 
-OM_return_code ca_gomSetUnConf(const Subject& subject, const xom::Values& modifications) {
-    for (const OM_descriptor& next : modifications) {
-        Modification modification(next.value.object);
-        if (const OM_return_code code = apply(subject, modification, false))
-            return code;
+OM_return_code ca_gomSetUnConf(const Subject& subject, OM_private_object modifications) {
+    OM_return_code code = OM_SUCCESS;
+    const OM_return_code read = forEachModification(modifications, [&](Modification& modification) {
+        code = apply(subject, modification, false);
+        if (code != OM_SUCCESS)
+            return false;
         if (modification.attribute)
             releaseValue(*modification.attribute, modification.result);
-    }
-    return OM_SUCCESS;
+        return true;
+    });
+    return read != OM_SUCCESS ? read : code;
 }
 
 OM_return_code update(Atom& atom, const Subject& subject) {
     OM_private_object list = xom::subobject(atom.argument(), MP_MODIFICATION_LIST);
     if (!list)
         return OM_SUCCESS;
-    const xom::Values modifications(list, MP_MODIFICATION);
-    if (modifications.code() != OM_SUCCESS)
-        return modifications.code();
-    return atom.confirmed() ? ca_gomSetConf(subject, modifications, atom.result)
-                            : ca_gomSetUnConf(subject, modifications);
+    return atom.confirmed() ? ca_gomSetConf(subject, list, atom.result)
+                            : ca_gomSetUnConf(subject, list);
 }
 
 OM_return_code callWriteHook(const Atom& atom, const Subject& subject) {
@@ -160,6 +210,19 @@ OM_return_code ca_gomSetMethodRsp(Atom& atom, const Subject& subject) {
         return OM_SUCCESS;
     atom.accessState = AccessState::Idle;
     return fail(atom, subject);
+}
+
+std::size_t countModifications(OM_private_object list) {
+    std::size_t count = 0;
+    const OMP_modification_reader counter = [](void* reader, const OM_descriptor*,
+                                               const OM_descriptor*,
+                                               const OM_descriptor*) -> OM_boolean {
+        ++*static_cast<std::size_t*>(reader);
+        return OM_TRUE;
+    };
+    return OMPreadModifications(list, counter, &count) == MP_SUCCESS
+               ? count
+               : xom::count(list, MP_MODIFICATION);
 }
 
 OM_return_code ca_gomSetRsp(Atom& atom, const Subject& subject) {

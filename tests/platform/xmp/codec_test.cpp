@@ -260,6 +260,63 @@ TEST_F(Codec, NamesAreCheckedAsTheyAreDecoded) {
     }
 }
 
+// A set's modifications are checked as they come and read from their octets: what is read is what
+// the objects hold.
+TEST_F(Codec, ModificationsAreCheckedAndReadFromTheirOctets) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"30 06 80 01 2A 02 01 05", true},                // no operator
+        {"30 09 82 01 01 81 01 05 02 01 07", true},       // an operator, a local form
+        {"30 06 82 01 03 81 01 05", true},                // no value
+        {"30 06 81 01 05 82 01 01", true},                // a value tagged as an operator
+        {"30 03 80 01 2A 30 06 82 01 02 80 01 2B", true}, // two
+        {"30 00", false},                                 // empty
+        {"30 03 82 01 00", false},                        // no identifier
+        {"31 03 80 01 2A", false},                        // a set for a sequence
+        {"30 03 A0 01 2A", false},                        // a constructed identifier
+        {"30 03 80 01 AA", false},                        // an unfinished identifier
+        {"30 05 82 00 80 01 2A", false},                  // an empty operator
+        {"30 09 82 01 01 82 01 01 81 01 05", false},      // two operators
+        {"30 06 02 01 05 80 01 2A", false},               // the value first
+        {"30 08 80 01 2A 02 01 05 05 00", false},         // two values
+        {"30 05 80 01 2A 02 01", false},                  // cut short
+    };
+    const auto lengthOf = [](std::size_t length) {
+        return toHex(std::string(1, static_cast<char>(length)));
+    };
+    using Read = std::tuple<Value, Value, Value>; // Operator, identifier, value; Value() if absent.
+    const auto reader = [](void* into, const OM_descriptor* given, const OM_descriptor* identifier,
+                           const OM_descriptor* value) -> OM_boolean {
+        static_cast<std::vector<Read>*>(into)->emplace_back(given ? valueOf(*given) : Value(),
+                                                            valueOf(*identifier),
+                                                            value ? valueOf(*value) : Value());
+        return OM_TRUE;
+    };
+    for (const auto& [list, sound] : cases) {
+        const std::size_t length = fromHex(list).size();
+        const std::string hex =
+            "30 " + lengthOf(length + 7) + " 81 01 07 A2 00 AC " + lengthOf(length) + " " + list;
+        const Value decoded = decode(XOM_ID(MP_C_CMIS_SET_ARGUMENT), hex);
+        EXPECT_EQ(static_cast<bool>(decoded), sound) << hex;
+        const auto argument = xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_SET_ARGUMENT), fromHex(hex));
+        ASSERT_EQ(argument != nullptr, sound) << hex;
+        if (!sound)
+            continue;
+        EXPECT_EQ(encode(decoded), toHex(fromHex(hex)));
+        OM_private_object modifications = xom::subobject(argument.get(), MP_MODIFICATION_LIST);
+        std::vector<Read> read;
+        ASSERT_EQ(OMPreadModifications(modifications, reader, &read), MP_SUCCESS) << hex;
+        std::vector<Read> held;
+        for (const Value& each : valueOf(modifications).all(MP_MODIFICATION)) {
+            const Value& id = each[MP_ATTRIBUTE_ID];
+            held.emplace_back(each[MP_MODIFY_OPERATOR],
+                              id[MP_GLOBAL_FORM] ? id[MP_GLOBAL_FORM] : id[MP_LOCAL_FORM],
+                              each[MP_ATTRIBUTE_VALUE]);
+        }
+        EXPECT_EQ(read, held) << hex;
+    }
+}
+
 TEST_F(Codec, DepthAndNumberOfObjectsAreBounded) {
     const auto decodes = [](const std::string& opening, std::size_t count, std::size_t closings) {
         std::string octets = fromHex("AA 80");

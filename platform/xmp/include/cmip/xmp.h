@@ -292,13 +292,20 @@ MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 i
  * OMPreadChoice gives the one value of a choice of a primitive alternative, such as the form of an
  * MP_C_OBJECT_CLASS. OMPreadName reads an MP_C_OBJECT_INSTANCE that holds a distinguished name:
  * `each` is given the attribute identifier and the value of the first AVA of each RDN in turn, and
- * whether the RDN has further AVAs, and returns OM_FALSE to stop. The values are those that the
- * objects would hold; their strings lie in the object read.
+ * whether the RDN has further AVAs, and returns OM_FALSE to stop. OMPreadModifications reads an
+ * MP_C_MODIFICATION_LIST: `each` is given each modification in turn, its MP_MODIFY_OPERATOR and
+ * MP_ATTRIBUTE_VALUE (null where absent) and the one value of its MP_C_ATTRIBUTE_ID, and returns
+ * OM_FALSE to stop. The values are those that the objects would hold; their strings lie in the
+ * object read.
  */
 typedef OM_boolean (*OMP_rdn_reader)(void* reader, const OM_descriptor* type,
                                      const OM_descriptor* value, OM_boolean furtherAvas);
+typedef OM_boolean (*OMP_modification_reader)(void* reader, const OM_descriptor* modifyOperator,
+                                              const OM_descriptor* attributeId,
+                                              const OM_descriptor* value);
 MP_status OMPreadChoice(OM_private_object choice, OM_descriptor* value);
 MP_status OMPreadName(OM_private_object instance, OMP_rdn_reader each, void* reader);
+MP_status OMPreadModifications(OM_private_object list, OMP_modification_reader each, void* reader);
 
 #ifdef __cplusplus
 }
