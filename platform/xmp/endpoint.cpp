@@ -367,8 +367,14 @@ void Endpoint::announceWork() {
 }
 
 Link* Endpoint::linkTo(const Address& destination) {
-    if (const auto found = outgoing_.find(destination); found != outgoing_.end()) {
-        Link& link = *found->second;
+    // A discriminator forwards its reports to the same manager again and again.
+    Link* kept = lastLink_ && destination == lastDestination_ ? lastLink_ : nullptr;
+    if (!kept) {
+        if (const auto found = outgoing_.find(destination); found != outgoing_.end())
+            kept = found->second;
+    }
+    if (kept) {
+        Link& link = *kept;
         // An application may report any number of events before it waits again.
         if (link.association.isEstablishing()) {
             link.transfer();
@@ -376,11 +382,22 @@ Link* Endpoint::linkTo(const Address& destination) {
         }
         if (settle(link)) {
             if (link.takesRequests())
-                return &link;
-            outgoing_.erase(found);
+                return keep(destination, link);
+            outgoing_.erase(destination);
+            lastLink_ = nullptr;
         }
     }
-    return destination.isLocal() || mayCall(destination) ? call(destination) : nullptr;
+    Link* const called =
+        destination.isLocal() || mayCall(destination) ? call(destination) : nullptr;
+    return called ? keep(destination, *called) : nullptr;
+}
+
+Link* Endpoint::keep(const Address& destination, Link& link) {
+    if (lastLink_ != &link) {
+        lastDestination_ = destination;
+        lastLink_ = &link;
+    }
+    return &link;
 }
 
 // Trying a TCP address is dear, and an agent may have a flood of events for an absent manager.
@@ -402,6 +419,7 @@ Link* Endpoint::call(const Address& destination) {
                                      std::move(connection), poller_);
     link.destination = destination;
     outgoing_[destination] = &link;
+    lastLink_ = nullptr;
     link.flush();
     return settle(link) ? &link : nullptr;
 }
@@ -441,6 +459,8 @@ void Endpoint::drop(Link& link) {
     }
     if (deferred_ == &link)
         deferred_ = nullptr;
+    if (lastLink_ == &link)
+        lastLink_ = nullptr;
     std::erase(scheduled_, &link);
     links_.remove_if([&](const Link& each) { return &each == &link; });
 }

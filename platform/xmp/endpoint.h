@@ -75,6 +75,7 @@ private:
     void lingerWhile(bool (*busy)(const Link&), Clock::duration limit);
 
     Link* linkTo(const Address& destination);
+    Link* keep(const Address& destination, Link& link);
     bool mayCall(const Address& destination);
     Link* call(const Address& destination);
 
@@ -95,6 +96,8 @@ private:
     Exchange exchange_;
     std::list<Link> links_;
     std::map<Address, Link*> outgoing_;
+    Link* lastLink_ = nullptr; // The link found last, to lastDestination_; none once it has gone.
+    Address lastDestination_;
     std::map<Address, Attempts> attempts_;
     std::deque<Link*> scheduled_;
     Link* deferred_ = nullptr; // It has linked replies that wait for more to join them.

@@ -123,6 +123,31 @@ TEST_F(Peers, EventsThatPileUpAreRefusedAndTheEarlierOnesKept) {
     EXPECT_EQ(report(), MP_SUCCESS);
 }
 
+TEST_F(Peers, AReportAfterItsManagerHasGoneAndComeBackTakesTheNewLink) {
+    start();
+    const Value at = address("relay");
+    Public event(eventReportArgument(kObject, "1"));
+    const auto reportTo = [&](Station& manager) {
+        OM_sint32 invokeId = 0;
+        const auto status = agent->request(
+            addressOf(at), xmp::cmip::operationFor(MP_EVENT_REPORT_IND, MP_T_NON_CONFIRMED),
+            event.object(), invokeId);
+        std::optional<Received> message;
+        for (int round = 0; round < kPatience && !message; ++round) {
+            agent->wait(0);
+            message = manager.receive(0);
+        }
+        return status == MP_SUCCESS && message.has_value();
+    };
+    for (int time = 0; time < 2; ++time) {
+        std::optional<Station> manager(std::in_place, at);
+        EXPECT_TRUE(reportTo(*manager) && reportTo(*manager)) << time;
+        manager.reset();
+        for (int round = 0; round < 100; ++round)
+            agent->wait(0);
+    }
+}
+
 TEST_F(Peers, ConfirmationsDoNotQueueBehindTheRequestsOfOthers) {
     constexpr int kEach = 20;
     start();
