@@ -26,7 +26,8 @@ namespace xom {
 namespace recycling {
 
 // AddressSanitizer must see the end of every block.
-inline constexpr int kMaxSpares = XOM_RECYCLES ? 64 : 0;
+inline constexpr bool kRecycles = XOM_RECYCLES;
+inline constexpr int kUsualSpares = 64;
 
 struct Block {
     Block* next;
@@ -38,38 +39,38 @@ struct Spares {
     bool started = false;
 };
 
-// A thread's spare blocks of one size. They have no destructor, since blocks may end later than
-// any that they could have: the permit frees them when the thread ends, and from then on blocks
-// go straight back to the heap.
+// A thread's spare blocks of one size, at most `kMost` of them. They have no destructor, since
+// blocks may end later than any that they could have: the permit frees them when the thread ends,
+// and from then on blocks go straight back to the heap.
 // The libraries are loaded with the program, so their few bytes of it are reached directly.
-template <std::size_t kSize>
+template <std::size_t kSize, int kMost>
 [[gnu::tls_model("initial-exec")]] inline constinit thread_local Spares spares;
 
-template <std::size_t kSize>
+template <std::size_t kSize, int kMost>
 struct Permit {
-    Permit() { spares<kSize>.room = kMaxSpares; }
+    Permit() { spares<kSize, kMost>.room = kRecycles ? kMost : 0; }
     ~Permit() {
-        Spares& own = spares<kSize>;
+        Spares& own = spares<kSize, kMost>;
         while (own.first)
             ::operator delete(std::exchange(own.first, own.first->next));
         own.room = 0;
     }
 };
 
-template <std::size_t kSize>
+template <std::size_t kSize, int kMost = kUsualSpares>
 void* take() {
-    Spares& own = spares<kSize>;
+    Spares& own = spares<kSize, kMost>;
     if (!std::exchange(own.started, true))
-        thread_local const Permit<kSize> permit;
+        thread_local const Permit<kSize, kMost> permit;
     if (!own.first)
         return ::operator new(kSize);
     ++own.room;
     return std::exchange(own.first, own.first->next);
 }
 
-template <std::size_t kSize>
+template <std::size_t kSize, int kMost = kUsualSpares>
 void give(void* block) {
-    Spares& own = spares<kSize>;
+    Spares& own = spares<kSize, kMost>;
     if (own.room == 0)
         return ::operator delete(block);
     --own.room;
