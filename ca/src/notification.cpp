@@ -103,16 +103,9 @@ std::pair<OM_descriptor, OM_descriptor> SourceName::rdn(std::size_t position) co
 }
 
 std::optional<SourceName::Encodings> SourceName::encodings() {
-    const Node& node = *asNode(caRef_);
-    const OM_private_object classObj = node.classObj();
-    if (!classObj || !xom::isPrivate(classObj))
-        return std::nullopt;
-    const xom::Descriptors classForm = xom::Object::from(classObj).values();
     encoded_.rewind();
-    if (!putInstance(node, encoded_))
-        return std::nullopt;
-    const std::size_t instanceSize = encoded_.size();
-    if (classForm.size() != 1 || !putIdentifier(classForm[0], encoded_))
+    std::size_t instanceSize = 0;
+    if (!putClassAndInstance(*asNode(caRef_), encoded_, nullptr, instanceSize))
         return std::nullopt;
     const std::string_view both = encoded_.bytes();
     const std::size_t classSize = both.size() - instanceSize;

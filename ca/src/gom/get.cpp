@@ -104,20 +104,6 @@ void readAll(const Subject& subject, AttributeList& list, AttributeList::Reader 
 const char* const kNoSomeList = "GOM GET: Failed add MP_ATTRIBUTE_LIST";
 const char* const kNoList = "GOM GET: Failed to add MP_ATTRIBUTE_LIST";
 
-// The node's class and instance as the stack writes them, in front of what the writer holds:
-// the class first. `instanceSize` is then the size of the instance's encoding. False where they
-// take the way of objects.
-bool putClassAndInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last,
-                         std::size_t& instanceSize) {
-    OM_private_object classObj = node.classObj();
-    const std::size_t before = writer.size();
-    if (!classObj || !xom::isPrivate(classObj) || !putInstance(node, writer, last))
-        return false;
-    instanceSize = writer.size() - before;
-    const xom::Descriptors classForm = xom::Object::from(classObj).values();
-    return classForm.size() == 1 && putIdentifier(classForm[0], writer);
-}
-
 // The tags of a get result and of its list, learnt once from the stack: what it writes for a
 // result whose parts are given as their encodings. Empty unless it writes the class and the
 // instance as they stand, and then the list with a tag in place of its own: the way that the
@@ -163,7 +149,7 @@ std::optional<OM_return_code> sendGathered(Atom& atom, const Subject& subject,
     writer.raw(*attributes);
     writer.wrap(kTags->list, 0);
     std::size_t instanceSize = 0;
-    if (!putClassAndInstance(*atom.node, writer, runtimeOf(atom.context()).lastSuperior,
+    if (!putClassAndInstance(*atom.node, writer, &runtimeOf(atom.context()).lastSuperior,
                              instanceSize))
         return {};
     writer.wrap(kTags->result, 0);
@@ -189,7 +175,7 @@ std::optional<OM_return_code> sendSingle(Atom& atom, const Subject& subject,
     Runtime& runtime = runtimeOf(atom.context());
     std::size_t instanceSize = 0;
     if (runtime.addMocAndMoi &&
-        !putClassAndInstance(*atom.node, writer, runtime.lastSuperior, instanceSize))
+        !putClassAndInstance(*atom.node, writer, &runtime.lastSuperior, instanceSize))
         return {};
     const ber::Bytes octets = writer.bytes();
     const std::size_t classSize = octets.size() - listSize - instanceSize;

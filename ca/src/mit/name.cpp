@@ -336,6 +336,18 @@ bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last) try 
     return false;
 }
 
+bool putClassAndInstance(const Node& node, ber::Writer& writer, SuperiorRdns* last,
+                         std::size_t& instanceSize) {
+    OM_private_object classObj = node.classObj();
+    const std::size_t before = writer.size();
+    if (!classObj || !xom::isPrivate(classObj) ||
+        !(last ? putInstance(node, writer, *last) : putInstance(node, writer)))
+        return false;
+    instanceSize = writer.size() - before;
+    const xom::Descriptors classForm = xom::Object::from(classObj).values();
+    return classForm.size() == 1 && putIdentifier(classForm[0], writer);
+}
+
 OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node,
                                           SuperiorRdns& last) {
     if (!reply || !xom::isPrivate(reply) || !node.classObj() || !xom::isPrivate(node.classObj()))

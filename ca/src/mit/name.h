@@ -108,6 +108,12 @@ bool putInstance(const Node& node, ber::Writer& writer);
 // The same, with the superior's RDNs taken from `last` when it holds them, and kept there.
 bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last);
 
+// The node's class and instance as the stack writes them, in front of what the writer holds:
+// the class first. `instanceSize` is then the size of the instance's encoding. False where they
+// take the way of objects. With `last`, as putInstance with it.
+bool putClassAndInstance(const Node& node, ber::Writer& writer, SuperiorRdns* last,
+                         std::size_t& instanceSize);
+
 // The same name as InstanceName, made directly as a private MP_C_OBJECT_INSTANCE: a copy of the
 // public form would walk it and look up the class of each part. Throws xom::Refusal.
 xom::ObjectPtr instanceObjectOf(const Node& node);
