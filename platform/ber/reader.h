@@ -65,21 +65,26 @@ struct Header {
     std::size_t length; // kIndefinite only in a constructed element.
 };
 
+// Most headers: a tag below 31 and a length below 128, one octet each, with the contents all
+// there. Nothing is taken from any other.
+inline std::optional<Header> takeShortHeader(Bytes& input) {
+    if (input.size() < 2)
+        return {};
+    const std::uint8_t first = octetAt(input, 0);
+    const std::uint8_t length = octetAt(input, 1);
+    if ((first & kLongTagNumber) == kLongTagNumber || length >= kMoreBit ||
+        length > input.size() - 2)
+        return {};
+    input.remove_prefix(2);
+    return Header{{static_cast<TagClass>(first & kClassBits), (first & kConstructedBit) != 0,
+                   static_cast<std::uint32_t>(first & kLongTagNumber)},
+                  length};
+}
+
 // Also checks that contents of a definite length are all there.
 inline std::optional<Header> takeHeader(Bytes& input) {
-    // Most headers are a tag below 31 and a length below 128, one octet each.
-    if (input.size() >= 2) {
-        const std::uint8_t first = octetAt(input, 0);
-        const std::uint8_t length = octetAt(input, 1);
-        if ((first & kLongTagNumber) != kLongTagNumber && length < kMoreBit &&
-            length <= input.size() - 2) {
-            input.remove_prefix(2);
-            return Header{{static_cast<TagClass>(first & kClassBits),
-                           (first & kConstructedBit) != 0,
-                           static_cast<std::uint32_t>(first & kLongTagNumber)},
-                          length};
-        }
-    }
+    if (const auto header = takeShortHeader(input))
+        return header;
     Bytes rest = input;
     const auto tag = takeTag(rest);
     const auto length = tag ? takeLength(rest) : std::nullopt;

@@ -31,21 +31,15 @@ constexpr std::uint8_t kMaxUnusedBits = 7;
 // Inline, as most elements come this way.
 [[gnu::always_inline]] inline std::optional<Element> takeDefinite(Bytes& input) {
     // Most elements have a tag below 31 and fewer than 128 octets of contents.
-    if (input.size() < 2)
-        return takeAnyDefinite(input);
-    const std::uint8_t first = ber::octetAt(input, 0);
-    const std::uint8_t length = ber::octetAt(input, 1);
-    if ((first & ber::kLongTagNumber) == ber::kLongTagNumber || length >= ber::kMoreBit ||
-        length > input.size() - 2)
-        return takeAnyDefinite(input);
-    const ber::Tag tag{static_cast<ber::TagClass>(first & ber::kClassBits),
-                       (first & ber::kConstructedBit) != 0,
-                       static_cast<std::uint32_t>(first & ber::kLongTagNumber)};
-    if (tag.sameType(ber::universal(0)))
-        return {};
     const char* const start = input.data();
-    input.remove_prefix(2 + length);
-    return Element{tag, {start + 2, length}, {start, start + 2 + length}};
+    Bytes rest = input;
+    const auto header = ber::takeShortHeader(rest);
+    if (!header)
+        return takeAnyDefinite(input);
+    if (header->tag.sameType(ber::universal(0)))
+        return {};
+    input = rest.substr(header->length);
+    return Element{header->tag, rest.substr(0, header->length), {start, input.data()}};
 }
 
 std::optional<Element> onlyDefinite(Bytes octets) {
