@@ -50,8 +50,6 @@ using AvailabilityStatus = Record<ca_dmi_integerNode_t*, CA_DMI_TYPE_AVAILABILIT
 using Destination = Record<ca_dmi_destination_t, CA_DMI_TYPE_DESTINATION>;
 using IntervalsOfDay = Record<ca_dmi_intervalNode_t*, CA_DMI_TYPE_INTERVALS_OF_DAY>;
 using WeekMask = Record<ca_dmi_weekNode_t*, CA_DMI_TYPE_WEEK_MASK>;
-using ObjectInfo = Record<ca_dmi_objectInfo_t, CA_DMI_TYPE_OBJECT_INFO>;
-using ChangeInfo = Record<ca_dmi_changeInfo_t, CA_DMI_TYPE_CHANGE_INFO>;
 using AlarmInfo = Record<ca_dmi_alarmInfo_t, CA_DMI_TYPE_ALARM_INFO>;
 using ObjectIdentifier = Record<Asn_buf_cb*, CA_DMI_TYPE_OBJECT_IDENTIFIER>;
 
