@@ -4,7 +4,6 @@
 namespace bench {
 
 void measureGenerator();
-void measureDefinitionChains(); // Part of the generator's group.
 void measureCodec();
 void measureAgent();
 void measureInstructions();

@@ -76,6 +76,28 @@ Job wholeAgent(int classes) {
             "test -s Makefile -a -s unit" + std::to_string(classes) + ".c"};
 }
 
+// orvac -n -A on types that each refer to the next one down the text, in a chain and in a ring, and
+// on aliases that each name the next, with a value of each that names the next value.
+void measureDefinitionChains() {
+    const auto checking = [](const std::string& model) {
+        return Job(orvac() + " -n -A", model, "true");
+    };
+    for (const bool isRing : {false, true}) {
+        const auto times = medians(kRounds, {checking(moduleOfLinks(20000, isRing)),
+                                             checking(moduleOfLinks(5000, isRing))});
+        printRow({isRing ? "orvac -n -A, a ring of 20,000 types"
+                         : "orvac -n -A, a chain of 20,000 types",
+                  times[0]},
+                 {"5,000", times[1]}, kMilliseconds, 5);
+        if (!isRing)
+            printRow({"the chain of 20,000 types", times[0]}, kMilliseconds, 1.0);
+    }
+    const auto times =
+        medians(kRounds, {checking(moduleOfAliases(20000)), checking(moduleOfAliases(5000))});
+    printRow({"orvac -n -A, 20,000 aliases with a value each", times[0]}, {"5,000", times[1]},
+             kMilliseconds, 5);
+}
+
 } // namespace
 
 void measureGenerator() {

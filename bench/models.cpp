@@ -103,4 +103,26 @@ std::string documentOfClasses(int count) {
     return std::string(kRootClass) + copies(kClass, count) + moduleOfSequences(count);
 }
 
+std::string moduleOfLinks(int count, bool isRing) {
+    std::string text = "Links DEFINITIONS ::= BEGIN\n";
+    for (int link = 0; link < count; ++link) {
+        text += "T" + std::to_string(link) + " ::= SEQUENCE { a INTEGER";
+        if (link + 1 < count || isRing)
+            text += ", next T" + std::to_string((link + 1) % count) + " OPTIONAL";
+        text += " }\n";
+    }
+    return text + "END\n";
+}
+
+std::string moduleOfAliases(int count) {
+    std::string text = "Aliases DEFINITIONS ::= BEGIN\n";
+    for (int link = 0; link < count; ++link) {
+        const std::string next = std::to_string(link + 1);
+        text += "T" + std::to_string(link) + " ::= T" + next + "  v" + std::to_string(link) + " T" +
+                std::to_string(link) + " ::= v" + next + "\n";
+    }
+    const std::string last = std::to_string(count);
+    return text + "T" + last + " ::= INTEGER  v" + last + " T" + last + " ::= 5\nEND\n";
+}
+
 } // namespace bench
