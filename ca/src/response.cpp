@@ -196,12 +196,15 @@ OM_return_code respond(Atom& atom, OM_private_object answer, Giver giver) {
     return code;
 }
 
-OM_return_code respondLinked(Atom& atom, const OM_descriptor& value) {
+namespace {
+
+// An answer that `send` gives the stack; a failure when it cannot.
+template <class Send>
+OM_return_code respondBy(Atom& atom, Send send) {
     OM_return_code code = OM_SUCCESS;
     if (atom.live && isExpected(atom)) {
         code = guarded([&] {
-            if (sendLinked(atom, value) == MP_E_BAD_RESPONSE)
-                sendFailure(atom);
+            send();
             return OM_SUCCESS;
         });
         if (code != OM_SUCCESS)
@@ -211,18 +214,17 @@ OM_return_code respondLinked(Atom& atom, const OM_descriptor& value) {
     return code;
 }
 
-OM_return_code respondSingle(Atom& atom, const OM_descriptor* reply) {
-    OM_return_code code = OM_SUCCESS;
-    if (atom.live && isExpected(atom)) {
-        code = guarded([&] {
-            sendClosing(atom, reply);
-            return OM_SUCCESS;
-        });
-        if (code != OM_SUCCESS)
+} // namespace
+
+OM_return_code respondLinked(Atom& atom, const OM_descriptor& value) {
+    return respondBy(atom, [&] {
+        if (sendLinked(atom, value) == MP_E_BAD_RESPONSE)
             sendFailure(atom);
-    }
-    runtimeOf(atom.context()).operations.ca_updateOperationCtx(atom);
-    return code;
+    });
+}
+
+OM_return_code respondSingle(Atom& atom, const OM_descriptor* reply) {
+    return respondBy(atom, [&] { sendClosing(atom, reply); });
 }
 
 OM_return_code respondWithFailure(Atom& atom, Then then) {
