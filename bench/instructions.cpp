@@ -6,6 +6,7 @@
 #include "bench/table.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,13 +27,24 @@ const std::string kOutput = "callgrind.out";
 // Callgrind writes the counts of the agent each time the agent answers a cancel-get, and then
 // starts again from zero. So the counts of a piece of work lie between two marks, and the marks'
 // own cost is the count of two marks in a row.
-const std::vector<std::string> kCallgrind = {
-    "valgrind", "--tool=callgrind", "--callgrind-out-file=" + kOutput,
-    "--dump-before=mp_cancel_get_rsp", "--compress-strings=no"};
+// With BENCH_KEEP_DUMPS naming a directory, each dump is copied there with the counts of each
+// instruction, for callgrind_annotate.
+const char* keptDumps() {
+    return std::getenv("BENCH_KEEP_DUMPS");
+}
+
+std::vector<std::string> callgrind() {
+    std::vector<std::string> command = {"valgrind", "--tool=callgrind",
+                                        "--callgrind-out-file=" + kOutput,
+                                        "--dump-before=mp_cancel_get_rsp", "--compress-strings=no"};
+    if (keptDumps())
+        command.push_back("--dump-instr=yes");
+    return command;
+}
 
 class Counter {
 public:
-    Counter() : agent_(kPacks, kCallgrind) {}
+    Counter() : agent_(kPacks, callgrind()) {}
 
     ShelfAgent& agent() { return agent_; }
 
@@ -65,6 +77,9 @@ private:
                 lastPath = each.path();
             }
         }
+        if (const char* kept = keptDumps())
+            fs::copy_file(lastPath, fs::path(kept) / lastPath.filename(),
+                          fs::copy_options::overwrite_existing);
         std::ifstream dump(lastPath);
         for (std::string line; std::getline(dump, line);) {
             if (line.starts_with("summary: "))
