@@ -189,19 +189,21 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
     if (!scope)
         return OM_FUNCTION_DECLINED;
     operation->linked = scope->linked;
+    // The base object alone needs no walk: the atom holds its node while its method runs.
+    if (scope->lastLevel <= 0)
+        return scope->lastLevel == 0 ? ca_processScopedObject(operation, base) : OM_SUCCESS;
     auto walk = std::make_unique<Walk>();
     walk->held.emplace_back(&base);
     walk->baseDepth = base.depth;
     walk->firstLevel = scope->firstLevel;
     walk->lastLevel = scope->lastLevel;
-    // The base alone is one object in one slice, whatever it costs.
-    walk->workPerObject = scope->lastLevel > 0 ? workPerObject(*operation) : kObjectWork;
+    walk->workPerObject = workPerObject(*operation);
     operation->walk = std::move(walk);
     return ca_processScoping(operation);
 }
 
 bool ca_hasSliceToServe(const Runtime& runtime) {
-    return runtime.operations.hasWalk(mayGoOn);
+    return runtime.operations.hasWalks() && runtime.operations.hasWalk(mayGoOn);
 }
 
 void ca_continueScoping(Runtime& runtime) {
