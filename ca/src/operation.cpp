@@ -7,22 +7,6 @@
 
 namespace quaro {
 
-ca_context_t* Atom::context() const {
-    return operation->context;
-}
-
-ca_class_t& Atom::moClass() const {
-    return node ? *node->moClass : *operation->moClass;
-}
-
-OM_private_object Atom::argument() const {
-    return ownArgument ? ownArgument.get() : operation->argument.get();
-}
-
-bool Atom::confirmed() const {
-    return operation->confirmed();
-}
-
 void Atom::setInTransition(bool on) {
     if (on ? live : holdsTransition)
         node->inTransition = holdsTransition = on;

@@ -92,6 +92,22 @@ struct Operation : Request {
     std::optional<OperationList::iterator> place;
 };
 
+inline ca_context_t* Atom::context() const {
+    return operation->context;
+}
+
+inline ca_class_t& Atom::moClass() const {
+    return node ? *node->moClass : *operation->moClass;
+}
+
+inline OM_private_object Atom::argument() const {
+    return ownArgument ? ownArgument.get() : operation->argument.get();
+}
+
+inline bool Atom::confirmed() const {
+    return operation->confirmed();
+}
+
 class Operations {
 public:
     // The open operations, oldest first.

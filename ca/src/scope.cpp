@@ -47,13 +47,10 @@ bool hasDefaultMethod(OM_sint primitive, const ca_class_t& moClass) {
     }
 }
 
-// A method is given an argument whose base object is its own object. The default methods never
-// look at that, so they share the operation's argument unless they are going to print it.
+// A method is given an argument whose base object is its own object.
 OM_return_code copyArgument(Atom& atom) {
     const Operation& operation = *atom.operation;
     ca_context_t* context = operation.context;
-    if (hasDefaultMethod(operation.primitive, atom.moClass()) && !(context->trace & CA_L_OBJECTS))
-        return OM_SUCCESS;
     if (const auto code =
             om_copy(operation.argument.get(), context->wks, xom::Out(atom.ownArgument)))
         return code;
@@ -71,12 +68,16 @@ OM_return_code ca_processAtomicFilter(Atom& atom) {
 }
 
 OM_return_code ca_processAtomicOperation(Atom& atom) {
-    if (const OM_return_code code = copyArgument(atom))
-        return code;
     const Operation& operation = *atom.operation;
     const ca_class_t& moClass = atom.moClass();
+    // The default methods never look at the argument's base object, so they share the
+    // operation's argument unless they are going to print it.
+    const bool byDefault = hasDefaultMethod(operation.primitive, moClass);
+    if (!byDefault || (operation.context->trace & CA_L_OBJECTS))
+        if (const OM_return_code code = copyArgument(atom))
+            return code;
     void* usrRef = atom.node->usrRef;
-    if (hasDefaultMethod(operation.primitive, moClass))
+    if (byDefault)
         return runDefaultMethod(atom, usrRef);
     if (operation.primitive == MP_GET_IND || operation.primitive == MP_DELETE_IND) {
         const auto method = operation.primitive == MP_GET_IND ? moClass.get : moClass.delete_;
