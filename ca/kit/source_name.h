@@ -14,7 +14,6 @@
 namespace quaro {
 
 class InstanceName;
-class Name;
 
 // The name of a notification's source, read from the tree: a report and a log record only read it,
 // so private objects for it would be made only to be deleted again. The instance must stay in
@@ -46,7 +45,6 @@ public:
 
 private:
     void* caRef_;
-    std::shared_ptr<const Name> name_;
     mutable std::unique_ptr<InstanceName> instance_;
     ber::Writer encoded_; // From back to front: the instance comes last.
 };

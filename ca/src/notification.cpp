@@ -60,31 +60,7 @@ OM_return_code notify(ca_context_t* context, OM_descriptor* eventType, OM_descri
 
 namespace quaro {
 
-namespace {
-
-// Whether the name is the node's: its packed RDNs are those of the node and of the nodes above it.
-bool isNameOf(const Name& name, const Node& node) {
-    std::string_view rest = name.packed(0, name.size());
-    for (const Node* above = &node; !above->isRoot(); above = above->parent) {
-        if (!rest.ends_with(above->rdn()))
-            return false;
-        rest.remove_suffix(above->rdnSize());
-    }
-    return rest.empty();
-}
-
-// A discriminator and a log each read the name of each notification, and a source often notifies
-// several times in a row: the last name made serves them all while it is the source's.
-std::shared_ptr<const Name> nameOf(const Node& node) {
-    thread_local std::shared_ptr<const Name> last;
-    if (!last || !isNameOf(*last, node))
-        last = std::make_shared<const Name>(node);
-    return last;
-}
-
-} // namespace
-
-SourceName::SourceName(void* caRef) : caRef_(caRef), name_(nameOf(*asNode(caRef))) {}
+SourceName::SourceName(void* caRef) : caRef_(caRef) {}
 
 SourceName::~SourceName() = default;
 
@@ -95,17 +71,29 @@ const OM_descriptor* SourceName::instance() const {
 }
 
 std::size_t SourceName::size() const {
-    return name_->size();
+    return asNode(caRef_)->level;
 }
 
+// Read where the tree keeps it: below the first level each node holds one RDN, and the
+// first-level node holds those above.
 std::pair<OM_descriptor, OM_descriptor> SourceName::rdn(std::size_t position) const {
-    return name_->ava(position);
+    const Node* node = asNode(caRef_);
+    const std::size_t firstLevel = node->level + 1 - node->depth;
+    const std::size_t depth = position < firstLevel ? 1 : position + 2 - firstLevel;
+    while (node->depth > depth)
+        node = node->parent;
+    const char* packed = node->rdn().data();
+    for (std::size_t before = depth == 1 ? position : 0; before != 0; --before)
+        packed += rdnHeaderAt(packed).rdnSize();
+    return avaOf({packed, rdnHeaderAt(packed).rdnSize()});
 }
 
+// A source's siblings often notify one after another: the RDNs of their superior are written once.
 std::optional<SourceName::Encodings> SourceName::encodings() {
+    thread_local SuperiorRdns superior;
     encoded_.rewind();
     std::size_t instanceSize = 0;
-    if (!putClassAndInstance(*asNode(caRef_), encoded_, nullptr, instanceSize))
+    if (!putClassAndInstance(*asNode(caRef_), encoded_, &superior, instanceSize))
         return std::nullopt;
     const std::string_view both = encoded_.bytes();
     const std::size_t classSize = both.size() - instanceSize;
