@@ -6,8 +6,9 @@
 #include "ca/src/mit/name.h"
 #include "ca/src/trace.h"
 
-#include <algorithm>
-#include <array>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <span>
 
 using namespace quaro;
@@ -23,20 +24,38 @@ void offerTo(std::span<const NodeRef> receivers, ca_context_t* context, const ca
                               source.deleted ? nullptr : source.usrRef);
 }
 
-// An agent has a few discriminators and logs of a class as a rule; those are held on the stack.
+// An agent has a few discriminators and logs of a class as a rule; those are held on the stack,
+// and only as many as there are.
+class FewReceivers {
+public:
+    static constexpr std::size_t kFew = 8;
+
+    explicit FewReceivers(const Tree::Instances& instances) {
+        for (Node* node : instances)
+            new (&refs()[size_++]) NodeRef(node);
+    }
+    FewReceivers(const FewReceivers&) = delete;
+    FewReceivers& operator=(const FewReceivers&) = delete;
+    ~FewReceivers() { std::destroy_n(refs(), size_); }
+
+    std::span<const NodeRef> get() { return {refs(), size_}; }
+
+private:
+    NodeRef* refs() { return std::launder(reinterpret_cast<NodeRef*>(storage_)); }
+
+    alignas(NodeRef) std::byte storage_[kFew * sizeof(NodeRef)];
+    std::size_t size_ = 0;
+};
+
 void offerToClass(ca_context_t* context, const ca_class_t& moClass, OM_descriptor* eventType,
                   OM_descriptor* eventInfo, Node& source) {
-    constexpr std::size_t kFew = 8;
     const Tree::Instances& instances = source.tree()->instancesOf(&moClass);
-    if (instances.size() > kFew) {
+    if (instances.size() > FewReceivers::kFew) {
         const std::vector<NodeRef> receivers(instances.begin(), instances.end());
         return offerTo(receivers, context, moClass, eventType, eventInfo, source);
     }
-    std::array<NodeRef, kFew> receivers;
-    std::transform(instances.begin(), instances.end(), receivers.begin(),
-                   [](Node* node) { return NodeRef(node); });
-    offerTo(std::span(receivers).first(instances.size()), context, moClass, eventType, eventInfo,
-            source);
+    FewReceivers receivers(instances);
+    offerTo(receivers.get(), context, moClass, eventType, eventInfo, source);
 }
 
 OM_return_code notify(ca_context_t* context, OM_descriptor* eventType, OM_descriptor* eventInfo,
