@@ -216,8 +216,10 @@ TEST_F(Traces, PrintedAndUnprintedReportsArriveAlike) {
          name({{kSystemId, graphic("s")}, {kSystemId, graphic("e")}, {kSystemId, graphic("bc")}})},
         {below, name({{kSystemId, graphic("s")}, {kSystemId, graphic("a")}})},
     };
-    Public type(oid("1.2.7"), MP_GLOBAL_FORM), information(graphic("hello"));
+    Public globalType(oid("1.2.7"), MP_GLOBAL_FORM), localType(integer(9), MP_LOCAL_FORM);
+    Public information(graphic("hello"));
     for (const int each : {0, 1, 2, 0, 3, 1}) {
+        Public& type = each % 2 == 0 ? globalType : localType;
         const auto step = [&] {
             ca_notifyCaRef(&agent->context, type.descriptor(), information.descriptor(),
                            sources[each].caRef);
@@ -229,6 +231,7 @@ TEST_F(Traces, PrintedAndUnprintedReportsArriveAlike) {
         }
         EXPECT_EQ(idOf(reports[0].object[MP_MANAGED_OBJECT_CLASS]), kSystem);
         EXPECT_EQ(reports[0].object[MP_MANAGED_OBJECT_INSTANCE], sources[each].instance) << each;
+        EXPECT_EQ(idOf(reports[0].object[MP_EVENT_TYPE]), each % 2 == 0 ? "1.2.7" : "9") << each;
         EXPECT_EQ(reports[1].object, reports[0].object) << each;
         EXPECT_EQ(reports[2].object, reports[0].object) << each;
     }
