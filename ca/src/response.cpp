@@ -3,6 +3,7 @@
 #include "ca/src/reply.h"
 #include "ca/src/runtime.h"
 #include "ca/src/send.h"
+#include "platform/xmp/response.h"
 #include "usr_caImp.h"
 #include "usr_caResp.h"
 
@@ -18,16 +19,16 @@ void ca_dealWithXmpError(ca_context_t* context, const Service& service, MP_statu
 }
 
 // `unbuilt` is the line for a reply that the stack refuses to encode, in place of those of a failed
-// send; null for none.
-MP_status send(Atom& atom, const OM_descriptor* reply, const char* unbuilt = nullptr) {
+// send; null for none. `call(service, context)` gives the stack the reply, which is traced.
+template <class Call>
+MP_status sendBy(Atom& atom, const OM_descriptor* reply, const char* unbuilt, Call call) {
     Operation& operation = *atom.operation;
     ca_context_t* context = operation.context;
     const Service& service = *serviceOf(operation.primitive);
     ++operation.repliesSent;
     traceMessage(context, CA_L_RESPONSE, service.label, "message to send out for class", reply,
                  &atom.moClass());
-    const MP_status status =
-        service.call(context->session, context->mpContext, reply, operation.invokeId);
+    const MP_status status = call(service, context);
     if (status == MP_E_BAD_RESPONSE && unbuilt) {
         trace(context, "%s", unbuilt);
     } else if (status != MP_SUCCESS) {
@@ -39,6 +40,20 @@ MP_status send(Atom& atom, const OM_descriptor* reply, const char* unbuilt = nul
     if (status == MP_E_NO_SUCH_OPERATION || status == MP_E_COMMUNICATIONS_PROBLEM)
         operation.answered = true;
     return status;
+}
+
+MP_status send(Atom& atom, const OM_descriptor* reply, const char* unbuilt = nullptr) {
+    return sendBy(atom, reply, unbuilt, [&](const Service& service, ca_context_t* context) {
+        return service.call(context->session, context->mpContext, reply, atom.operation->invokeId);
+    });
+}
+
+// The reply is not traced as an object: there is none.
+MP_status sendEncoded(Atom& atom, ber::Writer& encoded, Reply reply) {
+    return sendBy(atom, nullptr, nullptr, [&](const Service& service, ca_context_t* context) {
+        return xmp::respondEncoded(context->session, service.primitive, atom.operation->invokeId,
+                                   encoded, reply == Reply::Linked);
+    });
 }
 
 // One that cannot be encoded reaches the manager as processingFailure: the stack sees to that.
@@ -216,15 +231,17 @@ OM_return_code respondBy(Atom& atom, Send send) {
 
 } // namespace
 
-OM_return_code respondLinked(Atom& atom, const OM_descriptor& value) {
+OM_return_code respondEncoded(Atom& atom, ber::Writer& encoded, Reply reply) {
     return respondBy(atom, [&] {
-        if (sendLinked(atom, value) == MP_E_BAD_RESPONSE)
+        if (reply == Reply::Only)
+            atom.operation->answered = true;
+        if (sendEncoded(atom, encoded, reply) != MP_E_BAD_RESPONSE)
+            return;
+        if (reply == Reply::Only)
+            atom.operation->internalError = true;
+        else
             sendFailure(atom);
     });
-}
-
-OM_return_code respondSingle(Atom& atom, const OM_descriptor* reply) {
-    return respondBy(atom, [&] { sendClosing(atom, reply); });
 }
 
 OM_return_code respondWithFailure(Atom& atom, Then then) {

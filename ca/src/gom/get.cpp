@@ -104,43 +104,61 @@ void readAll(const Subject& subject, AttributeList& list, AttributeList::Reader 
 const char* const kNoSomeList = "GOM GET: Failed add MP_ATTRIBUTE_LIST";
 const char* const kNoList = "GOM GET: Failed to add MP_ATTRIBUTE_LIST";
 
-// The tags of a get result and of its list, learnt once from the stack: what it writes for a
-// result whose parts are given as their encodings. Empty unless it writes the class and the
-// instance as they stand, and then the list with a tag in place of its own: the way that the
-// result is written here.
+// The tags of a get result, of its list and of a linked reply that carries it, learnt once from
+// the stack: what it writes for a result whose parts are given as their encodings, and for a
+// linked reply whose result is so given. Empty unless it writes the class and the instance as they
+// stand, and then the list with a tag in place of its own, and the result with a tag in place of
+// its own: the way that the result is written here.
 struct ResultTags {
     ber::Tag result;
     ber::Tag list;
+    ber::Tag linked;
 };
+
+// The one element that the stack writes for an object of the class; empty if it writes none.
+std::optional<ber::Element> probe(xmp::ClassArc arc, const OM_descriptor* object,
+                                  ber::Writer& writer) {
+    if (!xmp::encodeValue(xmp::objectField(OM_NO_MORE_TYPES, arc),
+                          xom::object(OM_NO_MORE_TYPES, object), writer))
+        return {};
+    return ber::onlyElement(writer.bytes());
+}
 
 std::optional<ResultTags> resultTags() {
     using namespace std::string_view_literals;
     constexpr ber::Bytes kClass = "\x06\x01\x01"sv;
     constexpr ber::Bytes kInstance = "\xa2\x00"sv;
     constexpr ber::Bytes kList = "\x31\x00"sv;
-    OM_descriptor probe[] = {
+    const OM_descriptor result[] = {
         xom::ofClass(XOM_ID(MP_C_CMIS_GET_RESULT)),
         xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, kClass),
         xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING, kInstance),
         xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING, kList), xom::kEnd};
     ber::Writer writer;
-    if (!xmp::encodeValue(xmp::objectField(OM_NO_MORE_TYPES, XMP_CLASS(MP_C_CMIS_GET_RESULT)),
-                          xom::object(OM_NO_MORE_TYPES, probe), writer))
+    const auto written = probe(XMP_CLASS(MP_C_CMIS_GET_RESULT), result, writer);
+    if (!written || !written->contents.starts_with(std::string(kClass) + std::string(kInstance)))
         return {};
-    const auto result = ber::onlyElement(writer.bytes());
-    if (!result || !result->contents.starts_with(std::string(kClass) + std::string(kInstance)))
-        return {};
-    const auto list = ber::onlyElement(result->contents.substr(kClass.size() + kInstance.size()));
+    const auto list = ber::onlyElement(written->contents.substr(kClass.size() + kInstance.size()));
     if (!list || !list->contents.empty() || !list->tag.constructed)
         return {};
-    return ResultTags{result->tag, list->tag};
+    ber::Writer empty;
+    empty.element(written->tag, {});
+    const OM_descriptor linked[] = {xom::ofClass(XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT)),
+                                    xom::string(MP_GET_RESULT, OM_S_ENCODING_STRING, empty.bytes()),
+                                    xom::kEnd};
+    ber::Writer linkedWriter;
+    const auto reply = probe(XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT), linked, linkedWriter);
+    if (!reply || !reply->contents.empty() || !reply->tag.constructed)
+        return {};
+    return ResultTags{written->tag, list->tag, reply->tag};
 }
 
-// A linked reply for the stack alone needs no answer object: its result is written here whole, as
-// the stack would write it from the encodings of its class, instance and list. Empty where the
-// answer takes the way of objects.
-std::optional<OM_return_code> sendGathered(Atom& atom, const Subject& subject,
-                                           const AttributeList& list) try {
+// A reply for the stack alone needs no answer object: its result is written here whole, as the
+// stack would write it from the encodings of its class, instance and list, and given to the stack
+// encoded. A linked reply has class and instance always; the only reply, for an agent that asks
+// for them. Empty where the answer takes the way of objects.
+std::optional<OM_return_code> sendEncoded(Atom& atom, const Subject& subject,
+                                          const AttributeList& list) try {
     static const std::optional<ResultTags> kTags = resultTags();
     const std::optional<ber::Bytes> attributes = list.gathered();
     if (!kTags || !attributes)
@@ -148,51 +166,15 @@ std::optional<OM_return_code> sendGathered(Atom& atom, const Subject& subject,
     ber::Writer writer;
     writer.raw(*attributes);
     writer.wrap(kTags->list, 0);
-    std::size_t instanceSize = 0;
-    if (!putClassAndInstance(*atom.node, writer, &runtimeOf(atom.context()).lastSuperior,
-                             instanceSize))
-        return {};
-    writer.wrap(kTags->result, 0);
-    subject.freeAccess();
-    return giveLinkedAnswer(atom, xom::string(MP_GET_RESULT, OM_S_ENCODING_STRING, writer.bytes()));
-} catch (const std::bad_alloc&) {
-    return {};
-}
-
-// The only reply for the stack alone is an object of the result's class whose parts are given as
-// their encodings, which the stack writes as they stand: the parts that the answer object would
-// hold, with no object made for them. Class and instance are there for an agent that asks for
-// them. Empty where the answer takes the way of objects.
-std::optional<OM_return_code> sendSingle(Atom& atom, const Subject& subject,
-                                         const AttributeList& list) try {
-    const std::optional<ber::Bytes> attributes = list.gathered();
-    if (!attributes)
-        return {};
-    ber::Writer writer;
-    writer.raw(*attributes);
-    writer.wrap(ber::kSet, 0);
-    const std::size_t listSize = writer.size();
     Runtime& runtime = runtimeOf(atom.context());
+    const bool linked = atom.operation->linked;
     std::size_t instanceSize = 0;
-    if (runtime.addMocAndMoi &&
+    if ((linked || runtime.addMocAndMoi) &&
         !putClassAndInstance(*atom.node, writer, &runtime.lastSuperior, instanceSize))
         return {};
-    const ber::Bytes octets = writer.bytes();
-    const std::size_t classSize = octets.size() - listSize - instanceSize;
-    OM_descriptor reply[5];
-    std::size_t count = 0;
-    reply[count++] = xom::ofClass(XOM_ID(MP_C_CMIS_GET_RESULT));
-    if (runtime.addMocAndMoi) {
-        reply[count++] =
-            xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, octets.substr(0, classSize));
-        reply[count++] = xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING,
-                                     octets.substr(classSize, instanceSize));
-    }
-    reply[count++] = xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING,
-                                 octets.substr(classSize + instanceSize));
-    reply[count] = xom::kEnd;
+    writer.wrap(linked ? kTags->linked : kTags->result, 0);
     subject.freeAccess();
-    return giveSingleAnswer(atom, reply);
+    return giveEncodedAnswer(atom, writer, linked ? Reply::Linked : Reply::Only);
 } catch (const std::bad_alloc&) {
     return {};
 }
@@ -227,8 +209,7 @@ OM_return_code ca_gomGetMethodRsp(Atom& atom, const Subject& subject) {
         readSome(subject, idList, list);
     else
         readAll(subject, list, reader);
-    if (const auto sent = atom.operation->linked ? sendGathered(atom, subject, list)
-                                                 : sendSingle(atom, subject, list))
+    if (const auto sent = sendEncoded(atom, subject, list))
         return *sent;
     const OM_return_code code = list.finish(answer);
     return code == OM_SUCCESS ? finish(atom, subject, answer.get()) : fail(atom, subject);
