@@ -1,8 +1,11 @@
 #include "ca/src/response.h"
 
+#include "ca/src/mit/name.h"
 #include "ca/src/reply.h"
 #include "ca/src/runtime.h"
 #include "ca/src/send.h"
+#include "platform/ber/reader.h"
+#include "platform/xmp/codec.h"
 #include "platform/xmp/response.h"
 #include "usr_caImp.h"
 #include "usr_caResp.h"
@@ -132,6 +135,61 @@ bool isAboutTheWholeRequest(const Answer& answer) {
     return !problem.empty() && problem[0].value.integer == MP_E_INVALID_FILTER;
 }
 
+// The tag of a set's result, where the stack writes its class and instance first, as they stand
+// when they are given as their encodings, and its list after them; empty where it does not.
+std::optional<ber::Tag> setResultTag() {
+    using namespace std::string_view_literals;
+    constexpr ber::Bytes kClass = "\x06\x01\x01"sv;
+    constexpr ber::Bytes kInstance = "\xa2\x00"sv;
+    constexpr ber::Bytes kList = "\x31\x00"sv;
+    const OM_descriptor probe[] = {
+        xom::ofClass(XOM_ID(MP_C_CMIS_SET_RESULT)),
+        xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, kClass),
+        xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING, kInstance),
+        xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING, kList), xom::kEnd};
+    ber::Writer writer;
+    if (!xmp::encodeValue(xmp::objectField(OM_NO_MORE_TYPES, XMP_CLASS(MP_C_CMIS_SET_RESULT)),
+                          xom::object(OM_NO_MORE_TYPES, probe), writer))
+        return {};
+    const auto written = ber::onlyElement(writer.bytes());
+    const std::string named = std::string(kClass) + std::string(kInstance);
+    if (!written || !written->contents.starts_with(named) ||
+        !ber::onlyElement(written->contents.substr(named.size())))
+        return {};
+    return written->tag;
+}
+
+// A set's result for the stack alone, of an agent that asks for class and instance: the stack
+// encodes the result, and its class and instance are written straight from the tree in front of
+// what it holds, with no objects added for them. Empty where the answer takes the way of objects.
+std::optional<OM_return_code> sendSetResult(Atom& atom, const Answer& answer) {
+    static const std::optional<ber::Tag> kTag = setResultTag();
+    Runtime& runtime = runtimeOf(atom.context());
+    if (answer.type != MP_SET_RESULT || !answer.forStackOnly || !runtime.addMocAndMoi || !kTag ||
+        !xom::isPrivate(answer.object) || printsReplies(atom.context(), MP_SET_IND))
+        return {};
+    const xom::Object& object = xom::Object::from(answer.object);
+    if (!object.values(MP_MANAGED_OBJECT_CLASS).empty() ||
+        !object.values(MP_MANAGED_OBJECT_INSTANCE).empty())
+        return {};
+    ber::Writer writer;
+    if (!xmp::encodeValue(xmp::objectField(OM_NO_MORE_TYPES, XMP_CLASS(MP_C_CMIS_SET_RESULT)),
+                          xom::object(OM_NO_MORE_TYPES, answer.object), writer))
+        return {}; // It fails the way of objects, as it would have.
+    const auto result = ber::onlyElement(writer.bytes());
+    if (!result || result->tag != *kTag)
+        return {};
+    writer.rewind(result->contents.size());
+    std::size_t instanceSize = 0;
+    if (!putClassAndInstance(*atom.node, writer, &runtime.lastSuperior, instanceSize))
+        return {};
+    writer.wrap(*kTag, 0);
+    atom.operation->answered = true;
+    if (sendEncoded(atom, writer, Reply::Only) == MP_E_BAD_RESPONSE)
+        atom.operation->internalError = true;
+    return OM_SUCCESS;
+}
+
 // A failure means that nothing was sent.
 OM_return_code sendAnswer(Atom& atom, OM_private_object object, Giver giver) {
     const Operation& operation = *atom.operation;
@@ -142,6 +200,8 @@ OM_return_code sendAnswer(Atom& atom, OM_private_object object, Giver giver) {
     answer.forStackOnly = giver == Giver::Runtime;
 
     if (!operation.linked) {
+        if (const auto sent = sendSetResult(atom, answer))
+            return *sent;
         const OM_return_code code = object ? makeSingle(atom, answer) : OM_SUCCESS;
         if (code == OM_SUCCESS)
             sendClosing(atom, answer.object);
