@@ -135,37 +135,22 @@ bool isAboutTheWholeRequest(const Answer& answer) {
     return !problem.empty() && problem[0].value.integer == MP_E_INVALID_FILTER;
 }
 
-// The tag of a set's result, where the stack writes its class and instance first, as they stand
-// when they are given as their encodings, and its list after them; empty where it does not.
-std::optional<ber::Tag> setResultTag() {
-    using namespace std::string_view_literals;
-    constexpr ber::Bytes kClass = "\x06\x01\x01"sv;
-    constexpr ber::Bytes kInstance = "\xa2\x00"sv;
-    constexpr ber::Bytes kList = "\x31\x00"sv;
-    const OM_descriptor probe[] = {
-        xom::ofClass(XOM_ID(MP_C_CMIS_SET_RESULT)),
-        xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, kClass),
-        xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING, kInstance),
-        xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING, kList), xom::kEnd};
-    ber::Writer writer;
-    if (!xmp::encodeValue(xmp::objectField(OM_NO_MORE_TYPES, XMP_CLASS(MP_C_CMIS_SET_RESULT)),
-                          xom::object(OM_NO_MORE_TYPES, probe), writer))
-        return {};
-    const auto written = ber::onlyElement(writer.bytes());
-    const std::string named = std::string(kClass) + std::string(kInstance);
-    if (!written || !written->contents.starts_with(named) ||
-        !ber::onlyElement(written->contents.substr(named.size())))
-        return {};
-    return written->tag;
+// The only reply that `writer` holds, closing the operation.
+OM_return_code sendClosingEncoded(Atom& atom, ber::Writer& writer) {
+    atom.operation->answered = true;
+    if (sendEncoded(atom, writer, Reply::Only) == MP_E_BAD_RESPONSE)
+        atom.operation->internalError = true;
+    return OM_SUCCESS;
 }
 
 // A set's result for the stack alone, of an agent that asks for class and instance: the stack
 // encodes the result, and its class and instance are written straight from the tree in front of
 // what it holds, with no objects added for them. Empty where the answer takes the way of objects.
 std::optional<OM_return_code> sendSetResult(Atom& atom, const Answer& answer) {
-    static const std::optional<ber::Tag> kTag = setResultTag();
+    static const std::optional<ResultTags> kTags =
+        resultTags(XMP_CLASS(MP_C_CMIS_SET_RESULT), XOM_ID(MP_C_CMIS_SET_RESULT));
     Runtime& runtime = runtimeOf(atom.context());
-    if (answer.type != MP_SET_RESULT || !answer.forStackOnly || !runtime.addMocAndMoi || !kTag ||
+    if (answer.type != MP_SET_RESULT || !answer.forStackOnly || !runtime.addMocAndMoi || !kTags ||
         !xom::isPrivate(answer.object) || printsReplies(atom.context(), MP_SET_IND))
         return {};
     const xom::Object& object = xom::Object::from(answer.object);
@@ -177,17 +162,52 @@ std::optional<OM_return_code> sendSetResult(Atom& atom, const Answer& answer) {
                           xom::object(OM_NO_MORE_TYPES, answer.object), writer))
         return {}; // It fails the way of objects, as it would have.
     const auto result = ber::onlyElement(writer.bytes());
-    if (!result || result->tag != *kTag)
+    if (!result || result->tag != kTags->result)
         return {};
     writer.rewind(result->contents.size());
     std::size_t instanceSize = 0;
     if (!putClassAndInstance(*atom.node, writer, &runtime.lastSuperior, instanceSize))
         return {};
-    writer.wrap(*kTag, 0);
-    atom.operation->answered = true;
-    if (sendEncoded(atom, writer, Reply::Only) == MP_E_BAD_RESPONSE)
-        atom.operation->internalError = true;
-    return OM_SUCCESS;
+    writer.wrap(kTags->result, 0);
+    return sendClosingEncoded(atom, writer);
+}
+
+// A create's result for the stack alone, when its class, instance and list are given as their
+// encodings, as the runtime makes it: written here as the stack would write it, each part checked
+// as it would check it. Empty where the answer takes the way of objects.
+std::optional<OM_return_code> sendCreateResult(Atom& atom, const Answer& answer) {
+    static const std::optional<ResultTags> kTags =
+        resultTags(XMP_CLASS(MP_C_CMIS_CREATE_RESULT), XOM_ID(MP_C_CMIS_CREATE_RESULT));
+    if (atom.operation->primitive != MP_CREATE_IND || !answer.object || !answer.forStackOnly ||
+        !kTags || !xom::isPrivate(answer.object) || printsReplies(atom.context(), MP_CREATE_IND))
+        return {};
+    const xom::Object& object = xom::Object::from(answer.object);
+    if (object.objectClass().id != xom::view(XOM_ID(MP_C_CMIS_CREATE_RESULT)))
+        return {};
+    std::optional<ber::Element> parts[3]; // Class, instance and list.
+    for (const OM_descriptor& value : object.values()) {
+        const auto part = value.type == MP_MANAGED_OBJECT_CLASS      ? 0
+                          : value.type == MP_MANAGED_OBJECT_INSTANCE ? 1
+                          : value.type == MP_ATTRIBUTE_LIST          ? 2
+                                                                     : -1;
+        if (part < 0 || parts[part] || xom::syntaxOf(value) != OM_S_ENCODING_STRING ||
+            (value.value.string.length != 0 && !value.value.string.elements))
+            return {};
+        parts[part] = ber::onlyElement(xom::view(value.value.string));
+        if (!parts[part])
+            return {};
+    }
+    ber::Writer writer;
+    if (parts[2]) {
+        ber::Tag tag = kTags->list;
+        tag.constructed = parts[2]->tag.constructed;
+        writer.element(tag, parts[2]->contents);
+    }
+    for (const int part : {1, 0})
+        if (parts[part])
+            writer.raw(parts[part]->whole);
+    writer.wrap(kTags->result, 0);
+    return sendClosingEncoded(atom, writer);
 }
 
 // A failure means that nothing was sent.
@@ -201,6 +221,8 @@ OM_return_code sendAnswer(Atom& atom, OM_private_object object, Giver giver) {
 
     if (!operation.linked) {
         if (const auto sent = sendSetResult(atom, answer))
+            return *sent;
+        if (const auto sent = sendCreateResult(atom, answer))
             return *sent;
         const OM_return_code code = object ? makeSingle(atom, answer) : OM_SUCCESS;
         if (code == OM_SUCCESS)

@@ -104,53 +104,32 @@ void readAll(const Subject& subject, AttributeList& list, AttributeList::Reader 
 const char* const kNoSomeList = "GOM GET: Failed add MP_ATTRIBUTE_LIST";
 const char* const kNoList = "GOM GET: Failed to add MP_ATTRIBUTE_LIST";
 
-// The tags of a get result, of its list and of a linked reply that carries it, learnt once from
-// the stack: what it writes for a result whose parts are given as their encodings, and for a
-// linked reply whose result is so given. Empty unless it writes the class and the instance as they
-// stand, and then the list with a tag in place of its own, and the result with a tag in place of
-// its own: the way that the result is written here.
-struct ResultTags {
-    ber::Tag result;
-    ber::Tag list;
+// The tags of a get result and of its list (resultTags), and of a linked reply that carries the
+// result given as its encoding, learnt once from the stack. Empty unless it writes that reply as
+// the result with a tag in place of its own.
+struct GetTags {
+    ResultTags result;
     ber::Tag linked;
 };
 
-// The one element that the stack writes for an object of the class; empty if it writes none.
-std::optional<ber::Element> probe(xmp::ClassArc arc, const OM_descriptor* object,
-                                  ber::Writer& writer) {
-    if (!xmp::encodeValue(xmp::objectField(OM_NO_MORE_TYPES, arc),
-                          xom::object(OM_NO_MORE_TYPES, object), writer))
-        return {};
-    return ber::onlyElement(writer.bytes());
-}
-
-std::optional<ResultTags> resultTags() {
-    using namespace std::string_view_literals;
-    constexpr ber::Bytes kClass = "\x06\x01\x01"sv;
-    constexpr ber::Bytes kInstance = "\xa2\x00"sv;
-    constexpr ber::Bytes kList = "\x31\x00"sv;
-    const OM_descriptor result[] = {
-        xom::ofClass(XOM_ID(MP_C_CMIS_GET_RESULT)),
-        xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, kClass),
-        xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING, kInstance),
-        xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING, kList), xom::kEnd};
-    ber::Writer writer;
-    const auto written = probe(XMP_CLASS(MP_C_CMIS_GET_RESULT), result, writer);
-    if (!written || !written->contents.starts_with(std::string(kClass) + std::string(kInstance)))
-        return {};
-    const auto list = ber::onlyElement(written->contents.substr(kClass.size() + kInstance.size()));
-    if (!list || !list->contents.empty() || !list->tag.constructed)
+std::optional<GetTags> getTags() {
+    const auto tags = resultTags(XMP_CLASS(MP_C_CMIS_GET_RESULT), XOM_ID(MP_C_CMIS_GET_RESULT));
+    if (!tags)
         return {};
     ber::Writer empty;
-    empty.element(written->tag, {});
+    empty.element(tags->result, {});
     const OM_descriptor linked[] = {xom::ofClass(XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT)),
                                     xom::string(MP_GET_RESULT, OM_S_ENCODING_STRING, empty.bytes()),
                                     xom::kEnd};
-    ber::Writer linkedWriter;
-    const auto reply = probe(XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT), linked, linkedWriter);
+    ber::Writer writer;
+    if (!xmp::encodeValue(
+            xmp::objectField(OM_NO_MORE_TYPES, XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT)),
+            xom::object(OM_NO_MORE_TYPES, linked), writer))
+        return {};
+    const auto reply = ber::onlyElement(writer.bytes());
     if (!reply || !reply->contents.empty() || !reply->tag.constructed)
         return {};
-    return ResultTags{written->tag, list->tag, reply->tag};
+    return GetTags{*tags, reply->tag};
 }
 
 // A reply for the stack alone needs no answer object: its result is written here whole, as the
@@ -159,20 +138,20 @@ std::optional<ResultTags> resultTags() {
 // for them. Empty where the answer takes the way of objects.
 std::optional<OM_return_code> sendEncoded(Atom& atom, const Subject& subject,
                                           const AttributeList& list) try {
-    static const std::optional<ResultTags> kTags = resultTags();
+    static const std::optional<GetTags> kTags = getTags();
     const std::optional<ber::Bytes> attributes = list.gathered();
     if (!kTags || !attributes)
         return {};
     ber::Writer writer;
     writer.raw(*attributes);
-    writer.wrap(kTags->list, 0);
+    writer.wrap(kTags->result.list, 0);
     Runtime& runtime = runtimeOf(atom.context());
     const bool linked = atom.operation->linked;
     std::size_t instanceSize = 0;
     if ((linked || runtime.addMocAndMoi) &&
         !putClassAndInstance(*atom.node, writer, &runtime.lastSuperior, instanceSize))
         return {};
-    writer.wrap(linked ? kTags->linked : kTags->result, 0);
+    writer.wrap(linked ? kTags->linked : kTags->result.result, 0);
     subject.freeAccess();
     return giveEncodedAnswer(atom, writer, linked ? Reply::Linked : Reply::Only);
 } catch (const std::bad_alloc&) {
