@@ -33,6 +33,23 @@ constexpr std::size_t lengthSize(std::size_t length) {
     return size;
 }
 
+// Most identifiers and values are a few octets, which two moves of a fixed size copy, each within
+// the source, faster than a call.
+[[gnu::always_inline]] inline void copyOctets(char* to, const char* from, std::size_t count) {
+    if (count >= 8 && count <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + count - 8, from + count - 8, 8);
+    } else if (count >= 4 && count < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + count - 4, from + count - 4, 4);
+    } else if (count < 4) {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = from[i];
+    } else {
+        std::memcpy(to, from, count);
+    }
+}
+
 // One element of an attribute, as the stack writes it: octets that are the whole element, or the
 // contents of a primitive element under a one-octet identifier.
 struct Part {
@@ -53,8 +70,7 @@ struct Part {
     [[gnu::always_inline]] char* put(char* at) const {
         if (identifier)
             at = putHeader(at);
-        if (length != 0)
-            std::memcpy(at, octets, length);
+        copyOctets(at, octets, length);
         return at + length;
     }
 };
@@ -89,7 +105,7 @@ bool identifierPart(const OM_descriptor& form, Part& part, char (&word)[ber::kMa
 // The value of a syntax that the stack writes as one element of its own universal tag, as it
 // writes a value of any type: an encoding as it stands, a value never set as NULL. False for an
 // object, or for anything that the stack may refuse, which take the stack's own way.
-bool valuePart(const OM_descriptor& value, Part& part, char (&word)[ber::kMaxIntegerSize]) {
+bool contentPart(const OM_descriptor& value, Part& part, char (&word)[ber::kMaxIntegerSize]) {
     const OM_syntax syntax = xom::syntaxOf(value);
     const OM_string& text = value.value.string;
     const auto octets = static_cast<const char*>(text.elements);
@@ -138,22 +154,27 @@ std::optional<ber::Bytes> AttributeList::gathered() const {
     return ber::Bytes(encoded_.data(), encoded_.size());
 }
 
+// Written forward at the end of the list, as every size is known before.
+bool AttributeList::append(const OM_descriptor& id, const OM_descriptor& value) {
+    char idWord[ber::kMaxIntegerSize];
+    char valueWord[ber::kMaxIntegerSize];
+    Part idPart;
+    Part valuePart;
+    if (!builder_.ok())
+        return true;
+    if (!identifierPart(id, idPart, idWord) || !contentPart(value, valuePart, valueWord))
+        return false;
+    const Part sequence{identifierOf(ber::kSequence), nullptr, idPart.size() + valuePart.size()};
+    const std::size_t at = encoded_.size();
+    builder_.check(xom::building([&] { encoded_.resizeForOverwrite(at + sequence.size()); }));
+    if (builder_.ok())
+        valuePart.put(idPart.put(sequence.putHeader(encoded_.data() + at)));
+    return true;
+}
+
 // A value that the stack would refuse takes the way of objects, where it fails as it always has.
 // False when it is to go there.
 bool AttributeList::addEncoded(const ca_attribute_t& attribute, const OM_descriptor& value) {
-    char idWord[ber::kMaxIntegerSize];
-    char valueWord[ber::kMaxIntegerSize];
-    Part id;
-    Part content;
-    if (identifierPart(attribute.id->priv, id, idWord) && valuePart(value, content, valueWord)) {
-        // Written forward at the end of the list, as every size is known before.
-        const Part sequence{identifierOf(ber::kSequence), nullptr, id.size() + content.size()};
-        const std::size_t at = encoded_.size();
-        builder_.check(xom::building([&] { encoded_.resizeForOverwrite(at + sequence.size()); }));
-        if (builder_.ok())
-            content.put(id.put(sequence.putHeader(encoded_.data() + at)));
-        return true;
-    }
     ber::Writer writer;
     if (putAttribute(attribute.id->priv, value, writer)) {
         const ber::Bytes octets = writer.bytes();
@@ -207,7 +228,7 @@ void AttributeList::addStatus(const OM_descriptor& content, const char* line) {
     builder_.add(list_, xom::object(form_.statusType, Wrapper(form_.status, content).get()), line);
 }
 
-void AttributeList::addValue(const ca_attribute_t& attribute, OM_descriptor& value) {
+void AttributeList::addObject(const ca_attribute_t& attribute, const OM_descriptor& value) {
     if (hasErrors_) {
         const Attribute object(attribute, value);
         addStatus(xom::object(MP_ATTRIBUTE, object.get()));
@@ -222,7 +243,6 @@ void AttributeList::addValue(const ca_attribute_t& attribute, OM_descriptor& val
             xom::Object::from(list_).adopt(MP_ATTRIBUTE, std::move(made));
         }));
     }
-    releaseValue(attribute, value);
 }
 
 void AttributeList::reserve(std::size_t count) {
