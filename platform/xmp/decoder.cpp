@@ -107,6 +107,8 @@ OM_descriptor anyValue(OM_type type, const Element& element) {
 const Layout& kModifications = layoutOf(XMP_CLASS(MP_C_MODIFICATION_LIST));
 const Layout& kModification = layoutOf(XMP_CLASS(MP_C_MODIFICATION));
 const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
+// And what a create carries.
+const Layout& kAttributes = layoutOf(XMP_CLASS(MP_C_SETOF_ATTRIBUTE));
 
 // Decodes into an owner, or only checks where the owner is null.
 class Decoder {
@@ -252,11 +254,12 @@ private:
     static const Layout& kAva;
 
     // The parts of an argument that the runtime reads from their octets: its instances, and its
-    // own class and modifications.
+    // own class, modifications and attributes.
     static bool isNaming(ClassArc arc, bool ofArgument) {
         return arc == XMP_CLASS(MP_C_OBJECT_INSTANCE) ||
                (ofArgument &&
-                (arc == XMP_CLASS(MP_C_OBJECT_CLASS) || arc == XMP_CLASS(MP_C_MODIFICATION_LIST)));
+                (arc == XMP_CLASS(MP_C_OBJECT_CLASS) || arc == XMP_CLASS(MP_C_MODIFICATION_LIST) ||
+                 arc == XMP_CLASS(MP_C_SETOF_ATTRIBUTE)));
     }
 
     // The element, without the tag of an explicit field, matches the field.
@@ -460,6 +463,25 @@ bool readModifications(OM_private_object list, OMP_modification_reader each, voi
         if (!fields.empty())
             value = anyValue(MP_ATTRIBUTE_VALUE, *takeDefinite(fields));
         if (!each(reader, given ? &*given : nullptr, &*identifier, value ? &*value : nullptr))
+            break;
+    }
+    return true;
+}
+
+bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* reader) {
+    const Part* part = partOf(list);
+    const auto element = part && &part->layout() == &kAttributes ? part->element() : std::nullopt;
+    if (!element)
+        return false;
+    // The octets were checked when they came: each attribute is a sequence of an identifier of
+    // one of its forms and a value.
+    for (Bytes rest = element->contents; !rest.empty();) {
+        Bytes fields = takeDefinite(rest)->contents;
+        const auto id = takeDefinite(fields);
+        const Field* form = findField(kIdentifier, id->tag);
+        const auto identifier = primitive(form->type, form->syntax, id->contents);
+        const OM_descriptor value = anyValue(MP_ATTRIBUTE_VALUE, *takeDefinite(fields));
+        if (!each(reader, &*identifier, &value))
             break;
     }
     return true;
