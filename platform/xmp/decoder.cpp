@@ -38,8 +38,47 @@ constexpr std::uint8_t kMaxUnusedBits = 7;
         return takeAnyDefinite(input);
     if (header->tag.sameType(ber::universal(0)))
         return {};
-    input = rest.substr(header->length);
-    return Element{header->tag, rest.substr(0, header->length), {start, input.data()}};
+    // The header said that its contents are all there.
+    const Bytes contents(rest.data(), header->length);
+    input = Bytes(rest.data() + header->length, rest.size() - header->length);
+    return Element{header->tag, contents, {start, input.data()}};
+}
+
+// The contents of the next element, which has the tag, whose first octet is `octet` in a short
+// header: most names have only such, which are best compared as octets.
+[[gnu::always_inline]] inline std::optional<Bytes> takeContents(Bytes& input, ber::Tag tag,
+                                                                std::uint8_t octet) {
+    if (input.size() >= 2 && ber::octetAt(input, 0) == octet) {
+        const std::uint8_t length = ber::octetAt(input, 1);
+        if (length < ber::kMoreBit && length <= input.size() - 2) {
+            const Bytes contents(input.data() + 2, length);
+            input = Bytes(input.data() + 2 + length, input.size() - 2 - length);
+            return contents;
+        }
+    }
+    const auto element = takeDefinite(input);
+    return element && element->tag == tag ? std::optional(element->contents) : std::nullopt;
+}
+
+// Past the next element, of any tag.
+[[gnu::always_inline]] inline bool skipElement(Bytes& input) {
+    if (input.size() >= 2) {
+        const std::uint8_t first = ber::octetAt(input, 0);
+        const std::uint8_t length = ber::octetAt(input, 1);
+        if ((first & ber::kLongTagNumber) != ber::kLongTagNumber &&
+            (first & ~ber::kConstructedBit) != 0 && length < ber::kMoreBit &&
+            length <= input.size() - 2) {
+            input.remove_prefix(2 + length);
+            return true;
+        }
+    }
+    return takeDefinite(input).has_value();
+}
+
+// The first octet of a tag below 31.
+constexpr std::uint8_t octetOf(ber::Tag tag) {
+    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(tag.tagClass) |
+                                     (tag.constructed ? ber::kConstructedBit : 0) | tag.number);
 }
 
 std::optional<Element> onlyDefinite(Bytes octets) {
@@ -183,32 +222,38 @@ private:
     bool name(Bytes rdns, xom::Object* made, int depth) {
         if (!fits(depth, frames_ + 1))
             return false;
+        // Only the count of objects changes within the name.
+        const bool rdnsFit = depth <= kMaxNesting && frames_ + 2 <= kMaxFrames;
+        const bool avasFit = depth + 1 <= kMaxNesting && frames_ + 3 <= kMaxFrames;
         while (!rdns.empty()) {
-            const auto rdn = takeDefinite(rdns);
-            if (!rdn || rdn->tag != ber::kSet || !fits(depth, frames_ + 2))
+            const auto rdn = takeContents(rdns, ber::kSet, octetOf(ber::kSet));
+            if (!rdn || !rdnsFit || ++objects_ > kMaxObjects)
                 return false;
             xom::ObjectPtr madeRdn;
             if constexpr (kMaking)
                 madeRdn = std::make_unique<xom::Object>(kRdn);
-            for (Bytes avas = rdn->contents; !avas.empty();) {
-                const auto ava = takeDefinite(avas);
-                if (!ava || ava->tag != ber::kSequence || !fits(depth + 1, frames_ + 3))
+            for (Bytes avas = *rdn; !avas.empty();) {
+                const auto ava = takeContents(avas, ber::kSequence, octetOf(ber::kSequence));
+                if (!ava || !avasFit || ++objects_ > kMaxObjects)
                     return false;
-                Bytes parts = ava->contents;
-                const auto type = takeDefinite(parts);
-                const auto identifier =
-                    type && type->tag == ber::kObjectIdentifier
-                        ? primitive(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING,
-                                    type->contents)
-                        : std::nullopt;
-                const auto value = identifier ? takeDefinite(parts) : std::nullopt;
-                if (!value || !parts.empty())
+                Bytes parts = *ava;
+                const auto type =
+                    takeContents(parts, ber::kObjectIdentifier, octetOf(ber::kObjectIdentifier));
+                // An identifier has arcs, the last of which ends in its octet.
+                if (!type || type->empty() ||
+                    (ber::octetAt(*type, type->size() - 1) & ber::kMoreBit))
                     return false;
                 if constexpr (kMaking) {
+                    const auto value = takeDefinite(parts);
+                    if (!value || !parts.empty())
+                        return false;
                     auto madeAva = std::make_unique<xom::Object>(kAva);
-                    madeAva->add(*identifier);
+                    madeAva->add(
+                        xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING, *type));
                     madeAva->add(anyValue(MP_NAMING_ATTRIBUTE_VALUE, *value));
                     madeRdn->adopt(MP_AVAS, std::move(madeAva));
+                } else if (!skipElement(parts) || !parts.empty()) {
+                    return false;
                 }
             }
             if constexpr (kMaking)

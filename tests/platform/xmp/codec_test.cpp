@@ -240,14 +240,18 @@ TEST_F(Codec, NamesAreCheckedAsTheyAreDecoded) {
         {"31 08 30 06 02 01 05 06 01 2A", false},       // the value first
         {"31 07 30 05 06 01 2A 00 00", false},          // the end of contents for a value
         {"31 05 30 03 06 01", false},                   // cut short
+        {"31 09 30 07 06 01 2A 9F 81 00 00", true},     // a value of a long tag
+        {"31 07 30 05 06 01 2A 20 00", false},          // a constructed end of contents
+        {"31 81 89 30 81 86 06 01 2A 04 81 80 " + std::string(256, '0'), true}, // long
     };
     const auto lengthOf = [](std::size_t length) {
-        return toHex(std::string(1, static_cast<char>(length)));
+        return toHex(length < 128 ? std::string(1, static_cast<char>(length))
+                                  : std::string{'\x81', static_cast<char>(length)});
     };
     for (const auto& [dn, sound] : cases) {
         const std::size_t length = fromHex(dn).size();
-        const std::string hex =
-            "30 " + lengthOf(length + 5) + " 81 01 07 A2 " + lengthOf(length) + " " + dn;
+        const std::string inner = "81 01 07 A2 " + lengthOf(length) + " " + dn;
+        const std::string hex = "30 " + lengthOf(fromHex(inner).size()) + " " + inner;
         const Value decoded = decode(XOM_ID(MP_C_CMIS_DELETE_ARGUMENT), hex);
         EXPECT_EQ(static_cast<bool>(decoded), sound) << hex;
         if (sound) {
