@@ -22,9 +22,7 @@ std::shared_ptr<Operation> Operations::ca_createOperCtx(const Request& request,
 
 std::shared_ptr<Atom> Operations::ca_createAtomCtx(const std::shared_ptr<Operation>& operation,
                                                    Node* node) {
-    auto atom = std::allocate_shared<Atom>(xom::Recycling<Atom>());
-    atom->operation = operation;
-    atom->node = NodeRef(node);
+    auto atom = std::allocate_shared<Atom>(xom::Recycling<Atom>(), operation, node);
     if (2 * (atomsLive_ + 1) > atoms_.size())
         growAtoms();
     do {

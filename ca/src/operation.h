@@ -36,6 +36,9 @@ using OperationList =
     std::list<std::shared_ptr<Operation>, xom::Recycling<std::shared_ptr<Operation>>>;
 
 struct Atom {
+    Atom(std::shared_ptr<Operation> owner, Node* object)
+        : operation(std::move(owner)), node(object) {}
+
     Link<Atom> link;
     std::shared_ptr<Operation> operation;
     OM_sint32 handle = 0;
