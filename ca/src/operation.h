@@ -161,6 +161,7 @@ private:
     void growAtoms();
 
     static constexpr std::size_t kFirstSlots = 64;
+    static constexpr std::size_t kKeptSlots = 4096;
     std::vector<std::shared_ptr<Atom>> atoms_ = std::vector<std::shared_ptr<Atom>>(kFirstSlots);
     std::size_t atomsLive_ = 0;
     OM_sint32 lastHandle_ = 0;
