@@ -91,6 +91,8 @@ public:
         });
     }
 
+    // The components of both kinds, from the last: the text, the identifier, what comes before
+    // it (the changes, or nothing), and the source indicator.
     template <typename Info>
     bool common(const Info& info, const auto& between) {
         return (!info.additionalTextPresent || octets(kGraphicString, info.additionalText)) &&
@@ -106,14 +108,13 @@ private:
 
 // The components that the emitters never fill take the way of the tables.
 template <typename Info, typename Contents>
-std::optional<std::span<uint8_t>> encode(const Info& info, bool plain, int32_t type,
+std::optional<std::span<uint8_t>> encode(Info& info, bool plain, int32_t type,
                                          std::span<uint8_t> scratch, std::string& overflow,
                                          Contents contents) {
     if (dmi_encode_matrix[0].first != ASN_STATE_RECORD || scratch.empty())
         return std::nullopt;
     if (!plain || info.correlatedNotificationsPresent || info.additionalInformationPresent)
-        return encodeCopying(dmi_encode_matrix, dmi_decode_matrix, type, const_cast<Info*>(&info),
-                             scratch, overflow);
+        return encodeCopying(dmi_encode_matrix, dmi_decode_matrix, type, &info, scratch, overflow);
     Writer out(scratch, static_cast<int32_t>(scratch.size()));
     Items items(out);
     std::span<uint8_t> octets;
@@ -125,14 +126,14 @@ std::optional<std::span<uint8_t>> encode(const Info& info, bool plain, int32_t t
 
 } // namespace
 
-std::optional<std::span<uint8_t>> encodeInfo(const ca_dmi_objectInfo_t& info,
-                                             std::span<uint8_t> scratch, std::string& overflow) {
+std::optional<std::span<uint8_t>> encodeInfo(ca_dmi_objectInfo_t& info, std::span<uint8_t> scratch,
+                                             std::string& overflow) {
     return encode(info, !info.attributeListPresent, CA_DMI_TYPE_OBJECT_INFO, scratch, overflow,
                   [&](Items& items) { return items.common(info, [] { return true; }); });
 }
 
-std::optional<std::span<uint8_t>> encodeInfo(const ca_dmi_changeInfo_t& info,
-                                             std::span<uint8_t> scratch, std::string& overflow) {
+std::optional<std::span<uint8_t>> encodeInfo(ca_dmi_changeInfo_t& info, std::span<uint8_t> scratch,
+                                             std::string& overflow) {
     return encode(info, !info.attributeIdentifierListPresent, CA_DMI_TYPE_CHANGE_INFO, scratch,
                   overflow, [&](Items& items) {
                       return items.common(info,
