@@ -452,7 +452,7 @@ bool Endpoint::settle(Link& link, bool accounted) {
         link.scheduled = true;
     }
     link.updateInterest();
-    if (link.deadline())
+    if (link.hasDeadline())
         poller_.setTicking(true);
     return true;
 }

@@ -267,6 +267,10 @@ MP_status OMPreadModifications(OM_private_object list, OMP_modification_reader e
     return each && readModifications(list, each, reader) ? MP_SUCCESS : MP_E_BAD_ARGUMENT;
 }
 
+MP_status OMPreadAttributes(OM_private_object list, OMP_attribute_reader each, void* reader) {
+    return each && readAttributes(list, each, reader) ? MP_SUCCESS : MP_E_BAD_ARGUMENT;
+}
+
 // clang-format off
 #define SERVICE(name, indication) \
     MP_status mp_##name##_req(OM_private_object session, OM_private_object context, \

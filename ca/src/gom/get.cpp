@@ -41,7 +41,8 @@ void ca_gomAddErrorInGetListError(AttributeList& list, OM_enumeration status,
 }
 
 // An attribute that cannot be read, or that this instance lacks, is left out.
-void readInto(AttributeList& list, const Subject& subject, ca_attribute_t& attribute) {
+[[gnu::always_inline]] inline void readInto(AttributeList& list, const Subject& subject,
+                                            ca_attribute_t& attribute) {
     if (!attribute.get)
         return;
     OM_descriptor value;
