@@ -172,6 +172,13 @@ TEST_F(Create, LateFailureLeavesNothingBehind) {
         };
         expectUndone(kSlow, each.second, {"write", "undo", "free"});
     }
+    // A result of its own whose instance the stack cannot send.
+    const Value unsendable =
+        object(XOM_ID(MP_C_CMIS_CREATE_RESULT), {{MP_MANAGED_OBJECT_INSTANCE, encoded("a2 05")}});
+    onWrite = [&](const Call& call) {
+        return write({call.invokeId, call.thing, make(unsendable).release()});
+    };
+    expectUndone(kSlow, MP_E_PROCESSING_FAILURE, {"write", "check 6", "free"});
 }
 
 TEST_F(Create, FreesTheAccessOnceAfterTheResultIsRead) {

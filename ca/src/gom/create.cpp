@@ -156,23 +156,23 @@ Verdict ca_gomCreateWithBind(Creation& creation) {
 
 Verdict ca_gomCreSetAttribute(const Subject& subject, const ca_binding_t& binding,
                               const GivenAttribute& given) {
-    if (given.identifier.empty())
+    if (!given.hasIdentifier())
         return Refusal{};
-    ca_attribute_t* attribute = findAttribute(subject.moClass(), given.identifier[0]).attribute;
+    ca_attribute_t* attribute = findAttribute(subject.moClass(), given.identifier).attribute;
     if (!attribute)
-        return refuse(subject.context, MP_E_NO_SUCH_ATTRIBUTE, given.id);
+        return refuse(subject.context, MP_E_NO_SUCH_ATTRIBUTE, given.id());
     // A reference object may have an attribute without a value, as a discriminator's destination.
-    const bool hasValue = !given.value.empty() && given.value[0].syntax != OM_S_NO_MORE_SYNTAXES;
+    const bool hasValue = given.value.syntax != OM_S_NO_MORE_SYNTAXES;
     if (attribute == binding.namedBy || !attribute->set || !hasValue)
         return {};
 
     // The request keeps its values: the callback has one of its own.
-    OM_descriptor operand[] = {given.value[0], xom::kEnd};
+    OM_descriptor operand[] = {given.value, xom::kEnd};
     OM_descriptor result;
     if (subject.set(*attribute, MP_T_REPLACE, operand, result) != OM_SUCCESS)
         return Refusal{};
     if (isErrorStatus(result))
-        return refuse(subject.context, MP_E_INVALID_ATTRIBUTE_VALUE, given.object);
+        return refuse(subject.context, MP_E_INVALID_ATTRIBUTE_VALUE, given.object());
     releaseValue(*attribute, result);
     return {};
 }

@@ -99,7 +99,7 @@ Verdict ca_gomCreFindAva(const CreateRequest& request, Placement& placement) {
         return {};
     placement.value = entries.front()->valueOrNone();
     if (placement.value.syntax == OM_S_ENCODING_STRING)
-        return refuse(request.context, MP_E_INVALID_ATTRIBUTE_VALUE, entries.front()->object);
+        return refuse(request.context, MP_E_INVALID_ATTRIBUTE_VALUE, entries.front()->object());
     return request.ca_gomCreValidAva(identifier, placement.value);
 }
 

@@ -52,23 +52,6 @@ bool isIdentifiedBy(const ca_ident_t& id, const OM_descriptor& identifier) {
 
 } // namespace
 
-void Subject::makeCurrent() const {
-    __ca_gom_class_p = node.moClass;
-}
-
-void Subject::makeCurrent(ca_attribute_t& attribute) const {
-    makeCurrent();
-    __ca_gom_attr_p = &attribute;
-}
-
-OM_return_code Subject::get(ca_attribute_t& attribute, OM_descriptor& value) const {
-    value = kEmptyValue;
-    if (node.deleted)
-        return OM_FUNCTION_DECLINED;
-    makeCurrent(attribute);
-    return attribute.get(context, usrRef, accessRef, &value);
-}
-
 OM_return_code Subject::set(ca_attribute_t& attribute, OM_enumeration modifyOperator,
                             OM_descriptor* operand, OM_descriptor& result,
                             ca_class_t* definingClass) const {
@@ -105,11 +88,6 @@ const ca_instance_t& instanceHooks(const ca_class_t& moClass) {
 const ca_access_t& accessHooks(const ca_class_t& moClass) {
     static constexpr ca_access_t kNone{};
     return moClass.gdmo && moClass.gdmo->access ? *moClass.gdmo->access : kNone;
-}
-
-void releaseValue(const ca_attribute_t& attribute, OM_descriptor& value) {
-    if (attribute.freeEncoding && !isErrorStatus(value))
-        attribute.freeEncoding(&value);
 }
 
 AttributeLookup findAttribute(ca_class_t& moClass, const OM_descriptor& identifier) {

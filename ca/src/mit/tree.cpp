@@ -80,9 +80,8 @@ void NodeFree::operator()(Node* node) const {
     ::operator delete(node);
 }
 
-NodeRef::~NodeRef() {
-    if (node_ && --node_->refCount == 0 && node_->deleted)
-        node_->tree()->ca_chkNodeInDeletionList(*node_);
+void NodeRef::release() {
+    node_->tree()->ca_chkNodeInDeletionList(*node_);
 }
 
 bool comesFirstInWalk(const Node& a, const Node& b) {
