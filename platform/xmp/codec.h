@@ -25,8 +25,8 @@ inline constexpr std::size_t kMaxObjects = 500'000;
 xom::ObjectPtr decodeObject(ClassArc arc, Bytes octets);
 
 // The same, but the objects of class MP_C_OBJECT_INSTANCE within it, and its own subobjects of
-// class MP_C_OBJECT_CLASS, are only checked: each keeps its octets, which are decoded when its
-// values are first read.
+// class MP_C_OBJECT_CLASS, MP_C_MODIFICATION_LIST and MP_C_SETOF_ATTRIBUTE, are only checked: each
+// keeps its octets, which are decoded when its values are first read.
 xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets);
 
 // Reading such a subobject from its octets, while it has not changed, without decoding it.
@@ -39,5 +39,8 @@ bool readName(OM_private_object instance, OMP_rdn_reader each, void* reader);
 // An MP_C_MODIFICATION_LIST, as OMPreadModifications reads it. False for one that cannot be read
 // so.
 bool readModifications(OM_private_object list, OMP_modification_reader each, void* reader);
+
+// An MP_C_SETOF_ATTRIBUTE, as OMPreadAttributes reads it. False for another object.
+bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* reader);
 
 } // namespace xmp

@@ -38,8 +38,47 @@ constexpr std::uint8_t kMaxUnusedBits = 7;
         return takeAnyDefinite(input);
     if (header->tag.sameType(ber::universal(0)))
         return {};
-    input = rest.substr(header->length);
-    return Element{header->tag, rest.substr(0, header->length), {start, input.data()}};
+    // The header said that its contents are all there.
+    const Bytes contents(rest.data(), header->length);
+    input = Bytes(rest.data() + header->length, rest.size() - header->length);
+    return Element{header->tag, contents, {start, input.data()}};
+}
+
+// The contents of the next element, which has the tag, whose first octet is `octet` in a short
+// header: most names have only such, which are best compared as octets.
+[[gnu::always_inline]] inline std::optional<Bytes> takeContents(Bytes& input, ber::Tag tag,
+                                                                std::uint8_t octet) {
+    if (input.size() >= 2 && ber::octetAt(input, 0) == octet) {
+        const std::uint8_t length = ber::octetAt(input, 1);
+        if (length < ber::kMoreBit && length <= input.size() - 2) {
+            const Bytes contents(input.data() + 2, length);
+            input = Bytes(input.data() + 2 + length, input.size() - 2 - length);
+            return contents;
+        }
+    }
+    const auto element = takeDefinite(input);
+    return element && element->tag == tag ? std::optional(element->contents) : std::nullopt;
+}
+
+// Past the next element, of any tag.
+[[gnu::always_inline]] inline bool skipElement(Bytes& input) {
+    if (input.size() >= 2) {
+        const std::uint8_t first = ber::octetAt(input, 0);
+        const std::uint8_t length = ber::octetAt(input, 1);
+        if ((first & ber::kLongTagNumber) != ber::kLongTagNumber &&
+            (first & ~ber::kConstructedBit) != 0 && length < ber::kMoreBit &&
+            length <= input.size() - 2) {
+            input.remove_prefix(2 + length);
+            return true;
+        }
+    }
+    return takeDefinite(input).has_value();
+}
+
+// The first octet of a tag below 31.
+constexpr std::uint8_t octetOf(ber::Tag tag) {
+    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(tag.tagClass) |
+                                     (tag.constructed ? ber::kConstructedBit : 0) | tag.number);
 }
 
 std::optional<Element> onlyDefinite(Bytes octets) {
@@ -107,6 +146,8 @@ OM_descriptor anyValue(OM_type type, const Element& element) {
 const Layout& kModifications = layoutOf(XMP_CLASS(MP_C_MODIFICATION_LIST));
 const Layout& kModification = layoutOf(XMP_CLASS(MP_C_MODIFICATION));
 const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
+// And what a create carries.
+const Layout& kAttributes = layoutOf(XMP_CLASS(MP_C_SETOF_ATTRIBUTE));
 
 // Decodes into an owner, or only checks where the owner is null.
 class Decoder {
@@ -181,32 +222,38 @@ private:
     bool name(Bytes rdns, xom::Object* made, int depth) {
         if (!fits(depth, frames_ + 1))
             return false;
+        // Only the count of objects changes within the name.
+        const bool rdnsFit = depth <= kMaxNesting && frames_ + 2 <= kMaxFrames;
+        const bool avasFit = depth + 1 <= kMaxNesting && frames_ + 3 <= kMaxFrames;
         while (!rdns.empty()) {
-            const auto rdn = takeDefinite(rdns);
-            if (!rdn || rdn->tag != ber::kSet || !fits(depth, frames_ + 2))
+            const auto rdn = takeContents(rdns, ber::kSet, octetOf(ber::kSet));
+            if (!rdn || !rdnsFit || ++objects_ > kMaxObjects)
                 return false;
             xom::ObjectPtr madeRdn;
             if constexpr (kMaking)
                 madeRdn = std::make_unique<xom::Object>(kRdn);
-            for (Bytes avas = rdn->contents; !avas.empty();) {
-                const auto ava = takeDefinite(avas);
-                if (!ava || ava->tag != ber::kSequence || !fits(depth + 1, frames_ + 3))
+            for (Bytes avas = *rdn; !avas.empty();) {
+                const auto ava = takeContents(avas, ber::kSequence, octetOf(ber::kSequence));
+                if (!ava || !avasFit || ++objects_ > kMaxObjects)
                     return false;
-                Bytes parts = ava->contents;
-                const auto type = takeDefinite(parts);
-                const auto identifier =
-                    type && type->tag == ber::kObjectIdentifier
-                        ? primitive(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING,
-                                    type->contents)
-                        : std::nullopt;
-                const auto value = identifier ? takeDefinite(parts) : std::nullopt;
-                if (!value || !parts.empty())
+                Bytes parts = *ava;
+                const auto type =
+                    takeContents(parts, ber::kObjectIdentifier, octetOf(ber::kObjectIdentifier));
+                // An identifier has arcs, the last of which ends in its octet.
+                if (!type || type->empty() ||
+                    (ber::octetAt(*type, type->size() - 1) & ber::kMoreBit))
                     return false;
                 if constexpr (kMaking) {
+                    const auto value = takeDefinite(parts);
+                    if (!value || !parts.empty())
+                        return false;
                     auto madeAva = std::make_unique<xom::Object>(kAva);
-                    madeAva->add(*identifier);
+                    madeAva->add(
+                        xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING, *type));
                     madeAva->add(anyValue(MP_NAMING_ATTRIBUTE_VALUE, *value));
                     madeRdn->adopt(MP_AVAS, std::move(madeAva));
+                } else if (!skipElement(parts) || !parts.empty()) {
+                    return false;
                 }
             }
             if constexpr (kMaking)
@@ -252,11 +299,12 @@ private:
     static const Layout& kAva;
 
     // The parts of an argument that the runtime reads from their octets: its instances, and its
-    // own class and modifications.
+    // own class, modifications and attributes.
     static bool isNaming(ClassArc arc, bool ofArgument) {
         return arc == XMP_CLASS(MP_C_OBJECT_INSTANCE) ||
                (ofArgument &&
-                (arc == XMP_CLASS(MP_C_OBJECT_CLASS) || arc == XMP_CLASS(MP_C_MODIFICATION_LIST)));
+                (arc == XMP_CLASS(MP_C_OBJECT_CLASS) || arc == XMP_CLASS(MP_C_MODIFICATION_LIST) ||
+                 arc == XMP_CLASS(MP_C_SETOF_ATTRIBUTE)));
     }
 
     // The element, without the tag of an explicit field, matches the field.
@@ -460,6 +508,25 @@ bool readModifications(OM_private_object list, OMP_modification_reader each, voi
         if (!fields.empty())
             value = anyValue(MP_ATTRIBUTE_VALUE, *takeDefinite(fields));
         if (!each(reader, given ? &*given : nullptr, &*identifier, value ? &*value : nullptr))
+            break;
+    }
+    return true;
+}
+
+bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* reader) {
+    const Part* part = partOf(list);
+    const auto element = part && &part->layout() == &kAttributes ? part->element() : std::nullopt;
+    if (!element)
+        return false;
+    // The octets were checked when they came: each attribute is a sequence of an identifier of
+    // one of its forms and a value.
+    for (Bytes rest = element->contents; !rest.empty();) {
+        Bytes fields = takeDefinite(rest)->contents;
+        const auto id = takeDefinite(fields);
+        const Field* form = findField(kIdentifier, id->tag);
+        const auto identifier = primitive(form->type, form->syntax, id->contents);
+        const OM_descriptor value = anyValue(MP_ATTRIBUTE_VALUE, *takeDefinite(fields));
+        if (!each(reader, &*identifier, &value))
             break;
     }
     return true;

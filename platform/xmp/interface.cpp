@@ -3,6 +3,7 @@
 
 #include "platform/xmp/codec.h"
 #include "platform/xmp/package.h"
+#include "platform/xmp/response.h"
 #include "platform/xmp/status.h"
 #include "platform/xom/boundary.h"
 
@@ -154,6 +155,13 @@ MP_status respond(OM_sint indication, OM_private_object session, const OM_descri
 
 } // namespace
 
+MP_status respondEncoded(OM_private_object session, OM_sint indication, OM_sint32 invokeId,
+                         ber::Writer& encoded, bool linked) {
+    return inSession(session, [&](Endpoint& endpoint) {
+        return endpoint.respondEncoded(indication, invokeId, encoded, linked);
+    });
+}
+
 } // namespace xmp
 
 using namespace xmp;
@@ -257,6 +265,10 @@ MP_status OMPreadName(OM_private_object instance, OMP_rdn_reader each, void* rea
 
 MP_status OMPreadModifications(OM_private_object list, OMP_modification_reader each, void* reader) {
     return each && readModifications(list, each, reader) ? MP_SUCCESS : MP_E_BAD_ARGUMENT;
+}
+
+MP_status OMPreadAttributes(OM_private_object list, OMP_attribute_reader each, void* reader) {
+    return each && readAttributes(list, each, reader) ? MP_SUCCESS : MP_E_BAD_ARGUMENT;
 }
 
 // clang-format off

@@ -211,7 +211,7 @@ TEST_F(Attributes, SetAccountsForEveryModificationThatFails) {
 }
 
 // Unless a trace prints it, a set's answer goes to the stack as encodings; the manager gets the
-// same either way, whether a result or a list error.
+// same either way, whether a result or a list error, with its class and instance or without.
 TEST_F(Attributes, SetAnswersAlikeWhetherATracePrintsThemOrNot) {
     const std::vector<std::vector<Value>> requests{
         {replace(kOption, integer(5)), modification(MP_T_SET_TO_DEFAULT, kLabel)},
@@ -226,15 +226,22 @@ TEST_F(Attributes, SetAnswersAlikeWhetherATracePrintsThemOrNot) {
         }
         return replies;
     };
-    const std::vector<Value> untraced = answers();
-    EXPECT_EQ(untraced[1][MP_PROBLEM], integer(MP_E_SET_LIST_ERROR));
-    EXPECT_EQ(takeTrace(), "");
-    context.trace = CA_L_GOM_OUT | CA_L_RESPONSE | CA_L_OBJECTS;
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(answers(), untraced);
-    const std::string trace = ::testing::internal::GetCapturedStdout();
-    EXPECT_THAT(trace, HasSubstr("MP_ATTRIBUTE_LIST: MP_C_"));
-    EXPECT_THAT(trace, Not(HasSubstr("MP_ATTRIBUTE_LIST: encoding")));
+    for (const OM_boolean named : {OM_FALSE, OM_TRUE}) {
+        context.trace = CA_L_NO_TRACE;
+        takeTrace();
+        ASSERT_EQ(ca_addMocAndMoi(&context, named), 0u);
+        const std::vector<Value> untraced = answers();
+        EXPECT_EQ(untraced[1][MP_PROBLEM], integer(MP_E_SET_LIST_ERROR));
+        EXPECT_EQ(untraced[0][MP_MANAGED_OBJECT_INSTANCE], named ? path("b") : Value());
+        EXPECT_EQ(bool(untraced[0][MP_MANAGED_OBJECT_CLASS]), bool(named));
+        EXPECT_EQ(takeTrace(), "");
+        context.trace = CA_L_GOM_OUT | CA_L_RESPONSE | CA_L_OBJECTS;
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(answers(), untraced);
+        const std::string trace = ::testing::internal::GetCapturedStdout();
+        EXPECT_THAT(trace, HasSubstr("MP_ATTRIBUTE_LIST: MP_C_"));
+        EXPECT_THAT(trace, Not(HasSubstr("MP_ATTRIBUTE_LIST: encoding")));
+    }
 }
 
 TEST_F(Attributes, FailingSetStopsButStillChecks) {

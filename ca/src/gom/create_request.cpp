@@ -19,15 +19,44 @@ Verdict ca_gomValidateNb(const CreateRequest& request, const ca_binding_t& bindi
 } // namespace
 
 GivenAttribute::GivenAttribute(OM_private_object attribute)
-    : object(attribute), id(xom::subobject(attribute, MP_ATTRIBUTE_ID)),
-      identifier(identifierIn(id)), value(attribute, MP_ATTRIBUTE_VALUE) {}
+    : object_(attribute), identifiers_(identifierIn(xom::subobject(attribute, MP_ATTRIBUTE_ID))),
+      values_(attribute, MP_ATTRIBUTE_VALUE) {
+    if (!identifiers_.empty())
+        identifier = identifiers_[0];
+    if (!values_.empty())
+        value = values_[0];
+}
+
+GivenAttribute::GivenAttribute(OM_private_object list, std::size_t position,
+                               const OM_descriptor& identifier, const OM_descriptor& value)
+    : identifier(identifier), value(value), list_(list), position_(position) {}
+
+OM_private_object GivenAttribute::object() const {
+    if (object_ || !list_)
+        return object_;
+    const xom::Values listed(list_, MP_ATTRIBUTE);
+    return position_ < listed.size() ? listed[position_].value.object : nullptr;
+}
 
 std::vector<GivenAttribute> attributesIn(OM_private_object holder) {
     std::vector<GivenAttribute> attributes;
-    const xom::Values listed(xom::subobject(holder, MP_ATTRIBUTE_LIST), MP_ATTRIBUTE);
-    attributes.reserve(listed.size());
-    for (const OM_descriptor& attribute : listed)
-        attributes.emplace_back(attribute.value.object);
+    OM_private_object list = xom::subobject(holder, MP_ATTRIBUTE_LIST);
+    struct Reading {
+        OM_private_object list;
+        std::vector<GivenAttribute>& into;
+    } reading{list, attributes};
+    const OMP_attribute_reader read = [](void* reader, const OM_descriptor* identifier,
+                                         const OM_descriptor* value) -> OM_boolean {
+        auto& into = static_cast<Reading*>(reader)->into;
+        into.emplace_back(static_cast<Reading*>(reader)->list, into.size(), *identifier, *value);
+        return OM_TRUE;
+    };
+    if (OMPreadAttributes(list, read, &reading) != MP_SUCCESS) {
+        const xom::Values listed(list, MP_ATTRIBUTE);
+        attributes.reserve(listed.size());
+        for (const OM_descriptor& attribute : listed)
+            attributes.emplace_back(attribute.value.object);
+    }
     for (const OM_descriptor& status :
          xom::Values(xom::subobject(holder, MP_GET_INFO_LIST), MP_GET_INFO_STATUS))
         if (OM_private_object attribute = xom::subobject(status.value.object, MP_ATTRIBUTE))
@@ -39,7 +68,7 @@ std::vector<const GivenAttribute*>
 CreateRequest::entriesFor(const OM_descriptor& identifier) const {
     std::vector<const GivenAttribute*> entries;
     for (const GivenAttribute& attribute : attributes)
-        if (!attribute.identifier.empty() && equalValues(attribute.identifier[0], identifier))
+        if (attribute.hasIdentifier() && equalValues(attribute.identifier, identifier))
             entries.push_back(&attribute);
     return entries;
 }
@@ -48,7 +77,7 @@ Verdict CreateRequest::ca_gomCreValidAva(const OM_descriptor& identifier,
                                          const OM_descriptor& expected) const {
     for (const GivenAttribute* entry : entriesFor(identifier))
         if (!equalValues(entry->valueOrNone(), expected))
-            return refuse(context, MP_E_INVALID_ATTRIBUTE_VALUE, entry->object);
+            return refuse(context, MP_E_INVALID_ATTRIBUTE_VALUE, entry->object());
     return {};
 }
 
@@ -80,7 +109,7 @@ Verdict ca_gomSelectNbWithNbAtt(const CreateRequest& request,
             binding = candidate;
             return {};
         }
-    return refuse(request.context, MP_E_INVALID_ATTRIBUTE_VALUE, entry->object);
+    return refuse(request.context, MP_E_INVALID_ATTRIBUTE_VALUE, entry->object());
 }
 
 Verdict ca_gomSelectNameBinding(const CreateRequest& request,

@@ -10,14 +10,28 @@ namespace quaro {
 // An MP_C_ATTRIBUTE of an attribute list.
 struct GivenAttribute {
     explicit GivenAttribute(OM_private_object attribute);
+    // As read from the octets of a request: the attribute at `position` in `list`.
+    GivenAttribute(OM_private_object list, std::size_t position, const OM_descriptor& identifier,
+                   const OM_descriptor& value);
 
     // The value, or a descriptor of syntax 0.
-    const OM_descriptor& valueOrNone() const { return value.empty() ? xom::kEnd : value[0]; }
+    const OM_descriptor& valueOrNone() const { return value; }
+    bool hasIdentifier() const { return identifier.type != OM_NO_MORE_TYPES; }
 
-    OM_private_object object;
-    OM_private_object id;
-    xom::Values identifier; // The global or local form in `id`.
-    xom::Values value;
+    // The attribute and its MP_C_ATTRIBUTE_ID, as refusals name them: made from the octets of a
+    // request only then. Null when they cannot be read.
+    OM_private_object object() const;
+    OM_private_object id() const { return xom::subobject(object(), MP_ATTRIBUTE_ID); }
+
+    OM_descriptor identifier = xom::kEnd; // The global or local form, or none.
+    OM_descriptor value = xom::kEnd;
+
+private:
+    OM_private_object object_ = nullptr;
+    OM_private_object list_ = nullptr; // Where the attribute read from octets lies.
+    std::size_t position_ = 0;
+    xom::Values identifiers_; // What the values of an attribute read from its object lie in.
+    xom::Values values_;
 };
 
 // The attributes in a create's argument or a get result, or those of a get list error's entries.

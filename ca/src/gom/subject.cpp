@@ -3,6 +3,8 @@
 #include "ca/src/value.h"
 #include "usr_caGo.h"
 
+#include <cstring>
+
 ca_class_t* __ca_gom_class_p = nullptr;
 ca_attribute_t* __ca_gom_attr_p = nullptr;
 ca_action_t* __ca_gom_action_p = nullptr;
@@ -27,8 +29,25 @@ namespace quaro {
 
 namespace {
 
+// A lookup compares the identifier with each of a class's attributes in turn: mostly object
+// identifiers of one module, of a few lengths, which differ in their last octets.
 bool isIdentifiedBy(const ca_ident_t& id, const OM_descriptor& identifier) {
-    return id.priv.type == identifier.type && equalValues(id.priv, identifier);
+    const OM_descriptor& own = id.priv;
+    if (own.type != identifier.type)
+        return false;
+    const OM_syntax syntax = xom::syntaxOf(own);
+    if (!xom::isString(syntax) || syntax != xom::syntaxOf(identifier))
+        return equalValues(own, identifier);
+    const OM_string& a = own.value.string;
+    const OM_string& b = identifier.value.string;
+    if (a.length != b.length)
+        return false;
+    if (a.length == 0)
+        return true;
+    const auto* first = static_cast<const unsigned char*>(a.elements);
+    const auto* second = static_cast<const unsigned char*>(b.elements);
+    return first[a.length - 1] == second[a.length - 1] &&
+           std::memcmp(first, second, a.length - 1) == 0;
 }
 
 } // namespace

@@ -240,14 +240,18 @@ TEST_F(Codec, NamesAreCheckedAsTheyAreDecoded) {
         {"31 08 30 06 02 01 05 06 01 2A", false},       // the value first
         {"31 07 30 05 06 01 2A 00 00", false},          // the end of contents for a value
         {"31 05 30 03 06 01", false},                   // cut short
+        {"31 09 30 07 06 01 2A 9F 81 00 00", true},     // a value of a long tag
+        {"31 07 30 05 06 01 2A 20 00", false},          // a constructed end of contents
+        {"31 81 89 30 81 86 06 01 2A 04 81 80 " + std::string(256, '0'), true}, // long
     };
     const auto lengthOf = [](std::size_t length) {
-        return toHex(std::string(1, static_cast<char>(length)));
+        return toHex(length < 128 ? std::string(1, static_cast<char>(length))
+                                  : std::string{'\x81', static_cast<char>(length)});
     };
     for (const auto& [dn, sound] : cases) {
         const std::size_t length = fromHex(dn).size();
-        const std::string hex =
-            "30 " + lengthOf(length + 5) + " 81 01 07 A2 " + lengthOf(length) + " " + dn;
+        const std::string inner = "81 01 07 A2 " + lengthOf(length) + " " + dn;
+        const std::string hex = "30 " + lengthOf(fromHex(inner).size()) + " " + inner;
         const Value decoded = decode(XOM_ID(MP_C_CMIS_DELETE_ARGUMENT), hex);
         EXPECT_EQ(static_cast<bool>(decoded), sound) << hex;
         if (sound) {
@@ -314,6 +318,58 @@ TEST_F(Codec, ModificationsAreCheckedAndReadFromTheirOctets) {
                               each[MP_ATTRIBUTE_VALUE]);
         }
         EXPECT_EQ(read, held) << hex;
+    }
+}
+
+// So are a create's attributes.
+TEST_F(Codec, AttributesOfACreateAreCheckedAndReadFromTheirOctets) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"30 06 80 01 2A 02 01 05", true},                      // a global form
+        {"30 07 81 01 05 30 02 05 00", true},                   // a local form, a sequence
+        {"30 06 80 01 2A 02 01 05 30 05 81 01 06 05 00", true}, // two
+        {"30 03 80 01 2A", false},                              // no value
+        {"30 06 02 01 05 80 01 2A", false},                     // the value first
+        {"30 08 80 01 2A 02 01 05 05 00", false},               // two values
+        {"30 06 A0 01 2A 02 01 05", false},                     // a constructed identifier
+        {"31 06 80 01 2A 02 01 05", false},                     // a set for a sequence
+        {"30 05 80 01 2A 02 01", false},                        // cut short
+    };
+    const auto lengthOf = [](std::size_t length) {
+        return toHex(std::string(1, static_cast<char>(length)));
+    };
+    using Read = std::pair<Value, Value>; // Identifier, value.
+    const auto reader = [](void* into, const OM_descriptor* identifier,
+                           const OM_descriptor* value) -> OM_boolean {
+        static_cast<std::vector<Read>*>(into)->emplace_back(valueOf(*identifier), valueOf(*value));
+        return OM_TRUE;
+    };
+    for (const auto& [list, sound] : cases) {
+        const std::size_t length = fromHex(list).size();
+        const std::string hex =
+            "30 " + lengthOf(length + 5) + " 81 01 07 A7 " + lengthOf(length) + " " + list;
+        const Value decoded = decode(XOM_ID(MP_C_CMIS_CREATE_ARGUMENT), hex);
+        EXPECT_EQ(static_cast<bool>(decoded), sound) << hex;
+        const auto argument =
+            xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_CREATE_ARGUMENT), fromHex(hex));
+        ASSERT_EQ(argument != nullptr, sound) << hex;
+        if (!sound)
+            continue;
+        EXPECT_EQ(encode(decoded), toHex(fromHex(hex)));
+        OM_private_object attributes = xom::subobject(argument.get(), MP_ATTRIBUTE_LIST);
+        std::vector<Read> read;
+        ASSERT_EQ(OMPreadAttributes(attributes, reader, &read), MP_SUCCESS) << hex;
+        std::vector<Read> held;
+        for (const Value& each : valueOf(attributes).all(MP_ATTRIBUTE)) {
+            const Value& id = each[MP_ATTRIBUTE_ID];
+            held.emplace_back(id[MP_GLOBAL_FORM] ? id[MP_GLOBAL_FORM] : id[MP_LOCAL_FORM],
+                              each[MP_ATTRIBUTE_VALUE]);
+        }
+        EXPECT_EQ(read, held) << hex;
+        // Once changed, the list is read through its objects.
+        OM_descriptor none[] = {xom::kEnd};
+        ASSERT_EQ(om_put(attributes, OM_REPLACE_ALL, none, nullptr, 0, 0), OM_SUCCESS);
+        EXPECT_EQ(OMPreadAttributes(attributes, reader, &read), MP_E_BAD_ARGUMENT) << hex;
     }
 }
 

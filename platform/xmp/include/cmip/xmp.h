@@ -295,6 +295,8 @@ MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 i
  * whether the RDN has further AVAs, and returns OM_FALSE to stop. OMPreadModifications reads an
  * MP_C_MODIFICATION_LIST: `each` is given each modification in turn, its MP_MODIFY_OPERATOR and
  * MP_ATTRIBUTE_VALUE (null where absent) and the one value of its MP_C_ATTRIBUTE_ID, and returns
+ * OM_FALSE to stop. OMPreadAttributes reads an MP_C_SETOF_ATTRIBUTE: `each` is given each
+ * attribute in turn, the one value of its MP_C_ATTRIBUTE_ID and its MP_ATTRIBUTE_VALUE, and returns
  * OM_FALSE to stop. The values are those that the objects would hold; their strings lie in the
  * object read.
  */
@@ -305,7 +307,10 @@ typedef OM_boolean (*OMP_modification_reader)(void* reader, const OM_descriptor*
                                               const OM_descriptor* value);
 MP_status OMPreadChoice(OM_private_object choice, OM_descriptor* value);
 MP_status OMPreadName(OM_private_object instance, OMP_rdn_reader each, void* reader);
+typedef OM_boolean (*OMP_attribute_reader)(void* reader, const OM_descriptor* attributeId,
+                                           const OM_descriptor* value);
 MP_status OMPreadModifications(OM_private_object list, OMP_modification_reader each, void* reader);
+MP_status OMPreadAttributes(OM_private_object list, OMP_attribute_reader each, void* reader);
 
 #ifdef __cplusplus
 }
