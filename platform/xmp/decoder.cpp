@@ -208,7 +208,19 @@ private:
                 layout.fields.begin()->occurs == Occurs::Repeated);
     }
 
-    xom::ObjectPtr deferred(const Layout& layout, const Element& element, int depth);
+    xom::ObjectPtr deferred(const Layout& layout, const Element& element, int depth,
+                            const Field* alternative);
+
+    // Checks as `object` does, and gives a choice's alternative, which its reads take.
+    bool check(const Layout& layout, const Element& element, int depth, const Field*& alternative) {
+        if (layout.shape != Shape::Choice)
+            return object(layout, element, nullptr, depth);
+        const Frame frame(frames_);
+        if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
+            return false;
+        alternative = findField(layout, element.tag);
+        return field(*alternative, element, nullptr, depth);
+    }
 
     // Whether the object can be made, and the calls of `object` for it fit the limits.
     bool fits(int depth, int frames) {
@@ -316,8 +328,8 @@ private:
             if (!owner)
                 return object(layout, element, nullptr, inner);
             if (deferring_ && isNaming(field.objectClass, owner == deferring_)) {
-                if (object(layout, element, nullptr, inner))
-                    subobject = deferred(layout, element, inner);
+                if (const Field* alternative = nullptr; check(layout, element, inner, alternative))
+                    subobject = deferred(layout, element, inner, alternative);
             } else {
                 subobject = object(layout, element, inner);
             }
@@ -392,9 +404,10 @@ const Layout& Decoder::kAva = layoutOf(XMP_CLASS(MP_C_AVA));
 class Part final : public xom::Deferred {
 public:
     // One block holds the part and its octets.
-    static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth) {
+    static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth,
+                                      const Field* alternative) {
         void* const block = ::operator new(sizeof(Part) + element.whole.size());
-        return std::unique_ptr<Part>(new (block) Part(layout, element, depth));
+        return std::unique_ptr<Part>(new (block) Part(layout, element, depth, alternative));
     }
 
     static void operator delete(void* block) { ::operator delete(block); }
@@ -413,21 +426,30 @@ public:
 
     const Layout& layout() const { return layout_; }
     std::optional<Element> element() const { return onlyDefinite(encoding()); }
+    Bytes contents() const { return encoding().substr(header_); }
+    // The alternative of a choice; else null.
+    const Field* alternative() const { return alternative_; }
 
 private:
-    Part(const Layout& layout, const Element& element, int depth)
-        : Deferred(&kMaker), layout_(layout), size_(element.whole.size()), depth_(depth) {
+    Part(const Layout& layout, const Element& element, int depth, const Field* alternative)
+        : Deferred(&kMaker), layout_(layout), alternative_(alternative),
+          size_(element.whole.size()),
+          header_(static_cast<std::uint32_t>(element.contents.data() - element.whole.data())),
+          depth_(depth) {
         std::copy(element.whole.begin(), element.whole.end(), reinterpret_cast<char*>(this + 1));
     }
 
     const Layout& layout_;
+    const Field* alternative_;
     std::size_t size_;
+    std::uint32_t header_;
     int depth_;
 };
 
-xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth) {
+xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth,
+                                 const Field* alternative) {
     auto made = std::make_unique<xom::Object>(layout);
-    made->defer(Part::make(layout, element, depth));
+    made->defer(Part::make(layout, element, depth, alternative));
     return made;
 }
 
@@ -476,25 +498,21 @@ xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
 
 std::optional<OM_descriptor> readChoice(OM_private_object choice) {
     const Part* part = partOf(choice);
-    const auto element =
-        part && part->layout().shape == Shape::Choice ? part->element() : std::nullopt;
-    const Field* field = element ? findField(part->layout(), element->tag) : nullptr;
+    const Field* field = part ? part->alternative() : nullptr;
     if (!field || field->syntax == OM_S_OBJECT || field->tagging == Tagging::Explicit)
         return {};
-    return field->syntax == kAnySyntax ? anyValue(field->type, *element)
-                                       : primitive(field->type, field->syntax, element->contents);
+    return field->syntax == kAnySyntax ? anyValue(field->type, *part->element())
+                                       : primitive(field->type, field->syntax, part->contents());
 }
 
 bool readModifications(OM_private_object list, OMP_modification_reader each, void* reader) {
     const Part* part = partOf(list);
-    const auto element =
-        part && &part->layout() == &kModifications ? part->element() : std::nullopt;
-    if (!element)
+    if (!part || &part->layout() != &kModifications)
         return false;
     const Field& modifyOperator = *kModification.fields.begin();
     // The octets were checked when they came: each modification is a sequence of an optional
     // operator, an identifier of one of its forms, and an optional value.
-    for (Bytes rest = element->contents; !rest.empty();) {
+    for (Bytes rest = part->contents(); !rest.empty();) {
         Bytes fields = takeDefinite(rest)->contents;
         auto next = takeDefinite(fields);
         std::optional<OM_descriptor> given;
@@ -515,12 +533,11 @@ bool readModifications(OM_private_object list, OMP_modification_reader each, voi
 
 bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* reader) {
     const Part* part = partOf(list);
-    const auto element = part && &part->layout() == &kAttributes ? part->element() : std::nullopt;
-    if (!element)
+    if (!part || &part->layout() != &kAttributes)
         return false;
     // The octets were checked when they came: each attribute is a sequence of an identifier of
     // one of its forms and a value.
-    for (Bytes rest = element->contents; !rest.empty();) {
+    for (Bytes rest = part->contents(); !rest.empty();) {
         Bytes fields = takeDefinite(rest)->contents;
         const auto id = takeDefinite(fields);
         const Field* form = findField(kIdentifier, id->tag);
@@ -534,14 +551,14 @@ bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* rea
 
 bool readName(OM_private_object instance, OMP_rdn_reader each, void* reader) {
     const Part* part = partOf(instance);
-    const Layout& names = layoutOf(XMP_CLASS(MP_C_OBJECT_INSTANCE));
-    const auto element = part && &part->layout() == &names ? part->element() : std::nullopt;
-    const Field* form = element ? findField(names, element->tag) : nullptr;
+    const Field* form = part && &part->layout() == &layoutOf(XMP_CLASS(MP_C_OBJECT_INSTANCE))
+                            ? part->alternative()
+                            : nullptr;
     if (!form || form->type != MP_DISTINGUISHED_NAME)
         return false;
     // The octets were checked when they came: each RDN is a set of sequences of an identifier
     // and a value. One without any is left to the objects, which say what it lacks.
-    for (Bytes rdns = element->contents; !rdns.empty();) {
+    for (Bytes rdns = part->contents(); !rdns.empty();) {
         Bytes avas = takeDefinite(rdns)->contents;
         if (avas.empty())
             return false;
