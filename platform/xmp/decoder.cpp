@@ -86,12 +86,25 @@ std::optional<Element> onlyDefinite(Bytes octets) {
     return octets.empty() ? element : std::nullopt;
 }
 
-bool matches(const Field& field, ber::Tag tag);
+bool matchesUntagged(const Field& field, ber::Tag tag);
+
+// The tag of a tagged field.
+[[gnu::always_inline]] inline bool matchesTagged(const Field& field, ber::Tag tag) {
+    const bool constructed = field.tagging == Tagging::Explicit || field.syntax == OM_S_OBJECT;
+    return tag == ber::Tag{ber::TagClass::Context, constructed, field.tagNumber};
+}
+
+bool matches(const Field& field, ber::Tag tag) {
+    return field.tagging == Tagging::None ? matchesUntagged(field, tag) : matchesTagged(field, tag);
+}
 
 const Field* findField(const Layout& layout, ber::Tag tag) {
-    const auto found = std::find_if(layout.fields.begin(), layout.fields.end(),
-                                    [&](const Field& field) { return matches(field, tag); });
-    return found == layout.fields.end() ? nullptr : found;
+    for (const Field& field : layout.fields) {
+        if (field.tagging == Tagging::None ? matchesUntagged(field, tag)
+                                           : matchesTagged(field, tag))
+            return &field;
+    }
+    return nullptr;
 }
 
 bool matchesUntagged(const Field& field, ber::Tag tag) {
@@ -101,13 +114,6 @@ bool matchesUntagged(const Field& field, ber::Tag tag) {
     if (layout.shape == Shape::Choice)
         return findField(layout, tag) != nullptr;
     return layout.shape != Shape::Local && tag == layout.tag();
-}
-
-bool matches(const Field& field, ber::Tag tag) {
-    if (field.tagging == Tagging::None)
-        return matchesUntagged(field, tag);
-    const bool constructed = field.tagging == Tagging::Explicit || field.syntax == OM_S_OBJECT;
-    return tag == ber::Tag{ber::TagClass::Context, constructed, field.tagNumber};
 }
 
 // Nothing when the syntax has no such value.
