@@ -126,8 +126,6 @@ KdAsn1MdValueRefBaseC::KdAsn1MdValueRefBaseC(std::string_view name, KdAsn1MdModI
 
 void KdAsn1MdValueRefBaseC::setRelookedReference(KdAsn1MdValueRefBaseC* twin) {
     relookedReference_ = twin;
-    if (twin)
-        twin->isRelookedTarget_ = true;
 }
 
 KdAsn1MdValueC* KdAsn1MdValueRefBaseC::boundValue() const {

@@ -173,7 +173,6 @@ private:
     KdAsn1MdValueRefBaseC* relookedReference_ = nullptr;
     KdAsn1MdValueRefBaseC* shortcut_ = nullptr;
     Code code_ = Code::Reference;
-    bool isRelookedTarget_ = false;
 };
 
 KD_DOWNCAST(typeReference, KdAsn1MdSymbC, KdAsn1MdTypeRefBaseC);

@@ -14,7 +14,6 @@
 namespace quaro {
 
 class InstanceName;
-class Name;
 
 // The name of a notification's source, read from the tree: a report and a log record only read it,
 // so private objects for it would be made only to be deleted again. The instance must stay in
@@ -34,21 +33,22 @@ public:
     std::size_t size() const;
     std::pair<OM_descriptor, OM_descriptor> rdn(std::size_t position) const;
 
-    // The instance's class and name in the BER that the stack writes for an MP_C_OBJECT_CLASS and
-    // an MP_C_OBJECT_INSTANCE, which it writes as they stand in their place: for a report that no
-    // trace prints. Nothing for a class that is not one identifier, or a name that the tree keeps
-    // whole. Valid while the source name is.
+    // The instance's class and name, and the event type it notifies, in the BER that the stack
+    // writes for an MP_C_OBJECT_CLASS, an MP_C_OBJECT_INSTANCE and an MP_C_EVENT_TYPE_ID, which it
+    // writes as they stand in their place: for a report that no trace prints. Nothing for a class
+    // or an event type that is not one identifier, or a name that the tree keeps whole. Valid while
+    // the source name is.
     struct Encodings {
         std::string_view moClass;
         std::string_view instance;
+        std::string_view eventType;
     };
-    std::optional<Encodings> encodings();
+    std::optional<Encodings> encodings(const OM_descriptor& eventType);
 
 private:
     void* caRef_;
-    std::shared_ptr<const Name> name_;
     mutable std::unique_ptr<InstanceName> instance_;
-    ber::Writer encoded_; // From back to front: the instance comes last.
+    ber::Writer encoded_; // From back to front: the event type comes last.
 };
 
 } // namespace quaro

@@ -211,9 +211,8 @@ void endDispatchStep(Operation& operation, OM_return_code code) {
     operations.ca_freeOperCtx(operation);
 }
 
-void endIfUnconfirmed(Atom& atom) {
-    if (!atom.confirmed() && atom.accessState == AccessState::Idle)
-        runtimeOf(atom.context()).operations.ca_updateOperationCtx(atom);
+void endUnconfirmed(Atom& atom) {
+    runtimeOf(atom.context()).operations.ca_updateOperationCtx(atom);
 }
 
 } // namespace quaro

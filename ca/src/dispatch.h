@@ -46,7 +46,11 @@ bool readName(const Runtime& runtime, OM_private_object instance, ReadName& read
 Node* quickBase(const Runtime& runtime, const ca_class_t* moClass, OM_private_object instance);
 
 // Ends the atom of an unconfirmed operation, unless a hook is still to complete it.
-void endIfUnconfirmed(Atom& atom);
+void endUnconfirmed(Atom& atom);
+inline void endIfUnconfirmed(Atom& atom) {
+    if (!atom.confirmed() && atom.accessState == AccessState::Idle)
+        endUnconfirmed(atom);
+}
 
 // The checks made for a class with a create method of its own.
 Verdict ca_validateCreate(ca_context_t* context, OM_private_object argument,

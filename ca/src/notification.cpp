@@ -6,8 +6,9 @@
 #include "ca/src/mit/name.h"
 #include "ca/src/trace.h"
 
-#include <algorithm>
-#include <array>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <span>
 
 using namespace quaro;
@@ -23,20 +24,38 @@ void offerTo(std::span<const NodeRef> receivers, ca_context_t* context, const ca
                               source.deleted ? nullptr : source.usrRef);
 }
 
-// An agent has a few discriminators and logs of a class as a rule; those are held on the stack.
+// An agent has a few discriminators and logs of a class as a rule; those are held on the stack,
+// and only as many as there are.
+class FewReceivers {
+public:
+    static constexpr std::size_t kFew = 8;
+
+    explicit FewReceivers(const Tree::Instances& instances) {
+        for (Node* node : instances)
+            new (&refs()[size_++]) NodeRef(node);
+    }
+    FewReceivers(const FewReceivers&) = delete;
+    FewReceivers& operator=(const FewReceivers&) = delete;
+    ~FewReceivers() { std::destroy_n(refs(), size_); }
+
+    std::span<const NodeRef> get() { return {refs(), size_}; }
+
+private:
+    NodeRef* refs() { return std::launder(reinterpret_cast<NodeRef*>(storage_)); }
+
+    alignas(NodeRef) std::byte storage_[kFew * sizeof(NodeRef)];
+    std::size_t size_ = 0;
+};
+
 void offerToClass(ca_context_t* context, const ca_class_t& moClass, OM_descriptor* eventType,
                   OM_descriptor* eventInfo, Node& source) {
-    constexpr std::size_t kFew = 8;
     const Tree::Instances& instances = source.tree()->instancesOf(&moClass);
-    if (instances.size() > kFew) {
+    if (instances.size() > FewReceivers::kFew) {
         const std::vector<NodeRef> receivers(instances.begin(), instances.end());
         return offerTo(receivers, context, moClass, eventType, eventInfo, source);
     }
-    std::array<NodeRef, kFew> receivers;
-    std::transform(instances.begin(), instances.end(), receivers.begin(),
-                   [](Node* node) { return NodeRef(node); });
-    offerTo(std::span(receivers).first(instances.size()), context, moClass, eventType, eventInfo,
-            source);
+    FewReceivers receivers(instances);
+    offerTo(receivers.get(), context, moClass, eventType, eventInfo, source);
 }
 
 OM_return_code notify(ca_context_t* context, OM_descriptor* eventType, OM_descriptor* eventInfo,
@@ -60,31 +79,7 @@ OM_return_code notify(ca_context_t* context, OM_descriptor* eventType, OM_descri
 
 namespace quaro {
 
-namespace {
-
-// Whether the name is the node's: its packed RDNs are those of the node and of the nodes above it.
-bool isNameOf(const Name& name, const Node& node) {
-    std::string_view rest = name.packed(0, name.size());
-    for (const Node* above = &node; !above->isRoot(); above = above->parent) {
-        if (!rest.ends_with(above->rdn()))
-            return false;
-        rest.remove_suffix(above->rdnSize());
-    }
-    return rest.empty();
-}
-
-// A discriminator and a log each read the name of each notification, and a source often notifies
-// several times in a row: the last name made serves them all while it is the source's.
-std::shared_ptr<const Name> nameOf(const Node& node) {
-    thread_local std::shared_ptr<const Name> last;
-    if (!last || !isNameOf(*last, node))
-        last = std::make_shared<const Name>(node);
-    return last;
-}
-
-} // namespace
-
-SourceName::SourceName(void* caRef) : caRef_(caRef), name_(nameOf(*asNode(caRef))) {}
+SourceName::SourceName(void* caRef) : caRef_(caRef) {}
 
 SourceName::~SourceName() = default;
 
@@ -95,21 +90,38 @@ const OM_descriptor* SourceName::instance() const {
 }
 
 std::size_t SourceName::size() const {
-    return name_->size();
+    return asNode(caRef_)->level;
 }
 
+// Read where the tree keeps it: below the first level each node holds one RDN, and the
+// first-level node holds those above.
 std::pair<OM_descriptor, OM_descriptor> SourceName::rdn(std::size_t position) const {
-    return name_->ava(position);
+    const Node* node = asNode(caRef_);
+    const std::size_t firstLevel = node->level + 1 - node->depth;
+    const std::size_t depth = position < firstLevel ? 1 : position + 2 - firstLevel;
+    while (node->depth > depth)
+        node = node->parent;
+    const char* packed = node->rdn().data();
+    for (std::size_t before = depth == 1 ? position : 0; before != 0; --before)
+        packed += rdnHeaderAt(packed).rdnSize();
+    return avaOf({packed, rdnHeaderAt(packed).rdnSize()});
 }
 
-std::optional<SourceName::Encodings> SourceName::encodings() {
+// A source's siblings often notify one after another: the RDNs of their superior are written once.
+std::optional<SourceName::Encodings> SourceName::encodings(const OM_descriptor& eventType) {
+    constexpr std::uint32_t kEventTypeTag = 6;
+    thread_local SuperiorRdns superior;
     encoded_.rewind();
-    std::size_t instanceSize = 0;
-    if (!putClassAndInstance(*asNode(caRef_), encoded_, nullptr, instanceSize))
+    if (!putIdentifier(eventType, encoded_, kEventTypeTag))
         return std::nullopt;
-    const std::string_view both = encoded_.bytes();
-    const std::size_t classSize = both.size() - instanceSize;
-    return Encodings{both.substr(0, classSize), both.substr(classSize)};
+    const std::size_t typeSize = encoded_.size();
+    std::size_t instanceSize = 0;
+    if (!putClassAndInstance(*asNode(caRef_), encoded_, &superior, instanceSize))
+        return std::nullopt;
+    const std::string_view all = encoded_.bytes();
+    const std::size_t classSize = all.size() - instanceSize - typeSize;
+    return Encodings{all.substr(0, classSize), all.substr(classSize, instanceSize),
+                     all.substr(classSize + instanceSize)};
 }
 
 } // namespace quaro

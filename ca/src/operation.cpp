@@ -7,22 +7,6 @@
 
 namespace quaro {
 
-ca_context_t* Atom::context() const {
-    return operation->context;
-}
-
-ca_class_t& Atom::moClass() const {
-    return node ? *node->moClass : *operation->moClass;
-}
-
-OM_private_object Atom::argument() const {
-    return ownArgument ? ownArgument.get() : operation->argument.get();
-}
-
-bool Atom::confirmed() const {
-    return operation->confirmed();
-}
-
 void Atom::setInTransition(bool on) {
     if (on ? live : holdsTransition)
         node->inTransition = holdsTransition = on;
@@ -41,18 +25,31 @@ std::shared_ptr<Atom> Operations::ca_createAtomCtx(const std::shared_ptr<Operati
     auto atom = std::allocate_shared<Atom>(xom::Recycling<Atom>());
     atom->operation = operation;
     atom->node = NodeRef(node);
+    if (2 * (atomsLive_ + 1) > atoms_.size())
+        growAtoms();
     do {
         lastHandle_ = lastHandle_ % INT32_MAX + 1;
-    } while (!atoms_.try_emplace(lastHandle_, atom).second);
+    } while (atoms_[slotOf(lastHandle_)]);
+    atoms_[slotOf(lastHandle_)] = atom;
+    ++atomsLive_;
     atom->handle = lastHandle_;
     operation->atoms.pushBack(*atom);
     ++operation->atomCount;
     return atom;
 }
 
+void Operations::growAtoms() {
+    std::vector<std::shared_ptr<Atom>> grown(2 * atoms_.size());
+    atoms_.swap(grown);
+    // Handles apart in fewer low bits stay apart in more.
+    for (std::shared_ptr<Atom>& atom : grown)
+        if (atom)
+            atoms_[slotOf(atom->handle)] = std::move(atom);
+}
+
 std::shared_ptr<Atom> Operations::find(OM_sint32 handle) const {
-    const auto found = atoms_.find(handle);
-    return found == atoms_.end() ? nullptr : found->second;
+    const std::shared_ptr<Atom>& atom = atoms_[slotOf(handle)];
+    return atom && atom->handle == handle ? atom : nullptr;
 }
 
 void Operations::ca_freeAtom(Operation& operation, Atom& atom) {
@@ -64,7 +61,9 @@ void Operations::ca_freeAtom(Operation& operation, Atom& atom) {
     atom.live = false;
     operation.atoms.remove(atom);
     --operation.atomCount;
-    atoms_.erase(OM_sint32{atom.handle});
+    --atomsLive_;
+    // Last: the slot may hold the atom's last owner.
+    atoms_[slotOf(atom.handle)].reset();
 }
 
 void Operations::ca_updateOperationCtx(Atom& atom) {

@@ -12,7 +12,6 @@
 #include <list>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace quaro {
@@ -92,6 +91,22 @@ struct Operation : Request {
     std::optional<OperationList::iterator> place;
 };
 
+inline ca_context_t* Atom::context() const {
+    return operation->context;
+}
+
+inline ca_class_t& Atom::moClass() const {
+    return node ? *node->moClass : *operation->moClass;
+}
+
+inline OM_private_object Atom::argument() const {
+    return ownArgument ? ownArgument.get() : operation->argument.get();
+}
+
+inline bool Atom::confirmed() const {
+    return operation->confirmed();
+}
+
 class Operations {
 public:
     // The open operations, oldest first.
@@ -135,10 +150,16 @@ private:
 
     OperationList opList_;
     std::deque<std::shared_ptr<Operation>> walking_;
-    std::unordered_map<OM_sint32, std::shared_ptr<Atom>, std::hash<OM_sint32>,
-                       std::equal_to<OM_sint32>,
-                       xom::Recycling<std::pair<const OM_sint32, std::shared_ptr<Atom>>>>
-        atoms_;
+    // The live atoms by handle. A handle's low bits give its slot: a new handle passes over those
+    // whose slot is taken, and the slots are never more than half full, so a look-up is one probe.
+    std::size_t slotOf(OM_sint32 handle) const {
+        return static_cast<std::uint32_t>(handle) & (atoms_.size() - 1);
+    }
+    void growAtoms();
+
+    static constexpr std::size_t kFirstSlots = 64;
+    std::vector<std::shared_ptr<Atom>> atoms_ = std::vector<std::shared_ptr<Atom>>(kFirstSlots);
+    std::size_t atomsLive_ = 0;
     OM_sint32 lastHandle_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "ca/src/runtime.h"
 #include "ca/src/send.h"
+#include "platform/ber/reader.h"
+#include "platform/xmp/codec.h"
 
 namespace quaro {
 
@@ -140,6 +142,28 @@ void ca_forceMocMoi(const Atom& atom, const Answer& answer) {
 }
 
 } // namespace
+
+std::optional<ResultTags> resultTags(xmp::ClassArc arc, OM_object_identifier classId) {
+    using namespace std::string_view_literals;
+    constexpr ber::Bytes kClass = "\x06\x01\x01"sv;
+    constexpr ber::Bytes kInstance = "\xa2\x00"sv;
+    constexpr ber::Bytes kList = "\x31\x00"sv;
+    const OM_descriptor probe[] = {
+        xom::ofClass(classId), xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, kClass),
+        xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING, kInstance),
+        xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING, kList), xom::kEnd};
+    ber::Writer writer;
+    if (!xmp::encodeValue(xmp::objectField(OM_NO_MORE_TYPES, arc),
+                          xom::object(OM_NO_MORE_TYPES, probe), writer))
+        return {};
+    const auto result = ber::onlyElement(writer.bytes());
+    if (!result || !result->contents.starts_with(std::string(kClass) + std::string(kInstance)))
+        return {};
+    const auto list = ber::onlyElement(result->contents.substr(kClass.size() + kInstance.size()));
+    if (!list || !list->contents.empty() || !list->tag.constructed)
+        return {};
+    return ResultTags{result->tag, list->tag};
+}
 
 // A set that the stack refuses prints its reply under any trace.
 bool printsReplies(const ca_context_t* context, OM_sint primitive) {

@@ -3,6 +3,10 @@
 
 #include "ca/src/builder.h"
 #include "ca/src/operation.h"
+#include "platform/ber/tag.h"
+#include "platform/xmp/schema.h"
+
+#include <optional>
 
 namespace quaro {
 
@@ -20,6 +24,17 @@ struct Answer {
 // takes the form of objects throughout; otherwise parts of it may be encodings that the stack
 // writes as they stand.
 bool printsReplies(const ca_context_t* context, OM_sint primitive);
+
+// The tags of a result and of its list, learnt once for each class from the stack: what it writes
+// for a result whose class, instance and list are given as their encodings. Empty unless it writes
+// the class and the instance first, as they stand, and then the list with a tag in place of its
+// own: the way that such a result is written by the runtime.
+struct ResultTags {
+    ber::Tag result;
+    ber::Tag list;
+};
+
+std::optional<ResultTags> resultTags(xmp::ClassArc arc, OM_object_identifier classId);
 
 // OM_FUNCTION_DECLINED for an object that is no answer to that primitive.
 OM_return_code classify(OM_sint primitive, OM_private_object object, Answer& answer);

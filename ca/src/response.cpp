@@ -1,8 +1,12 @@
 #include "ca/src/response.h"
 
+#include "ca/src/mit/name.h"
 #include "ca/src/reply.h"
 #include "ca/src/runtime.h"
 #include "ca/src/send.h"
+#include "platform/ber/reader.h"
+#include "platform/xmp/codec.h"
+#include "platform/xmp/response.h"
 #include "usr_caImp.h"
 #include "usr_caResp.h"
 
@@ -18,16 +22,16 @@ void ca_dealWithXmpError(ca_context_t* context, const Service& service, MP_statu
 }
 
 // `unbuilt` is the line for a reply that the stack refuses to encode, in place of those of a failed
-// send; null for none.
-MP_status send(Atom& atom, const OM_descriptor* reply, const char* unbuilt = nullptr) {
+// send; null for none. `call(service, context)` gives the stack the reply, which is traced.
+template <class Call>
+MP_status sendBy(Atom& atom, const OM_descriptor* reply, const char* unbuilt, Call call) {
     Operation& operation = *atom.operation;
     ca_context_t* context = operation.context;
     const Service& service = *serviceOf(operation.primitive);
     ++operation.repliesSent;
     traceMessage(context, CA_L_RESPONSE, service.label, "message to send out for class", reply,
                  &atom.moClass());
-    const MP_status status =
-        service.call(context->session, context->mpContext, reply, operation.invokeId);
+    const MP_status status = call(service, context);
     if (status == MP_E_BAD_RESPONSE && unbuilt) {
         trace(context, "%s", unbuilt);
     } else if (status != MP_SUCCESS) {
@@ -39,6 +43,20 @@ MP_status send(Atom& atom, const OM_descriptor* reply, const char* unbuilt = nul
     if (status == MP_E_NO_SUCH_OPERATION || status == MP_E_COMMUNICATIONS_PROBLEM)
         operation.answered = true;
     return status;
+}
+
+MP_status send(Atom& atom, const OM_descriptor* reply, const char* unbuilt = nullptr) {
+    return sendBy(atom, reply, unbuilt, [&](const Service& service, ca_context_t* context) {
+        return service.call(context->session, context->mpContext, reply, atom.operation->invokeId);
+    });
+}
+
+// The reply is not traced as an object: there is none.
+MP_status sendEncoded(Atom& atom, ber::Writer& encoded, Reply reply) {
+    return sendBy(atom, nullptr, nullptr, [&](const Service& service, ca_context_t* context) {
+        return xmp::respondEncoded(context->session, service.primitive, atom.operation->invokeId,
+                                   encoded, reply == Reply::Linked);
+    });
 }
 
 // One that cannot be encoded reaches the manager as processingFailure: the stack sees to that.
@@ -117,6 +135,81 @@ bool isAboutTheWholeRequest(const Answer& answer) {
     return !problem.empty() && problem[0].value.integer == MP_E_INVALID_FILTER;
 }
 
+// The only reply that `writer` holds, closing the operation.
+OM_return_code sendClosingEncoded(Atom& atom, ber::Writer& writer) {
+    atom.operation->answered = true;
+    if (sendEncoded(atom, writer, Reply::Only) == MP_E_BAD_RESPONSE)
+        atom.operation->internalError = true;
+    return OM_SUCCESS;
+}
+
+// A set's result for the stack alone, of an agent that asks for class and instance: the stack
+// encodes the result, and its class and instance are written straight from the tree in front of
+// what it holds, with no objects added for them. Empty where the answer takes the way of objects.
+std::optional<OM_return_code> sendSetResult(Atom& atom, const Answer& answer) {
+    static const std::optional<ResultTags> kTags =
+        resultTags(XMP_CLASS(MP_C_CMIS_SET_RESULT), XOM_ID(MP_C_CMIS_SET_RESULT));
+    Runtime& runtime = runtimeOf(atom.context());
+    if (answer.type != MP_SET_RESULT || !answer.forStackOnly || !runtime.addMocAndMoi || !kTags ||
+        !xom::isPrivate(answer.object) || printsReplies(atom.context(), MP_SET_IND))
+        return {};
+    const xom::Object& object = xom::Object::from(answer.object);
+    if (!object.values(MP_MANAGED_OBJECT_CLASS).empty() ||
+        !object.values(MP_MANAGED_OBJECT_INSTANCE).empty())
+        return {};
+    ber::Writer writer;
+    if (!xmp::encodeValue(xmp::objectField(OM_NO_MORE_TYPES, XMP_CLASS(MP_C_CMIS_SET_RESULT)),
+                          xom::object(OM_NO_MORE_TYPES, answer.object), writer))
+        return {}; // It fails the way of objects, as it would have.
+    const auto result = ber::onlyElement(writer.bytes());
+    if (!result || result->tag != kTags->result)
+        return {};
+    writer.rewind(result->contents.size());
+    std::size_t instanceSize = 0;
+    if (!putClassAndInstance(*atom.node, writer, &runtime.lastSuperior, instanceSize))
+        return {};
+    writer.wrap(kTags->result, 0);
+    return sendClosingEncoded(atom, writer);
+}
+
+// A create's result for the stack alone, when its class, instance and list are given as their
+// encodings, as the runtime makes it: written here as the stack would write it, each part checked
+// as it would check it. Empty where the answer takes the way of objects.
+std::optional<OM_return_code> sendCreateResult(Atom& atom, const Answer& answer) {
+    static const std::optional<ResultTags> kTags =
+        resultTags(XMP_CLASS(MP_C_CMIS_CREATE_RESULT), XOM_ID(MP_C_CMIS_CREATE_RESULT));
+    if (atom.operation->primitive != MP_CREATE_IND || !answer.object || !answer.forStackOnly ||
+        !kTags || !xom::isPrivate(answer.object) || printsReplies(atom.context(), MP_CREATE_IND))
+        return {};
+    const xom::Object& object = xom::Object::from(answer.object);
+    if (object.objectClass().id != xom::view(XOM_ID(MP_C_CMIS_CREATE_RESULT)))
+        return {};
+    std::optional<ber::Element> parts[3]; // Class, instance and list.
+    for (const OM_descriptor& value : object.values()) {
+        const auto part = value.type == MP_MANAGED_OBJECT_CLASS      ? 0
+                          : value.type == MP_MANAGED_OBJECT_INSTANCE ? 1
+                          : value.type == MP_ATTRIBUTE_LIST          ? 2
+                                                                     : -1;
+        if (part < 0 || parts[part] || xom::syntaxOf(value) != OM_S_ENCODING_STRING ||
+            (value.value.string.length != 0 && !value.value.string.elements))
+            return {};
+        parts[part] = ber::onlyElement(xom::view(value.value.string));
+        if (!parts[part])
+            return {};
+    }
+    ber::Writer writer;
+    if (parts[2]) {
+        ber::Tag tag = kTags->list;
+        tag.constructed = parts[2]->tag.constructed;
+        writer.element(tag, parts[2]->contents);
+    }
+    for (const int part : {1, 0})
+        if (parts[part])
+            writer.raw(parts[part]->whole);
+    writer.wrap(kTags->result, 0);
+    return sendClosingEncoded(atom, writer);
+}
+
 // A failure means that nothing was sent.
 OM_return_code sendAnswer(Atom& atom, OM_private_object object, Giver giver) {
     const Operation& operation = *atom.operation;
@@ -127,6 +220,10 @@ OM_return_code sendAnswer(Atom& atom, OM_private_object object, Giver giver) {
     answer.forStackOnly = giver == Giver::Runtime;
 
     if (!operation.linked) {
+        if (const auto sent = sendSetResult(atom, answer))
+            return *sent;
+        if (const auto sent = sendCreateResult(atom, answer))
+            return *sent;
         const OM_return_code code = object ? makeSingle(atom, answer) : OM_SUCCESS;
         if (code == OM_SUCCESS)
             sendClosing(atom, answer.object);
@@ -216,15 +313,17 @@ OM_return_code respondBy(Atom& atom, Send send) {
 
 } // namespace
 
-OM_return_code respondLinked(Atom& atom, const OM_descriptor& value) {
+OM_return_code respondEncoded(Atom& atom, ber::Writer& encoded, Reply reply) {
     return respondBy(atom, [&] {
-        if (sendLinked(atom, value) == MP_E_BAD_RESPONSE)
+        if (reply == Reply::Only)
+            atom.operation->answered = true;
+        if (sendEncoded(atom, encoded, reply) != MP_E_BAD_RESPONSE)
+            return;
+        if (reply == Reply::Only)
+            atom.operation->internalError = true;
+        else
             sendFailure(atom);
     });
-}
-
-OM_return_code respondSingle(Atom& atom, const OM_descriptor* reply) {
-    return respondBy(atom, [&] { sendClosing(atom, reply); });
 }
 
 OM_return_code respondWithFailure(Atom& atom, Then then) {

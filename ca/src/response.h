@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ca/src/operation.h"
+#include "platform/ber/writer.h"
 
 namespace quaro {
 
@@ -11,14 +12,12 @@ enum class Giver { Application, Runtime };
 // What ca_get_rsp and its siblings do once they have the atom. Nothing happens if it has ended.
 OM_return_code respond(Atom& atom, OM_private_object answer, Giver giver = Giver::Application);
 
-// The same for a linked reply that the runtime made for the stack alone, from parts that it has
-// encoded already: `value` is what the reply carries, by its type. Nothing reads it after the
-// stack.
-OM_return_code respondLinked(Atom& atom, const OM_descriptor& value);
+// What an answer that the runtime has encoded itself is to the request.
+enum class Reply { Linked, Only };
 
-// The same for the only reply to a request, an object of the result's class that the runtime made
-// for the stack alone.
-OM_return_code respondSingle(Atom& atom, const OM_descriptor* reply);
+// The same for an answer that the runtime encoded for the stack alone, which the writer holds: the
+// argument of a linked reply, or the result of the only reply. Nothing reads it after the stack.
+OM_return_code respondEncoded(Atom& atom, ber::Writer& encoded, Reply reply);
 
 // Whether an object's action may go on replying after a failure.
 enum class Then { End, AwaitMore };

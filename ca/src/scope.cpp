@@ -47,13 +47,10 @@ bool hasDefaultMethod(OM_sint primitive, const ca_class_t& moClass) {
     }
 }
 
-// A method is given an argument whose base object is its own object. The default methods never
-// look at that, so they share the operation's argument unless they are going to print it.
+// A method is given an argument whose base object is its own object.
 OM_return_code copyArgument(Atom& atom) {
     const Operation& operation = *atom.operation;
     ca_context_t* context = operation.context;
-    if (hasDefaultMethod(operation.primitive, atom.moClass()) && !(context->trace & CA_L_OBJECTS))
-        return OM_SUCCESS;
     if (const auto code =
             om_copy(operation.argument.get(), context->wks, xom::Out(atom.ownArgument)))
         return code;
@@ -71,12 +68,16 @@ OM_return_code ca_processAtomicFilter(Atom& atom) {
 }
 
 OM_return_code ca_processAtomicOperation(Atom& atom) {
-    if (const OM_return_code code = copyArgument(atom))
-        return code;
     const Operation& operation = *atom.operation;
     const ca_class_t& moClass = atom.moClass();
+    // The default methods never look at the argument's base object, so they share the
+    // operation's argument unless they are going to print it.
+    const bool byDefault = hasDefaultMethod(operation.primitive, moClass);
+    if (!byDefault || (operation.context->trace & CA_L_OBJECTS))
+        if (const OM_return_code code = copyArgument(atom))
+            return code;
     void* usrRef = atom.node->usrRef;
-    if (hasDefaultMethod(operation.primitive, moClass))
+    if (byDefault)
         return runDefaultMethod(atom, usrRef);
     if (operation.primitive == MP_GET_IND || operation.primitive == MP_DELETE_IND) {
         const auto method = operation.primitive == MP_GET_IND ? moClass.get : moClass.delete_;
@@ -189,19 +190,21 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
     if (!scope)
         return OM_FUNCTION_DECLINED;
     operation->linked = scope->linked;
+    // The base object alone needs no walk: the atom holds its node while its method runs.
+    if (scope->lastLevel <= 0)
+        return scope->lastLevel == 0 ? ca_processScopedObject(operation, base) : OM_SUCCESS;
     auto walk = std::make_unique<Walk>();
     walk->held.emplace_back(&base);
     walk->baseDepth = base.depth;
     walk->firstLevel = scope->firstLevel;
     walk->lastLevel = scope->lastLevel;
-    // The base alone is one object in one slice, whatever it costs.
-    walk->workPerObject = scope->lastLevel > 0 ? workPerObject(*operation) : kObjectWork;
+    walk->workPerObject = workPerObject(*operation);
     operation->walk = std::move(walk);
     return ca_processScoping(operation);
 }
 
 bool ca_hasSliceToServe(const Runtime& runtime) {
-    return runtime.operations.hasWalk(mayGoOn);
+    return runtime.operations.hasWalks() && runtime.operations.hasWalk(mayGoOn);
 }
 
 void ca_continueScoping(Runtime& runtime) {

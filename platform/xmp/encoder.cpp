@@ -55,6 +55,20 @@ public:
                         : components(layout, tag, contents.values, depth);
     }
 
+    bool any(const OM_descriptor& value, int depth) {
+        if (isBlank(value)) {
+            writer_.element(ber::kNull, {});
+            return true;
+        }
+        if (syntaxOf(value) == OM_S_OBJECT) {
+            const xom::Contents contents = xom::contentsOf(value.value.object);
+            const Layout* layout =
+                contents.objectClass ? findLayout(contents.objectClass->id) : nullptr;
+            return layout && object(*layout, layout->tag(), contents, depth + 1);
+        }
+        return primitive(value, ber::universal(syntaxOf(value)));
+    }
+
 private:
     // Out of line, so that a choice, a third of the objects of a reply, takes a short path.
     [[gnu::noinline]] bool components(const Layout& layout, ber::Tag tag, xom::Descriptors values,
@@ -115,20 +129,6 @@ private:
         return true;
     }
 
-    bool any(const OM_descriptor& value, int depth) {
-        if (isBlank(value)) {
-            writer_.element(ber::kNull, {});
-            return true;
-        }
-        if (syntaxOf(value) == OM_S_OBJECT) {
-            const xom::Contents contents = xom::contentsOf(value.value.object);
-            const Layout* layout =
-                contents.objectClass ? findLayout(contents.objectClass->id) : nullptr;
-            return layout && object(*layout, layout->tag(), contents, depth + 1);
-        }
-        return primitive(value, ber::universal(syntaxOf(value)));
-    }
-
     [[gnu::always_inline]] bool primitive(const OM_descriptor& value, ber::Tag tag) {
         const OM_syntax syntax = syntaxOf(value);
         if (xom::isString(syntax))
@@ -163,6 +163,9 @@ private:
 } // namespace
 
 bool encodeValue(const Field& field, const OM_descriptor& value, ber::Writer& writer) {
+    // The value of an attribute or of an AVA: of any type, with no tag of its field.
+    if (field.syntax == kAnySyntax && field.tagging == Tagging::None)
+        return Encoder(writer).any(value, 0);
     return Encoder(writer).field(field, value, 0);
 }
 

@@ -100,14 +100,16 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
     return status;
 }
 
-MP_status Endpoint::respond(OM_sint indication, const OM_descriptor* response, OM_sint32 invokeId) {
+// `respond()` gives the exchange the response.
+template <class Respond>
+MP_status Endpoint::respondBy(OM_sint indication, OM_sint32 invokeId, Respond respond) {
     auto* const link = static_cast<Link*>(exchange_.callerOf(invokeId, indication));
     if (!link)
         return MP_E_NO_SUCH_OPERATION;
     if (deferred_ != link)
         flushDeferred();
     deferred_ = nullptr;
-    MP_status status = exchange_.respond(invokeId, response);
+    MP_status status = respond();
     const bool wasLinkedReply = exchange_.isOpen(invokeId);
     if (wasLinkedReply && ++burst_ > kPromptReplies && link->unflushed() < kBatchSize) {
         deferred_ = link;
@@ -119,6 +121,16 @@ MP_status Endpoint::respond(OM_sint indication, const OM_descriptor* response, O
     }
     announceWork();
     return status;
+}
+
+MP_status Endpoint::respond(OM_sint indication, const OM_descriptor* response, OM_sint32 invokeId) {
+    return respondBy(indication, invokeId, [&] { return exchange_.respond(invokeId, response); });
+}
+
+MP_status Endpoint::respondEncoded(OM_sint indication, OM_sint32 invokeId, ber::Writer& encoded,
+                                   bool linked) {
+    return respondBy(indication, invokeId,
+                     [&] { return exchange_.respondEncoded(invokeId, encoded, linked); });
 }
 
 void Endpoint::setWorkLeft(bool left) {
@@ -440,7 +452,7 @@ bool Endpoint::settle(Link& link, bool accounted) {
         link.scheduled = true;
     }
     link.updateInterest();
-    if (link.deadline())
+    if (link.hasDeadline())
         poller_.setTicking(true);
     return true;
 }

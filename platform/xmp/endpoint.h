@@ -35,6 +35,9 @@ public:
     MP_status request(const Address& destination, const cmip::Operation& operation,
                       const OM_descriptor* argument, OM_sint32& invokeId);
     MP_status respond(OM_sint indication, const OM_descriptor* response, OM_sint32 invokeId);
+    // The same for a response that the caller has encoded (Exchange::respondEncoded).
+    MP_status respondEncoded(OM_sint indication, OM_sint32 invokeId, ber::Writer& encoded,
+                             bool linked);
 
     // Keeps the descriptor readable while the application has work left of its own.
     void setWorkLeft(bool left);
@@ -54,6 +57,8 @@ private:
     };
 
     bool poll(int milliseconds);
+    template <class Respond>
+    MP_status respondBy(OM_sint indication, OM_sint32 invokeId, Respond respond);
     void acceptCallers();
     enum class Refusal { Made, Nobody, Impossible };
 

@@ -71,7 +71,10 @@ Peer* Exchange::callerOf(OM_sint32 invokeId, OM_sint indication) const {
 }
 
 // Each map is searched once: what is found stays valid until the invocation is closed.
-MP_status Exchange::respond(OM_sint32 invokeId, const OM_descriptor* response) {
+// `write(invocation)` puts the response in the writer: a linked reply, or the answer wrapped as a
+// result or an error.
+template <class Write>
+MP_status Exchange::respondBy(OM_sint32 invokeId, ber::Writer& writer, Write write) {
     const auto found = open_.find(invokeId);
     if (found == open_.end())
         return MP_E_NO_SUCH_OPERATION;
@@ -91,31 +94,58 @@ MP_status Exchange::respond(OM_sint32 invokeId, const OM_descriptor* response) {
         closeFound();
         return MP_E_NO_SUCH_OPERATION;
     }
-    if (invocation.operation->takesLinkedReplies) {
-        const xom::Contents contents = xom::contentsOf(response);
-        if (isOfClass(contents, kLinkedReplyClass))
-            return sendLinkedReply(invocation, contents);
+    const Put put = write(invocation);
+    if (put.linked) {
+        if (!put.sound || writer.size() > kMaxApduSize)
+            return MP_E_BAD_RESPONSE;
+        rose::wrapInvoke(writer, newId(), cmip::kLinkedReply, invocation.wireId);
+        invocation.peer->association.send(writer);
+        return MP_SUCCESS;
     }
-
-    ber::Writer writer;
-    const bool sound = putAnswer(invocation, response, writer);
-    if (!sound) {
+    if (!put.sound) {
         writer.rewind();
         rose::wrapError(writer, invocation.wireId, MP_E_PROCESSING_FAILURE);
     }
     invocation.peer->association.send(writer);
     closeFound();
-    if (!response && isCancelGet(*invocation.operation))
-        noteCancelled(invocation);
-    return sound ? MP_SUCCESS : MP_E_BAD_RESPONSE;
+    return put.sound ? MP_SUCCESS : MP_E_BAD_RESPONSE;
+}
+
+MP_status Exchange::respond(OM_sint32 invokeId, const OM_descriptor* response) {
+    ber::Writer writer;
+    std::optional<Invocation> cancel;
+    const MP_status status = respondBy(invokeId, writer, [&](const Invocation& invocation) {
+        const xom::Contents contents = response ? xom::contentsOf(response) : xom::Contents{};
+        if (invocation.operation->takesLinkedReplies && isOfClass(contents, kLinkedReplyClass))
+            return Put{true, encodeObject(kLinkedReplyClass, contents, writer)};
+        if (!response && isCancelGet(*invocation.operation))
+            cancel = invocation;
+        return Put{false, putAnswer(invocation, response, contents, writer)};
+    });
+    if (cancel)
+        noteCancelled(*cancel);
+    return status;
+}
+
+MP_status Exchange::respondEncoded(OM_sint32 invokeId, ber::Writer& encoded, bool linked) {
+    return respondBy(invokeId, encoded, [&](const Invocation& invocation) {
+        const cmip::Operation& operation = *invocation.operation;
+        if (linked && operation.takesLinkedReplies)
+            return Put{true, true};
+        const bool sound =
+            !linked && operation.result != ClassArc::None && encoded.size() <= kMaxApduSize;
+        if (sound)
+            rose::wrapResult(encoded, invocation.wireId, operation.code);
+        return Put{false, sound};
+    });
 }
 
 bool Exchange::putAnswer(const Invocation& invocation, const OM_descriptor* response,
-                         ber::Writer& writer) {
+                         const xom::Contents& contents, ber::Writer& writer) {
     const cmip::Operation& operation = *invocation.operation;
-    if (!response || (operation.result != ClassArc::None &&
-                      isOfClass(xom::contentsOf(response), operation.result))) {
-        if ((response && !encodeObject(operation.result, response, writer)) ||
+    if (!response ||
+        (operation.result != ClassArc::None && isOfClass(contents, operation.result))) {
+        if ((response && !encodeObject(operation.result, contents, writer)) ||
             writer.size() > kMaxApduSize)
             return false;
         rose::wrapResult(writer, invocation.wireId, operation.code);
@@ -130,15 +160,6 @@ bool Exchange::putAnswer(const Invocation& invocation, const OM_descriptor* resp
     }
     rose::wrapError(writer, invocation.wireId, *error);
     return true;
-}
-
-MP_status Exchange::sendLinkedReply(const Invocation& invocation, const xom::Contents& reply) {
-    ber::Writer writer;
-    if (!encodeObject(kLinkedReplyClass, reply, writer) || writer.size() > kMaxApduSize)
-        return MP_E_BAD_RESPONSE;
-    rose::wrapInvoke(writer, newId(), cmip::kLinkedReply, invocation.wireId);
-    invocation.peer->association.send(writer);
-    return MP_SUCCESS;
 }
 
 void Exchange::receive(Peer& peer, Bytes octets) {

@@ -61,6 +61,11 @@ public:
     // The identifier must have a caller.
     MP_status respond(OM_sint32 invokeId, const OM_descriptor* response);
 
+    // The same for a response that the caller has encoded, which the writer holds: one element of
+    // the operation's result class, or of a linked reply's argument when `linked`. The writer then
+    // holds what was sent.
+    MP_status respondEncoded(OM_sint32 invokeId, ber::Writer& encoded, bool linked);
+
     // Adds at most one message, and rejects the APDU if it has to.
     void receive(Peer& peer, Bytes octets);
 
@@ -87,9 +92,16 @@ private:
     void noteCancelled(const Invocation& cancel);
     void complete(OM_sint32 invokeId, MP_status status, xom::ObjectPtr object = nullptr);
 
+    // What a response has put in the writer.
+    struct Put {
+        bool linked; // A linked reply, which leaves the invocation open.
+        bool sound;  // False when it could not be encoded: a last answer then becomes a failure.
+    };
+
+    template <class Write>
+    MP_status respondBy(OM_sint32 invokeId, ber::Writer& writer, Write write);
     bool putAnswer(const Invocation& invocation, const OM_descriptor* response,
-                   ber::Writer& writer);
-    MP_status sendLinkedReply(const Invocation& invocation, const xom::Contents& reply);
+                   const xom::Contents& contents, ber::Writer& writer);
 
     Rejection onInvoke(Peer& peer, const rose::Apdu& apdu);
     Rejection onLinkedReply(const Peer& peer, const rose::Apdu& apdu);

@@ -3,6 +3,7 @@
 
 #include "platform/xmp/codec.h"
 #include "platform/xmp/package.h"
+#include "platform/xmp/response.h"
 #include "platform/xmp/status.h"
 #include "platform/xom/boundary.h"
 
@@ -153,6 +154,13 @@ MP_status respond(OM_sint indication, OM_private_object session, const OM_descri
 }
 
 } // namespace
+
+MP_status respondEncoded(OM_private_object session, OM_sint indication, OM_sint32 invokeId,
+                         ber::Writer& encoded, bool linked) {
+    return inSession(session, [&](Endpoint& endpoint) {
+        return endpoint.respondEncoded(indication, invokeId, encoded, linked);
+    });
+}
 
 } // namespace xmp
 

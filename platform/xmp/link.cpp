@@ -8,9 +8,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// No more requests are taken from a manager while this much waits for it.
-constexpr std::size_t kCongestion = 1024 * 1024;
-
 constexpr std::size_t kPieceSize = 256 * 1024;
 constexpr std::size_t kMaxUnservedInput = 64 * 1024 * 1024;
 
@@ -75,35 +72,13 @@ void Link::keepUp() {
         sever();
 }
 
-void Link::updateInterest() {
-    const Interest wanted{!inputEnded_ && !association.isClosed() && !isCongested(),
-                          leftByFlush_ != 0};
-    if (wanted != std::exchange(interest_, wanted))
-        poller_.change(socket_.number(), wanted, *this);
-}
-
-bool Link::isBehind() const {
-    return backlog() > kCongestion;
+void Link::changeInterest(Interest wanted) {
+    interest_ = wanted;
+    poller_.change(socket_.number(), wanted, *this);
 }
 
 bool Link::takesRequests() const {
     return !inputEnded_ && !outputEnded_ && (association.isOpen() || association.isEstablishing());
-}
-
-bool Link::hasWork() const {
-    return association.hasInput() && !isCongested();
-}
-
-bool Link::isFinished() {
-    if (severed_ || (outputEnded_ && association.isEstablishing()))
-        return true;
-    if (association.isClosed())
-        return parked_.empty() && association.output().empty();
-    return inputEnded_ && !association.hasInput();
-}
-
-std::size_t Link::unflushed() const {
-    return backlog() - leftByFlush_;
 }
 
 std::string Link::peer() const {
@@ -120,11 +95,6 @@ std::optional<Clock::time_point> Link::deadline() const {
     if (leftByFlush_ != 0)
         return lastProgress_ + (leftByFlush_ > kFull ? kStallTimeWhenFull : kStallTime);
     return {};
-}
-
-// Only the side that was called holds back, or two could wait for each other.
-bool Link::isCongested() const {
-    return !destination && isBehind();
 }
 
 void Link::read() {

@@ -34,11 +34,16 @@ public:
     void sever() { severed_ = true; }
 
     // Asks the poller for what the link needs now.
-    void updateInterest();
+    void updateInterest() {
+        const Interest wanted{!inputEnded_ && !association.isClosed() && !isCongested(),
+                              leftByFlush_ != 0};
+        if (wanted != interest_)
+            changeInterest(wanted);
+    }
 
     // The octets that are still to go out, and whether they are more than a burst leaves.
     std::size_t backlog() const { return association.backlog() + parkedSize_; }
-    bool isBehind() const;
+    bool isBehind() const { return backlog() > kCongestion; }
 
     // The memory that the peer makes us hold: its unfinished input, and what waits for it.
     std::size_t held() const { return association.held() + parkedSize_; }
@@ -47,17 +52,29 @@ public:
     std::string peer() const;
 
     bool takesRequests() const;
-    bool hasWork() const;
-    bool isFinished();
+    bool hasWork() const { return association.hasInput() && !isCongested(); }
+    bool isFinished() {
+        if (severed_ || (outputEnded_ && association.isEstablishing()))
+            return true;
+        if (association.isClosed())
+            return parked_.empty() && association.output().empty();
+        return inputEnded_ && !association.hasInput();
+    }
 
     // Octets queued since the last flush.
-    std::size_t unflushed() const;
+    std::size_t unflushed() const { return backlog() - leftByFlush_; }
 
     // When to give up on a peer that does not associate, or too slowly, or does not read.
     std::optional<Clock::time_point> deadline() const;
+    bool hasDeadline() const { return association.isEstablishing() || leftByFlush_ != 0; }
 
 private:
-    bool isCongested() const;
+    // No more requests are taken from a manager while this much waits for it.
+    static constexpr std::size_t kCongestion = 1024 * 1024;
+
+    // Only the side that was called holds back, or two could wait for each other.
+    bool isCongested() const { return !destination && isBehind(); }
+    void changeInterest(Interest wanted);
     void read();
     void write();
     void freeParked();

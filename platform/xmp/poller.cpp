@@ -53,9 +53,8 @@ void Poller::ignore(int socket) {
     control(number(), EPOLL_CTL_DEL, socket, {}, nullptr);
 }
 
-void Poller::setWorkLeft(bool left) {
-    if (left == std::exchange(workLeft_, left))
-        return;
+void Poller::ring(bool left) {
+    workLeft_ = left;
     if (left)
         eventfd_write(bell_.number(), 1);
     else

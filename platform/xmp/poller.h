@@ -42,7 +42,10 @@ public:
     void change(int socket, Interest interest, Subject& subject);
     void ignore(int socket);
 
-    void setWorkLeft(bool left);
+    void setWorkLeft(bool left) {
+        if (left != workLeft_)
+            ring(left);
+    }
 
     // A tick comes every second.
     void setTicking(bool ticking);
@@ -54,6 +57,8 @@ private:
     static constexpr std::size_t kBatchSize = 64;
 
     struct Marker : Subject {};
+
+    void ring(bool left);
 
     FileDescriptor epoll_;
     FileDescriptor bell_;

@@ -242,7 +242,9 @@ inline Values& Values::operator=(Values&& other) noexcept {
 
 // The attribute's first value when it is an object, else null; `parent` may be null too.
 inline OM_private_object subobject(OM_private_object parent, OM_type type) {
-    return Values(parent, type).object();
+    const std::span<const OM_descriptor> values =
+        type != OM_CLASS ? valuesOf(parent, type) : std::span<const OM_descriptor>();
+    return !values.empty() && values[0].syntax == OM_S_OBJECT ? values[0].value.object : nullptr;
 }
 
 // How many values the attribute has; 0 when the object cannot be read.

@@ -96,6 +96,26 @@ TEST_F(Create, RefusesNamesThatCannotWork) {
     EXPECT_EQ(bindingUsed, nullptr);
 }
 
+// A named object goes below the newest of the superiors that the name gives, and below a node of
+// the root that is named by several RDNs; the name is taken only by an object of its own class.
+TEST_F(Create, NamedObjectGoesBelowTheSuperiorThatItsNameGives) {
+    void* b = thing("b").caRef;
+    ASSERT_EQ(addFast("x", b, box), 0u);
+    ASSERT_EQ(addFast("x", b, box), 0u);
+    Thing& top = newThing("c");
+    ASSERT_EQ(ca_addWithInstInTree(&context, make(classId(kBox)).get(), make(path("a/y/c")).get(),
+                                   &top, &top.caRef),
+              0u);
+    add("n", "c", &slow);
+
+    EXPECT_EQ(created({kBox, path("b/x/n")}), path("b/x/n"));
+    EXPECT_EQ(idsOf(manager.get({kBox, path("b/x"), firstLevelOnly()})), Words{"n"});
+    EXPECT_EQ(manager.create({kBox, path("b/x/n")}).error, MP_E_DUPLICATE_MANAGED_OBJECT_INSTANCE);
+    EXPECT_EQ(created({kBox, path("a/y/c/n")}), path("a/y/c/n"));
+    EXPECT_EQ(idsOf(manager.get({kBox, path("a/y/c"), firstLevelOnly()})), (Words{"n", "n"}));
+    EXPECT_EQ(manager.create({kBox, path("a/y/n")}).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
+}
+
 TEST_F(Create, PassesOnWhatTheHookReports) {
     const std::pair<OM_enumeration, Value> cases[] = {
         {MP_E_INVALID_ATTRIBUTE_VALUE, attribute(kId, graphic("n"))},
@@ -152,6 +172,13 @@ TEST_F(Create, LateFailureLeavesNothingBehind) {
         };
         expectUndone(kSlow, each.second, {"write", "undo", "free"});
     }
+    // A result of its own whose instance the stack cannot send.
+    const Value unsendable =
+        object(XOM_ID(MP_C_CMIS_CREATE_RESULT), {{MP_MANAGED_OBJECT_INSTANCE, encoded("a2 05")}});
+    onWrite = [&](const Call& call) {
+        return write({call.invokeId, call.thing, make(unsendable).release()});
+    };
+    expectUndone(kSlow, MP_E_PROCESSING_FAILURE, {"write", "check 6", "free"});
 }
 
 TEST_F(Create, FreesTheAccessOnceAfterTheResultIsRead) {

@@ -104,6 +104,60 @@ TEST_F(Attributes, GetAnswersAlikeWhetherATracePrintsThemOrNot) {
     }
 }
 
+// The runtime writes most values itself; the stack writes them when a trace prints the answer.
+// Either way the manager gets the same, for a value of each syntax and of each size of length.
+TEST_F(Attributes, ValuesOfEverySyntaxAnswerAlikeWhetherATracePrintsThemOrNot) {
+    std::string longHex;
+    for (int i = 0; i < 129; ++i)
+        longHex += " 5a";
+    const std::vector<Value> values{
+        integer(0),
+        integer(-129),
+        integer(INT32_MIN),
+        integer(INT32_MAX),
+        enumerated(128),
+        boolean(true),
+        boolean(false),
+        null(),
+        Value(),
+        graphic(""),
+        graphic(std::string(127, 'g')),
+        text(OM_S_PRINTABLE_STRING, std::string(128, 'p')),
+        text(OM_S_OCTET_STRING, std::string(300, '\xee')),
+        text(OM_S_IA5_STRING, "ia5"),
+        text(OM_S_UTC_TIME_STRING, "261229080000Z"),
+        text(OM_S_BIT_STRING, ""),
+        text(OM_S_BIT_STRING, "\x04\xf0"),
+        oid("1.3.6.1.4"),
+        encoded("30 03 02 01 05"),
+        encoded("a1 80 02 01 05 00 00"),
+        encoded("04 81 81" + longHex),
+        text(OM_S_ENCODING_STRING, ""),
+    };
+    const auto answers = [&] {
+        std::vector<Value> replies;
+        for (const Value& value : values) {
+            thing("b").values[kLabel] = value;
+            for (const Selection& selection : {b, Selection{kBox, path("b"), wholeSubtree()}}) {
+                Answer answer = manager.get(selection);
+                EXPECT_TRUE(answer.complete);
+                replies.push_back(answer.result.add(MP_PROBLEM, integer(answer.error)));
+                replies.insert(replies.end(), answer.linked.begin(), answer.linked.end());
+            }
+        }
+        return replies;
+    };
+    const std::vector<Value> untraced = answers();
+    EXPECT_EQ(attributeOf(untraced.at(0), kLabel), integer(0));
+    context.trace = CA_L_GOM_OUT | CA_L_RESPONSE | CA_L_OBJECTS;
+    ::testing::internal::CaptureStdout();
+    const std::vector<Value> traced = answers();
+    ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(traced.size(), untraced.size());
+    for (std::size_t i = 0; i < traced.size(); ++i)
+        EXPECT_EQ(traced[i], untraced[i]) << values[i / 3];
+}
+
 TEST_F(Attributes, AreInheritedEvenWithoutATableOfOnesOwn) {
     add("s", "b", &slow);
     slowTables.superclass = &box;
@@ -153,7 +207,7 @@ TEST_F(Attributes, SetAccountsForEveryModificationThatFails) {
 }
 
 // Unless a trace prints it, a set's answer goes to the stack as encodings; the manager gets the
-// same either way, whether a result or a list error.
+// same either way, whether a result or a list error, with its class and instance or without.
 TEST_F(Attributes, SetAnswersAlikeWhetherATracePrintsThemOrNot) {
     const std::vector<std::vector<Value>> requests{
         {replace(kOption, integer(5)), modification(MP_T_SET_TO_DEFAULT, kLabel)},
@@ -168,15 +222,22 @@ TEST_F(Attributes, SetAnswersAlikeWhetherATracePrintsThemOrNot) {
         }
         return replies;
     };
-    const std::vector<Value> untraced = answers();
-    EXPECT_EQ(untraced[1][MP_PROBLEM], integer(MP_E_SET_LIST_ERROR));
-    EXPECT_EQ(takeTrace(), "");
-    context.trace = CA_L_GOM_OUT | CA_L_RESPONSE | CA_L_OBJECTS;
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(answers(), untraced);
-    const std::string trace = ::testing::internal::GetCapturedStdout();
-    EXPECT_THAT(trace, HasSubstr("MP_ATTRIBUTE_LIST: MP_C_"));
-    EXPECT_THAT(trace, Not(HasSubstr("MP_ATTRIBUTE_LIST: encoding")));
+    for (const OM_boolean named : {OM_FALSE, OM_TRUE}) {
+        context.trace = CA_L_NO_TRACE;
+        takeTrace();
+        ASSERT_EQ(ca_addMocAndMoi(&context, named), 0u);
+        const std::vector<Value> untraced = answers();
+        EXPECT_EQ(untraced[1][MP_PROBLEM], integer(MP_E_SET_LIST_ERROR));
+        EXPECT_EQ(untraced[0][MP_MANAGED_OBJECT_INSTANCE], named ? path("b") : Value());
+        EXPECT_EQ(bool(untraced[0][MP_MANAGED_OBJECT_CLASS]), bool(named));
+        EXPECT_EQ(takeTrace(), "");
+        context.trace = CA_L_GOM_OUT | CA_L_RESPONSE | CA_L_OBJECTS;
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(answers(), untraced);
+        const std::string trace = ::testing::internal::GetCapturedStdout();
+        EXPECT_THAT(trace, HasSubstr("MP_ATTRIBUTE_LIST: MP_C_"));
+        EXPECT_THAT(trace, Not(HasSubstr("MP_ATTRIBUTE_LIST: encoding")));
+    }
 }
 
 TEST_F(Attributes, FailingSetStopsButStillChecks) {

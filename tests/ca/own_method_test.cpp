@@ -1,6 +1,8 @@
 // Classes that answer through the response functions themselves.
 #include "tests/ca/agent.h"
 
+#include <set>
+
 namespace test {
 namespace {
 
@@ -57,6 +59,49 @@ TEST_F(OwnMethod, IsGivenAnArgumentForItsObjectAndAHandleUntilItAnswers) {
     ca_checkInvokeId(&context, handle, &found);
     EXPECT_FALSE(found);
     EXPECT_THAT(manager.await(request).linked, IsEmpty());
+}
+
+TEST_F(OwnMethod, ManyObjectsAwaitTheirAnswersEachByItsOwnHandle) {
+    for (int i = 0; i < 150; ++i)
+        add("o" + std::to_string(i), "b", &own);
+    method = deferred();
+    const auto isLive = [&](OM_sint32 handle) {
+        OM_boolean found = OM_FALSE;
+        ca_checkInvokeId(&context, handle, &found);
+        return found == OM_TRUE;
+    };
+    // Handles that have gone round the first slots.
+    for (int i = 0; i < 100; ++i) {
+        pending.clear();
+        const OM_sint32 request = start(getArgument(single));
+        ASSERT_EQ(pending.size(), 1u);
+        ca_get_rsp(&context, nullptr, pending[0].invokeId);
+        EXPECT_TRUE(manager.await(request).ok());
+    }
+    for (int round = 0; round < 2; ++round) {
+        pending.clear();
+        const OM_sint32 request = start(getArgument(scoped));
+        ASSERT_EQ(pending.size(), 151u);
+        std::set<OM_sint32> handles;
+        for (const Call& call : pending)
+            handles.insert(call.invokeId);
+        EXPECT_EQ(handles.size(), pending.size());
+
+        // Every third answered first, then the others, from the last.
+        for (std::size_t i = 0; i < pending.size(); i += 3)
+            EXPECT_EQ(ca_get_rsp(&context, nullptr, pending[i].invokeId), OM_SUCCESS);
+        for (std::size_t i = 0; i < pending.size(); ++i)
+            EXPECT_EQ(isLive(pending[i].invokeId), i % 3 != 0) << i;
+        for (std::size_t i = pending.size(); i-- > 0;) {
+            if (i % 3 == 0)
+                continue;
+            EXPECT_EQ(ca_get_rsp(&context, nullptr, pending[i].invokeId), OM_SUCCESS);
+        }
+        for (const Call& call : pending)
+            EXPECT_FALSE(isLive(call.invokeId));
+        // The closing response goes once the last has answered.
+        EXPECT_TRUE(manager.await(request).ok());
+    }
 }
 
 TEST_F(OwnMethod, ServiceErrorsBecomeWhatALinkedReplyCanCarry) {

@@ -280,6 +280,75 @@ TEST_F(Emitters, ValuesEncodeByTheirSyntax) {
               "0x31\t0x32\t0x33\t0x34\t0x35\t0x36\t0x37\t0x38\t\n0x39\t\n\n\nNULL\n\n\n");
 }
 
+// Values are written straight into their buffers while the codec's own buffers are in use, and
+// through the encoder's tables under an application's provider: both give what the tables give.
+TEST_F(Emitters, ValuesEncodeAsTheTablesDoAtEveryLength) {
+    const auto fromTables = [](int32_t type, void* record) {
+        semtra::Buffer out;
+        EXPECT_EQ(asn_encode(dmi_encode_matrix, dmi_decode_matrix, type, record, out.address()), 0);
+        return out;
+    };
+    const auto tableString = [&](int32_t type, std::string octets, int unusedBits = 0) {
+        semtra::Buffer contents = bufferOf(octets);
+        asn_vbm_pri(contents.get(), unusedBits);
+        return fromTables(type, contents.address());
+    };
+    const auto tableWord = [&](int32_t type, int32_t word) { return fromTables(type, &word); };
+
+    struct Case {
+        Value value;
+        semtra::Buffer expected;
+    };
+    std::vector<Case> cases;
+    const std::pair<OM_syntax, int32_t> strings[] = {
+        {OM_S_OCTET_STRING, CA_DMI_TYPE_OCTET_STRING},
+        {OM_S_OBJECT_IDENTIFIER_STRING, CA_DMI_TYPE_OBJECT_IDENTIFIER},
+        {OM_S_PRINTABLE_STRING, CA_DMI_TYPE_PRINTABLE_STRING},
+        {OM_S_GRAPHIC_STRING, CA_DMI_TYPE_GRAPHIC_STRING}};
+    // Around the one octet of a short length, the long ones, and a buffer's block of 128.
+    for (const std::size_t length : {0, 1, 125, 126, 127, 128, 200, 255, 256, 300, 70000}) {
+        std::string octets(length, 'a');
+        for (std::size_t at = 0; at < length; ++at)
+            octets[at] = static_cast<char>('a' + at % 26);
+        for (const auto& [syntax, type] : strings)
+            cases.push_back({text(syntax, octets), tableString(type, octets)});
+        const int unusedBits = length == 0 ? 0 : 3;
+        cases.push_back(
+            {text(OM_S_BIT_STRING, std::string(1, static_cast<char>(unusedBits)) + octets),
+             tableString(CA_DMI_TYPE_BIT_STRING, octets, unusedBits)});
+    }
+    for (const int32_t word : {0, 1, 127, 128, -128, -129, 65535, INT32_MIN, INT32_MAX}) {
+        cases.push_back({integer(word), tableWord(CA_DMI_TYPE_INTEGER, word)});
+        semtra::Buffer enumeration = tableWord(CA_DMI_TYPE_INTEGER, word);
+        const uint8_t tag = 0x0A;
+        asn_wrb(enumeration.get(), &tag, 1);
+        cases.push_back({enumerated(word), std::move(enumeration)});
+    }
+    cases.push_back({boolean(false), tableWord(CA_DMI_TYPE_BOOLEAN, 0)});
+    cases.push_back({boolean(true), tableWord(CA_DMI_TYPE_BOOLEAN, 1)});
+    cases.push_back({null(), tableWord(CA_DMI_TYPE_NULL, 0)});
+
+    Asn_vbm_table applications = asn_vbm_funcs;
+    for (Asn_vbm_table* provider : {&asn_vbm_funcs, &applications}) {
+        for (const Case& each : cases) {
+            asn_vbm_restore(provider);
+            semtra::Buffer out;
+            Public given(each.value);
+            const OM_descriptor* value = given.descriptor();
+            EXPECT_EQ(ca_dmi_encode_val(context, value, out.address()), OM_SUCCESS);
+            asn_vbm_restore(&asn_vbm_funcs);
+            const Asn_buf_cb* made = out.get();
+            ASSERT_TRUE(made) << "syntax " << value->syntax << ", " << value->value.string.length;
+            EXPECT_TRUE(made->cursor == made->first && made->cursor_offset == made->first->offset)
+                << "a new buffer is rewound: syntax " << value->syntax << ", length " << made->size;
+            EXPECT_EQ(asn_vbm_pri(out.get(), ASN_PRI_READ),
+                      asn_vbm_pri(each.expected.get(), ASN_PRI_READ));
+            ASSERT_EQ(semtra::octetsOf(out.get()), semtra::octetsOf(each.expected.get()))
+                << "syntax " << value->syntax << ", length " << made->size;
+        }
+    }
+}
+
 TEST_F(Emitters, PackagesAndClasses) {
     OM_string packages{};
     EXPECT_EQ(ca_dmi_add_package(&ca_id_dmi_modePackage, &packages), 0u);

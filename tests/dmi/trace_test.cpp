@@ -198,26 +198,43 @@ MP_C_CONTEXT {
 )");
 }
 
-// A report that no trace prints takes another way through the stack, and arrives the same.
+// A report that no trace prints takes another way through the stack, and arrives the same, whether
+// its source's superior notified before it or another did.
 TEST_F(Traces, PrintedAndUnprintedReportsArriveAlike) {
     createListener();
     void* below = agent->add(Agent::systemClass, "a", agent->system);
-    void* deeper = agent->add(Agent::systemClass, "bc", below);
-    Public type(oid("1.2.7"), MP_GLOBAL_FORM), information(graphic("hello"));
-    const auto step = [&] {
-        ca_notifyCaRef(&agent->context, type.descriptor(), information.descriptor(), deeper);
+    void* other = agent->add(Agent::systemClass, "e", agent->system);
+    const struct {
+        void* caRef;
+        Value instance;
+    } sources[] = {
+        {agent->add(Agent::systemClass, "bc", below),
+         name({{kSystemId, graphic("s")}, {kSystemId, graphic("a")}, {kSystemId, graphic("bc")}})},
+        {agent->add(Agent::systemClass, "d", below),
+         name({{kSystemId, graphic("s")}, {kSystemId, graphic("a")}, {kSystemId, graphic("d")}})},
+        {agent->add(Agent::systemClass, "bc", other),
+         name({{kSystemId, graphic("s")}, {kSystemId, graphic("e")}, {kSystemId, graphic("bc")}})},
+        {below, name({{kSystemId, graphic("s")}, {kSystemId, graphic("a")}})},
     };
-    std::vector<Received> reports;
-    for (const OM_uint32 bits : {0, CA_L_DMI_OBJECT | CA_L_OBJECTS, CA_L_OBJECTS}) {
-        printed(step, bits);
-        reports.push_back(manager->awaitEvent());
+    Public globalType(oid("1.2.7"), MP_GLOBAL_FORM), localType(integer(9), MP_LOCAL_FORM);
+    Public information(graphic("hello"));
+    for (const int each : {0, 1, 2, 0, 3, 1}) {
+        Public& type = each % 2 == 0 ? globalType : localType;
+        const auto step = [&] {
+            ca_notifyCaRef(&agent->context, type.descriptor(), information.descriptor(),
+                           sources[each].caRef);
+        };
+        std::vector<Received> reports;
+        for (const OM_uint32 bits : {0, CA_L_DMI_OBJECT | CA_L_OBJECTS, CA_L_OBJECTS}) {
+            printed(step, bits);
+            reports.push_back(manager->awaitEvent());
+        }
+        EXPECT_EQ(idOf(reports[0].object[MP_MANAGED_OBJECT_CLASS]), kSystem);
+        EXPECT_EQ(reports[0].object[MP_MANAGED_OBJECT_INSTANCE], sources[each].instance) << each;
+        EXPECT_EQ(idOf(reports[0].object[MP_EVENT_TYPE]), each % 2 == 0 ? "1.2.7" : "9") << each;
+        EXPECT_EQ(reports[1].object, reports[0].object) << each;
+        EXPECT_EQ(reports[2].object, reports[0].object) << each;
     }
-    EXPECT_EQ(idOf(reports[0].object[MP_MANAGED_OBJECT_CLASS]), kSystem);
-    EXPECT_EQ(
-        reports[0].object[MP_MANAGED_OBJECT_INSTANCE],
-        name({{kSystemId, graphic("s")}, {kSystemId, graphic("a")}, {kSystemId, graphic("bc")}}));
-    EXPECT_EQ(reports[1].object, reports[0].object);
-    EXPECT_EQ(reports[2].object, reports[0].object);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/ber/reader.h"
 #include "platform/xom/object.h"
 
+#include <cstring>
+
 namespace quaro {
 
 namespace {
@@ -15,24 +17,117 @@ xom::KnownClass attributesClass(XOM_OCTETS(MP_C_SETOF_ATTRIBUTE));
 constexpr xmp::Field kValue{MP_ATTRIBUTE_VALUE, xmp::kAnySyntax};
 constexpr std::size_t kUsualAttributeSize = 32;
 
-// A value of any type, as the stack writes it. Most come from the callbacks as their encodings,
-// which it writes as they stand once it knows them for one element.
-bool putValue(const OM_descriptor& value, ber::Writer& writer) {
-    const OM_string& text = value.value.string;
-    if (xom::syntaxOf(value) != OM_S_ENCODING_STRING || text.length == 0 || !text.elements)
-        return xmp::encodeValue(kValue, value, writer);
-    const ber::Bytes octets = xom::view(text);
-    if (!ber::onlyElement(octets))
+// An MP_C_ATTRIBUTE as the stack encodes it; false for a value that it refuses.
+bool putAttribute(const OM_descriptor& id, const OM_descriptor& value, ber::Writer& writer) {
+    if (!xmp::encodeValue(kValue, value, writer) || !putIdentifier(id, writer))
         return false;
-    writer.raw(octets);
+    writer.wrap(ber::kSequence, 0);
     return true;
 }
 
-// An MP_C_ATTRIBUTE as the stack encodes it; false for a value that it refuses.
-bool putAttribute(const OM_descriptor& id, const OM_descriptor& value, ber::Writer& writer) {
-    if (!putValue(value, writer) || !putIdentifier(id, writer))
+constexpr std::size_t lengthSize(std::size_t length) {
+    std::size_t size = 1;
+    if (length > ber::kSevenBits)
+        for (; length != 0; length >>= 8)
+            ++size;
+    return size;
+}
+
+// Most identifiers and values are a few octets, which two moves of a fixed size copy, each within
+// the source, faster than a call.
+[[gnu::always_inline]] inline void copyOctets(char* to, const char* from, std::size_t count) {
+    if (count >= 8 && count <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + count - 8, from + count - 8, 8);
+    } else if (count >= 4 && count < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + count - 4, from + count - 4, 4);
+    } else if (count < 4) {
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = from[i];
+    } else {
+        std::memcpy(to, from, count);
+    }
+}
+
+// One element of an attribute, as the stack writes it: octets that are the whole element, or the
+// contents of a primitive element under a one-octet identifier.
+struct Part {
+    std::uint8_t identifier = 0; // 0 for a whole element.
+    const char* octets = nullptr;
+    std::size_t length = 0;
+
+    std::size_t size() const { return identifier ? 1 + lengthSize(length) + length : length; }
+
+    // Where the contents go.
+    [[gnu::always_inline]] char* putHeader(char* at) const {
+        *at++ = static_cast<char>(identifier);
+        at += lengthSize(length);
+        ber::putLength(at, length);
+        return at;
+    }
+
+    [[gnu::always_inline]] char* put(char* at) const {
+        if (identifier)
+            at = putHeader(at);
+        copyOctets(at, octets, length);
+        return at + length;
+    }
+};
+
+constexpr std::uint8_t identifierOf(ber::Tag tag) {
+    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(tag.tagClass) |
+                                     (tag.constructed ? ber::kConstructedBit : 0) | tag.number);
+}
+
+// The contents of an INTEGER or ENUMERATED, at the end of `word`.
+Part integerPart(std::uint8_t identifier, OM_integer value, char (&word)[ber::kMaxIntegerSize]) {
+    char* const end = word + sizeof word;
+    const char* const start = ber::putInteger(end, value);
+    return {identifier, start, static_cast<std::size_t>(end - start)};
+}
+
+// The attribute's identifier, as putIdentifier writes it; false where that takes another way.
+bool identifierPart(const OM_descriptor& form, Part& part, char (&word)[ber::kMaxIntegerSize]) {
+    const OM_syntax syntax = xom::syntaxOf(form);
+    const OM_string& text = form.value.string;
+    if (form.type == MP_GLOBAL_FORM && syntax == OM_S_OBJECT_IDENTIFIER_STRING &&
+        (text.length == 0 || text.elements))
+        part = {identifierOf(ber::context(0)), static_cast<const char*>(text.elements),
+                text.length};
+    else if (form.type == MP_LOCAL_FORM && (syntax == OM_S_INTEGER || syntax == OM_S_ENUMERATION))
+        part = integerPart(identifierOf(ber::context(1)), form.value.integer, word);
+    else
         return false;
-    writer.wrap(ber::kSequence, 0);
+    return true;
+}
+
+// The value of a syntax that the stack writes as one element of its own universal tag, as it
+// writes a value of any type: an encoding as it stands, a value never set as NULL. False for an
+// object, or for anything that the stack may refuse, which take the stack's own way.
+bool contentPart(const OM_descriptor& value, Part& part, char (&word)[ber::kMaxIntegerSize]) {
+    const OM_syntax syntax = xom::syntaxOf(value);
+    const OM_string& text = value.value.string;
+    const auto octets = static_cast<const char*>(text.elements);
+    if (syntax == OM_S_INTEGER || syntax == OM_S_ENUMERATION) {
+        part = integerPart(identifierOf(ber::universal(syntax)), value.value.integer, word);
+    } else if (syntax == OM_S_ENCODING_STRING && text.length != 0) {
+        if (!octets || !ber::onlyElement(xom::view(text)))
+            return false;
+        part = {0, octets, text.length};
+    } else if (syntax == OM_S_NO_MORE_SYNTAXES || syntax == OM_S_NULL ||
+               syntax == OM_S_ENCODING_STRING) {
+        part = {identifierOf(ber::kNull), nullptr, 0};
+    } else if (syntax == OM_S_BOOLEAN) {
+        part = {identifierOf(ber::kBoolean), value.value.boolean != OM_FALSE ? "\xff" : "\0", 1};
+    } else if (xom::isString(syntax) && syntax < ber::kLongTagNumber &&
+               (text.length == 0 || octets)) {
+        const bool noBits = syntax == OM_S_BIT_STRING && text.length == 0;
+        part = {identifierOf(ber::universal(syntax)), noBits ? "\0" : octets,
+                noBits ? std::size_t{1} : text.length};
+    } else {
+        return false;
+    }
     return true;
 }
 
@@ -57,6 +152,24 @@ std::optional<ber::Bytes> AttributeList::gathered() const {
     if (!ok() || !encodes_)
         return {};
     return ber::Bytes(encoded_.data(), encoded_.size());
+}
+
+// Written forward at the end of the list, as every size is known before.
+bool AttributeList::append(const OM_descriptor& id, const OM_descriptor& value) {
+    char idWord[ber::kMaxIntegerSize];
+    char valueWord[ber::kMaxIntegerSize];
+    Part idPart;
+    Part valuePart;
+    if (!builder_.ok())
+        return true;
+    if (!identifierPart(id, idPart, idWord) || !contentPart(value, valuePart, valueWord))
+        return false;
+    const Part sequence{identifierOf(ber::kSequence), nullptr, idPart.size() + valuePart.size()};
+    const std::size_t at = encoded_.size();
+    builder_.check(xom::building([&] { encoded_.resizeForOverwrite(at + sequence.size()); }));
+    if (builder_.ok())
+        valuePart.put(idPart.put(sequence.putHeader(encoded_.data() + at)));
+    return true;
 }
 
 // A value that the stack would refuse takes the way of objects, where it fails as it always has.
@@ -115,7 +228,7 @@ void AttributeList::addStatus(const OM_descriptor& content, const char* line) {
     builder_.add(list_, xom::object(form_.statusType, Wrapper(form_.status, content).get()), line);
 }
 
-void AttributeList::addValue(const ca_attribute_t& attribute, OM_descriptor& value) {
+void AttributeList::addObject(const ca_attribute_t& attribute, const OM_descriptor& value) {
     if (hasErrors_) {
         const Attribute object(attribute, value);
         addStatus(xom::object(MP_ATTRIBUTE, object.get()));
@@ -130,7 +243,6 @@ void AttributeList::addValue(const ca_attribute_t& attribute, OM_descriptor& val
             xom::Object::from(list_).adopt(MP_ATTRIBUTE, std::move(made));
         }));
     }
-    releaseValue(attribute, value);
 }
 
 void AttributeList::reserve(std::size_t count) {

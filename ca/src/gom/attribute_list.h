@@ -59,8 +59,13 @@ public:
     bool ok() const { return builder_.ok(); }
     void check(OM_return_code code) { builder_.check(code); }
 
-    // Adds a value that a callback wrote, and releases it.
-    void addValue(const ca_attribute_t& attribute, OM_descriptor& value);
+    // Adds a value that a callback wrote, and releases it. Inline, as a get adds each value of
+    // each object.
+    void addValue(const ca_attribute_t& attribute, OM_descriptor& value) {
+        if (!encodes_ || !append(attribute.id->priv, value))
+            addObject(attribute, value);
+        releaseValue(attribute, value);
+    }
 
     void addError(const OM_descriptor* error);
 
@@ -80,6 +85,9 @@ private:
     void addStatus(const OM_descriptor& content, const char* line = nullptr);
     bool makeResult();
 
+    // The attribute as its encoding, when it is one that is written here; false otherwise.
+    bool append(const OM_descriptor& id, const OM_descriptor& value);
+    void addObject(const ca_attribute_t& attribute, const OM_descriptor& value);
     bool addEncoded(const ca_attribute_t& attribute, const OM_descriptor& value);
     void addGathered(bool asStatuses);
 

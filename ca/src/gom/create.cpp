@@ -227,8 +227,11 @@ OM_return_code ca_gomCreateInitAtt(const Creation& creation) {
     return ca_gomCreCleanUp(atom, subject);
 }
 
+xom::KnownClass resultClass(XOM_OCTETS(MP_C_CMIS_CREATE_RESULT));
+
 // Attributes that cannot be read are left out. The result goes straight to the stack: unless a
-// trace prints it, its attributes, class and instance are their encodings.
+// trace prints it, its attributes, class and instance are their encodings. It is made in place,
+// and takes the list without the walk of a public copy.
 OM_return_code ca_gomCreBuildResult(const Subject& subject, xom::Handle& result) {
     constexpr const char* kNoList = "GOM CREATE: fails to add MP_ATTRIBUTE_LIST";
     const bool printed = printsReplies(subject.context, MP_CREATE_IND);
@@ -237,14 +240,18 @@ OM_return_code ca_gomCreBuildResult(const Subject& subject, xom::Handle& result)
     builder.check(ca_gomGetAllAtt(subject, values,
                                   printed ? AttributeList::Reader::Anyone
                                           : AttributeList::Reader::StackOnly));
-    result = builder.make(XOM_ID(MP_C_CMIS_CREATE_RESULT), {});
+    if (!builder.ok())
+        return builder.code();
+    builder.check(xom::building([&] { result.reset(resultClass.make().release()); }));
     builder.check(printed ? addClassAndInstance(result.get(), subject.node)
                           : addEncodedClassAndInstance(result.get(), subject.node,
                                                        runtimeOf(subject.context).lastSuperior));
 
     const xom::Values list(values.get(), MP_ATTRIBUTE_LIST);
     if (!list.empty()) {
-        builder.add(result.get(), list[0], kNoList);
+        if (builder.ok())
+            builder.check(xom::building([&] { xom::Object::from(result.get()).add(list[0]); }),
+                          kNoList);
         return builder.code();
     }
     // What a list error holds, whether objects or encodings.

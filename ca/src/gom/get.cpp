@@ -41,7 +41,8 @@ void ca_gomAddErrorInGetListError(AttributeList& list, OM_enumeration status,
 }
 
 // An attribute that cannot be read, or that this instance lacks, is left out.
-void readInto(AttributeList& list, const Subject& subject, ca_attribute_t& attribute) {
+[[gnu::always_inline]] inline void readInto(AttributeList& list, const Subject& subject,
+                                            ca_attribute_t& attribute) {
     if (!attribute.get)
         return;
     OM_descriptor value;
@@ -104,95 +105,56 @@ void readAll(const Subject& subject, AttributeList& list, AttributeList::Reader 
 const char* const kNoSomeList = "GOM GET: Failed add MP_ATTRIBUTE_LIST";
 const char* const kNoList = "GOM GET: Failed to add MP_ATTRIBUTE_LIST";
 
-// The tags of a get result and of its list, learnt once from the stack: what it writes for a
-// result whose parts are given as their encodings. Empty unless it writes the class and the
-// instance as they stand, and then the list with a tag in place of its own: the way that the
-// result is written here.
-struct ResultTags {
-    ber::Tag result;
-    ber::Tag list;
+// The tags of a get result and of its list (resultTags), and of a linked reply that carries the
+// result given as its encoding, learnt once from the stack. Empty unless it writes that reply as
+// the result with a tag in place of its own.
+struct GetTags {
+    ResultTags result;
+    ber::Tag linked;
 };
 
-std::optional<ResultTags> resultTags() {
-    using namespace std::string_view_literals;
-    constexpr ber::Bytes kClass = "\x06\x01\x01"sv;
-    constexpr ber::Bytes kInstance = "\xa2\x00"sv;
-    constexpr ber::Bytes kList = "\x31\x00"sv;
-    OM_descriptor probe[] = {
-        xom::ofClass(XOM_ID(MP_C_CMIS_GET_RESULT)),
-        xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, kClass),
-        xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING, kInstance),
-        xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING, kList), xom::kEnd};
+std::optional<GetTags> getTags() {
+    const auto tags = resultTags(XMP_CLASS(MP_C_CMIS_GET_RESULT), XOM_ID(MP_C_CMIS_GET_RESULT));
+    if (!tags)
+        return {};
+    ber::Writer empty;
+    empty.element(tags->result, {});
+    const OM_descriptor linked[] = {xom::ofClass(XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT)),
+                                    xom::string(MP_GET_RESULT, OM_S_ENCODING_STRING, empty.bytes()),
+                                    xom::kEnd};
     ber::Writer writer;
-    if (!xmp::encodeValue(xmp::objectField(OM_NO_MORE_TYPES, XMP_CLASS(MP_C_CMIS_GET_RESULT)),
-                          xom::object(OM_NO_MORE_TYPES, probe), writer))
+    if (!xmp::encodeValue(
+            xmp::objectField(OM_NO_MORE_TYPES, XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT)),
+            xom::object(OM_NO_MORE_TYPES, linked), writer))
         return {};
-    const auto result = ber::onlyElement(writer.bytes());
-    if (!result || !result->contents.starts_with(std::string(kClass) + std::string(kInstance)))
+    const auto reply = ber::onlyElement(writer.bytes());
+    if (!reply || !reply->contents.empty() || !reply->tag.constructed)
         return {};
-    const auto list = ber::onlyElement(result->contents.substr(kClass.size() + kInstance.size()));
-    if (!list || !list->contents.empty() || !list->tag.constructed)
-        return {};
-    return ResultTags{result->tag, list->tag};
+    return GetTags{*tags, reply->tag};
 }
 
-// A linked reply for the stack alone needs no answer object: its result is written here whole, as
-// the stack would write it from the encodings of its class, instance and list. Empty where the
-// answer takes the way of objects.
-std::optional<OM_return_code> sendGathered(Atom& atom, const Subject& subject,
-                                           const AttributeList& list) try {
-    static const std::optional<ResultTags> kTags = resultTags();
+// A reply for the stack alone needs no answer object: its result is written here whole, as the
+// stack would write it from the encodings of its class, instance and list, and given to the stack
+// encoded. A linked reply has class and instance always; the only reply, for an agent that asks
+// for them. Empty where the answer takes the way of objects.
+std::optional<OM_return_code> sendEncoded(Atom& atom, const Subject& subject,
+                                          const AttributeList& list) try {
+    static const std::optional<GetTags> kTags = getTags();
     const std::optional<ber::Bytes> attributes = list.gathered();
     if (!kTags || !attributes)
         return {};
     ber::Writer writer;
     writer.raw(*attributes);
-    writer.wrap(kTags->list, 0);
-    std::size_t instanceSize = 0;
-    if (!putClassAndInstance(*atom.node, writer, &runtimeOf(atom.context()).lastSuperior,
-                             instanceSize))
-        return {};
-    writer.wrap(kTags->result, 0);
-    subject.freeAccess();
-    return giveLinkedAnswer(atom, xom::string(MP_GET_RESULT, OM_S_ENCODING_STRING, writer.bytes()));
-} catch (const std::bad_alloc&) {
-    return {};
-}
-
-// The only reply for the stack alone is an object of the result's class whose parts are given as
-// their encodings, which the stack writes as they stand: the parts that the answer object would
-// hold, with no object made for them. Class and instance are there for an agent that asks for
-// them. Empty where the answer takes the way of objects.
-std::optional<OM_return_code> sendSingle(Atom& atom, const Subject& subject,
-                                         const AttributeList& list) try {
-    const std::optional<ber::Bytes> attributes = list.gathered();
-    if (!attributes)
-        return {};
-    ber::Writer writer;
-    writer.raw(*attributes);
-    writer.wrap(ber::kSet, 0);
-    const std::size_t listSize = writer.size();
+    writer.wrap(kTags->result.list, 0);
     Runtime& runtime = runtimeOf(atom.context());
+    const bool linked = atom.operation->linked;
     std::size_t instanceSize = 0;
-    if (runtime.addMocAndMoi &&
+    if ((linked || runtime.addMocAndMoi) &&
         !putClassAndInstance(*atom.node, writer, &runtime.lastSuperior, instanceSize))
         return {};
-    const ber::Bytes octets = writer.bytes();
-    const std::size_t classSize = octets.size() - listSize - instanceSize;
-    OM_descriptor reply[5];
-    std::size_t count = 0;
-    reply[count++] = xom::ofClass(XOM_ID(MP_C_CMIS_GET_RESULT));
-    if (runtime.addMocAndMoi) {
-        reply[count++] =
-            xom::string(MP_MANAGED_OBJECT_CLASS, OM_S_ENCODING_STRING, octets.substr(0, classSize));
-        reply[count++] = xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING,
-                                     octets.substr(classSize, instanceSize));
-    }
-    reply[count++] = xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING,
-                                 octets.substr(classSize + instanceSize));
-    reply[count] = xom::kEnd;
+    writer.wrap(linked ? kTags->linked : kTags->result.result, 0);
     subject.freeAccess();
-    return giveSingleAnswer(atom, reply);
+    return giveEncodedAnswer(atom, writer, linked ? Reply::Linked : Reply::Only);
 } catch (const std::bad_alloc&) {
     return {};
 }
@@ -227,8 +189,7 @@ OM_return_code ca_gomGetMethodRsp(Atom& atom, const Subject& subject) {
         readSome(subject, idList, list);
     else
         readAll(subject, list, reader);
-    if (const auto sent = atom.operation->linked ? sendGathered(atom, subject, list)
-                                                 : sendSingle(atom, subject, list))
+    if (const auto sent = sendEncoded(atom, subject, list))
         return *sent;
     const OM_return_code code = list.finish(answer);
     return code == OM_SUCCESS ? finish(atom, subject, answer.get()) : fail(atom, subject);

@@ -142,18 +142,11 @@ OM_return_code runDefaultMethod(Atom& atom, void* usrRef) {
     return guarded([&] { return start(atom, usrRef); });
 }
 
-OM_return_code giveLinkedAnswer(Atom& atom, const OM_descriptor& value) {
+OM_return_code giveEncodedAnswer(Atom& atom, ber::Writer& encoded, Reply reply) {
     if (!atom.live || !atom.confirmed())
         return OM_SUCCESS;
     traceAnswer(atom, nullptr); // Its line alone: it prints no objects.
-    return respondLinked(atom, value);
-}
-
-OM_return_code giveSingleAnswer(Atom& atom, const OM_descriptor* reply) {
-    if (!atom.live || !atom.confirmed())
-        return OM_SUCCESS;
-    traceAnswer(atom, nullptr); // Its line alone: it prints no objects.
-    return respondSingle(atom, reply);
+    return respondEncoded(atom, encoded, reply);
 }
 
 void ca_gomProcFail(Atom& atom, Then then) {

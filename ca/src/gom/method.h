@@ -44,12 +44,9 @@ std::optional<OM_return_code> applyFilter(Atom& atom, const Subject& subject);
 // Traces and sends an answer, which may be null, if the operation is confirmed.
 OM_return_code giveAnswer(Atom& atom, OM_private_object answer);
 
-// The same for a linked reply whose parts are encoded already (respondLinked). A trace that
-// prints answers has them made as objects instead.
-OM_return_code giveLinkedAnswer(Atom& atom, const OM_descriptor& value);
-
-// The same for the only reply, an object whose parts are encoded already (respondSingle).
-OM_return_code giveSingleAnswer(Atom& atom, const OM_descriptor* reply);
+// The same for a linked reply or the only reply that the writer holds encoded (respondEncoded). A
+// trace that prints answers has them made as objects instead.
+OM_return_code giveEncodedAnswer(Atom& atom, ber::Writer& encoded, Reply reply);
 
 // Answers with a processing failure, if the operation is confirmed.
 void ca_gomProcFail(Atom& atom, Then then = Then::End);

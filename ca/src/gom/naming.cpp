@@ -76,17 +76,16 @@ bool readFreeName(const CreateRequest& request, OM_private_object instance,
                   ca_attribute_t*& namedBy, Placement& placement) {
     const Runtime& runtime = runtimeOf(request.context);
     ReadName read;
-    Node* found = nullptr;
-    if (!readName(runtime, instance, read) ||
-        runtime.tree.findByName(read.name, &request.moClass, found) != OM_SUCCESS || found)
+    Node* namesake = nullptr;
+    Node* superior = nullptr;
+    // The name is looked up once for itself and its superior: a name read so has no defect.
+    if (!readName(runtime, instance, read) || read.name.defect() != OM_SUCCESS ||
+        runtime.tree.findNewName(read.name, &request.moClass, namesake, superior) != OM_SUCCESS ||
+        namesake)
         return false;
-    if (read.name.size() > 1) {
-        read.name.removeLast();
-        if (runtime.tree.findByName(read.name, nullptr, found) != OM_SUCCESS || !found ||
-            found->inTransition)
-            return false;
-    }
-    placement.superior = found;
+    if (read.name.size() > 1 && (!superior || superior->inTransition))
+        return false;
+    placement.superior = superior;
     placement.value = read.lastValue; // It lies in the request, which outlasts the creation.
     namedBy = findAttribute(request.moClass, xom::retyped(MP_GLOBAL_FORM, read.lastType)).attribute;
     return true;

@@ -3,6 +3,8 @@
 #include "ca/src/value.h"
 #include "usr_caGo.h"
 
+#include <cstring>
+
 ca_class_t* __ca_gom_class_p = nullptr;
 ca_attribute_t* __ca_gom_attr_p = nullptr;
 ca_action_t* __ca_gom_action_p = nullptr;
@@ -27,28 +29,28 @@ namespace quaro {
 
 namespace {
 
+// A lookup compares the identifier with each of a class's attributes in turn: mostly object
+// identifiers of one module, of a few lengths, which differ in their last octets.
 bool isIdentifiedBy(const ca_ident_t& id, const OM_descriptor& identifier) {
-    return id.priv.type == identifier.type && equalValues(id.priv, identifier);
+    const OM_descriptor& own = id.priv;
+    if (own.type != identifier.type)
+        return false;
+    const OM_syntax syntax = xom::syntaxOf(own);
+    if (!xom::isString(syntax) || syntax != xom::syntaxOf(identifier))
+        return equalValues(own, identifier);
+    const OM_string& a = own.value.string;
+    const OM_string& b = identifier.value.string;
+    if (a.length != b.length)
+        return false;
+    if (a.length == 0)
+        return true;
+    const auto* first = static_cast<const unsigned char*>(a.elements);
+    const auto* second = static_cast<const unsigned char*>(b.elements);
+    return first[a.length - 1] == second[a.length - 1] &&
+           std::memcmp(first, second, a.length - 1) == 0;
 }
 
 } // namespace
-
-void Subject::makeCurrent() const {
-    __ca_gom_class_p = node.moClass;
-}
-
-void Subject::makeCurrent(ca_attribute_t& attribute) const {
-    makeCurrent();
-    __ca_gom_attr_p = &attribute;
-}
-
-OM_return_code Subject::get(ca_attribute_t& attribute, OM_descriptor& value) const {
-    value = kEmptyValue;
-    if (node.deleted)
-        return OM_FUNCTION_DECLINED;
-    makeCurrent(attribute);
-    return attribute.get(context, usrRef, accessRef, &value);
-}
 
 OM_return_code Subject::set(ca_attribute_t& attribute, OM_enumeration modifyOperator,
                             OM_descriptor* operand, OM_descriptor& result,
@@ -86,11 +88,6 @@ const ca_instance_t& instanceHooks(const ca_class_t& moClass) {
 const ca_access_t& accessHooks(const ca_class_t& moClass) {
     static constexpr ca_access_t kNone{};
     return moClass.gdmo && moClass.gdmo->access ? *moClass.gdmo->access : kNone;
-}
-
-void releaseValue(const ca_attribute_t& attribute, OM_descriptor& value) {
-    if (attribute.freeEncoding && !isErrorStatus(value))
-        attribute.freeEncoding(&value);
 }
 
 AttributeLookup findAttribute(ca_class_t& moClass, const OM_descriptor& identifier) {

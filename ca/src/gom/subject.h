@@ -4,6 +4,8 @@
 #include "ca/src/builder.h"
 #include "ca/src/dictionary.h"
 #include "ca/src/mit/node.h"
+#include "ca/src/value.h"
+#include "usr_caGo.h"
 
 namespace quaro {
 
@@ -18,10 +20,20 @@ struct Subject {
     ca_class_t& moClass() const { return *node.moClass; }
 
     // Publishes the class and the attribute for the callback that is about to run.
-    void makeCurrent() const;
-    void makeCurrent(ca_attribute_t& attribute) const;
+    void makeCurrent() const { __ca_gom_class_p = node.moClass; }
+    void makeCurrent(ca_attribute_t& attribute) const {
+        makeCurrent();
+        __ca_gom_attr_p = &attribute;
+    }
 
-    OM_return_code get(ca_attribute_t& attribute, OM_descriptor& value) const;
+    // Inline: a get runs it for each attribute of each object.
+    OM_return_code get(ca_attribute_t& attribute, OM_descriptor& value) const {
+        value = kEmptyValue;
+        if (node.deleted)
+            return OM_FUNCTION_DECLINED;
+        makeCurrent(attribute);
+        return attribute.get(context, usrRef, accessRef, &value);
+    }
 
     // `definingClass` is published in place of the instance's own, if given.
     OM_return_code set(ca_attribute_t& attribute, OM_enumeration modifyOperator,
@@ -37,8 +49,13 @@ struct Subject {
 const ca_instance_t& instanceHooks(const ca_class_t& moClass);
 const ca_access_t& accessHooks(const ca_class_t& moClass);
 
-// Hands a value that `get` or `set` wrote back to the attribute's freeEncoding.
-void releaseValue(const ca_attribute_t& attribute, OM_descriptor& value);
+// Hands a value that `get` or `set` wrote back to the attribute's freeEncoding. The generated
+// method frees nothing in a number, which most values are: they need no call.
+inline void releaseValue(const ca_attribute_t& attribute, OM_descriptor& value) {
+    if (attribute.freeEncoding && !isErrorStatus(value) &&
+        (attribute.freeEncoding != ca_gomFreeEncodingMethod || !xom::isWord(xom::syntaxOf(value))))
+        attribute.freeEncoding(&value);
+}
 
 // Calls `visit` with each attribute of the class and then of its superclasses, and with the class
 // that lists it, until it returns false.

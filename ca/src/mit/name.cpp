@@ -148,6 +148,10 @@ std::pair<OM_descriptor, OM_descriptor> Name::ava(std::size_t position) const {
     return avaIn(packed(position, position + 1));
 }
 
+std::pair<OM_descriptor, OM_descriptor> avaOf(std::string_view rdn) {
+    return avaIn(rdn);
+}
+
 std::strong_ordering compareRdns(std::string_view one, std::string_view other) {
     const Header a = headerOf(one), b = headerOf(other);
     const char* const typeA = one.data() + sizeof a;

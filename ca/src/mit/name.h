@@ -71,6 +71,9 @@ private:
 // octet.
 std::strong_ordering compareRdns(std::string_view one, std::string_view other);
 
+// One packed RDN as the two values of an MP_C_AVA, which refer to its octets.
+std::pair<OM_descriptor, OM_descriptor> avaOf(std::string_view rdn);
+
 // A node's name as a public MP_C_OBJECT_INSTANCE. The node must outlive it.
 class InstanceName {
 public:

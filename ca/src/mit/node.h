@@ -106,7 +106,10 @@ public:
         std::swap(node_, other.node_);
         return *this;
     }
-    ~NodeRef();
+    ~NodeRef() {
+        if (node_ && --node_->refCount == 0 && node_->deleted)
+            release();
+    }
 
     Node* get() const { return node_; }
     Node& operator*() const { return *node_; }
@@ -114,6 +117,9 @@ public:
     explicit operator bool() const { return node_ != nullptr; }
 
 private:
+    // The last reference to a deleted node: it may be freed now.
+    void release();
+
     Node* node_ = nullptr;
 };
 

@@ -80,9 +80,8 @@ void NodeFree::operator()(Node* node) const {
     ::operator delete(node);
 }
 
-NodeRef::~NodeRef() {
-    if (node_ && --node_->refCount == 0 && node_->deleted)
-        node_->tree()->ca_chkNodeInDeletionList(*node_);
+void NodeRef::release() {
+    node_->tree()->ca_chkNodeInDeletionList(*node_);
 }
 
 bool comesFirstInWalk(const Node& a, const Node& b) {
@@ -253,7 +252,9 @@ void Tree::ca_treeTab_find(const Node& parent, std::string_view rdn, Leads& foun
 
 // Names need not be unique, and a node below the root may be named by several RDNs: every node
 // whose name starts the wanted one is a lead to follow.
-OM_return_code Tree::findByName(const Name& name, const ca_class_t* moClass, Node*& found) const {
+template <bool kSuperior>
+OM_return_code Tree::search(const Name& name, const ca_class_t* moClass, Node*& found,
+                            Node*& superior) const {
     found = nullptr;
     Leads leads;
     for (std::size_t length = 1; length <= std::min(name.size(), longestTopName_); ++length)
@@ -267,6 +268,9 @@ OM_return_code Tree::findByName(const Name& name, const ca_class_t* moClass, Nod
     while (!leads.empty()) {
         Node* node = leads.back();
         leads.pop_back();
+        if constexpr (kSuperior)
+            if (!superior && node->level + 1 == name.size())
+                superior = node;
         if (node->level < name.size()) {
             const std::size_t others = leads.size();
             ca_treeTab_find(*node, name.packed(node->level, node->level + 1), leads);
@@ -279,6 +283,21 @@ OM_return_code Tree::findByName(const Name& name, const ca_class_t* moClass, Nod
         }
     }
     return OM_SUCCESS;
+}
+
+OM_return_code Tree::findByName(const Name& name, const ca_class_t* moClass, Node*& found) const {
+    Node* unused = nullptr;
+    return search<false>(name, moClass, found, unused);
+}
+
+// The search for the shorter name would follow the same leads in the same order, up to the first
+// node one RDN short, which it would take: the whole name's leads add only nodes below those, and
+// top nodes named by all of it, which lead nowhere further.
+OM_return_code Tree::findNewName(const Name& name, const ca_class_t* moClass, Node*& namesake,
+                                 Node*& superior) const {
+    superior = nullptr;
+    return name.size() > 1 ? search<true>(name, moClass, namesake, superior)
+                           : search<false>(name, moClass, namesake, superior);
 }
 
 Node* Tree::findByUsrRef(const void* usrRef, const Node& start) const {

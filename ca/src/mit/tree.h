@@ -49,6 +49,12 @@ public:
     // OM_SUCCESS unless the search runs into a defect of the name.
     OM_return_code findByName(const Name& name, const ca_class_t* moClass, Node*& found) const;
 
+    // For the name of a new instance, in one walk: what findByName finds for the whole name and
+    // the class, and what it finds for the name without its last RDN and any class (null for a
+    // name of one RDN). For a name without a defect.
+    OM_return_code findNewName(const Name& name, const ca_class_t* moClass, Node*& namesake,
+                               Node*& superior) const;
+
     // The first node in the walk from `start` that has the user reference; or null.
     Node* findByUsrRef(const void* usrRef, const Node& start) const;
     Node* findByUsrRef(const void* usrRef) const { return findByUsrRef(usrRef, root_); }
@@ -82,6 +88,11 @@ private:
     void ca_treeTab_rm(Node& node);
     using Leads = InlineVector<Node*, 8>;
     void ca_treeTab_find(const Node& parent, std::string_view rdn, Leads& found) const;
+    // The search of findByName. With `kSuperior`, `superior` gets the first node that it meets
+    // one RDN short of the name.
+    template <bool kSuperior>
+    OM_return_code search(const Name& name, const ca_class_t* moClass, Node*& found,
+                          Node*& superior) const;
 
     Node root_;
     NodeIndex<&Node::sameAddress, addressHash> byAddress_;   // Deleted ones too, while held.

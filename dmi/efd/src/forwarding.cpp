@@ -62,7 +62,7 @@ OM_return_code forward(ca_context_t* context, void* caRef, const Notification& n
         return passes ? OM_FUNCTION_DECLINED : code;
     quaro::SourceName name(notification.source);
     const bool printed = (context->trace & CA_L_DMI_OBJECT) && (context->trace & CA_L_OBJECTS);
-    const auto encodings = printed ? std::nullopt : name.encodings();
+    const auto encodings = printed ? std::nullopt : name.encodings(notification.type);
 
     const OM_descriptor type[] = {xom::ofClass(XOM_ID(MP_C_EVENT_TYPE_ID)),
                                   xom::retyped(notification.type.type, notification.type),
@@ -74,7 +74,8 @@ OM_return_code forward(ca_context_t* context, void* caRef, const Notification& n
         encodings
             ? xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING, encodings->instance)
             : xom::object(MP_MANAGED_OBJECT_INSTANCE, name.instance()),
-        xom::object(MP_EVENT_TYPE, type),
+        encodings ? xom::string(MP_EVENT_TYPE, OM_S_ENCODING_STRING, encodings->eventType)
+                  : xom::object(MP_EVENT_TYPE, type),
         notification.eventInfo(),
         xom::kEnd,
     };

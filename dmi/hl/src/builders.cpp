@@ -42,6 +42,24 @@ OM_return_code buildBackUp(ca_context_t* context, ca_dmi_alarm_t& alarm,
     return fill(record.backUpObject, xom::view(alarm.backUpObjectEncoding));
 }
 
+// The codec's own buffers go back to their pools at once; an application's through its provider.
+void release(Asn_buf_cb*& buffer) {
+    if (asn_mem_prov == &asn_vbm_funcs)
+        asn_relb(&buffer);
+    else
+        provider::release(buffer);
+}
+
+// A change that is being built, freed with what it holds unless it joins a list.
+struct ChangeNode {
+    ChangeNode() = default;
+    ChangeNode(const ChangeNode&) = delete;
+    ChangeNode& operator=(const ChangeNode&) = delete;
+    ~ChangeNode() { ca_dmi_freeAttrChngLst(nullptr, reinterpret_cast<char*>(node)); }
+
+    ca_dmi_attrChng_t* node = nullptr;
+};
+
 } // namespace
 
 OM_return_code ca_buildAttributeId(ca_context_t*, ca_ident_t* attribute,
@@ -62,8 +80,8 @@ OM_return_code ca_buildAttributeId(ca_context_t*, ca_ident_t* attribute,
 OM_return_code ca_dmi_bldAttrChngLst(ca_context_t* context, char** list, ca_ident_t* attribute,
                                      const OM_descriptor* oldValue, const OM_descriptor* newValue) {
     return guarded([&] {
-        Record<ca_dmi_attrChng_t*, CA_DMI_TYPE_CHANGE_DEFINITION> single;
-        ca_dmi_attrChng_t& change = insertNode(*single);
+        ChangeNode single;
+        ca_dmi_attrChng_t& change = insertNode(single.node);
         change.oldAttributeValuePresent = oldValue != nullptr;
         OM_return_code code = ca_buildAttributeId(context, attribute, &change.attributeId);
         if (code == OM_SUCCESS && oldValue)
@@ -72,7 +90,7 @@ OM_return_code ca_dmi_bldAttrChngLst(ca_context_t* context, char** list, ca_iden
             code = ca_dmi_encode_val(context, newValue, &change.newAttributeValue);
         if (code == OM_SUCCESS) {
             change.next = changesOf(*list);
-            *list = reinterpret_cast<char*>(std::exchange(*single, nullptr));
+            *list = reinterpret_cast<char*>(std::exchange(single.node, nullptr));
         }
         return code;
     });
@@ -100,10 +118,10 @@ OM_return_code ca_dmi_freeAttrChngLst(ca_context_t*, char* list) {
     for (ca_dmi_attrChng_t* change = changesOf(list); change;) {
         ca_dmi_attrChng_t* const next = change->next;
         if (change->attributeId.choice == 0 || change->attributeId.choice == CA_DMI_GLOBAL_FORM)
-            provider::release(change->attributeId.value.globalForm);
+            release(change->attributeId.value.globalForm);
         if (change->oldAttributeValuePresent)
-            provider::release(change->oldAttributeValue);
-        provider::release(change->newAttributeValue);
+            release(change->oldAttributeValue);
+        release(change->newAttributeValue);
         void* node = change;
         asn_freemem(&node, sizeof *change);
         change = next;

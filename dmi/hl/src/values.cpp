@@ -5,6 +5,9 @@
 #include "usr_caDmi.h"
 #include "usr_caTree.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace semtra;
 
 namespace {
@@ -39,12 +42,74 @@ Buffer encoded(int32_t type, void* record) {
     return out;
 }
 
+// The entry of a type whose values are one primitive element of universal class, when the
+// tables are ready and the codec's own buffers are in use: such a value is then written straight
+// into its buffer, in the octets that the encoder would give from a record. Else null.
+const Asn_enc_entry* primitiveEntry(int32_t type) {
+    if (asn_mem_prov != &asn_vbm_funcs || dmi_encode_matrix[0].first != ASN_STATE_RECORD ||
+        type <= 0 || type >= CA_DMI_TABLE_SIZE || dmi_decode_matrix[type].optional)
+        return nullptr;
+    const Asn_enc_entry& entry = dmi_encode_matrix[type];
+    return entry.tag_class == ASN_CLASS_UNIVERSAL && entry.tag < kHighTagNumber ? &entry : nullptr;
+}
+
+constexpr std::size_t kOnePiece = 128;
+
+// Identifier and length, then `lead` and `rest` as the contents, in a new buffer packed at the
+// end of its blocks and rewound.
+Buffer element(uint8_t identifier, Octets lead, std::string_view rest) {
+    const std::size_t length = lead.size() + rest.size();
+    if (rest.size() > INT32_MAX)
+        return {};
+    OctetGroup header;
+    if (length < kLongLength) {
+        header.prepend(length);
+    } else {
+        for (std::size_t count = length; count != 0; count >>= 8)
+            header.prepend(count);
+        header.prepend(kLongLength | header.size());
+    }
+    header.prepend(identifier);
+
+    std::array<char, kOnePiece> front;
+    char* end = std::copy(header.octets().begin(), header.octets().end(), front.begin());
+    end = std::copy(lead.begin(), lead.end(), end);
+    Buffer out;
+    if (static_cast<std::size_t>(end - front.data()) + rest.size() <= front.size()) {
+        end = std::copy(rest.begin(), rest.end(), end);
+        return out.assign({front.data(), end}) ? std::move(out) : Buffer();
+    }
+    if (!out.assign(rest) ||
+        asn_vbm_spw(out.address(), front.data(), static_cast<int32_t>(end - front.data())) != 0 ||
+        asn_vbm_srd(out.get(), nullptr, 0) != 0)
+        return {};
+    return out;
+}
+
+// The contents of a BOOLEAN, INTEGER or NULL, as the encoder writes them from a word.
+std::optional<OctetGroup> wordContents(const Asn_enc_entry& entry, int32_t word) {
+    OctetGroup contents;
+    switch (entry.type) {
+    case ASN_CODE_BOOLEAN: contents.prepend(word != 0); break;
+    case ASN_CODE_INTEGER: contents.prependInteger(word); break;
+    case ASN_CODE_NULL: break;
+    default: return std::nullopt;
+    }
+    return contents;
+}
+
 Buffer encodedWord(int32_t type, int32_t word) {
+    if (const Asn_enc_entry* entry = primitiveEntry(type))
+        if (const auto contents = wordContents(*entry, word))
+            return element(static_cast<uint8_t>(entry->tag), contents->octets(), {});
     return encoded(type, &word);
 }
 
 Buffer encodedEnumeration(int32_t word) {
     constexpr uint8_t tag = EnumeratedTag;
+    if (const Asn_enc_entry* entry = primitiveEntry(CA_DMI_TYPE_INTEGER))
+        if (const auto contents = wordContents(*entry, word))
+            return element(tag, contents->octets(), {});
     Buffer out = encodedWord(CA_DMI_TYPE_INTEGER, word);
     asn_wrb(out.get(), &tag, sizeof tag);
     asn_vbm_srd(out.get(), nullptr, 0);
@@ -57,8 +122,22 @@ Buffer encodedString(int32_t type, std::string_view octets) {
         unusedBits = octets.front();
         octets.remove_prefix(1);
     }
+    if (unusedBits > (octets.empty() ? 0 : kMaxUnusedBits))
+        return {};
+    if (const Asn_enc_entry* entry = primitiveEntry(type)) {
+        const auto identifier = static_cast<uint8_t>(entry->tag);
+        if (entry->type == ASN_CODE_STRING || entry->type == ASN_CODE_OID)
+            return element(identifier, {}, octets);
+        if (entry->type == ASN_CODE_BITS) {
+            // As from the encoder, a buffer that holds bits tells their unused count.
+            Buffer out = element(identifier, Octets(&unusedBits, 1), octets);
+            if (!octets.empty())
+                asn_vbm_pri(out.get(), unusedBits);
+            return out;
+        }
+    }
     Buffer contents;
-    if (unusedBits > (octets.empty() ? 0 : kMaxUnusedBits) || !contents.assign(octets))
+    if (!contents.assign(octets))
         return {};
     asn_vbm_pri(contents.get(), unusedBits);
     return encoded(type, contents.address());

@@ -8,6 +8,12 @@
 
 #include <cmip/xmp.h>
 
+#include <array>
+#include <cstring>
+#include <list>
+#include <span>
+#include <vector>
+
 namespace vendral {
 namespace {
 
@@ -19,58 +25,78 @@ struct FlatDescriptor {
     uint32_t payloadOffset;
 };
 
+// A record is sized first and then written in place: its values are known before it is written.
 class FlatWriter {
 public:
-    FlatWriter(ca_context_t* context, std::string& flat) : context_(context), flat_(flat) {}
+    explicit FlatWriter(ca_context_t* context) : context_(context) {}
 
     // The first failure.
     OM_return_code code() const { return code_; }
 
-    template <typename Plain>
-    void put(const Plain& plain) {
-        flat_.append(reinterpret_cast<const char*>(&plain), sizeof plain);
-    }
-
-    void putValue(OM_type type, const OM_descriptor& value) {
+    // The value as it is written: an object as its encoding, which the writer keeps.
+    OM_descriptor flattened(OM_type type, const OM_descriptor& value) {
         const OM_syntax syntax = xom::syntaxOf(value);
         if (syntax == OM_S_OBJECT)
-            return putObject(type, value);
-        if (!xom::isString(syntax)) {
-            const uint32_t number = xom::isWord(syntax) ? value.value.integer : 0;
-            return put(FlatDescriptor{type, syntax, number, 0});
-        }
-        const uint32_t payloadOffset = flat_.size() + sizeof(FlatDescriptor);
-        put(FlatDescriptor{type, syntax, value.value.string.length, payloadOffset});
-        flat_ += xom::view(value.value.string);
+            return encodingOf(type, value);
+        return xom::isString(syntax) ? xom::string(type, syntax, xom::view(value.value.string))
+                                     : xom::word(type, syntax, value.value.integer);
     }
 
-    // Of each RDN, the first assertion.
-    void putName(const quaro::SourceName& name) {
-        put(static_cast<uint32_t>(name.size()));
-        for (std::size_t position = 0; position < name.size(); ++position) {
-            const auto [type, value] = name.rdn(position);
-            putValue(MP_NAMING_ATTRIBUTE_ID, type);
-            putValue(MP_NAMING_ATTRIBUTE_VALUE, value);
-        }
+    static std::size_t sizeOf(const OM_descriptor& value) {
+        return sizeof(FlatDescriptor) +
+               (xom::isString(xom::syntaxOf(value)) ? value.value.string.length : 0);
     }
+
+    void start(std::string& flat, std::size_t size) {
+        flat.resize(size);
+        base_ = flat.data();
+        next_ = base_;
+    }
+
+    template <typename Plain>
+    void put(const Plain& plain) {
+        std::memcpy(next_, &plain, sizeof plain);
+        next_ += sizeof plain;
+    }
+
+    // Of a flattened value.
+    void putValue(const OM_descriptor& value) {
+        const OM_syntax syntax = xom::syntaxOf(value);
+        if (!xom::isString(syntax)) {
+            const uint32_t number = xom::isWord(syntax) ? value.value.integer : 0;
+            return put(FlatDescriptor{value.type, syntax, number, 0});
+        }
+        const uint32_t length = value.value.string.length;
+        const auto payloadOffset = static_cast<uint32_t>(next_ - base_ + sizeof(FlatDescriptor));
+        put(FlatDescriptor{value.type, syntax, length, payloadOffset});
+        if (length != 0)
+            std::memcpy(next_, value.value.string.elements, length);
+        next_ += length;
+    }
+
+    std::size_t written() const { return static_cast<std::size_t>(next_ - base_); }
 
 private:
     void note(OM_return_code code) { code_ = code_ == OM_SUCCESS ? code : code_; }
 
     // Only a private object can be encoded; as another's value, a public one becomes private.
-    void putObject(OM_type type, const OM_descriptor& value) {
+    OM_descriptor encodingOf(OM_type type, const OM_descriptor& value) {
         xom::Handle holder;
         note(xom::create(context_->wks, XOM_ID(MP_C_ATTRIBUTE),
                          {xom::retyped(MP_ATTRIBUTE_VALUE, value)}, holder));
-        const semtra::ObjectEncoding ber(xom::subobject(holder.get(), MP_ATTRIBUTE_VALUE));
-        if (ber.octets)
-            putValue(type, xom::string(type, OM_S_ENCODING_STRING, *ber.octets));
-        else
+        const semtra::ObjectEncoding& ber =
+            encodings_.emplace_back(xom::subobject(holder.get(), MP_ATTRIBUTE_VALUE));
+        if (!ber.octets) {
             note(ber.encodeCode != OM_SUCCESS ? ber.encodeCode : OM_FUNCTION_DECLINED);
+            return xom::word(type, OM_S_NULL, 0);
+        }
+        return xom::string(type, OM_S_ENCODING_STRING, *ber.octets);
     }
 
     ca_context_t* context_;
-    std::string& flat_;
+    std::list<semtra::ObjectEncoding> encodings_;
+    char* base_ = nullptr;
+    char* next_ = nullptr;
     OM_return_code code_ = OM_SUCCESS;
 };
 
@@ -157,23 +183,42 @@ OM_return_code ca_dmi_logR_inlineRecord(ca_context_t* context, OM_uint32 recordI
     if (!now || !notification.source)
         return OM_FUNCTION_DECLINED;
     const quaro::SourceName name(notification.source);
+    FlatWriter out(context);
+    const OM_descriptor time = xom::string(OM_NO_MORE_TYPES, OM_S_GENERALISED_TIME_STRING, *now);
+    const OM_descriptor moClass =
+        out.flattened(OM_NO_MORE_TYPES, notification.sourceClassId(context));
+    const OM_descriptor type = out.flattened(OM_NO_MORE_TYPES, notification.type);
+    const OM_descriptor information = out.flattened(MP_EVENT_INFO, notification.eventInfo());
 
-    // Room for the usual name and identifiers besides the information: one allocation.
-    constexpr std::size_t kUsualRest = 256;
-    const OM_descriptor information = notification.eventInfo();
-    flat.reserve(kUsualRest +
-                 (xom::isString(xom::syntaxOf(information)) ? information.value.string.length : 0));
-    flat.assign(sizeof(uint32_t), '\0'); // The size, once it is known.
-    FlatWriter out(context, flat);
+    // Of each RDN, the first assertion. Most names have but a few.
+    using Ava = std::pair<OM_descriptor, OM_descriptor>;
+    constexpr std::size_t kFewRdns = 8;
+    std::array<Ava, kFewRdns> few;
+    std::vector<Ava> many(name.size() > kFewRdns ? name.size() : 0);
+    const std::span<Ava> avas = many.empty() ? std::span(few).first(name.size()) : many;
+    std::size_t size = 3 * sizeof(uint32_t) + FlatWriter::sizeOf(time) +
+                       FlatWriter::sizeOf(moClass) + FlatWriter::sizeOf(type) +
+                       FlatWriter::sizeOf(information);
+    for (std::size_t position = 0; position < avas.size(); ++position) {
+        const auto [id, value] = name.rdn(position);
+        avas[position] = {xom::retyped(MP_NAMING_ATTRIBUTE_ID, id),
+                          xom::retyped(MP_NAMING_ATTRIBUTE_VALUE, value)};
+        size +=
+            FlatWriter::sizeOf(avas[position].first) + FlatWriter::sizeOf(avas[position].second);
+    }
+
+    out.start(flat, size);
+    out.put(static_cast<uint32_t>(size));
     out.put(recordId);
-    out.putValue(OM_NO_MORE_TYPES,
-                 xom::string(OM_NO_MORE_TYPES, OM_S_GENERALISED_TIME_STRING, *now));
-    out.putValue(OM_NO_MORE_TYPES, notification.sourceClassId(context));
-    out.putName(name);
-    out.putValue(OM_NO_MORE_TYPES, notification.type);
-    out.putValue(MP_EVENT_INFO, information);
-    const uint32_t size = flat.size();
-    std::memcpy(flat.data(), &size, sizeof size);
+    out.putValue(time);
+    out.putValue(moClass);
+    out.put(static_cast<uint32_t>(avas.size()));
+    for (const auto& [id, value] : avas) {
+        out.putValue(id);
+        out.putValue(value);
+    }
+    out.putValue(type);
+    out.putValue(information);
     return out.code();
 }
 

@@ -1,10 +1,13 @@
 // The layers without sockets, against octets as another stack would send them.
 #include "platform/ber/reader.h"
+#include "platform/xmp/codec.h"
 #include "platform/xmp/exchange.h"
 #include "tests/support/hex.h"
 #include "tests/support/manager/cmis.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 using namespace test;
 using testing::HasSubstr;
@@ -322,6 +325,87 @@ TEST_F(Protocol, ManagersThatUseTheSameIdentifierAreKeptApart) {
     exchange.forget(second);
     EXPECT_FALSE(exchange.callerOf(thirdGet, MP_GET_IND));
     EXPECT_EQ(exchange.callerOf(firstGet, MP_GET_IND), &first);
+}
+
+// A response that the caller has encoded goes out as the object that it encodes would, or fails as
+// that would: one too long for an APDU, or a linked reply to an operation that takes none.
+TEST_F(Protocol, AnEncodedResponseGoesOutAsItsObjectWould) {
+    const Value result = object(XOM_ID(MP_C_CMIS_GET_RESULT),
+                                {{MP_MANAGED_OBJECT_CLASS, classId("7")},
+                                 {MP_MANAGED_OBJECT_INSTANCE, name({{"2.9.3.2.7.1", integer(1)}})},
+                                 {MP_ATTRIBUTE_LIST, attributeList({{"9", integer(5)}})}});
+    const Value linked = object(XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT), {{MP_GET_RESULT, result}});
+    const Value tooLong = object(
+        XOM_ID(MP_C_CMIS_GET_RESULT),
+        {{MP_ATTRIBUTE_LIST,
+          attributeList({{"9", text(OM_S_OCTET_STRING, std::string(xmp::kMaxApduSize, 'x'))}})}});
+    const Value createResult = object(XOM_ID(MP_C_CMIS_CREATE_RESULT));
+    const Value createArg = createArgument({"7"});
+    const struct {
+        const char* what;
+        const Value& argument;
+        std::int32_t code;
+        const Value& response;
+        xmp::ClassArc arc;
+        bool linked;
+        MP_status status;
+        bool closes;
+    } cases[] = {
+        {"result", getArgument({"7", name({})}), 3, result, XMP_CLASS(MP_C_CMIS_GET_RESULT), false,
+         MP_SUCCESS, true},
+        {"linked reply", getArgument({"7", name({})}), 3, linked,
+         XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT), true, MP_SUCCESS, false},
+        {"too long", getArgument({"7", name({})}), 3, tooLong, XMP_CLASS(MP_C_CMIS_GET_RESULT),
+         false, MP_E_BAD_RESPONSE, true},
+        {"too long a linked reply", getArgument({"7", name({})}), 3,
+         object(XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT), {{MP_GET_RESULT, tooLong}}),
+         XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT), true, MP_E_BAD_RESPONSE, false},
+        {"create result", createArg, 8, createResult, XMP_CLASS(MP_C_CMIS_CREATE_RESULT), false,
+         MP_SUCCESS, true},
+        {"linked reply to a create", createArg, 8, linked,
+         XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT), true, MP_E_BAD_RESPONSE, true},
+    };
+    xmp::Peer& peer = caller();
+    // A linked reply has an invoke identifier of its own, new each time.
+    const auto sentAlike = [&] {
+        static const std::regex kOwnId("^(.* A1 .. 02 01 ).. 80 ");
+        return std::regex_replace(sent(peer), kOwnId, "$1?? 80 ");
+    };
+    for (const auto& each : cases) {
+        const xmp::cmip::Operation* operation = xmp::cmip::findOperation(each.code);
+        ASSERT_TRUE(operation) << each.what;
+        const auto indication = [&] {
+            ber::Writer writer;
+            EXPECT_TRUE(
+                xmp::encodeObject(operation->argument, Public(each.argument).object(), writer));
+            xmp::rose::wrapInvoke(writer, 1, each.code);
+            exchange.receive(peer, writer.bytes());
+            return take().invokeId;
+        };
+        const OM_sint32 byObject = indication();
+        Public response(each.response);
+        const MP_status status = exchange.respond(byObject, response.object());
+        const std::string expected = sentAlike();
+        if (!each.closes)
+            exchange.respond(byObject, nullptr);
+        sent(peer);
+
+        const OM_sint32 byOctets = indication();
+        ber::Writer encoded;
+        ASSERT_TRUE(xmp::encodeObject(each.arc, response.object(), encoded)) << each.what;
+        EXPECT_EQ(exchange.respondEncoded(byOctets, encoded, each.linked), each.status)
+            << each.what;
+        EXPECT_EQ(status, each.status) << each.what;
+        EXPECT_EQ(sentAlike(), expected) << each.what;
+        EXPECT_EQ(exchange.isOpen(byOctets), !each.closes) << each.what;
+        if (!each.closes)
+            exchange.respond(byOctets, nullptr);
+        sent(peer);
+    }
+    ber::Writer encoded;
+    encoded.element(ber::kSequence, {});
+    EXPECT_EQ(exchange.respondEncoded(12345, encoded, false), MP_E_NO_SUCH_OPERATION);
+    EXPECT_EQ(sent(peer), "");
 }
 
 TEST_F(Protocol, OperationsThatAreNeverAnsweredAreBounded) {
