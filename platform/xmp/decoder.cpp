@@ -1,5 +1,6 @@
 #include "platform/ber/definite.h"
 #include "platform/xmp/codec.h"
+#include "platform/xom/recycling.h"
 
 #include "xmp.h"
 #include "xmp_cmis.h"
@@ -409,14 +410,32 @@ const Layout& Decoder::kAva = layoutOf(XMP_CLASS(MP_C_AVA));
 // meets the limits that its check met.
 class Part final : public xom::Deferred {
 public:
-    // One block holds the part and its octets.
+    // One block holds the part and its octets. Every request brings a few parts, most of them
+    // small, whose blocks are recycled: the size of the block lies in front of the part.
     static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth,
                                       const Field* alternative) {
-        void* const block = ::operator new(sizeof(Part) + element.whole.size());
-        return std::unique_ptr<Part>(new (block) Part(layout, element, depth, alternative));
+        const std::size_t size = kHeader + sizeof(Part) + element.whole.size();
+        void* const block = size <= 64    ? xom::recycling::take<64>()
+                            : size <= 128 ? xom::recycling::take<128>()
+                            : size <= 256 ? xom::recycling::take<256>()
+                                          : ::operator new(size);
+        *static_cast<std::size_t*>(block) = size;
+        return std::unique_ptr<Part>(new (static_cast<char*>(block) + kHeader)
+                                         Part(layout, element, depth, alternative));
     }
 
-    static void operator delete(void* block) { ::operator delete(block); }
+    static void operator delete(void* part) {
+        void* const block = static_cast<char*>(part) - kHeader;
+        const std::size_t size = *static_cast<std::size_t*>(block);
+        if (size <= 64)
+            xom::recycling::give<64>(block);
+        else if (size <= 128)
+            xom::recycling::give<128>(block);
+        else if (size <= 256)
+            xom::recycling::give<256>(block);
+        else
+            ::operator delete(block);
+    }
 
     static constexpr char kMaker = 0;
 
@@ -444,6 +463,8 @@ private:
           depth_(depth) {
         std::copy(element.whole.begin(), element.whole.end(), reinterpret_cast<char*>(this + 1));
     }
+
+    static constexpr std::size_t kHeader = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 
     const Layout& layout_;
     const Field* alternative_;
