@@ -118,9 +118,9 @@ std::shared_ptr<Operation> Operations::takeWalk(Readiness ready) {
     return operation;
 }
 
-void Operations::stopWalk(Operation& operation) {
-    if (std::exchange(operation.walk, nullptr))
-        std::erase_if(walking_, [&](const auto& other) { return other.get() == &operation; });
+void Operations::endWalk(Operation& operation) {
+    operation.walk.reset();
+    std::erase_if(walking_, [&](const auto& other) { return other.get() == &operation; });
 }
 
 void Operations::unlist(Operation& operation) {
