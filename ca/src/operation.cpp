@@ -26,7 +26,7 @@ std::shared_ptr<Atom> Operations::ca_createAtomCtx(const std::shared_ptr<Operati
     if (2 * (atomsLive_ + 1) > atoms_.size())
         growAtoms();
     do {
-        lastHandle_ = lastHandle_ % INT32_MAX + 1;
+        lastHandle_ = lastHandle_ == INT32_MAX ? 1 : lastHandle_ + 1;
     } while (atoms_[slotOf(lastHandle_)]);
     atoms_[slotOf(lastHandle_)] = atom;
     ++atomsLive_;
