@@ -1,5 +1,6 @@
 #include "platform/ber/definite.h"
 #include "platform/xmp/codec.h"
+#include "platform/xom/recycling.h"
 
 #include "xmp.h"
 #include "xmp_cmis.h"
@@ -86,12 +87,25 @@ std::optional<Element> onlyDefinite(Bytes octets) {
     return octets.empty() ? element : std::nullopt;
 }
 
-bool matches(const Field& field, ber::Tag tag);
+bool matchesUntagged(const Field& field, ber::Tag tag);
+
+// The tag of a tagged field.
+[[gnu::always_inline]] inline bool matchesTagged(const Field& field, ber::Tag tag) {
+    const bool constructed = field.tagging == Tagging::Explicit || field.syntax == OM_S_OBJECT;
+    return tag == ber::Tag{ber::TagClass::Context, constructed, field.tagNumber};
+}
+
+bool matches(const Field& field, ber::Tag tag) {
+    return field.tagging == Tagging::None ? matchesUntagged(field, tag) : matchesTagged(field, tag);
+}
 
 const Field* findField(const Layout& layout, ber::Tag tag) {
-    const auto found = std::find_if(layout.fields.begin(), layout.fields.end(),
-                                    [&](const Field& field) { return matches(field, tag); });
-    return found == layout.fields.end() ? nullptr : found;
+    for (const Field& field : layout.fields) {
+        if (field.tagging == Tagging::None ? matchesUntagged(field, tag)
+                                           : matchesTagged(field, tag))
+            return &field;
+    }
+    return nullptr;
 }
 
 bool matchesUntagged(const Field& field, ber::Tag tag) {
@@ -101,13 +115,6 @@ bool matchesUntagged(const Field& field, ber::Tag tag) {
     if (layout.shape == Shape::Choice)
         return findField(layout, tag) != nullptr;
     return layout.shape != Shape::Local && tag == layout.tag();
-}
-
-bool matches(const Field& field, ber::Tag tag) {
-    if (field.tagging == Tagging::None)
-        return matchesUntagged(field, tag);
-    const bool constructed = field.tagging == Tagging::Explicit || field.syntax == OM_S_OBJECT;
-    return tag == ber::Tag{ber::TagClass::Context, constructed, field.tagNumber};
 }
 
 // Nothing when the syntax has no such value.
@@ -208,7 +215,19 @@ private:
                 layout.fields.begin()->occurs == Occurs::Repeated);
     }
 
-    xom::ObjectPtr deferred(const Layout& layout, const Element& element, int depth);
+    xom::ObjectPtr deferred(const Layout& layout, const Element& element, int depth,
+                            const Field* alternative);
+
+    // Checks as `object` does, and gives a choice's alternative, which its reads take.
+    bool check(const Layout& layout, const Element& element, int depth, const Field*& alternative) {
+        if (layout.shape != Shape::Choice)
+            return object(layout, element, nullptr, depth);
+        const Frame frame(frames_);
+        if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
+            return false;
+        alternative = findField(layout, element.tag);
+        return field(*alternative, element, nullptr, depth);
+    }
 
     // Whether the object can be made, and the calls of `object` for it fit the limits.
     bool fits(int depth, int frames) {
@@ -316,8 +335,8 @@ private:
             if (!owner)
                 return object(layout, element, nullptr, inner);
             if (deferring_ && isNaming(field.objectClass, owner == deferring_)) {
-                if (object(layout, element, nullptr, inner))
-                    subobject = deferred(layout, element, inner);
+                if (const Field* alternative = nullptr; check(layout, element, inner, alternative))
+                    subobject = deferred(layout, element, inner, alternative);
             } else {
                 subobject = object(layout, element, inner);
             }
@@ -391,13 +410,32 @@ const Layout& Decoder::kAva = layoutOf(XMP_CLASS(MP_C_AVA));
 // meets the limits that its check met.
 class Part final : public xom::Deferred {
 public:
-    // One block holds the part and its octets.
-    static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth) {
-        void* const block = ::operator new(sizeof(Part) + element.whole.size());
-        return std::unique_ptr<Part>(new (block) Part(layout, element, depth));
+    // One block holds the part and its octets. Every request brings a few parts, most of them
+    // small, whose blocks are recycled: the size of the block lies in front of the part.
+    static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth,
+                                      const Field* alternative) {
+        const std::size_t size = kHeader + sizeof(Part) + element.whole.size();
+        void* const block = size <= 64    ? xom::recycling::take<64>()
+                            : size <= 128 ? xom::recycling::take<128>()
+                            : size <= 256 ? xom::recycling::take<256>()
+                                          : ::operator new(size);
+        *static_cast<std::size_t*>(block) = size;
+        return std::unique_ptr<Part>(new (static_cast<char*>(block) + kHeader)
+                                         Part(layout, element, depth, alternative));
     }
 
-    static void operator delete(void* block) { ::operator delete(block); }
+    static void operator delete(void* part) {
+        void* const block = static_cast<char*>(part) - kHeader;
+        const std::size_t size = *static_cast<std::size_t*>(block);
+        if (size <= 64)
+            xom::recycling::give<64>(block);
+        else if (size <= 128)
+            xom::recycling::give<128>(block);
+        else if (size <= 256)
+            xom::recycling::give<256>(block);
+        else
+            ::operator delete(block);
+    }
 
     static constexpr char kMaker = 0;
 
@@ -413,21 +451,32 @@ public:
 
     const Layout& layout() const { return layout_; }
     std::optional<Element> element() const { return onlyDefinite(encoding()); }
+    Bytes contents() const { return encoding().substr(header_); }
+    // The alternative of a choice; else null.
+    const Field* alternative() const { return alternative_; }
 
 private:
-    Part(const Layout& layout, const Element& element, int depth)
-        : Deferred(&kMaker), layout_(layout), size_(element.whole.size()), depth_(depth) {
+    Part(const Layout& layout, const Element& element, int depth, const Field* alternative)
+        : Deferred(&kMaker), layout_(layout), alternative_(alternative),
+          size_(element.whole.size()),
+          header_(static_cast<std::uint32_t>(element.contents.data() - element.whole.data())),
+          depth_(depth) {
         std::copy(element.whole.begin(), element.whole.end(), reinterpret_cast<char*>(this + 1));
     }
 
+    static constexpr std::size_t kHeader = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
     const Layout& layout_;
+    const Field* alternative_;
     std::size_t size_;
+    std::uint32_t header_;
     int depth_;
 };
 
-xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth) {
+xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth,
+                                 const Field* alternative) {
     auto made = std::make_unique<xom::Object>(layout);
-    made->defer(Part::make(layout, element, depth));
+    made->defer(Part::make(layout, element, depth, alternative));
     return made;
 }
 
@@ -476,25 +525,21 @@ xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
 
 std::optional<OM_descriptor> readChoice(OM_private_object choice) {
     const Part* part = partOf(choice);
-    const auto element =
-        part && part->layout().shape == Shape::Choice ? part->element() : std::nullopt;
-    const Field* field = element ? findField(part->layout(), element->tag) : nullptr;
+    const Field* field = part ? part->alternative() : nullptr;
     if (!field || field->syntax == OM_S_OBJECT || field->tagging == Tagging::Explicit)
         return {};
-    return field->syntax == kAnySyntax ? anyValue(field->type, *element)
-                                       : primitive(field->type, field->syntax, element->contents);
+    return field->syntax == kAnySyntax ? anyValue(field->type, *part->element())
+                                       : primitive(field->type, field->syntax, part->contents());
 }
 
 bool readModifications(OM_private_object list, OMP_modification_reader each, void* reader) {
     const Part* part = partOf(list);
-    const auto element =
-        part && &part->layout() == &kModifications ? part->element() : std::nullopt;
-    if (!element)
+    if (!part || &part->layout() != &kModifications)
         return false;
     const Field& modifyOperator = *kModification.fields.begin();
     // The octets were checked when they came: each modification is a sequence of an optional
     // operator, an identifier of one of its forms, and an optional value.
-    for (Bytes rest = element->contents; !rest.empty();) {
+    for (Bytes rest = part->contents(); !rest.empty();) {
         Bytes fields = takeDefinite(rest)->contents;
         auto next = takeDefinite(fields);
         std::optional<OM_descriptor> given;
@@ -515,12 +560,11 @@ bool readModifications(OM_private_object list, OMP_modification_reader each, voi
 
 bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* reader) {
     const Part* part = partOf(list);
-    const auto element = part && &part->layout() == &kAttributes ? part->element() : std::nullopt;
-    if (!element)
+    if (!part || &part->layout() != &kAttributes)
         return false;
     // The octets were checked when they came: each attribute is a sequence of an identifier of
     // one of its forms and a value.
-    for (Bytes rest = element->contents; !rest.empty();) {
+    for (Bytes rest = part->contents(); !rest.empty();) {
         Bytes fields = takeDefinite(rest)->contents;
         const auto id = takeDefinite(fields);
         const Field* form = findField(kIdentifier, id->tag);
@@ -534,14 +578,14 @@ bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* rea
 
 bool readName(OM_private_object instance, OMP_rdn_reader each, void* reader) {
     const Part* part = partOf(instance);
-    const Layout& names = layoutOf(XMP_CLASS(MP_C_OBJECT_INSTANCE));
-    const auto element = part && &part->layout() == &names ? part->element() : std::nullopt;
-    const Field* form = element ? findField(names, element->tag) : nullptr;
+    const Field* form = part && &part->layout() == &layoutOf(XMP_CLASS(MP_C_OBJECT_INSTANCE))
+                            ? part->alternative()
+                            : nullptr;
     if (!form || form->type != MP_DISTINGUISHED_NAME)
         return false;
     // The octets were checked when they came: each RDN is a set of sequences of an identifier
     // and a value. One without any is left to the objects, which say what it lacks.
-    for (Bytes rdns = element->contents; !rdns.empty();) {
+    for (Bytes rdns = part->contents(); !rdns.empty();) {
         Bytes avas = takeDefinite(rdns)->contents;
         if (avas.empty())
             return false;
