@@ -95,7 +95,7 @@ bool matchesUntagged(const Field& field, ber::Tag tag);
     return tag == ber::Tag{ber::TagClass::Context, constructed, field.tagNumber};
 }
 
-bool matches(const Field& field, ber::Tag tag) {
+[[gnu::always_inline]] inline bool matches(const Field& field, ber::Tag tag) {
     return field.tagging == Tagging::None ? matchesUntagged(field, tag) : matchesTagged(field, tag);
 }
 
@@ -289,7 +289,6 @@ private:
             return false;
         const Field& modification = *kModifications.fields.begin();
         const Field& modifyOperator = *kModification.fields.begin();
-        const Field& attributeId = *(kModification.fields.begin() + 1);
         while (!list.empty()) {
             const auto element = takeDefinite(list);
             if (!element || !matches(modification, element->tag) || !fits(depth + 1, frames_ + 2))
@@ -301,9 +300,8 @@ private:
                     return false;
                 next = fields.empty() ? std::nullopt : takeDefinite(fields);
             }
-            const Field* form = next && matches(attributeId, next->tag)
-                                    ? findField(kIdentifier, next->tag)
-                                    : nullptr;
+            // The identifier is a choice without a tag of its own.
+            const Field* form = next ? findField(kIdentifier, next->tag) : nullptr;
             if (!form || !fits(depth + 2, frames_ + 3) ||
                 !primitive(form->type, form->syntax, next->contents))
                 return false;
