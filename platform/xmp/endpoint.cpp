@@ -65,9 +65,11 @@ bool Endpoint::wait(int milliseconds) {
         poller_.setWorkLeft(false);
         const bool undisturbed = poll(scheduled_.empty() ? left : 0);
         serveUntilMessage();
+        if (!undisturbed || !exchange_.messages().empty() || caughtUp_)
+            break;
         if (milliseconds > 0)
             left = millisecondsUntil(deadline);
-        if (left == 0 || !undisturbed)
+        if (left == 0)
             break;
     }
     if (exchange_.messages().empty())

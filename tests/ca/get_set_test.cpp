@@ -131,6 +131,10 @@ TEST_F(Attributes, ValuesOfEverySyntaxAnswerAlikeWhetherATracePrintsThemOrNot) {
         oid("1.3.6.1.4"),
         encoded("30 03 02 01 05"),
         encoded("a1 80 02 01 05 00 00"),
+        encoded("1f 85 01 01 ff"),
+        encoded("02 01 05 05 00"),
+        encoded("00 00"),
+        encoded("04 05 01"),
         encoded("04 81 81" + longHex),
         text(OM_S_ENCODING_STRING, ""),
     };
