@@ -3,6 +3,7 @@
 #include "ca/src/builder.h"
 #include "ca/src/mit/locate.h"
 #include "ca/src/send.h"
+#include "platform/xom/object.h"
 #include "usr_caGo.h"
 
 #include <algorithm>
@@ -19,15 +20,42 @@ void perform(const Request& request, xom::Handle& argument, Work&& work) {
     endDispatchStep(*operation, guarded([&] { return work(operation); }));
 }
 
-Verdict findBase(ca_context_t* context, OM_private_object argument, Node*& base) {
-    OM_private_object classObj = xom::subobject(argument, MP_BASE_MANAGED_OBJECT_CLASS);
+// What the dispatch reads of a get's, set's, action's or delete's argument, in one pass over its
+// values: the first value of each of the base's attributes when it is an object, and whether there
+// is a filter.
+struct Targets {
+    OM_private_object classObj = nullptr;
+    OM_private_object instance = nullptr;
+    bool filter = false;
+};
+
+Targets targetsOf(OM_private_object argument) {
+    Targets targets;
+    if (!argument || !xom::isPrivate(argument))
+        return targets;
+    OM_type last = OM_NO_MORE_TYPES;
+    for (const OM_descriptor& value : xom::Object::from(argument).values()) {
+        const bool first = std::exchange(last, value.type) != value.type;
+        const OM_private_object object = value.syntax == OM_S_OBJECT ? value.value.object : nullptr;
+        if (value.type == MP_BASE_MANAGED_OBJECT_CLASS && first)
+            targets.classObj = object;
+        else if (value.type == MP_BASE_MANAGED_OBJECT_INSTANCE && first)
+            targets.instance = object;
+        else if (value.type == MP_FILTER)
+            targets.filter = true;
+    }
+    return targets;
+}
+
+Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
+    OM_private_object classObj = targets.classObj;
     if (!classObj)
         return Refusal{};
     const ca_class_t* moClass = runtimeOf(context).dictionary.ca_metaFindDescForClass(classObj);
     if (!moClass && context->checkClass)
         return refuse(context, MP_E_NO_SUCH_OBJECT_CLASS, classObj);
 
-    OM_private_object instance = xom::subobject(argument, MP_BASE_MANAGED_OBJECT_INSTANCE);
+    OM_private_object instance = targets.instance;
     if (!instance)
         return Refusal{};
     const ca_class_t* within = moClass && !(moClass->flags & CA_F_ACTUAL) ? moClass : nullptr;
@@ -42,10 +70,11 @@ Verdict findBase(ca_context_t* context, OM_private_object argument, Node*& base)
 
 Verdict ca_processGetSetActionDeleteInd(const Request& request, xom::Handle& argument) {
     Node* base = nullptr;
-    if (Verdict verdict = findBase(request.context, argument.get(), base))
+    const Targets targets = targetsOf(argument.get());
+    if (Verdict verdict = findBase(request.context, targets, base))
         return verdict;
     perform(request, argument, [&](const std::shared_ptr<Operation>& operation) {
-        operation->filter = xom::count(operation->argument.get(), MP_FILTER) != 0;
+        operation->filter = targets.filter;
         return ca_applyScoping(operation, *base);
     });
     return {};

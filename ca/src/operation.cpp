@@ -22,13 +22,11 @@ std::shared_ptr<Operation> Operations::ca_createOperCtx(const Request& request,
 
 std::shared_ptr<Atom> Operations::ca_createAtomCtx(const std::shared_ptr<Operation>& operation,
                                                    Node* node) {
-    auto atom = std::allocate_shared<Atom>(xom::Recycling<Atom>());
-    atom->operation = operation;
-    atom->node = NodeRef(node);
+    auto atom = std::allocate_shared<Atom>(xom::Recycling<Atom>(), operation, node);
     if (2 * (atomsLive_ + 1) > atoms_.size())
         growAtoms();
     do {
-        lastHandle_ = lastHandle_ % INT32_MAX + 1;
+        lastHandle_ = lastHandle_ == INT32_MAX ? 1 : lastHandle_ + 1;
     } while (atoms_[slotOf(lastHandle_)]);
     atoms_[slotOf(lastHandle_)] = atom;
     ++atomsLive_;
@@ -61,9 +59,11 @@ void Operations::ca_freeAtom(Operation& operation, Atom& atom) {
     atom.live = false;
     operation.atoms.remove(atom);
     --operation.atomCount;
-    --atomsLive_;
-    // Last: the slot may hold the atom's last owner.
+    // The slot may hold the atom's last owner: nothing of the atom is used after this.
     atoms_[slotOf(atom.handle)].reset();
+    // What a great scope took is given back once its atoms have all ended.
+    if (--atomsLive_ == 0 && atoms_.size() > kKeptSlots)
+        atoms_ = std::vector<std::shared_ptr<Atom>>(kFirstSlots);
 }
 
 void Operations::ca_updateOperationCtx(Atom& atom) {
@@ -118,9 +118,9 @@ std::shared_ptr<Operation> Operations::takeWalk(Readiness ready) {
     return operation;
 }
 
-void Operations::stopWalk(Operation& operation) {
-    if (std::exchange(operation.walk, nullptr))
-        std::erase_if(walking_, [&](const auto& other) { return other.get() == &operation; });
+void Operations::endWalk(Operation& operation) {
+    operation.walk.reset();
+    std::erase_if(walking_, [&](const auto& other) { return other.get() == &operation; });
 }
 
 void Operations::unlist(Operation& operation) {

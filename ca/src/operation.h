@@ -36,6 +36,9 @@ using OperationList =
     std::list<std::shared_ptr<Operation>, xom::Recycling<std::shared_ptr<Operation>>>;
 
 struct Atom {
+    Atom(std::shared_ptr<Operation> owner, Node* object)
+        : operation(std::move(owner)), node(object) {}
+
     Link<Atom> link;
     std::shared_ptr<Operation> operation;
     OM_sint32 handle = 0;
@@ -140,9 +143,14 @@ public:
     std::shared_ptr<Operation> takeWalk(Readiness ready);
 
     // Ends the walk, if there is one: no further objects are handed to their methods.
-    void stopWalk(Operation& operation);
+    void stopWalk(Operation& operation) {
+        if (operation.walk)
+            endWalk(operation);
+    }
 
 private:
+    void endWalk(Operation& operation);
+
     // Ends the atoms that are still attached, and says so.
     void ca_freeAtomChain(Operation& operation);
     void closeIfComplete(Operation& operation);
@@ -158,6 +166,7 @@ private:
     void growAtoms();
 
     static constexpr std::size_t kFirstSlots = 64;
+    static constexpr std::size_t kKeptSlots = 4096;
     std::vector<std::shared_ptr<Atom>> atoms_ = std::vector<std::shared_ptr<Atom>>(kFirstSlots);
     std::size_t atomsLive_ = 0;
     OM_sint32 lastHandle_ = 0;

@@ -4,7 +4,11 @@
 #include "ca/src/gom/method.h"
 #include "ca/src/response.h"
 #include "ca/src/runtime.h"
+#include "platform/xom/object.h"
 #include "usr_caGo.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace quaro {
 
@@ -17,19 +21,35 @@ struct Scope {
     bool linked;
 };
 
-std::optional<Scope> scopeOf(OM_private_object argument) {
+// Of the forms of a scope, the first in this order.
+const OM_descriptor* formOf(OM_private_object scope) {
+    if (!scope || !xom::isPrivate(scope))
+        return nullptr;
     static constexpr OM_type kForms[] = {MP_NAMED_NUMBERS, MP_INDIVIDUAL_LEVELS,
-                                         MP_BASE_TO_NTH_LEVEL, OM_NO_MORE_TYPES};
+                                         MP_BASE_TO_NTH_LEVEL};
+    const OM_descriptor* form = nullptr;
+    std::size_t rank = std::size(kForms);
+    for (const OM_descriptor& value : xom::Object::from(scope).values()) {
+        const std::size_t at = std::find(kForms, std::end(kForms), value.type) - kForms;
+        if (at < rank) {
+            form = &value;
+            rank = at;
+        }
+    }
+    return form;
+}
+
+std::optional<Scope> scopeOf(OM_private_object argument) {
     constexpr Scope kBaseAlone{0, 0, false};
     const xom::Values scope(argument, MP_SCOPE);
     if (scope.code() == OM_SUCCESS && scope.empty())
         return kBaseAlone;
-    const xom::Values form(scope.object(), kForms);
-    if (form.empty())
+    const OM_descriptor* form = formOf(scope.object());
+    if (!form)
         return {};
-    const OM_integer number = form[0].value.integer;
-    if (form[0].type != MP_NAMED_NUMBERS)
-        return Scope{form[0].type == MP_INDIVIDUAL_LEVELS ? number : 0, number, true};
+    const OM_integer number = form->value.integer;
+    if (form->type != MP_NAMED_NUMBERS)
+        return Scope{form->type == MP_INDIVIDUAL_LEVELS ? number : 0, number, true};
     switch (number) {
     case MP_T_BASE_OBJECT: return kBaseAlone;
     case MP_T_FIRST_LEVEL_ONLY: return Scope{1, 1, true};

@@ -178,6 +178,12 @@ inline std::optional<Bytes> takeShort(Bytes& input, Tag tag) {
 
 // The element that the octets hold, with nothing after it.
 inline std::optional<Element> onlyElement(Bytes octets) {
+    // Most elements have a short header: their contents then run to the end or not.
+    if (Bytes rest = octets; const auto header = takeShortHeader(rest)) {
+        if (header->length != rest.size() || header->tag.sameType(universal(0)))
+            return {};
+        return Element{header->tag, rest, octets};
+    }
     const auto element = takeElement(octets);
     return octets.empty() ? element : std::nullopt;
 }

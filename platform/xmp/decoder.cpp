@@ -1,5 +1,6 @@
 #include "platform/ber/definite.h"
 #include "platform/xmp/codec.h"
+#include "platform/xom/recycling.h"
 
 #include "xmp.h"
 #include "xmp_cmis.h"
@@ -86,12 +87,25 @@ std::optional<Element> onlyDefinite(Bytes octets) {
     return octets.empty() ? element : std::nullopt;
 }
 
-bool matches(const Field& field, ber::Tag tag);
+bool matchesUntagged(const Field& field, ber::Tag tag);
+
+// The tag of a tagged field.
+[[gnu::always_inline]] inline bool matchesTagged(const Field& field, ber::Tag tag) {
+    const bool constructed = field.tagging == Tagging::Explicit || field.syntax == OM_S_OBJECT;
+    return tag == ber::Tag{ber::TagClass::Context, constructed, field.tagNumber};
+}
+
+[[gnu::always_inline]] inline bool matches(const Field& field, ber::Tag tag) {
+    return field.tagging == Tagging::None ? matchesUntagged(field, tag) : matchesTagged(field, tag);
+}
 
 const Field* findField(const Layout& layout, ber::Tag tag) {
-    const auto found = std::find_if(layout.fields.begin(), layout.fields.end(),
-                                    [&](const Field& field) { return matches(field, tag); });
-    return found == layout.fields.end() ? nullptr : found;
+    for (const Field& field : layout.fields) {
+        if (field.tagging == Tagging::None ? matchesUntagged(field, tag)
+                                           : matchesTagged(field, tag))
+            return &field;
+    }
+    return nullptr;
 }
 
 bool matchesUntagged(const Field& field, ber::Tag tag) {
@@ -101,13 +115,6 @@ bool matchesUntagged(const Field& field, ber::Tag tag) {
     if (layout.shape == Shape::Choice)
         return findField(layout, tag) != nullptr;
     return layout.shape != Shape::Local && tag == layout.tag();
-}
-
-bool matches(const Field& field, ber::Tag tag) {
-    if (field.tagging == Tagging::None)
-        return matchesUntagged(field, tag);
-    const bool constructed = field.tagging == Tagging::Explicit || field.syntax == OM_S_OBJECT;
-    return tag == ber::Tag{ber::TagClass::Context, constructed, field.tagNumber};
 }
 
 // Nothing when the syntax has no such value.
@@ -208,7 +215,19 @@ private:
                 layout.fields.begin()->occurs == Occurs::Repeated);
     }
 
-    xom::ObjectPtr deferred(const Layout& layout, const Element& element, int depth);
+    xom::ObjectPtr deferred(const Layout& layout, const Element& element, int depth,
+                            const Field* alternative);
+
+    // Checks as `object` does, and gives a choice's alternative, which its reads take.
+    bool check(const Layout& layout, const Element& element, int depth, const Field*& alternative) {
+        if (layout.shape != Shape::Choice)
+            return object(layout, element, nullptr, depth);
+        const Frame frame(frames_);
+        if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
+            return false;
+        alternative = findField(layout, element.tag);
+        return field(*alternative, element, nullptr, depth);
+    }
 
     // Whether the object can be made, and the calls of `object` for it fit the limits.
     bool fits(int depth, int frames) {
@@ -270,7 +289,6 @@ private:
             return false;
         const Field& modification = *kModifications.fields.begin();
         const Field& modifyOperator = *kModification.fields.begin();
-        const Field& attributeId = *(kModification.fields.begin() + 1);
         while (!list.empty()) {
             const auto element = takeDefinite(list);
             if (!element || !matches(modification, element->tag) || !fits(depth + 1, frames_ + 2))
@@ -282,9 +300,8 @@ private:
                     return false;
                 next = fields.empty() ? std::nullopt : takeDefinite(fields);
             }
-            const Field* form = next && matches(attributeId, next->tag)
-                                    ? findField(kIdentifier, next->tag)
-                                    : nullptr;
+            // The identifier is a choice without a tag of its own.
+            const Field* form = next ? findField(kIdentifier, next->tag) : nullptr;
             if (!form || !fits(depth + 2, frames_ + 3) ||
                 !primitive(form->type, form->syntax, next->contents))
                 return false;
@@ -316,8 +333,8 @@ private:
             if (!owner)
                 return object(layout, element, nullptr, inner);
             if (deferring_ && isNaming(field.objectClass, owner == deferring_)) {
-                if (object(layout, element, nullptr, inner))
-                    subobject = deferred(layout, element, inner);
+                if (const Field* alternative = nullptr; check(layout, element, inner, alternative))
+                    subobject = deferred(layout, element, inner, alternative);
             } else {
                 subobject = object(layout, element, inner);
             }
@@ -391,13 +408,32 @@ const Layout& Decoder::kAva = layoutOf(XMP_CLASS(MP_C_AVA));
 // meets the limits that its check met.
 class Part final : public xom::Deferred {
 public:
-    // One block holds the part and its octets.
-    static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth) {
-        void* const block = ::operator new(sizeof(Part) + element.whole.size());
-        return std::unique_ptr<Part>(new (block) Part(layout, element, depth));
+    // One block holds the part and its octets. Every request brings a few parts, most of them
+    // small, whose blocks are recycled: the size of the block lies in front of the part.
+    static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth,
+                                      const Field* alternative) {
+        const std::size_t size = kHeader + sizeof(Part) + element.whole.size();
+        void* const block = size <= 64    ? xom::recycling::take<64>()
+                            : size <= 128 ? xom::recycling::take<128>()
+                            : size <= 256 ? xom::recycling::take<256>()
+                                          : ::operator new(size);
+        *static_cast<std::size_t*>(block) = size;
+        return std::unique_ptr<Part>(new (static_cast<char*>(block) + kHeader)
+                                         Part(layout, element, depth, alternative));
     }
 
-    static void operator delete(void* block) { ::operator delete(block); }
+    static void operator delete(void* part) {
+        void* const block = static_cast<char*>(part) - kHeader;
+        const std::size_t size = *static_cast<std::size_t*>(block);
+        if (size <= 64)
+            xom::recycling::give<64>(block);
+        else if (size <= 128)
+            xom::recycling::give<128>(block);
+        else if (size <= 256)
+            xom::recycling::give<256>(block);
+        else
+            ::operator delete(block);
+    }
 
     static constexpr char kMaker = 0;
 
@@ -413,21 +449,32 @@ public:
 
     const Layout& layout() const { return layout_; }
     std::optional<Element> element() const { return onlyDefinite(encoding()); }
+    Bytes contents() const { return encoding().substr(header_); }
+    // The alternative of a choice; else null.
+    const Field* alternative() const { return alternative_; }
 
 private:
-    Part(const Layout& layout, const Element& element, int depth)
-        : Deferred(&kMaker), layout_(layout), size_(element.whole.size()), depth_(depth) {
+    Part(const Layout& layout, const Element& element, int depth, const Field* alternative)
+        : Deferred(&kMaker), layout_(layout), alternative_(alternative),
+          size_(element.whole.size()),
+          header_(static_cast<std::uint32_t>(element.contents.data() - element.whole.data())),
+          depth_(depth) {
         std::copy(element.whole.begin(), element.whole.end(), reinterpret_cast<char*>(this + 1));
     }
 
+    static constexpr std::size_t kHeader = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
     const Layout& layout_;
+    const Field* alternative_;
     std::size_t size_;
+    std::uint32_t header_;
     int depth_;
 };
 
-xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth) {
+xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth,
+                                 const Field* alternative) {
     auto made = std::make_unique<xom::Object>(layout);
-    made->defer(Part::make(layout, element, depth));
+    made->defer(Part::make(layout, element, depth, alternative));
     return made;
 }
 
@@ -474,28 +521,54 @@ xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
     return element ? Decoder().deferringParts(layoutOf(arc), *element) : nullptr;
 }
 
+// Reading octets that were checked when they came: every element is whole, and most have short
+// headers, which are read inline.
+[[gnu::noinline]] Element takeChecked(Bytes& input) {
+    return *takeDefinite(input);
+}
+
+[[gnu::always_inline]] inline Bytes takeCheckedContents(Bytes& input) {
+    const std::uint8_t first = ber::octetAt(input, 0);
+    const std::uint8_t length = ber::octetAt(input, 1);
+    if ((first & ber::kLongTagNumber) == ber::kLongTagNumber || length >= ber::kMoreBit)
+        return takeChecked(input).contents;
+    const Bytes contents(input.data() + 2, length);
+    input = Bytes(input.data() + 2 + length, input.size() - 2 - length);
+    return contents;
+}
+
+// The last element, a value of any type, as anyValue gives it.
+[[gnu::always_inline]] inline OM_descriptor valueOf(OM_type type, Bytes last) {
+    const std::uint8_t first = ber::octetAt(last, 0);
+    const std::uint8_t length = ber::octetAt(last, 1);
+    if ((first & ber::kLongTagNumber) == ber::kLongTagNumber || length >= ber::kMoreBit)
+        return anyValue(type, takeChecked(last));
+    // A primitive value of a universal type may arrive in its own syntax.
+    if ((first & (ber::kClassBits | ber::kConstructedBit)) == 0) {
+        if (const auto native = primitive(type, first, last.substr(2)))
+            return *native;
+    }
+    return xom::string(type, OM_S_ENCODING_STRING, last);
+}
+
 std::optional<OM_descriptor> readChoice(OM_private_object choice) {
     const Part* part = partOf(choice);
-    const auto element =
-        part && part->layout().shape == Shape::Choice ? part->element() : std::nullopt;
-    const Field* field = element ? findField(part->layout(), element->tag) : nullptr;
+    const Field* field = part ? part->alternative() : nullptr;
     if (!field || field->syntax == OM_S_OBJECT || field->tagging == Tagging::Explicit)
         return {};
-    return field->syntax == kAnySyntax ? anyValue(field->type, *element)
-                                       : primitive(field->type, field->syntax, element->contents);
+    return field->syntax == kAnySyntax ? anyValue(field->type, *part->element())
+                                       : primitive(field->type, field->syntax, part->contents());
 }
 
 bool readModifications(OM_private_object list, OMP_modification_reader each, void* reader) {
     const Part* part = partOf(list);
-    const auto element =
-        part && &part->layout() == &kModifications ? part->element() : std::nullopt;
-    if (!element)
+    if (!part || &part->layout() != &kModifications)
         return false;
     const Field& modifyOperator = *kModification.fields.begin();
     // The octets were checked when they came: each modification is a sequence of an optional
     // operator, an identifier of one of its forms, and an optional value.
-    for (Bytes rest = element->contents; !rest.empty();) {
-        Bytes fields = takeDefinite(rest)->contents;
+    for (Bytes rest = part->contents(); !rest.empty();) {
+        Bytes fields = takeCheckedContents(rest);
         auto next = takeDefinite(fields);
         std::optional<OM_descriptor> given;
         if (matches(modifyOperator, next->tag)) {
@@ -506,7 +579,7 @@ bool readModifications(OM_private_object list, OMP_modification_reader each, voi
         const auto identifier = primitive(form->type, form->syntax, next->contents);
         std::optional<OM_descriptor> value;
         if (!fields.empty())
-            value = anyValue(MP_ATTRIBUTE_VALUE, *takeDefinite(fields));
+            value = valueOf(MP_ATTRIBUTE_VALUE, fields);
         if (!each(reader, given ? &*given : nullptr, &*identifier, value ? &*value : nullptr))
             break;
     }
@@ -515,17 +588,16 @@ bool readModifications(OM_private_object list, OMP_modification_reader each, voi
 
 bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* reader) {
     const Part* part = partOf(list);
-    const auto element = part && &part->layout() == &kAttributes ? part->element() : std::nullopt;
-    if (!element)
+    if (!part || &part->layout() != &kAttributes)
         return false;
     // The octets were checked when they came: each attribute is a sequence of an identifier of
     // one of its forms and a value.
-    for (Bytes rest = element->contents; !rest.empty();) {
-        Bytes fields = takeDefinite(rest)->contents;
+    for (Bytes rest = part->contents(); !rest.empty();) {
+        Bytes fields = takeCheckedContents(rest);
         const auto id = takeDefinite(fields);
         const Field* form = findField(kIdentifier, id->tag);
         const auto identifier = primitive(form->type, form->syntax, id->contents);
-        const OM_descriptor value = anyValue(MP_ATTRIBUTE_VALUE, *takeDefinite(fields));
+        const OM_descriptor value = valueOf(MP_ATTRIBUTE_VALUE, fields);
         if (!each(reader, &*identifier, &value))
             break;
     }
@@ -534,23 +606,21 @@ bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* rea
 
 bool readName(OM_private_object instance, OMP_rdn_reader each, void* reader) {
     const Part* part = partOf(instance);
-    const Layout& names = layoutOf(XMP_CLASS(MP_C_OBJECT_INSTANCE));
-    const auto element = part && &part->layout() == &names ? part->element() : std::nullopt;
-    const Field* form = element ? findField(names, element->tag) : nullptr;
+    const Field* form = part && &part->layout() == &layoutOf(XMP_CLASS(MP_C_OBJECT_INSTANCE))
+                            ? part->alternative()
+                            : nullptr;
     if (!form || form->type != MP_DISTINGUISHED_NAME)
         return false;
     // The octets were checked when they came: each RDN is a set of sequences of an identifier
     // and a value. One without any is left to the objects, which say what it lacks.
-    for (Bytes rdns = element->contents; !rdns.empty();) {
-        Bytes avas = takeDefinite(rdns)->contents;
+    for (Bytes rdns = part->contents(); !rdns.empty();) {
+        Bytes avas = takeCheckedContents(rdns);
         if (avas.empty())
             return false;
-        Bytes parts = takeDefinite(avas)->contents;
-        const auto type = takeDefinite(parts);
-        const auto value = takeDefinite(parts);
-        const OM_descriptor identifier =
-            xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING, type->contents);
-        const OM_descriptor given = anyValue(MP_NAMING_ATTRIBUTE_VALUE, *value);
+        Bytes parts = takeCheckedContents(avas);
+        const OM_descriptor identifier = xom::string(
+            MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING, takeCheckedContents(parts));
+        const OM_descriptor given = valueOf(MP_NAMING_ATTRIBUTE_VALUE, parts);
         if (!each(reader, &identifier, &given, avas.empty() ? OM_FALSE : OM_TRUE))
             break;
     }

@@ -62,7 +62,8 @@ TEST_F(OwnMethod, IsGivenAnArgumentForItsObjectAndAHandleUntilItAnswers) {
 }
 
 TEST_F(OwnMethod, ManyObjectsAwaitTheirAnswersEachByItsOwnHandle) {
-    for (int i = 0; i < 150; ++i)
+    constexpr std::size_t kObjects = 3000;
+    for (std::size_t i = 1; i < kObjects; ++i)
         add("o" + std::to_string(i), "b", &own);
     method = deferred();
     const auto isLive = [&](OM_sint32 handle) {
@@ -70,18 +71,11 @@ TEST_F(OwnMethod, ManyObjectsAwaitTheirAnswersEachByItsOwnHandle) {
         ca_checkInvokeId(&context, handle, &found);
         return found == OM_TRUE;
     };
-    // Handles that have gone round the first slots.
-    for (int i = 0; i < 100; ++i) {
-        pending.clear();
-        const OM_sint32 request = start(getArgument(single));
-        ASSERT_EQ(pending.size(), 1u);
-        ca_get_rsp(&context, nullptr, pending[0].invokeId);
-        EXPECT_TRUE(manager.await(request).ok());
-    }
+    // In the second round, the handles have gone round the slots that the first leaves.
     for (int round = 0; round < 2; ++round) {
         pending.clear();
         const OM_sint32 request = start(getArgument(scoped));
-        ASSERT_EQ(pending.size(), 151u);
+        ASSERT_EQ(pending.size(), kObjects);
         std::set<OM_sint32> handles;
         for (const Call& call : pending)
             handles.insert(call.invokeId);

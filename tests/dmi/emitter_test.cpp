@@ -228,6 +228,78 @@ TEST_F(Emitters, AChangeTooLargeForTheScratchArrivesWhole) {
                                   toHex(large)));
 }
 
+// Object and change information is encoded without the tables, as the tables would encode it.
+TEST_F(Emitters, InformationIsEncodedAsTheTablesEncodeIt) {
+    ca_ident_t local{"local", "9", {}};
+    const std::string longText(200, 'l'), overflowing(1100, 'o');
+    const OM_descriptor big = xom::string(0, OM_S_OCTET_STRING, longText);
+    // Each list is built twice alike: once for the emitter, once for the tables, which consume it.
+    const std::function<char*()> lists[] = {
+        [&] { return lockingChange(); },
+        [&] {
+            char* list = lockingChange();
+            ca_dmi_bldAttrChngLst(context, &list, &local, nullptr, &big);
+            return list;
+        },
+        [&] { // More changes than the encoder holds on its stack.
+            char* list = nullptr;
+            for (int each = 0; each < 17; ++each)
+                ca_dmi_bldAttrChngLst(context, &list,
+                                      each % 2 ? &local : &ca_id_dmi_administrativeState,
+                                      each % 3 ? &unlocked : nullptr, &locked);
+            return list;
+        },
+    };
+    const struct {
+        OM_enumeration sourceIndicator;
+        OM_integer id;
+        const char* text;
+    } described[] = {
+        {-1, -1, nullptr},
+        {0, 0, ""},
+        {2, 127, "t"},
+        {200, 128, longText.c_str()},
+        {1, INT32_MAX, overflowing.c_str()},
+    };
+    const auto describe = [](auto& record, const auto& with) {
+        record.sourceIndicatorPresent = with.sourceIndicator >= 0;
+        record.sourceIndicator = std::max(with.sourceIndicator, 0);
+        record.notificationIdentifierPresent = with.id >= 0;
+        record.notificationIdentifier = std::max(with.id, OM_integer{0});
+        record.additionalTextPresent = with.text != nullptr;
+        record.additionalText = with.text ? bufferOf(with.text).release() : nullptr;
+    };
+    const auto byTables = [](auto& record, int32_t type) {
+        semtra::Buffer out;
+        if (asn_encode(dmi_encode_matrix, dmi_decode_matrix, type, &record, out.address()) != 0)
+            return std::string("failed");
+        return hexOf(out.get());
+    };
+    const auto emitted = [&] {
+        EXPECT_EQ(seen.size(), 1u);
+        const std::string last = seen.empty() ? "" : seen.back();
+        seen.clear();
+        return last.substr(last.find(": ") + 2);
+    };
+    for (const auto& with : described) {
+        ASSERT_EQ(
+            ca_dmi_objCreNotif(context, source, with.sourceIndicator, OM_FALSE, with.id, with.text),
+            0u);
+        ca_dmi_objectInfo_t object{};
+        describe(object, with);
+        EXPECT_EQ(emitted(), byTables(object, CA_DMI_TYPE_OBJECT_INFO)) << with.sourceIndicator;
+        for (const auto& list : lists) {
+            ASSERT_EQ(ca_dmi_attrValChngNotif(context, source, with.sourceIndicator, with.id,
+                                              list(), with.text),
+                      0u);
+            ca_dmi_changeInfo_t change{};
+            describe(change, with);
+            change.changeDefinition = reinterpret_cast<ca_dmi_attrChng_t*>(list());
+            EXPECT_EQ(emitted(), byTables(change, CA_DMI_TYPE_CHANGE_INFO)) << with.sourceIndicator;
+        }
+    }
+}
+
 TEST_F(Emitters, FiltersSeeOnlyWhatANotificationCarries) {
     OM_integer id = 3;
     const std::function<void()> emitters[] = {

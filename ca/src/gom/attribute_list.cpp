@@ -103,18 +103,6 @@ bool identifierPart(const OM_descriptor& form, Part& part, char (&word)[ber::kMa
     return true;
 }
 
-// Whether the octets are one element, as ber::onlyElement tells; a short header, the form of
-// nearly every encoding, is judged here.
-bool isOneElement(ber::Bytes octets) {
-    if (octets.size() >= 2) {
-        const auto first = static_cast<std::uint8_t>(octets[0]);
-        const auto length = static_cast<std::uint8_t>(octets[1]);
-        if ((first & ber::kLongTagNumber) != ber::kLongTagNumber && length < ber::kMoreBit)
-            return length == octets.size() - 2 && (first & ~ber::kConstructedBit) != 0;
-    }
-    return ber::onlyElement(octets).has_value();
-}
-
 // The value of a syntax that the stack writes as one element of its own universal tag, as it
 // writes a value of any type: an encoding as it stands, a value never set as NULL. False for an
 // object, or for anything that the stack may refuse, which take the stack's own way.
@@ -125,7 +113,7 @@ bool contentPart(const OM_descriptor& value, Part& part, char (&word)[ber::kMaxI
     if (syntax == OM_S_INTEGER || syntax == OM_S_ENUMERATION) {
         part = integerPart(identifierOf(ber::universal(syntax)), value.value.integer, word);
     } else if (syntax == OM_S_ENCODING_STRING && text.length != 0) {
-        if (!octets || !isOneElement(xom::view(text)))
+        if (!octets || !ber::onlyElement(xom::view(text)))
             return false;
         part = {0, octets, text.length};
     } else if (syntax == OM_S_NO_MORE_SYNTAXES || syntax == OM_S_NULL ||

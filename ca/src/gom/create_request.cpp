@@ -38,12 +38,12 @@ OM_private_object GivenAttribute::object() const {
     return position_ < listed.size() ? listed[position_].value.object : nullptr;
 }
 
-std::vector<GivenAttribute> attributesIn(OM_private_object holder) {
-    std::vector<GivenAttribute> attributes;
+GivenAttributes attributesIn(OM_private_object holder) {
+    GivenAttributes attributes;
     OM_private_object list = xom::subobject(holder, MP_ATTRIBUTE_LIST);
     struct Reading {
         OM_private_object list;
-        std::vector<GivenAttribute>& into;
+        GivenAttributes& into;
     } reading{list, attributes};
     const OMP_attribute_reader read = [](void* reader, const OM_descriptor* identifier,
                                          const OM_descriptor* value) -> OM_boolean {

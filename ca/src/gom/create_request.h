@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ca/src/refusal.h"
+#include "platform/xom/recycling.h"
 
 #include <vector>
 
@@ -34,14 +35,17 @@ private:
     xom::Values values_;
 };
 
+// Most creates give one attribute or none, whose record is recycled.
+using GivenAttributes = std::vector<GivenAttribute, xom::Recycling<GivenAttribute>>;
+
 // The attributes in a create's argument or a get result, or those of a get list error's entries.
-std::vector<GivenAttribute> attributesIn(OM_private_object holder);
+GivenAttributes attributesIn(OM_private_object holder);
 
 struct CreateRequest {
     ca_context_t* context;
     ca_class_t& moClass;
     OM_private_object argument;
-    std::vector<GivenAttribute> attributes;
+    GivenAttributes attributes;
 
     // The entries of the attribute list that have the identifier, in order.
     std::vector<const GivenAttribute*> entriesFor(const OM_descriptor& identifier) const;

@@ -31,7 +31,8 @@ namespace {
 
 // A lookup compares the identifier with each of a class's attributes in turn: mostly object
 // identifiers of one module, of a few lengths, which differ in their last octets.
-bool isIdentifiedBy(const ca_ident_t& id, const OM_descriptor& identifier) {
+[[gnu::always_inline]] inline bool isIdentifiedBy(const ca_ident_t& id,
+                                                  const OM_descriptor& identifier) {
     const OM_descriptor& own = id.priv;
     if (own.type != identifier.type)
         return false;

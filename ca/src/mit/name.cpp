@@ -265,10 +265,25 @@ namespace {
 
 constexpr xmp::Field kValueField{MP_NAMING_ATTRIBUTE_VALUE, xmp::kAnySyntax};
 
+// An AVA's value as the stack writes a value of any type: a number or a plain string straight, as
+// the universal type of its syntax; anything else through the stack's encoder.
+bool putAvaValue(const OM_descriptor& value, ber::Writer& writer) {
+    const OM_syntax syntax = xom::syntaxOf(value);
+    if (syntax == OM_S_INTEGER || syntax == OM_S_ENUMERATION) {
+        writer.integer(value.value.integer, ber::universal(syntax));
+        return true;
+    }
+    if (xom::isString(syntax) && syntax != OM_S_ENCODING_STRING && syntax != OM_S_BIT_STRING) {
+        writer.element(ber::universal(syntax), xom::view(value.value.string));
+        return true;
+    }
+    return xmp::encodeValue(kValueField, value, writer);
+}
+
 bool putRdn(std::string_view rdn, ber::Writer& writer) {
     const auto [type, value] = avaIn(rdn);
     const std::size_t mark = writer.size();
-    if (!xmp::encodeValue(kValueField, value, writer))
+    if (!putAvaValue(value, writer))
         return false;
     writer.element(ber::kObjectIdentifier, xom::view(type.value.string));
     writer.wrap(ber::kSequence, mark);

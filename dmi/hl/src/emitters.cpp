@@ -2,6 +2,7 @@
 // an emitter builds lives on its stack. A record only borrows the caller's lists, and is encoded
 // without being consumed: an encoding that fails halfway leaves the caller its list as it was.
 #include "dmi/hl/src/change_list.h"
+#include "dmi/hl/src/info_encoding.h"
 #include "dmi/hl/src/record.h"
 #include "dmi/hl/src/support.h"
 #include "dmi/libasn1/src/encoder.h"
@@ -60,6 +61,21 @@ private:
     Buffer text_;
 };
 
+// The information of object and change notifications has an encoder of its own; the other kinds
+// take the tables.
+template <typename Value, ca_dmi_type_index Type>
+std::optional<std::span<uint8_t>> encodingOf(Described<Value, Type>& info,
+                                             std::span<uint8_t> scratch, std::string& overflow) {
+    return encodeInfo(*info, scratch, overflow);
+}
+
+template <typename Info>
+std::optional<std::span<uint8_t>> encodingOf(Info& info, std::span<uint8_t> scratch,
+                                             std::string& overflow) {
+    return encodeCopying(dmi_encode_matrix, dmi_decode_matrix, Info::type, &*info, scratch,
+                         overflow);
+}
+
 struct Emission {
     ca_context_t* context;
     ca_gdmo_notif_t* notification;
@@ -79,8 +95,7 @@ struct Emission {
         std::string overflow;
         std::optional<std::span<uint8_t>> encoding;
         try {
-            encoding = encodeCopying(dmi_encode_matrix, dmi_decode_matrix, Info::type, &*info,
-                                     scratch, overflow);
+            encoding = encodingOf(info, scratch, overflow);
         } catch (const std::bad_alloc&) {
             return OM_FUNCTION_DECLINED;
         }

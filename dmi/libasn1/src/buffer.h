@@ -3,6 +3,7 @@
 
 #include "usr_caAsnBuf.h"
 
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -19,12 +20,20 @@ inline std::string octetsOf(Asn_buf_cb* buffer) {
     return octets;
 }
 
-// Stores a new buffer with these octets, packed at the end of its blocks, and rewound.
+// Stores a new buffer with these octets, packed at the end of its blocks, and rewound. No octets
+// make no buffer. The new blocks are filled in place, and the cursor stays where it starts.
 [[nodiscard]] inline bool makeBuffer(Asn_buf_cb*& buffer, std::string_view octets) {
     buffer = nullptr;
-    return std::cmp_less_equal(octets.size(), std::numeric_limits<int32_t>::max()) &&
-           asn_vbm_spw(&buffer, octets.data(), static_cast<int32_t>(octets.size())) == 0 &&
-           asn_vbm_srd(buffer, nullptr, 0) == 0;
+    if (!std::cmp_less_equal(octets.size(), std::numeric_limits<int32_t>::max()) ||
+        asn_ngetb(&buffer, static_cast<int32_t>(octets.size()), 1) != 0)
+        return false;
+    const char* next = octets.data();
+    for (Asn_buf_frag* fragment = buffer ? buffer->first : nullptr; fragment;
+         fragment = fragment->next) {
+        std::memcpy(fragment->data + fragment->offset, next, fragment->length);
+        next += fragment->length;
+    }
+    return true;
 }
 
 class Buffer {

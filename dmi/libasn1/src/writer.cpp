@@ -17,6 +17,20 @@ OctetGroup identifierOctets(Tag tag, bool constructed) {
     return group;
 }
 
+// What the library's own provider reads from the front of a buffer, which it leaves rewound:
+// its fragments are read in place.
+void readRewound(Asn_buf_cb& buffer, uint8_t* target, int32_t count) {
+    for (const Asn_buf_frag* fragment = buffer.first; fragment && count > 0;
+         fragment = fragment->next) {
+        const int32_t length = std::min(count, fragment->length);
+        std::copy_n(fragment->data + fragment->offset, length, target);
+        target += length;
+        count -= length;
+    }
+    buffer.cursor = buffer.first;
+    buffer.cursor_offset = buffer.first->offset;
+}
+
 } // namespace
 
 bool Writer::flush() {
@@ -82,8 +96,12 @@ bool Writer::copy(Asn_buf_cb* buffer) {
         return provider::prepend(asn_has_buff, *octets);
     }
     uint8_t* front = asn_my_temp.data() + asn_lftemp - count;
-    if (asn_mem_prov->srd(buffer, front, -count) != 0 || asn_mem_prov->srd(buffer, nullptr, 0) != 0)
+    if (asn_mem_prov == &asn_vbm_funcs) {
+        readRewound(*buffer, front, count);
+    } else if (asn_mem_prov->srd(buffer, front, -count) != 0 ||
+               asn_mem_prov->srd(buffer, nullptr, 0) != 0) {
         return false;
+    }
     size_ += count;
     asn_lftemp -= count;
     return true;

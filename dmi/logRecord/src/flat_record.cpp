@@ -191,7 +191,10 @@ OM_return_code ca_dmi_logR_inlineRecord(ca_context_t* context, OM_uint32 recordI
     const OM_descriptor information = out.flattened(MP_EVENT_INFO, notification.eventInfo());
 
     // Of each RDN, the first assertion. Most names have but a few.
-    using Ava = std::pair<OM_descriptor, OM_descriptor>;
+    struct Ava {
+        OM_descriptor id;
+        OM_descriptor value;
+    }; // Left unset until it is written.
     constexpr std::size_t kFewRdns = 8;
     std::array<Ava, kFewRdns> few;
     std::vector<Ava> many(name.size() > kFewRdns ? name.size() : 0);
@@ -203,8 +206,7 @@ OM_return_code ca_dmi_logR_inlineRecord(ca_context_t* context, OM_uint32 recordI
         const auto [id, value] = name.rdn(position);
         avas[position] = {xom::retyped(MP_NAMING_ATTRIBUTE_ID, id),
                           xom::retyped(MP_NAMING_ATTRIBUTE_VALUE, value)};
-        size +=
-            FlatWriter::sizeOf(avas[position].first) + FlatWriter::sizeOf(avas[position].second);
+        size += FlatWriter::sizeOf(avas[position].id) + FlatWriter::sizeOf(avas[position].value);
     }
 
     out.start(flat, size);

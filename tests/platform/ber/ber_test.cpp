@@ -54,6 +54,31 @@ TEST(Ber, MalformedElementsConsumeNothing) {
     }
 }
 
+// The octets must hold one element and nothing more, whatever the form of its header.
+TEST(Ber, OnlyElementIsOneWholeElement) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"02 01 05", "05"},
+        {"A2 00", ""},
+        {"04 81 01 07", "07"},
+        {"30 80 05 00 00 00", "05 00"},
+        {"1F 21 01 09", "09"},
+        {"02 01 05 00", "none"},
+        {"02 02 01", "none"},
+        {"00 00", "none"},
+        {"A0 00 A0 00", "none"},
+        {"04 81 02 07", "none"},
+        {"", "none"},
+    };
+    for (const auto& [hex, contents] : cases) {
+        const std::string octets = fromHex(hex);
+        const auto element = ber::onlyElement(octets);
+        EXPECT_EQ(element ? toHex(element->contents) : "none", contents) << hex;
+        if (element) {
+            EXPECT_EQ(element->whole.size(), octets.size()) << hex;
+        }
+    }
+}
+
 TEST(Ber, IndefiniteLengthsBecomeDefinite) {
     const std::pair<const char*, const char*> cases[] = {
         {"30 80 A0 80 04 02 00 00 00 00 05 00 00 00", "30 08 A0 04 04 02 00 00 05 00"},

@@ -257,10 +257,35 @@ TEST_F(Codec, NamesAreCheckedAsTheyAreDecoded) {
         if (sound) {
             EXPECT_EQ(encode(decoded), toHex(fromHex(hex)));
         }
-        EXPECT_EQ(xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT), fromHex(hex)) !=
-                      nullptr,
-                  sound)
-            << hex;
+        const auto argument =
+            xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT), fromHex(hex));
+        ASSERT_EQ(argument != nullptr, sound) << hex;
+        if (!sound)
+            continue;
+        // What is read from the octets is each RDN's first AVA, as the objects hold it.
+        OM_private_object instance =
+            xom::subobject(argument.get(), MP_BASE_MANAGED_OBJECT_INSTANCE);
+        std::vector<std::tuple<Value, Value, bool>> read, held;
+        const auto reader = [](void* into, const OM_descriptor* type, const OM_descriptor* value,
+                               OM_boolean further) -> OM_boolean {
+            static_cast<decltype(read)*>(into)->emplace_back(valueOf(*type), valueOf(*value),
+                                                             further != OM_FALSE);
+            return OM_TRUE;
+        };
+        const auto status = OMPreadName(instance, reader, &read);
+        const std::vector<Value> rdns = valueOf(instance)[MP_DISTINGUISHED_NAME].all(MP_RDNS);
+        bool eachHasAva = true;
+        for (const Value& rdn : rdns) {
+            const std::vector<Value> avas = rdn.all(MP_AVAS);
+            eachHasAva = eachHasAva && !avas.empty();
+            if (!avas.empty())
+                held.emplace_back(avas[0][MP_NAMING_ATTRIBUTE_ID],
+                                  avas[0][MP_NAMING_ATTRIBUTE_VALUE], avas.size() > 1);
+        }
+        EXPECT_EQ(status, eachHasAva ? MP_SUCCESS : MP_E_BAD_ARGUMENT) << hex;
+        if (eachHasAva) {
+            EXPECT_EQ(read, held) << hex;
+        }
     }
 }
 
