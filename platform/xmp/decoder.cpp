@@ -155,6 +155,7 @@ const Layout& kModification = layoutOf(XMP_CLASS(MP_C_MODIFICATION));
 const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
 // And what a create carries.
 const Layout& kAttributes = layoutOf(XMP_CLASS(MP_C_SETOF_ATTRIBUTE));
+const Layout& kAttribute = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE));
 
 // Decodes into an owner, or only checks where the owner is null.
 class Decoder {
@@ -187,6 +188,8 @@ public:
                         : name<false>(element.contents, nullptr, depth);
         if (&layout == &kModifications && !made)
             return modifications(element.contents, depth);
+        if (&layout == &kAttributes && !made)
+            return attributes(element.contents, depth);
         const Frame frame(frames_);
         if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
             return false;
@@ -306,6 +309,29 @@ private:
                 !primitive(form->type, form->syntax, next->contents))
                 return false;
             if (!fields.empty() && (!takeDefinite(fields) || !fields.empty()))
+                return false;
+        }
+        return true;
+    }
+
+    // An MP_C_SETOF_ATTRIBUTE, checked as `object` would check it, without its walk through the
+    // schema: every create carries one. Each attribute is a sequence of an identifier of either
+    // form and a value.
+    bool attributes(Bytes list, int depth) {
+        if (!fits(depth, frames_ + 1))
+            return false;
+        while (!list.empty()) {
+            const auto element = takeDefinite(list);
+            if (!element || element->tag != kAttribute.tag() || !fits(depth + 1, frames_ + 2))
+                return false;
+            Bytes fields = element->contents;
+            const auto id = fields.empty() ? std::nullopt : takeDefinite(fields);
+            // The identifier is a choice without a tag of its own.
+            const Field* form = id ? findField(kIdentifier, id->tag) : nullptr;
+            if (!form || !fits(depth + 2, frames_ + 3) ||
+                !primitive(form->type, form->syntax, id->contents))
+                return false;
+            if (fields.empty() || !takeDefinite(fields) || !fields.empty())
                 return false;
         }
         return true;
