@@ -1,6 +1,7 @@
 #include "usr_caLogStore.h"
 
 #include "platform/logstore/new_file.h"
+#include "platform/logstore/record.h"
 #include "platform/logstore/saved_files.h"
 #include "platform/xom/handle.h"
 
@@ -108,7 +109,24 @@ bool fits(uint64_t bytes, OM_uint32 maxLogSize) {
     return maxLogSize == 0 || bytes <= maxLogSize;
 }
 
+// The record may be a view, which is copied, or a string, which is moved unless it is refused.
+template <class Record>
+OM_return_code keep(logDB_t* store, OM_uint32 recordId, Record&& record) try {
+    const std::size_t size = record.size();
+    if (!store || size == 0 || !fits(store->bytes + size, store->maxLogSize) ||
+        !store->records.try_emplace(recordId, std::forward<Record>(record)).second)
+        return OM_FUNCTION_DECLINED;
+    store->bytes += size;
+    return OM_SUCCESS;
+} catch (const std::bad_alloc&) {
+    return OM_MEMORY_INSUFFICIENT;
+}
+
 } // namespace
+
+OM_return_code parvex::logRecord_keep(logDB_t* store, OM_uint32 recordId, std::string&& record) {
+    return keep(store, recordId, std::move(record));
+}
 
 logDB_t* logDB_create(ca_context_t*, const OM_descriptor* logId, OM_boolean wrap,
                       OM_uint32 maxLogSize) try {
@@ -156,15 +174,10 @@ const char* logDB_saveError(const logDB_t* store) {
 }
 
 OM_return_code logRecord_store(ca_context_t*, logDB_t* store, OM_uint32 recordId,
-                               const OM_string* record) try {
-    if (!store || !record || record->length == 0 ||
-        !fits(store->bytes + record->length, store->maxLogSize) ||
-        !store->records.try_emplace(recordId, xom::view(*record)).second)
+                               const OM_string* record) {
+    if (!record)
         return OM_FUNCTION_DECLINED;
-    store->bytes += record->length;
-    return OM_SUCCESS;
-} catch (const std::bad_alloc&) {
-    return OM_MEMORY_INSUFFICIENT;
+    return keep(store, recordId, xom::view(*record));
 }
 
 OM_return_code logRecord_fetch(ca_context_t*, logDB_t* store, OM_uint32 recordId, OM_uint32* size) {

@@ -1,6 +1,7 @@
 #include "platform/xmp/exchange.h"
 
 #include "platform/ber/reader.h"
+#include "platform/xmp/report.h"
 #include "xmp_cmis.h"
 
 namespace xmp {
@@ -49,7 +50,7 @@ MP_status Exchange::request(Peer& peer, const cmip::Operation& operation,
     if (operation.mode == MP_T_CONFIRMED && peer.awaited.size() >= maxAwaited_)
         return MP_INSUFFICIENT_RESOURCES;
     ber::Writer writer;
-    if (!encodeObject(operation.argument, argument, writer) || writer.size() > kMaxApduSize)
+    if (!encodeArgument(operation.argument, argument, writer) || writer.size() > kMaxApduSize)
         return MP_E_BAD_ARGUMENT;
     invokeId = newId();
     rose::wrapInvoke(writer, invokeId, operation.code);

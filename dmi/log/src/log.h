@@ -43,7 +43,7 @@ OM_return_code ca_dmi_log_createDatabase(ca_context_t* context, ca_dmi_log_t& lo
 
 // Adds a record under the next identifier; a full log wraps or halts. False when the store does
 // not take the record, or it is larger than the whole of a wrapping log.
-bool ca_dmi_log_addDatabase(ca_context_t* context, ca_dmi_log_t& log, std::string_view record);
+bool ca_dmi_log_addDatabase(ca_context_t* context, ca_dmi_log_t& log, std::string&& record);
 
 // Tells the store of new limits, and adopts them if it agrees. They may end a halt.
 OM_return_code ca_dmi_log_userParamChange(ca_context_t* context, ca_dmi_log_t& log,

@@ -138,7 +138,7 @@ OM_return_code ca_dmi_logR_logEvent(ca_context_t* context, ca_dmi_log_t& log,
     std::string flat;
     const auto code = ca_dmi_logR_inlineRecord(context, log.nextRecordId, notification, flat);
     if (code == OM_SUCCESS)
-        ca_dmi_log_addDatabase(context, log, flat);
+        ca_dmi_log_addDatabase(context, log, std::move(flat));
     return code;
 }
 

@@ -2,6 +2,7 @@
 #include "dmi/discriminator/src/trace.h"
 #include "dmi/log/src/capacity.h"
 #include "dmi/scheduler/src/tick.h"
+#include "platform/logstore/record.h"
 #include "usr_caLog.h"
 
 namespace vendral {
@@ -89,7 +90,7 @@ OM_return_code ca_dmi_log_createDatabase(ca_context_t* context, ca_dmi_log_t& lo
     return log.store ? OM_SUCCESS : OM_FUNCTION_DECLINED;
 }
 
-bool ca_dmi_log_addDatabase(ca_context_t* context, ca_dmi_log_t& log, std::string_view record) {
+bool ca_dmi_log_addDatabase(ca_context_t* context, ca_dmi_log_t& log, std::string&& record) {
     if (log.operationalState == CA_DMI_DISABLED) {
         announce(context, "LOG: log disabled\n");
         return true;
@@ -107,13 +108,13 @@ bool ca_dmi_log_addDatabase(ca_context_t* context, ca_dmi_log_t& log, std::strin
     }
 
     announce(context, "LOG: adding new record\n");
-    const OM_string bytes = xom::asString(record);
-    if (logRecord_store(context, log.store, log.nextRecordId, &bytes) != OM_SUCCESS)
+    const std::size_t size = record.size();
+    if (parvex::logRecord_keep(log.store, log.nextRecordId, std::move(record)) != OM_SUCCESS)
         return false;
     ++log.nextRecordId;
     ++log.numberOfRecords;
-    log.currentLogSize += record.size();
-    log.alarmBytes += record.size();
+    log.currentLogSize += size;
+    log.alarmBytes += size;
     cascade.checkAlarms(log);
     return true;
 }

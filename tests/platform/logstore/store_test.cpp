@@ -1,3 +1,4 @@
+#include "platform/logstore/record.h"
 #include "platform/xom/handle.h"
 #include "tests/support/scratch.h"
 #include "usr_caLogStore.h"
@@ -80,6 +81,27 @@ TEST_F(LogStore, EachSaveIsANewFileOfTheDocumentedForm) {
     const std::string header = "PARVEX01" + words({0x01020304, 1, 100});
     const std::string full = header + words({2, 1, 1}) + "a" + words({2, 2}) + "bc";
     EXPECT_THAT(contents, ElementsAre(full, full, header + words({0})));
+}
+
+// A record that the store takes is saved as a copied one is; one it refuses stays the caller's.
+TEST_F(LogStore, TakenRecordsAreKeptAsCopiedOnesAndRefusedOnesAreLeft) {
+    create("l", 100);
+    const std::string long1(40, 'a'); // Longer than a string holds in place.
+    std::string first = long1;
+    ASSERT_EQ(parvex::logRecord_keep(store, 2, std::move(first)), 0u);
+    for (auto [id, record] : {std::pair<OM_uint32, std::string>{2, std::string(40, 'b')},
+                              {3, std::string(61, 'c')},
+                              {4, std::string()}}) {
+        const std::string before = record;
+        EXPECT_NE(parvex::logRecord_keep(store, id, std::move(record)), 0u) << id;
+        EXPECT_EQ(record, before) << id;
+    }
+    ASSERT_TRUE(put(1, "xyz"));
+    ASSERT_EQ(logDB_save(nullptr, store, OM_FALSE), 0u);
+    const std::string header = "PARVEX01" + words({0x01020304, 1, 100});
+    EXPECT_EQ(scratch.read(*files().begin()),
+              header + words({2, 1, 3}) + "xyz" + words({2, 40}) + long1);
+    EXPECT_NE(parvex::logRecord_keep(nullptr, 5, std::string("d")), 0u);
 }
 
 TEST_F(LogStore, ManagerCannotChooseThePath) {

@@ -1,0 +1,89 @@
+#include "platform/xmp/report.h"
+
+#include "platform/ber/reader.h"
+#include "platform/xmp/codec.h"
+#include "xmp_cmis.h"
+
+namespace xmp {
+
+namespace {
+
+constexpr ClassArc kReportClass = XMP_CLASS(MP_C_CMIS_EVENT_REPORT_ARGUMENT);
+constexpr ber::Tag kEventInfoTag = ber::constructed(ber::context(8));
+
+// Class, instance, event time, event type and information.
+constexpr std::size_t kMostValues = 5;
+
+// As ber::onlyElement judges it, with the header that nearly every part has read in line.
+bool isOneElement(Bytes octets) {
+    Bytes rest = octets;
+    if (const auto header = ber::takeShortHeader(rest))
+        return header->length == rest.size() && !header->tag.sameType(ber::universal(0));
+    return ber::onlyElement(octets).has_value();
+}
+
+// An encoding that holds one element.
+bool isElement(const OM_descriptor& value, OM_type type) {
+    return value.type == type && xom::syntaxOf(value) == OM_S_ENCODING_STRING &&
+           (value.value.string.length == 0 || value.value.string.elements) &&
+           isOneElement(xom::view(value.value.string));
+}
+
+// The values of an event report, read in place; nothing for an object of another class, or with
+// more values than a report has fields.
+std::optional<xom::Descriptors> reportValues(const OM_descriptor* argument) {
+    const Layout& report = layoutOf(kReportClass);
+    if (argument && xom::isPrivate(argument)) {
+        const xom::Contents contents = xom::contentsOf(argument);
+        if (contents.objectClass != &report)
+            return {};
+        return contents.values;
+    }
+    // A public one names its class first: compared in place, it needs no lookup.
+    if (!argument || argument->type != OM_CLASS ||
+        xom::syntaxOf(*argument) != OM_S_OBJECT_IDENTIFIER_STRING ||
+        xom::view(argument->value.string) != report.id)
+        return {};
+    const OM_descriptor* const first = argument + 1;
+    const OM_descriptor* end = first;
+    while (end->type != OM_NO_MORE_TYPES) {
+        if (end - first == kMostValues)
+            return {};
+        ++end;
+    }
+    return xom::Descriptors(first, end);
+}
+
+// False, with nothing written, for any report of another form.
+bool writeReport(xom::Descriptors values, ber::Writer& writer) {
+    if (values.size() < 3 || values.size() > 4 || !isElement(values[0], MP_MANAGED_OBJECT_CLASS) ||
+        !isElement(values[1], MP_MANAGED_OBJECT_INSTANCE) || !isElement(values[2], MP_EVENT_TYPE))
+        return false;
+    // Information left blank is left out.
+    const bool informed = values.size() == 4 && values[3].value.string.length != 0;
+    if (values.size() == 4 &&
+        (informed ? !isElement(values[3], MP_EVENT_INFO)
+                  : values[3].type != MP_EVENT_INFO ||
+                        xom::syntaxOf(values[3]) != OM_S_ENCODING_STRING))
+        return false;
+    // The writer puts each part in front of the last.
+    const std::size_t start = writer.size();
+    if (informed)
+        writer.element(kEventInfoTag, xom::view(values[3].value.string));
+    for (std::size_t part = 3; part-- > 0;)
+        writer.raw(xom::view(values[part].value.string));
+    writer.wrap(layoutOf(kReportClass).tag(), start);
+    return true;
+}
+
+} // namespace
+
+bool encodeArgument(ClassArc arc, const OM_descriptor* argument, ber::Writer& writer) {
+    if (arc == kReportClass) {
+        if (const auto values = reportValues(argument); values && writeReport(*values, writer))
+            return true;
+    }
+    return encodeObject(arc, argument, writer);
+}
+
+} // namespace xmp
