@@ -61,10 +61,9 @@ bool writeReport(xom::Descriptors values, ber::Writer& writer) {
         return false;
     // Information left blank is left out.
     const bool informed = values.size() == 4 && values[3].value.string.length != 0;
-    if (values.size() == 4 &&
-        (informed ? !isElement(values[3], MP_EVENT_INFO)
-                  : values[3].type != MP_EVENT_INFO ||
-                        xom::syntaxOf(values[3]) != OM_S_ENCODING_STRING))
+    if (values.size() == 4 && (informed ? !isElement(values[3], MP_EVENT_INFO)
+                                        : values[3].type != MP_EVENT_INFO ||
+                                              xom::syntaxOf(values[3]) != OM_S_ENCODING_STRING))
         return false;
     // The writer puts each part in front of the last.
     const std::size_t start = writer.size();
