@@ -11,46 +11,68 @@ namespace {
 constexpr ClassArc kReportClass = XMP_CLASS(MP_C_CMIS_EVENT_REPORT_ARGUMENT);
 constexpr ber::Tag kEventInfoTag = ber::constructed(ber::context(8));
 
-// The octets of an encoding that holds one element, else nothing.
-std::optional<Bytes> oneElement(const OM_descriptor& value, OM_type type) {
-    if (value.type != type || xom::syntaxOf(value) != OM_S_ENCODING_STRING ||
-        (value.value.string.length != 0 && !value.value.string.elements))
+// Class, instance, event time, event type and information.
+constexpr std::size_t kMostValues = 5;
+
+// As ber::onlyElement judges it, with the header that nearly every part has read in line.
+bool isOneElement(Bytes octets) {
+    Bytes rest = octets;
+    if (const auto header = ber::takeShortHeader(rest))
+        return header->length == rest.size() && !header->tag.sameType(ber::universal(0));
+    return ber::onlyElement(octets).has_value();
+}
+
+// An encoding that holds one element.
+bool isElement(const OM_descriptor& value, OM_type type) {
+    return value.type == type && xom::syntaxOf(value) == OM_S_ENCODING_STRING &&
+           (value.value.string.length == 0 || value.value.string.elements) &&
+           isOneElement(xom::view(value.value.string));
+}
+
+// The values of an event report, read in place; nothing for an object of another class, or with
+// more values than a report has fields.
+std::optional<xom::Descriptors> reportValues(const OM_descriptor* argument) {
+    const Layout& report = layoutOf(kReportClass);
+    if (argument && xom::isPrivate(argument)) {
+        const xom::Contents contents = xom::contentsOf(argument);
+        if (contents.objectClass != &report)
+            return {};
+        return contents.values;
+    }
+    // A public one names its class first: compared in place, it needs no lookup.
+    if (!argument || argument->type != OM_CLASS ||
+        xom::syntaxOf(*argument) != OM_S_OBJECT_IDENTIFIER_STRING ||
+        xom::view(argument->value.string) != report.id)
         return {};
-    const Bytes octets = xom::view(value.value.string);
-    if (!ber::onlyElement(octets))
-        return {};
-    return octets;
+    const OM_descriptor* const first = argument + 1;
+    const OM_descriptor* end = first;
+    while (end->type != OM_NO_MORE_TYPES) {
+        if (end - first == kMostValues)
+            return {};
+        ++end;
+    }
+    return xom::Descriptors(first, end);
 }
 
 // False, with nothing written, for any report of another form.
-bool writeReport(const xom::Contents& contents, ber::Writer& writer) {
-    const xom::Descriptors values = contents.values;
-    if (values.size() < 3 || values.size() > 4)
+bool writeReport(xom::Descriptors values, ber::Writer& writer) {
+    if (values.size() < 3 || values.size() > 4 || !isElement(values[0], MP_MANAGED_OBJECT_CLASS) ||
+        !isElement(values[1], MP_MANAGED_OBJECT_INSTANCE) || !isElement(values[2], MP_EVENT_TYPE))
         return false;
-    const auto moClass = oneElement(values[0], MP_MANAGED_OBJECT_CLASS);
-    const auto instance = oneElement(values[1], MP_MANAGED_OBJECT_INSTANCE);
-    const auto eventType = oneElement(values[2], MP_EVENT_TYPE);
-    if (!moClass || !instance || !eventType)
+    const bool hasInfo = values.size() == 4;
+    if (hasInfo &&
+        (values[3].type != MP_EVENT_INFO || xom::syntaxOf(values[3]) != OM_S_ENCODING_STRING))
         return false;
-    std::optional<Bytes> eventInfo;
-    if (values.size() == 4) {
-        const OM_descriptor& info = values[3];
-        // Information left blank is left out.
-        if (info.type != MP_EVENT_INFO || xom::syntaxOf(info) != OM_S_ENCODING_STRING)
-            return false;
-        if (info.value.string.length != 0) {
-            eventInfo = oneElement(info, MP_EVENT_INFO);
-            if (!eventInfo)
-                return false;
-        }
-    }
+    // Information left blank is left out.
+    const bool informed = hasInfo && values[3].value.string.length != 0;
+    if (informed && !isElement(values[3], MP_EVENT_INFO))
+        return false;
     // The writer puts each part in front of the last.
     const std::size_t start = writer.size();
-    if (eventInfo)
-        writer.element(kEventInfoTag, *eventInfo);
-    writer.raw(*eventType);
-    writer.raw(*instance);
-    writer.raw(*moClass);
+    if (informed)
+        writer.element(kEventInfoTag, xom::view(values[3].value.string));
+    for (std::size_t part = 3; part-- > 0;)
+        writer.raw(xom::view(values[part].value.string));
     writer.wrap(layoutOf(kReportClass).tag(), start);
     return true;
 }
@@ -58,11 +80,11 @@ bool writeReport(const xom::Contents& contents, ber::Writer& writer) {
 } // namespace
 
 bool encodeArgument(ClassArc arc, const OM_descriptor* argument, ber::Writer& writer) {
-    const xom::Contents contents = xom::contentsOf(argument);
-    if (arc == kReportClass && contents.objectClass == &layoutOf(kReportClass) &&
-        writeReport(contents, writer))
-        return true;
-    return encodeObject(arc, contents, writer);
+    if (arc == kReportClass) {
+        if (const auto values = reportValues(argument); values && writeReport(*values, writer))
+            return true;
+    }
+    return encodeObject(arc, argument, writer);
 }
 
 } // namespace xmp

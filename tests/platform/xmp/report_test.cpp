@@ -71,6 +71,8 @@ TEST_F(Report, ArgumentsOfEveryFormAreWrittenAsTheSchemaWritesThem) {
         {encoding(MP_MANAGED_OBJECT_CLASS, ""), kInstance, kGlobal},
         {kClass, kInstance},
         {kClass, kInstance, kGlobal, encoding(MP_EVENT_INFO, info), encoding(MP_EVENT_INFO, info)},
+        {kClass, kInstance, kGlobal, encoding(MP_EVENT_INFO, std::string(2, '\0'))},
+        {kClass, kInstance, time, kGlobal, encoding(MP_EVENT_INFO, info), kGlobal},
         // Other forms, which the schema's encoder takes.
         {kInstance, kClass, kGlobal, encoding(MP_EVENT_INFO, info)},
         {kClass, kInstance, time, kGlobal},
@@ -91,7 +93,7 @@ TEST_F(Report, ArgumentsOfEveryFormAreWrittenAsTheSchemaWritesThem) {
         EXPECT_EQ(keptFast, keptSchema) << "case " << index;
         ++index;
     }
-    EXPECT_EQ(refused, 5U);
+    EXPECT_EQ(refused, 7U);
 
     const OM_descriptor agents[] = {xom::ofClass(XOM_ID(MP_C_CMIS_EVENT_REPORT_ARGUMENT)),
                                     kClass,
