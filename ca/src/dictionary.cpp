@@ -83,8 +83,17 @@ OM_return_code Dictionary::enter(ca_context_t* context, ca_class_t& moClass) {
 }
 
 ca_class_t* Dictionary::find(const OM_descriptor& classId) const {
-    if (classId.type == MP_GLOBAL_FORM && xom::isString(xom::syntaxOf(classId)))
-        return lookUp(byGlobalForm_, xom::view(classId.value.string));
+    if (classId.type == MP_GLOBAL_FORM && xom::isString(xom::syntaxOf(classId))) {
+        // Requests mostly name the class of the one before.
+        const std::string_view id = xom::view(classId.value.string);
+        if (lastFound_ && id == lastId_)
+            return lastFound_;
+        const auto found = byGlobalForm_.find(id);
+        if (found == byGlobalForm_.end())
+            return nullptr;
+        lastId_ = found->first;
+        return lastFound_ = found->second;
+    }
     if (classId.type == MP_LOCAL_FORM && xom::isWord(xom::syntaxOf(classId)))
         return lookUp(byLocalForm_, classId.value.integer);
     return nullptr;

@@ -33,6 +33,9 @@ private:
     std::vector<ca_class_t*> efdLogClasses_{nullptr};
     std::deque<OM_private_object> classObjects_; // The cells that the classes point to.
     std::unordered_map<std::string_view, ca_class_t*> byGlobalForm_;
+    // The last class found by its global form. Entries are never changed once made.
+    mutable std::string_view lastId_;
+    mutable ca_class_t* lastFound_ = nullptr;
     std::unordered_map<OM_integer, ca_class_t*> byLocalForm_;
     bool initialised_ = false;
 };

@@ -26,7 +26,7 @@ std::shared_ptr<Atom> Operations::ca_createAtomCtx(const std::shared_ptr<Operati
     if (2 * (atomsLive_ + 1) > atoms_.size())
         growAtoms();
     do {
-        lastHandle_ = lastHandle_ % INT32_MAX + 1;
+        lastHandle_ = lastHandle_ == INT32_MAX ? 1 : lastHandle_ + 1;
     } while (atoms_[slotOf(lastHandle_)]);
     atoms_[slotOf(lastHandle_)] = atom;
     ++atomsLive_;
@@ -118,9 +118,9 @@ std::shared_ptr<Operation> Operations::takeWalk(Readiness ready) {
     return operation;
 }
 
-void Operations::stopWalk(Operation& operation) {
-    if (std::exchange(operation.walk, nullptr))
-        std::erase_if(walking_, [&](const auto& other) { return other.get() == &operation; });
+void Operations::endWalk(Operation& operation) {
+    operation.walk.reset();
+    std::erase_if(walking_, [&](const auto& other) { return other.get() == &operation; });
 }
 
 void Operations::unlist(Operation& operation) {

@@ -143,9 +143,14 @@ public:
     std::shared_ptr<Operation> takeWalk(Readiness ready);
 
     // Ends the walk, if there is one: no further objects are handed to their methods.
-    void stopWalk(Operation& operation);
+    void stopWalk(Operation& operation) {
+        if (operation.walk)
+            endWalk(operation);
+    }
 
 private:
+    void endWalk(Operation& operation);
+
     // Ends the atoms that are still attached, and says so.
     void ca_freeAtomChain(Operation& operation);
     void closeIfComplete(Operation& operation);

@@ -316,12 +316,8 @@ OM_return_code respondBy(Atom& atom, Send send) {
 OM_return_code respondEncoded(Atom& atom, ber::Writer& encoded, Reply reply) {
     return respondBy(atom, [&] {
         if (reply == Reply::Only)
-            atom.operation->answered = true;
-        if (sendEncoded(atom, encoded, reply) != MP_E_BAD_RESPONSE)
-            return;
-        if (reply == Reply::Only)
-            atom.operation->internalError = true;
-        else
+            sendClosingEncoded(atom, encoded);
+        else if (sendEncoded(atom, encoded, reply) == MP_E_BAD_RESPONSE)
             sendFailure(atom);
     });
 }

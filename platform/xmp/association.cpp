@@ -27,10 +27,6 @@ Association::Association(Selectors own, Selectors called)
     output_.append(transport::connectRequest(own_.transport, called_.transport));
 }
 
-bool Association::hasInput() const {
-    return !isClosed() && (!values_.empty() || transport::hasPacket(input_.bytes()));
-}
-
 std::optional<Bytes> Association::nextApdu() {
     if (const auto apdu = usualApdu())
         return apdu;

@@ -28,7 +28,10 @@ public:
     Queue& output() { return output_; }
 
     // Whether nextApdu has anything to work on.
-    bool hasInput() const;
+    bool hasInput() const {
+        return !isClosed() &&
+               (!values_.empty() || (!input_.empty() && transport::hasPacket(input_.bytes())));
+    }
 
     // What is to go out, including APDUs that wait for the association to open.
     std::size_t backlog() const { return output_.size() + waitingSize_; }

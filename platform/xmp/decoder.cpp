@@ -95,7 +95,7 @@ bool matchesUntagged(const Field& field, ber::Tag tag);
     return tag == ber::Tag{ber::TagClass::Context, constructed, field.tagNumber};
 }
 
-bool matches(const Field& field, ber::Tag tag) {
+[[gnu::always_inline]] inline bool matches(const Field& field, ber::Tag tag) {
     return field.tagging == Tagging::None ? matchesUntagged(field, tag) : matchesTagged(field, tag);
 }
 
@@ -155,6 +155,7 @@ const Layout& kModification = layoutOf(XMP_CLASS(MP_C_MODIFICATION));
 const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
 // And what a create carries.
 const Layout& kAttributes = layoutOf(XMP_CLASS(MP_C_SETOF_ATTRIBUTE));
+const Layout& kAttribute = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE));
 
 // Decodes into an owner, or only checks where the owner is null.
 class Decoder {
@@ -187,6 +188,8 @@ public:
                         : name<false>(element.contents, nullptr, depth);
         if (&layout == &kModifications && !made)
             return modifications(element.contents, depth);
+        if (&layout == &kAttributes && !made)
+            return attributes(element.contents, depth);
         const Frame frame(frames_);
         if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
             return false;
@@ -289,7 +292,6 @@ private:
             return false;
         const Field& modification = *kModifications.fields.begin();
         const Field& modifyOperator = *kModification.fields.begin();
-        const Field& attributeId = *(kModification.fields.begin() + 1);
         while (!list.empty()) {
             const auto element = takeDefinite(list);
             if (!element || !matches(modification, element->tag) || !fits(depth + 1, frames_ + 2))
@@ -301,13 +303,35 @@ private:
                     return false;
                 next = fields.empty() ? std::nullopt : takeDefinite(fields);
             }
-            const Field* form = next && matches(attributeId, next->tag)
-                                    ? findField(kIdentifier, next->tag)
-                                    : nullptr;
+            // The identifier is a choice without a tag of its own.
+            const Field* form = next ? findField(kIdentifier, next->tag) : nullptr;
             if (!form || !fits(depth + 2, frames_ + 3) ||
                 !primitive(form->type, form->syntax, next->contents))
                 return false;
             if (!fields.empty() && (!takeDefinite(fields) || !fields.empty()))
+                return false;
+        }
+        return true;
+    }
+
+    // An MP_C_SETOF_ATTRIBUTE, checked as `object` would check it, without its walk through the
+    // schema: every create carries one. Each attribute is a sequence of an identifier of either
+    // form and a value.
+    bool attributes(Bytes list, int depth) {
+        if (!fits(depth, frames_ + 1))
+            return false;
+        while (!list.empty()) {
+            const auto element = takeDefinite(list);
+            if (!element || element->tag != kAttribute.tag() || !fits(depth + 1, frames_ + 2))
+                return false;
+            Bytes fields = element->contents;
+            const auto id = fields.empty() ? std::nullopt : takeDefinite(fields);
+            // The identifier is a choice without a tag of its own.
+            const Field* form = id ? findField(kIdentifier, id->tag) : nullptr;
+            if (!form || !fits(depth + 2, frames_ + 3) ||
+                !primitive(form->type, form->syntax, id->contents))
+                return false;
+            if (fields.empty() || !takeDefinite(fields) || !fields.empty())
                 return false;
         }
         return true;
@@ -523,6 +547,36 @@ xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
     return element ? Decoder().deferringParts(layoutOf(arc), *element) : nullptr;
 }
 
+// Reading octets that were checked when they came: every element is whole, and most have short
+// headers, which are read inline.
+[[gnu::noinline]] Element takeChecked(Bytes& input) {
+    return *takeDefinite(input);
+}
+
+[[gnu::always_inline]] inline Bytes takeCheckedContents(Bytes& input) {
+    const std::uint8_t first = ber::octetAt(input, 0);
+    const std::uint8_t length = ber::octetAt(input, 1);
+    if ((first & ber::kLongTagNumber) == ber::kLongTagNumber || length >= ber::kMoreBit)
+        return takeChecked(input).contents;
+    const Bytes contents(input.data() + 2, length);
+    input = Bytes(input.data() + 2 + length, input.size() - 2 - length);
+    return contents;
+}
+
+// The last element, a value of any type, as anyValue gives it.
+[[gnu::always_inline]] inline OM_descriptor valueOf(OM_type type, Bytes last) {
+    const std::uint8_t first = ber::octetAt(last, 0);
+    const std::uint8_t length = ber::octetAt(last, 1);
+    if ((first & ber::kLongTagNumber) == ber::kLongTagNumber || length >= ber::kMoreBit)
+        return anyValue(type, takeChecked(last));
+    // A primitive value of a universal type may arrive in its own syntax.
+    if ((first & (ber::kClassBits | ber::kConstructedBit)) == 0) {
+        if (const auto native = primitive(type, first, last.substr(2)))
+            return *native;
+    }
+    return xom::string(type, OM_S_ENCODING_STRING, last);
+}
+
 std::optional<OM_descriptor> readChoice(OM_private_object choice) {
     const Part* part = partOf(choice);
     const Field* field = part ? part->alternative() : nullptr;
@@ -540,7 +594,7 @@ bool readModifications(OM_private_object list, OMP_modification_reader each, voi
     // The octets were checked when they came: each modification is a sequence of an optional
     // operator, an identifier of one of its forms, and an optional value.
     for (Bytes rest = part->contents(); !rest.empty();) {
-        Bytes fields = takeDefinite(rest)->contents;
+        Bytes fields = takeCheckedContents(rest);
         auto next = takeDefinite(fields);
         std::optional<OM_descriptor> given;
         if (matches(modifyOperator, next->tag)) {
@@ -551,7 +605,7 @@ bool readModifications(OM_private_object list, OMP_modification_reader each, voi
         const auto identifier = primitive(form->type, form->syntax, next->contents);
         std::optional<OM_descriptor> value;
         if (!fields.empty())
-            value = anyValue(MP_ATTRIBUTE_VALUE, *takeDefinite(fields));
+            value = valueOf(MP_ATTRIBUTE_VALUE, fields);
         if (!each(reader, given ? &*given : nullptr, &*identifier, value ? &*value : nullptr))
             break;
     }
@@ -565,11 +619,11 @@ bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* rea
     // The octets were checked when they came: each attribute is a sequence of an identifier of
     // one of its forms and a value.
     for (Bytes rest = part->contents(); !rest.empty();) {
-        Bytes fields = takeDefinite(rest)->contents;
+        Bytes fields = takeCheckedContents(rest);
         const auto id = takeDefinite(fields);
         const Field* form = findField(kIdentifier, id->tag);
         const auto identifier = primitive(form->type, form->syntax, id->contents);
-        const OM_descriptor value = anyValue(MP_ATTRIBUTE_VALUE, *takeDefinite(fields));
+        const OM_descriptor value = valueOf(MP_ATTRIBUTE_VALUE, fields);
         if (!each(reader, &*identifier, &value))
             break;
     }
@@ -586,15 +640,13 @@ bool readName(OM_private_object instance, OMP_rdn_reader each, void* reader) {
     // The octets were checked when they came: each RDN is a set of sequences of an identifier
     // and a value. One without any is left to the objects, which say what it lacks.
     for (Bytes rdns = part->contents(); !rdns.empty();) {
-        Bytes avas = takeDefinite(rdns)->contents;
+        Bytes avas = takeCheckedContents(rdns);
         if (avas.empty())
             return false;
-        Bytes parts = takeDefinite(avas)->contents;
-        const auto type = takeDefinite(parts);
-        const auto value = takeDefinite(parts);
-        const OM_descriptor identifier =
-            xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING, type->contents);
-        const OM_descriptor given = anyValue(MP_NAMING_ATTRIBUTE_VALUE, *value);
+        Bytes parts = takeCheckedContents(avas);
+        const OM_descriptor identifier = xom::string(
+            MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING, takeCheckedContents(parts));
+        const OM_descriptor given = valueOf(MP_NAMING_ATTRIBUTE_VALUE, parts);
         if (!each(reader, &identifier, &given, avas.empty() ? OM_FALSE : OM_TRUE))
             break;
     }

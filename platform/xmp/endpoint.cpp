@@ -102,9 +102,11 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
     return status;
 }
 
-// `respond()` gives the exchange the response.
-template <class Respond>
-MP_status Endpoint::respondBy(OM_sint indication, OM_sint32 invokeId, Respond respond) {
+// `respond()` gives the exchange the response; `staysOpen(status)` says whether that was a linked
+// reply, after which the invocation stays open.
+template <class Respond, class StaysOpen>
+MP_status Endpoint::respondBy(OM_sint indication, OM_sint32 invokeId, Respond respond,
+                              StaysOpen staysOpen) {
     auto* const link = static_cast<Link*>(exchange_.callerOf(invokeId, indication));
     if (!link)
         return MP_E_NO_SUCH_OPERATION;
@@ -112,7 +114,7 @@ MP_status Endpoint::respondBy(OM_sint indication, OM_sint32 invokeId, Respond re
         flushDeferred();
     deferred_ = nullptr;
     MP_status status = respond();
-    const bool wasLinkedReply = exchange_.isOpen(invokeId);
+    const bool wasLinkedReply = staysOpen(status);
     if (wasLinkedReply && ++burst_ > kPromptReplies && link->unflushed() < kBatchSize) {
         deferred_ = link;
     } else {
@@ -126,13 +128,19 @@ MP_status Endpoint::respondBy(OM_sint indication, OM_sint32 invokeId, Respond re
 }
 
 MP_status Endpoint::respond(OM_sint indication, const OM_descriptor* response, OM_sint32 invokeId) {
-    return respondBy(indication, invokeId, [&] { return exchange_.respond(invokeId, response); });
+    return respondBy(
+        indication, invokeId, [&] { return exchange_.respond(invokeId, response); },
+        [&](MP_status) { return exchange_.isOpen(invokeId); });
 }
 
 MP_status Endpoint::respondEncoded(OM_sint indication, OM_sint32 invokeId, ber::Writer& encoded,
                                    bool linked) {
-    return respondBy(indication, invokeId,
-                     [&] { return exchange_.respondEncoded(invokeId, encoded, linked); });
+    // A linked reply that was sent leaves its invocation open, and only such a one does.
+    return respondBy(
+        indication, invokeId, [&] { return exchange_.respondEncoded(invokeId, encoded, linked); },
+        [&](MP_status status) {
+            return linked && (status == MP_SUCCESS || exchange_.isOpen(invokeId));
+        });
 }
 
 void Endpoint::setWorkLeft(bool left) {

@@ -57,8 +57,9 @@ private:
     };
 
     bool poll(int milliseconds);
-    template <class Respond>
-    MP_status respondBy(OM_sint indication, OM_sint32 invokeId, Respond respond);
+    template <class Respond, class StaysOpen>
+    MP_status respondBy(OM_sint indication, OM_sint32 invokeId, Respond respond,
+                        StaysOpen staysOpen);
     void acceptCallers();
     enum class Refusal { Made, Nobody, Impossible };
 

@@ -37,7 +37,10 @@ public:
 
     // Drops what was consumed, and gives back the memory that a burst took.
     void trim() {
-        octets_.erase(0, head_);
+        if (head_ >= octets_.size())
+            octets_.clear();
+        else
+            octets_.erase(0, head_);
         head_ = 0;
         if (octets_.capacity() > kIdleCapacity && octets_.size() < octets_.capacity() / 8)
             octets_.shrink_to_fit();

@@ -162,6 +162,27 @@ TEST_F(Attributes, ValuesOfEverySyntaxAnswerAlikeWhetherATracePrintsThemOrNot) {
         EXPECT_EQ(traced[i], untraced[i]) << values[i / 3];
 }
 
+std::vector<Value> freedValues;
+
+OM_return_code freeNoting(OM_descriptor* value) {
+    freedValues.push_back(valueOf(*value));
+    return ca_free_copied_xom_value(value);
+}
+
+// The runtime skips the generated free method where it would do nothing, never one of the
+// application's own.
+TEST_F(Attributes, OwnFreeMethodIsGivenEveryValueRead) {
+    for (ca_attribute_t* attribute : {&id, &label, &count})
+        attribute->freeEncoding = freeNoting;
+    freedValues.clear();
+    for (const Selection& selection : {b, Selection{kBox, path("b"), wholeSubtree()}})
+        EXPECT_TRUE(manager.get(selection).complete);
+    const std::vector<Value> once{graphic("b"), graphic("aaa"), enumerated(1)};
+    std::vector<Value> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(freedValues, twice);
+}
+
 TEST_F(Attributes, AreInheritedEvenWithoutATableOfOnesOwn) {
     add("s", "b", &slow);
     slowTables.superclass = &box;

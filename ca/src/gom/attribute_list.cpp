@@ -42,10 +42,11 @@ constexpr std::size_t lengthSize(std::size_t length) {
     } else if (count >= 4 && count < 8) {
         std::memcpy(to, from, 4);
         std::memcpy(to + count - 4, from + count - 4, 4);
-    } else if (count < 4) {
-        for (std::size_t i = 0; i < count; ++i)
-            to[i] = from[i];
-    } else {
+    } else if (count != 0 && count < 4) {
+        to[0] = from[0];
+        to[count / 2] = from[count / 2];
+        to[count - 1] = from[count - 1];
+    } else if (count != 0) {
         std::memcpy(to, from, count);
     }
 }

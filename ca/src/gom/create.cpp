@@ -178,7 +178,7 @@ Verdict ca_gomCreSetAttribute(const Subject& subject, const ca_binding_t& bindin
 }
 
 Verdict ca_gomCreSetAttrWithGetRes(const Subject& subject, const ca_binding_t& binding,
-                                   const std::vector<GivenAttribute>& attributes) {
+                                   const GivenAttributes& attributes) {
     for (const GivenAttribute& given : attributes)
         if (Verdict verdict = ca_gomCreSetAttribute(subject, binding, given))
             return verdict;

@@ -38,12 +38,12 @@ OM_private_object GivenAttribute::object() const {
     return position_ < listed.size() ? listed[position_].value.object : nullptr;
 }
 
-std::vector<GivenAttribute> attributesIn(OM_private_object holder) {
-    std::vector<GivenAttribute> attributes;
+GivenAttributes attributesIn(OM_private_object holder) {
+    GivenAttributes attributes;
     OM_private_object list = xom::subobject(holder, MP_ATTRIBUTE_LIST);
     struct Reading {
         OM_private_object list;
-        std::vector<GivenAttribute>& into;
+        GivenAttributes& into;
     } reading{list, attributes};
     const OMP_attribute_reader read = [](void* reader, const OM_descriptor* identifier,
                                          const OM_descriptor* value) -> OM_boolean {
@@ -64,9 +64,8 @@ std::vector<GivenAttribute> attributesIn(OM_private_object holder) {
     return attributes;
 }
 
-std::vector<const GivenAttribute*>
-CreateRequest::entriesFor(const OM_descriptor& identifier) const {
-    std::vector<const GivenAttribute*> entries;
+Entries CreateRequest::entriesFor(const OM_descriptor& identifier) const {
+    Entries entries;
     for (const GivenAttribute& attribute : attributes)
         if (attribute.hasIdentifier() && equalValues(attribute.identifier, identifier))
             entries.push_back(&attribute);
@@ -88,17 +87,16 @@ Verdict CreateRequest::ca_gomSelectUniqueAtt(const OM_descriptor& identifier,
     return entry ? ca_gomCreValidAva(identifier, entries.front()->valueOrNone()) : Verdict();
 }
 
-std::vector<ca_binding_t*> bindingsUnder(const ca_class_t& moClass, const ca_class_t* superior,
-                                         const ca_attribute_t* namedBy) {
-    std::vector<ca_binding_t*> bindings;
+Bindings bindingsUnder(const ca_class_t& moClass, const ca_class_t* superior,
+                       const ca_attribute_t* namedBy) {
+    Bindings bindings;
     for (ca_binding_t* binding = moClass.gdmo->bindings; binding->id; ++binding)
         if (binding->superior == superior && (!namedBy || binding->namedBy == namedBy))
             bindings.push_back(binding);
     return bindings;
 }
 
-Verdict ca_gomSelectNbWithNbAtt(const CreateRequest& request,
-                                const std::vector<ca_binding_t*>& candidates,
+Verdict ca_gomSelectNbWithNbAtt(const CreateRequest& request, const Bindings& candidates,
                                 ca_binding_t*& binding) {
     binding = nullptr;
     const GivenAttribute* entry = nullptr;
@@ -112,9 +110,8 @@ Verdict ca_gomSelectNbWithNbAtt(const CreateRequest& request,
     return refuse(request.context, MP_E_INVALID_ATTRIBUTE_VALUE, entry->object());
 }
 
-Verdict ca_gomSelectNameBinding(const CreateRequest& request,
-                                const std::vector<ca_binding_t*>& candidates, bool nameIsKnown,
-                                ca_binding_t*& binding) {
+Verdict ca_gomSelectNameBinding(const CreateRequest& request, const Bindings& candidates,
+                                bool nameIsKnown, ca_binding_t*& binding) {
     if (candidates.size() == 1) {
         binding = candidates.front();
         return {};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ca/src/refusal.h"
+#include "platform/xom/recycling.h"
 
 #include <vector>
 
@@ -34,17 +35,23 @@ private:
     xom::Values values_;
 };
 
+// Most creates give one attribute or none, and have one binding to choose: those records are
+// recycled.
+using GivenAttributes = std::vector<GivenAttribute, xom::Recycling<GivenAttribute>>;
+using Entries = std::vector<const GivenAttribute*, xom::Recycling<const GivenAttribute*>>;
+using Bindings = std::vector<ca_binding_t*, xom::Recycling<ca_binding_t*>>;
+
 // The attributes in a create's argument or a get result, or those of a get list error's entries.
-std::vector<GivenAttribute> attributesIn(OM_private_object holder);
+GivenAttributes attributesIn(OM_private_object holder);
 
 struct CreateRequest {
     ca_context_t* context;
     ca_class_t& moClass;
     OM_private_object argument;
-    std::vector<GivenAttribute> attributes;
+    GivenAttributes attributes;
 
     // The entries of the attribute list that have the identifier, in order.
-    std::vector<const GivenAttribute*> entriesFor(const OM_descriptor& identifier) const;
+    Entries entriesFor(const OM_descriptor& identifier) const;
 
     // Refuses the first entry for the identifier whose value differs from the expected one.
     Verdict ca_gomCreValidAva(const OM_descriptor& identifier, const OM_descriptor& expected) const;
@@ -55,18 +62,16 @@ struct CreateRequest {
 };
 
 // The class's bindings below a class (null: the root), with that naming attribute if one is given.
-std::vector<ca_binding_t*> bindingsUnder(const ca_class_t& moClass, const ca_class_t* superior,
-                                         const ca_attribute_t* namedBy);
+Bindings bindingsUnder(const ca_class_t& moClass, const ca_class_t* superior,
+                       const ca_attribute_t* namedBy);
 
 // The candidate that the request's nameBinding attribute names; null if it has no such attribute.
-Verdict ca_gomSelectNbWithNbAtt(const CreateRequest& request,
-                                const std::vector<ca_binding_t*>& candidates,
+Verdict ca_gomSelectNbWithNbAtt(const CreateRequest& request, const Bindings& candidates,
                                 ca_binding_t*& binding);
 
 // The only candidate, or the one that the request names, or else the one that allows most.
-Verdict ca_gomSelectNameBinding(const CreateRequest& request,
-                                const std::vector<ca_binding_t*>& candidates, bool nameIsKnown,
-                                ca_binding_t*& binding);
+Verdict ca_gomSelectNameBinding(const CreateRequest& request, const Bindings& candidates,
+                                bool nameIsKnown, ca_binding_t*& binding);
 
 // The one that allows more; either may be null.
 ca_binding_t* ca_gomGetBetterNameB(ca_binding_t* a, ca_binding_t* b);

@@ -102,8 +102,9 @@ void readAll(const Subject& subject, AttributeList& list, AttributeList::Reader 
     });
 }
 
-const char* const kNoSomeList = "GOM GET: Failed add MP_ATTRIBUTE_LIST";
-const char* const kNoList = "GOM GET: Failed to add MP_ATTRIBUTE_LIST";
+// Of a get of all attributes, and of some.
+const AttributeList::Form kAllForm = getForm("GOM GET: Failed to add MP_ATTRIBUTE_LIST");
+const AttributeList::Form kSomeForm = getForm("GOM GET: Failed add MP_ATTRIBUTE_LIST");
 
 // The tags of a get result and of its list (resultTags), and of a linked reply that carries the
 // result given as its encoding, learnt once from the stack. Empty unless it writes that reply as
@@ -165,8 +166,7 @@ OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer,
                                AttributeList::Reader reader) {
     if (!subject.moClass().gdmo)
         return OM_SUCCESS;
-    const auto form = getForm(kNoList);
-    AttributeList list(subject.context, form, reader);
+    AttributeList list(subject.context, kAllForm, reader);
     readAll(subject, list, reader);
     return list.finish(answer);
 }
@@ -183,8 +183,7 @@ OM_return_code ca_gomGetMethodRsp(Atom& atom, const Subject& subject) {
     const auto reader = printsReplies(atom.context(), MP_GET_IND)
                             ? AttributeList::Reader::Anyone
                             : AttributeList::Reader::StackOnly;
-    const auto form = getForm(idList ? kNoSomeList : kNoList);
-    AttributeList list(subject.context, form, reader);
+    AttributeList list(subject.context, idList ? kSomeForm : kAllForm, reader);
     if (idList)
         readSome(subject, idList, list);
     else

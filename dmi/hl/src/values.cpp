@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 using namespace semtra;
 
@@ -61,26 +62,30 @@ Buffer element(uint8_t identifier, Octets lead, std::string_view rest) {
     const std::size_t length = lead.size() + rest.size();
     if (rest.size() > INT32_MAX)
         return {};
-    OctetGroup header;
-    if (length < kLongLength) {
-        header.prepend(length);
-    } else {
-        for (std::size_t count = length; count != 0; count >>= 8)
-            header.prepend(count);
-        header.prepend(kLongLength | header.size());
-    }
-    header.prepend(identifier);
-
     std::array<char, kOnePiece> front;
-    char* end = std::copy(header.octets().begin(), header.octets().end(), front.begin());
-    end = std::copy(lead.begin(), lead.end(), end);
-    Buffer out;
-    if (static_cast<std::size_t>(end - front.data()) + rest.size() <= front.size()) {
-        end = std::copy(rest.begin(), rest.end(), end);
-        return out.assign({front.data(), end}) ? std::move(out) : Buffer();
+    std::size_t used = 0;
+    front[used++] = static_cast<char>(identifier);
+    if (length < kLongLength) {
+        front[used++] = static_cast<char>(length);
+    } else {
+        int octets = 0;
+        for (std::size_t count = length; count != 0; count >>= 8)
+            ++octets;
+        front[used++] = static_cast<char>(kLongLength | octets);
+        for (int shift = 8 * (octets - 1); shift >= 0; shift -= 8)
+            front[used++] = static_cast<char>(length >> shift);
     }
-    if (!out.assign(rest) ||
-        asn_vbm_spw(out.address(), front.data(), static_cast<int32_t>(end - front.data())) != 0 ||
+    std::copy(lead.begin(), lead.end(), front.data() + used);
+    used += lead.size();
+
+    Asn_buf_cb* made = nullptr;
+    if (used + rest.size() <= front.size()) {
+        if (!rest.empty())
+            std::memcpy(front.data() + used, rest.data(), rest.size());
+        return makeBuffer(made, {front.data(), used + rest.size()}) ? Buffer(made) : Buffer();
+    }
+    Buffer out(makeBuffer(made, rest) ? made : nullptr);
+    if (!out.get() || asn_vbm_spw(out.address(), front.data(), static_cast<int32_t>(used)) != 0 ||
         asn_vbm_srd(out.get(), nullptr, 0) != 0)
         return {};
     return out;

@@ -257,10 +257,35 @@ TEST_F(Codec, NamesAreCheckedAsTheyAreDecoded) {
         if (sound) {
             EXPECT_EQ(encode(decoded), toHex(fromHex(hex)));
         }
-        EXPECT_EQ(xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT), fromHex(hex)) !=
-                      nullptr,
-                  sound)
-            << hex;
+        const auto argument =
+            xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT), fromHex(hex));
+        ASSERT_EQ(argument != nullptr, sound) << hex;
+        if (!sound)
+            continue;
+        // What is read from the octets is each RDN's first AVA, as the objects hold it.
+        OM_private_object instance =
+            xom::subobject(argument.get(), MP_BASE_MANAGED_OBJECT_INSTANCE);
+        std::vector<std::tuple<Value, Value, bool>> read, held;
+        const auto reader = [](void* into, const OM_descriptor* type, const OM_descriptor* value,
+                               OM_boolean further) -> OM_boolean {
+            static_cast<decltype(read)*>(into)->emplace_back(valueOf(*type), valueOf(*value),
+                                                             further != OM_FALSE);
+            return OM_TRUE;
+        };
+        const auto status = OMPreadName(instance, reader, &read);
+        const std::vector<Value> rdns = valueOf(instance)[MP_DISTINGUISHED_NAME].all(MP_RDNS);
+        bool eachHasAva = true;
+        for (const Value& rdn : rdns) {
+            const std::vector<Value> avas = rdn.all(MP_AVAS);
+            eachHasAva = eachHasAva && !avas.empty();
+            if (!avas.empty())
+                held.emplace_back(avas[0][MP_NAMING_ATTRIBUTE_ID],
+                                  avas[0][MP_NAMING_ATTRIBUTE_VALUE], avas.size() > 1);
+        }
+        EXPECT_EQ(status, eachHasAva ? MP_SUCCESS : MP_E_BAD_ARGUMENT) << hex;
+        if (eachHasAva) {
+            EXPECT_EQ(read, held) << hex;
+        }
     }
 }
 
@@ -328,10 +353,13 @@ TEST_F(Codec, AttributesOfACreateAreCheckedAndReadFromTheirOctets) {
         {"30 06 80 01 2A 02 01 05", true},                      // a global form
         {"30 07 81 01 05 30 02 05 00", true},                   // a local form, a sequence
         {"30 06 80 01 2A 02 01 05 30 05 81 01 06 05 00", true}, // two
+        {"30 00", false},                                       // empty
         {"30 03 80 01 2A", false},                              // no value
         {"30 06 02 01 05 80 01 2A", false},                     // the value first
         {"30 08 80 01 2A 02 01 05 05 00", false},               // two values
         {"30 06 A0 01 2A 02 01 05", false},                     // a constructed identifier
+        {"30 06 82 01 2A 02 01 05", false},                     // another tag
+        {"30 06 80 01 AA 02 01 05", false},                     // an unfinished identifier
         {"31 06 80 01 2A 02 01 05", false},                     // a set for a sequence
         {"30 05 80 01 2A 02 01", false},                        // cut short
     };
@@ -370,6 +398,33 @@ TEST_F(Codec, AttributesOfACreateAreCheckedAndReadFromTheirOctets) {
         OM_descriptor none[] = {xom::kEnd};
         ASSERT_EQ(om_put(attributes, OM_REPLACE_ALL, none, nullptr, 0, 0), OM_SUCCESS);
         EXPECT_EQ(OMPreadAttributes(attributes, reader, &read), MP_E_BAD_ARGUMENT) << hex;
+    }
+}
+
+// Both decoders count an attribute list's objects alike.
+TEST_F(Codec, AttributesOfACreateMeetTheLimitOfObjectsAsTheObjectsWould) {
+    const auto element = [](char tag, const std::string& contents) {
+        std::string length;
+        for (std::size_t size = contents.size(); size > 0; size >>= 8)
+            length.insert(length.begin(), static_cast<char>(size & 0xFF));
+        if (contents.size() >= 128)
+            length.insert(length.begin(), static_cast<char>(0x80 | length.size()));
+        return tag +
+               (contents.size() < 128 ? std::string(1, static_cast<char>(contents.size()))
+                                      : length) +
+               contents;
+    };
+    for (const std::size_t count : {xmp::kMaxObjects / 2 - 2, xmp::kMaxObjects / 2}) {
+        std::string list;
+        for (std::size_t i = 0; i < count; ++i)
+            list += fromHex("30 06 81 01 05 02 01 07");
+        const std::string octets = element('\x30', fromHex("81 01 07") + element('\xA7', list));
+        const bool general =
+            xmp::decodeObject(XMP_CLASS(MP_C_CMIS_CREATE_ARGUMENT), octets) != nullptr;
+        EXPECT_EQ(xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_CREATE_ARGUMENT), octets) != nullptr,
+                  general)
+            << count;
+        EXPECT_EQ(general, count < xmp::kMaxObjects / 2) << count;
     }
 }
 
