@@ -3,6 +3,7 @@
 #include "platform/xmp/contents.h"
 #include "xmp.h"
 
+#include <atomic>
 #include <charconv>
 
 namespace xmp {
@@ -94,6 +95,9 @@ const Address* AddressReader::read(const OM_descriptor* object) {
             transport && *transport == selectors_.transport)
             return &*last_;
     }
+    // Shared by the readers of all threads.
+    static std::atomic<std::uint64_t> readings{0};
+    serial_ = ++readings;
     last_ = readAddress(object);
     if (!last_)
         return nullptr;

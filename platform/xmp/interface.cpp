@@ -140,8 +140,8 @@ MP_status request(OM_sint indication, OM_private_object session, OM_private_obje
         if (!destination)
             return MP_E_BAD_ADDRESS;
         OM_sint32 made = 0;
-        const MP_status status =
-            endpoint.request(*destination, cmip::operationFor(indication, mode), argument, made);
+        const MP_status status = endpoint.request(
+            *destination, cmip::operationFor(indication, mode), argument, made, reader.serial());
         store(invokeId, made);
         return status;
     });
