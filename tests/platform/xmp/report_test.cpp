@@ -23,9 +23,11 @@ protected:
     OM_workspace workspace = mp_initialize();
 };
 
+// The descriptor points into the octets, which must outlive it.
 OM_descriptor encoding(OM_type type, const std::string& octets) {
     return xom::string(type, OM_S_ENCODING_STRING, octets);
 }
+OM_descriptor encoding(OM_type type, std::string&& octets) = delete;
 
 std::string written(bool sound, const ber::Writer& writer) {
     return sound ? toHex(writer.bytes()) : "refused";
@@ -52,6 +54,8 @@ TEST_F(Report, ArgumentsOfEveryFormAreWrittenAsTheSchemaWritesThem) {
     const std::string longInfo = "\x04\x82\x07\xd0" + std::string(2000, 'x'); // Grows the writer.
     const std::string twoElements = info + info;
     const std::string trailing = instance + std::string(1, '\0');
+    const std::string empty;
+    const std::string zeros(2, '\0');
     const OM_descriptor time =
         xom::string(MP_EVENT_TIME, OM_S_GENERALISED_TIME_STRING, "20260101000000Z");
     const OM_descriptor local9[] = {xom::ofClass(XOM_ID(MP_C_EVENT_TYPE_ID)),
@@ -65,14 +69,14 @@ TEST_F(Report, ArgumentsOfEveryFormAreWrittenAsTheSchemaWritesThem) {
         {kClass, kInstance, kGlobal, encoding(MP_EVENT_INFO, info)},
         {kClass, kInstance, encoding(MP_EVENT_TYPE, local), encoding(MP_EVENT_INFO, longInfo)},
         {kClass, kInstance, kGlobal},
-        {kClass, kInstance, kGlobal, encoding(MP_EVENT_INFO, "")},
+        {kClass, kInstance, kGlobal, encoding(MP_EVENT_INFO, empty)},
         // Refused by both.
         {kClass, kInstance, kGlobal, encoding(MP_EVENT_INFO, twoElements)},
         {kClass, encoding(MP_MANAGED_OBJECT_INSTANCE, trailing), kGlobal},
-        {encoding(MP_MANAGED_OBJECT_CLASS, ""), kInstance, kGlobal},
+        {encoding(MP_MANAGED_OBJECT_CLASS, empty), kInstance, kGlobal},
         {kClass, kInstance},
         {kClass, kInstance, kGlobal, encoding(MP_EVENT_INFO, info), encoding(MP_EVENT_INFO, info)},
-        {kClass, kInstance, kGlobal, encoding(MP_EVENT_INFO, std::string(2, '\0'))},
+        {kClass, kInstance, kGlobal, encoding(MP_EVENT_INFO, zeros)},
         {kClass, kInstance, time, kGlobal, encoding(MP_EVENT_INFO, info), kGlobal},
         // Other forms, which the schema's encoder takes.
         {kInstance, kClass, kGlobal, encoding(MP_EVENT_INFO, info)},
