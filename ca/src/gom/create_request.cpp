@@ -18,13 +18,13 @@ Verdict ca_gomValidateNb(const CreateRequest& request, const ca_binding_t& bindi
 
 } // namespace
 
-GivenAttribute::GivenAttribute(OM_private_object attribute)
-    : object_(attribute), identifiers_(identifierIn(xom::subobject(attribute, MP_ATTRIBUTE_ID))),
-      values_(attribute, MP_ATTRIBUTE_VALUE) {
-    if (!identifiers_.empty())
-        identifier = identifiers_[0];
-    if (!values_.empty())
-        value = values_[0];
+GivenAttribute::GivenAttribute(OM_private_object attribute) : object_(attribute) {
+    // The values lie in the attribute's objects: only their descriptors are kept.
+    if (const xom::Values identifiers = identifierIn(xom::subobject(attribute, MP_ATTRIBUTE_ID));
+        !identifiers.empty())
+        identifier = identifiers[0];
+    if (const xom::Values values(attribute, MP_ATTRIBUTE_VALUE); !values.empty())
+        value = values[0];
 }
 
 GivenAttribute::GivenAttribute(OM_private_object list, std::size_t position,

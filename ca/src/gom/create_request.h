@@ -31,8 +31,6 @@ private:
     OM_private_object object_ = nullptr;
     OM_private_object list_ = nullptr; // Where the attribute read from octets lies.
     std::size_t position_ = 0;
-    xom::Values identifiers_; // What the values of an attribute read from its object lie in.
-    xom::Values values_;
 };
 
 // Most creates give one attribute or none, and have one binding to choose: those records are
