@@ -191,7 +191,7 @@ public:
         if (&layout == &kAttributes && !made)
             return attributes(element.contents, depth);
         const Frame frame(frames_);
-        if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
+        if (!fits(depth, frames_))
             return false;
         if (layout.shape == Shape::Choice)
             return field(*findField(layout, element.tag), element, made, depth);
@@ -226,7 +226,7 @@ private:
         if (layout.shape != Shape::Choice)
             return object(layout, element, nullptr, depth);
         const Frame frame(frames_);
-        if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
+        if (!fits(depth, frames_))
             return false;
         alternative = findField(layout, element.tag);
         return field(*alternative, element, nullptr, depth);
