@@ -315,8 +315,8 @@ private:
     }
 
     // An MP_C_SETOF_ATTRIBUTE, checked as `object` would check it, without its walk through the
-    // schema: every create carries one. Each attribute is a sequence of an identifier of either
-    // form and a value.
+    // schema: most creates carry one, as do the results of a get, a set and a create. Each
+    // attribute is a sequence of an identifier of either form and a value.
     bool attributes(Bytes list, int depth) {
         if (!fits(depth, frames_ + 1))
             return false;
