@@ -110,11 +110,16 @@ bool fits(uint64_t bytes, OM_uint32 maxLogSize) {
 }
 
 // The record may be a view, which is copied, or a string, which is moved unless it is refused.
+// A log numbers its records in order, so that each new one goes at the end.
 template <class Record>
 OM_return_code keep(logDB_t* store, OM_uint32 recordId, Record&& record) try {
     const std::size_t size = record.size();
-    if (!store || size == 0 || !fits(store->bytes + size, store->maxLogSize) ||
-        !store->records.try_emplace(recordId, std::forward<Record>(record)).second)
+    if (!store || size == 0 || !fits(store->bytes + size, store->maxLogSize))
+        return OM_FUNCTION_DECLINED;
+    auto& records = store->records;
+    if (records.empty() || std::prev(records.end())->first < recordId)
+        records.emplace_hint(records.end(), recordId, std::forward<Record>(record));
+    else if (!records.try_emplace(recordId, std::forward<Record>(record)).second)
         return OM_FUNCTION_DECLINED;
     store->bytes += size;
     return OM_SUCCESS;

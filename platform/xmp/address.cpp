@@ -1,8 +1,9 @@
 #include "platform/xmp/address.h"
 
-#include "platform/xmp/schema.h"
+#include "platform/xmp/contents.h"
 #include "xmp.h"
 
+#include <atomic>
 #include <charconv>
 
 namespace xmp {
@@ -10,6 +11,8 @@ namespace xmp {
 namespace {
 
 constexpr std::size_t kMaxSelectorSize = 64;
+
+constexpr ClassArc kAddressClass = XMP_CLASS(MP_C_PRESENTATION_ADDRESS);
 
 std::optional<Bytes> part(const xom::Contents& address, OM_type type) {
     const OM_descriptor* value = address.find(type);
@@ -60,11 +63,11 @@ std::string Address::network() const {
 }
 
 std::optional<Address> readAddress(const OM_descriptor* object, std::string* reason) {
-    const xom::Contents contents = xom::contentsOf(object);
+    const xom::Contents contents = contentsExpecting(object, kAddressClass);
     const auto network = part(contents, MP_N_ADDRESSES);
     Address address;
     std::string why;
-    if (!isOfClass(contents, XMP_CLASS(MP_C_PRESENTATION_ADDRESS)))
+    if (!isOfClass(contents, kAddressClass))
         why = "not a presentation address";
     else if (!network)
         why = "the network address is not a string";
@@ -82,21 +85,23 @@ std::optional<Address> readAddress(const OM_descriptor* object, std::string* rea
 
 const Address* AddressReader::read(const OM_descriptor* object) {
     if (last_) {
-        const xom::Contents contents = xom::contentsOf(object);
+        const xom::Contents contents = contentsExpecting(object, kAddressClass);
         const auto network = part(contents, MP_N_ADDRESSES);
         const auto presentation = part(contents, MP_P_SELECTOR);
         const auto session = part(contents, MP_S_SELECTOR);
         const auto transport = part(contents, MP_T_SELECTOR);
-        if (isOfClass(contents, XMP_CLASS(MP_C_PRESENTATION_ADDRESS)) && network &&
-            *network == network_ && presentation && *presentation == selectors_.presentation &&
-            session && *session == selectors_.session && transport &&
-            *transport == selectors_.transport)
+        if (isOfClass(contents, kAddressClass) && network && *network == network_ && presentation &&
+            *presentation == selectors_.presentation && session && *session == selectors_.session &&
+            transport && *transport == selectors_.transport)
             return &*last_;
     }
+    // Shared by the readers of all threads.
+    static std::atomic<std::uint64_t> readings{0};
+    serial_ = ++readings;
     last_ = readAddress(object);
     if (!last_)
         return nullptr;
-    const xom::Contents contents = xom::contentsOf(object);
+    const xom::Contents contents = contentsExpecting(object, kAddressClass);
     network_ = *part(contents, MP_N_ADDRESSES);
     selectors_ = last_->selectors;
     return &*last_;

@@ -4,6 +4,7 @@
 #include "xom.h"
 
 #include <compare>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -41,10 +42,15 @@ public:
     // Nothing when readAddress gives nothing; valid until the next read.
     const Address* read(const OM_descriptor* object);
 
+    // Differs from one reading to the next unless the address read is the same, in every reader;
+    // never 0 while there is one.
+    std::uint64_t serial() const { return serial_; }
+
 private:
     std::string network_;
     Selectors selectors_;
     std::optional<Address> last_;
+    std::uint64_t serial_ = 0;
 };
 
 } // namespace xmp

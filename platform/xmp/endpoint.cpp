@@ -88,9 +88,10 @@ std::optional<Message> Endpoint::receive() {
 }
 
 MP_status Endpoint::request(const Address& destination, const cmip::Operation& operation,
-                            const OM_descriptor* argument, OM_sint32& invokeId) {
+                            const OM_descriptor* argument, OM_sint32& invokeId,
+                            std::uint64_t reading) {
     MP_status status = MP_E_COMMUNICATIONS_PROBLEM;
-    if (Link* link = linkTo(destination)) {
+    if (Link* link = linkTo(destination, reading)) {
         status = link->backlog() > limits_.memory / kSharesOfBacklog
                      ? MP_INSUFFICIENT_RESOURCES
                      : exchange_.request(*link, operation, argument, invokeId);
@@ -388,9 +389,12 @@ void Endpoint::announceWork() {
                         workLeft_ || caughtUp_);
 }
 
-Link* Endpoint::linkTo(const Address& destination) {
-    // A discriminator forwards its reports to the same manager again and again.
-    Link* kept = lastLink_ && destination == lastDestination_ ? lastLink_ : nullptr;
+Link* Endpoint::linkTo(const Address& destination, std::uint64_t reading) {
+    // A discriminator forwards its reports to the same manager again and again. The same reading
+    // of its address needs no comparison.
+    const bool same =
+        lastLink_ && ((reading != 0 && reading == lastReading_) || destination == lastDestination_);
+    Link* kept = same ? lastLink_ : nullptr;
     if (!kept) {
         if (const auto found = outgoing_.find(destination); found != outgoing_.end())
             kept = found->second;
@@ -404,20 +408,23 @@ Link* Endpoint::linkTo(const Address& destination) {
         }
         if (settle(link)) {
             if (link.takesRequests())
-                return keep(destination, link);
+                return keep(destination, link, reading);
             outgoing_.erase(destination);
             lastLink_ = nullptr;
         }
     }
     Link* const called =
         destination.isLocal() || mayCall(destination) ? call(destination) : nullptr;
-    return called ? keep(destination, *called) : nullptr;
+    return called ? keep(destination, *called, reading) : nullptr;
 }
 
-Link* Endpoint::keep(const Address& destination, Link& link) {
+Link* Endpoint::keep(const Address& destination, Link& link, std::uint64_t reading) {
     if (lastLink_ != &link) {
         lastDestination_ = destination;
         lastLink_ = &link;
+        lastReading_ = reading;
+    } else if (reading != lastReading_) {
+        lastReading_ = destination == lastDestination_ ? reading : 0;
     }
     return &link;
 }

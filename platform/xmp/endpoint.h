@@ -32,8 +32,10 @@ public:
     bool wait(int milliseconds);
     std::optional<Message> receive();
 
+    // `reading` is the AddressReader::serial() of the destination, or 0.
     MP_status request(const Address& destination, const cmip::Operation& operation,
-                      const OM_descriptor* argument, OM_sint32& invokeId);
+                      const OM_descriptor* argument, OM_sint32& invokeId,
+                      std::uint64_t reading = 0);
     MP_status respond(OM_sint indication, const OM_descriptor* response, OM_sint32 invokeId);
     // The same for a response that the caller has encoded (Exchange::respondEncoded).
     MP_status respondEncoded(OM_sint indication, OM_sint32 invokeId, ber::Writer& encoded,
@@ -80,8 +82,8 @@ private:
     void announceWork();
     void lingerWhile(bool (*busy)(const Link&), Clock::duration limit);
 
-    Link* linkTo(const Address& destination);
-    Link* keep(const Address& destination, Link& link);
+    Link* linkTo(const Address& destination, std::uint64_t reading);
+    Link* keep(const Address& destination, Link& link, std::uint64_t reading);
     bool mayCall(const Address& destination);
     Link* call(const Address& destination);
 
@@ -104,6 +106,7 @@ private:
     std::map<Address, Link*> outgoing_;
     Link* lastLink_ = nullptr; // The link found last, to lastDestination_; none once it has gone.
     Address lastDestination_;
+    std::uint64_t lastReading_ = 0; // When not 0, the reading that gave lastDestination_.
     std::map<Address, Attempts> attempts_;
     std::deque<Link*> scheduled_;
     Link* deferred_ = nullptr; // It has linked replies that wait for more to join them.

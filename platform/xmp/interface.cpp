@@ -2,6 +2,7 @@
 #include "platform/xmp/endpoint.h"
 
 #include "platform/xmp/codec.h"
+#include "platform/xmp/contents.h"
 #include "platform/xmp/package.h"
 #include "platform/xmp/response.h"
 #include "platform/xmp/status.h"
@@ -126,7 +127,7 @@ MP_status request(OM_sint indication, OM_private_object session, OM_private_obje
                   const OM_descriptor* argument, OM_private_object* result, OM_sint32* invokeId) {
     store<OM_private_object>(result, nullptr);
     return inSession(session, [&](Endpoint& endpoint) -> MP_status {
-        const xom::Contents settings = xom::contentsOf(context);
+        const xom::Contents settings = contentsExpecting(context, XMP_CLASS(MP_C_CONTEXT));
         const OM_descriptor* given = settings.find(MP_MODE);
         const OM_sint mode = given ? given->value.enumeration : MP_T_CONFIRMED;
         if ((context && !isOfClass(settings, XMP_CLASS(MP_C_CONTEXT))) ||
@@ -139,8 +140,8 @@ MP_status request(OM_sint indication, OM_private_object session, OM_private_obje
         if (!destination)
             return MP_E_BAD_ADDRESS;
         OM_sint32 made = 0;
-        const MP_status status =
-            endpoint.request(*destination, cmip::operationFor(indication, mode), argument, made);
+        const MP_status status = endpoint.request(
+            *destination, cmip::operationFor(indication, mode), argument, made, reader.serial());
         store(invokeId, made);
         return status;
     });

@@ -2,6 +2,7 @@
 
 #include "platform/ber/reader.h"
 #include "platform/xmp/codec.h"
+#include "platform/xmp/contents.h"
 #include "xmp_cmis.h"
 
 namespace xmp {
@@ -10,9 +11,6 @@ namespace {
 
 constexpr ClassArc kReportClass = XMP_CLASS(MP_C_CMIS_EVENT_REPORT_ARGUMENT);
 constexpr ber::Tag kEventInfoTag = ber::constructed(ber::context(8));
-
-// Class, instance, event time, event type and information.
-constexpr std::size_t kMostValues = 5;
 
 // As ber::onlyElement judges it, with the header that nearly every part has read in line.
 bool isOneElement(Bytes octets) {
@@ -29,29 +27,12 @@ bool isElement(const OM_descriptor& value, OM_type type) {
            isOneElement(xom::view(value.value.string));
 }
 
-// The values of an event report, read in place; nothing for an object of another class, or with
-// more values than a report has fields.
+// The values of an event report; nothing for an object of another class.
 std::optional<xom::Descriptors> reportValues(const OM_descriptor* argument) {
-    const Layout& report = layoutOf(kReportClass);
-    if (argument && xom::isPrivate(argument)) {
-        const xom::Contents contents = xom::contentsOf(argument);
-        if (contents.objectClass != &report)
-            return {};
-        return contents.values;
-    }
-    // A public one names its class first: compared in place, it needs no lookup.
-    if (!argument || argument->type != OM_CLASS ||
-        xom::syntaxOf(*argument) != OM_S_OBJECT_IDENTIFIER_STRING ||
-        xom::view(argument->value.string) != report.id)
+    const xom::Contents contents = contentsExpecting(argument, kReportClass);
+    if (!isOfClass(contents, kReportClass))
         return {};
-    const OM_descriptor* const first = argument + 1;
-    const OM_descriptor* end = first;
-    while (end->type != OM_NO_MORE_TYPES) {
-        if (end - first == kMostValues)
-            return {};
-        ++end;
-    }
-    return xom::Descriptors(first, end);
+    return contents.values;
 }
 
 // False, with nothing written, for any report of another form.
@@ -59,11 +40,13 @@ bool writeReport(xom::Descriptors values, ber::Writer& writer) {
     if (values.size() < 3 || values.size() > 4 || !isElement(values[0], MP_MANAGED_OBJECT_CLASS) ||
         !isElement(values[1], MP_MANAGED_OBJECT_INSTANCE) || !isElement(values[2], MP_EVENT_TYPE))
         return false;
+    const bool hasInfo = values.size() == 4;
+    if (hasInfo &&
+        (values[3].type != MP_EVENT_INFO || xom::syntaxOf(values[3]) != OM_S_ENCODING_STRING))
+        return false;
     // Information left blank is left out.
-    const bool informed = values.size() == 4 && values[3].value.string.length != 0;
-    if (values.size() == 4 && (informed ? !isElement(values[3], MP_EVENT_INFO)
-                                        : values[3].type != MP_EVENT_INFO ||
-                                              xom::syntaxOf(values[3]) != OM_S_ENCODING_STRING))
+    const bool informed = hasInfo && values[3].value.string.length != 0;
+    if (informed && !isElement(values[3], MP_EVENT_INFO))
         return false;
     // The writer puts each part in front of the last.
     const std::size_t start = writer.size();

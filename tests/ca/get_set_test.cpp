@@ -121,6 +121,8 @@ TEST_F(Attributes, ValuesOfEverySyntaxAnswerAlikeWhetherATracePrintsThemOrNot) {
         null(),
         Value(),
         graphic(""),
+        graphic(std::string(120, 'g')), // The attribute's SEQUENCE holds 127 octets.
+        graphic(std::string(121, 'g')),
         graphic(std::string(127, 'g')),
         text(OM_S_PRINTABLE_STRING, std::string(128, 'p')),
         text(OM_S_OCTET_STRING, std::string(300, '\xee')),

@@ -68,6 +68,16 @@ struct Part {
         return at;
     }
 
+    // For a length that is known to take one octet.
+    [[gnu::always_inline]] char* putShort(char* at) const {
+        if (identifier) {
+            *at++ = static_cast<char>(identifier);
+            *at++ = static_cast<char>(length);
+        }
+        copyOctets(at, octets, length);
+        return at + length;
+    }
+
     [[gnu::always_inline]] char* put(char* at) const {
         if (identifier)
             at = putHeader(at);
@@ -165,8 +175,22 @@ bool AttributeList::append(const OM_descriptor& id, const OM_descriptor& value) 
         return true;
     if (!identifierPart(id, idPart, idWord) || !contentPart(value, valuePart, valueWord))
         return false;
-    const Part sequence{identifierOf(ber::kSequence), nullptr, idPart.size() + valuePart.size()};
     const std::size_t at = encoded_.size();
+    // Nearly every attribute is short: its SEQUENCE holds at most 127 octets, so that each of its
+    // lengths is one octet.
+    const std::size_t contents =
+        2 + idPart.length + (valuePart.identifier ? 2 : 0) + valuePart.length;
+    if (contents <= ber::kSevenBits) {
+        builder_.check(xom::building([&] { encoded_.resizeForOverwrite(at + 2 + contents); }));
+        if (builder_.ok()) {
+            char* const start = encoded_.data() + at;
+            start[0] = static_cast<char>(identifierOf(ber::kSequence));
+            start[1] = static_cast<char>(contents);
+            valuePart.putShort(idPart.putShort(start + 2));
+        }
+        return true;
+    }
+    const Part sequence{identifierOf(ber::kSequence), nullptr, idPart.size() + valuePart.size()};
     builder_.check(xom::building([&] { encoded_.resizeForOverwrite(at + sequence.size()); }));
     if (builder_.ok())
         valuePart.put(idPart.put(sequence.putHeader(encoded_.data() + at)));

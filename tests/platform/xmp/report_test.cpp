@@ -1,5 +1,6 @@
 // An event report's argument is written as the schema's encoder writes it, whatever its form.
 #include "platform/xmp/codec.h"
+#include "platform/xmp/contents.h"
 #include "platform/xmp/report.h"
 #include "platform/xom/handle.h"
 #include "tests/support/hex.h"
@@ -114,6 +115,26 @@ TEST_F(Report, ArgumentsOfEveryFormAreWrittenAsTheSchemaWritesThem) {
     ber::Writer writer;
     EXPECT_FALSE(xmp::encodeArgument(kReport, other, writer));
     EXPECT_FALSE(xmp::encodeArgument(kReport, nullptr, writer));
+}
+
+TEST_F(Report, AnObjectOfTheExpectedClassReadsAsAnyOther) {
+    const OM_descriptor context[] = {xom::ofClass(XOM_ID(MP_C_CONTEXT)),
+                                     xom::enumeration(MP_MODE, MP_T_CONFIRMED), xom::kEnd};
+    const OM_descriptor address[] = {xom::ofClass(XOM_ID(MP_C_PRESENTATION_ADDRESS)), xom::kEnd};
+    const OM_descriptor unknown[] = {xom::ofClass({3, const_cast<char*>("\x2a\x03\x04")}),
+                                     xom::integer(MP_MODE, 1), xom::kEnd};
+    const OM_descriptor unnamed[] = {xom::enumeration(MP_MODE, MP_T_CONFIRMED), xom::kEnd};
+    const OM_descriptor miswritten[] = {
+        xom::string(OM_CLASS, OM_S_OCTET_STRING, xom::view(XOM_ID(MP_C_CONTEXT))), xom::kEnd};
+    const xom::ObjectPtr kept = xom::Object::copyOf(context);
+    for (const OM_descriptor* object : std::initializer_list<const OM_descriptor*>{
+             context, address, unknown, unnamed, miswritten, kept.get(), nullptr}) {
+        const xom::Contents expected = xom::contentsOf(object);
+        const xom::Contents read = xmp::contentsExpecting(object, XMP_CLASS(MP_C_CONTEXT));
+        EXPECT_EQ(read.objectClass, expected.objectClass);
+        EXPECT_EQ(read.values.data(), expected.values.data());
+        EXPECT_EQ(read.values.size(), expected.values.size());
+    }
 }
 
 } // namespace

@@ -71,6 +71,29 @@ protected:
     OM_sint32 invokeId = 0;
 };
 
+// The last destination is kept, to be found again at once; it must never serve another.
+TEST_F(Session, ReportsGoEachToTheAddressItNames) {
+    Station other(agentAddress("127.0.0.1:0"));
+    const Value here = agent->address();
+    const Value there = other.address();
+    const Value unusable = agentAddress("no port");
+    const std::pair<Station*, const Value*> destinations[] = {
+        {&*agent, &here}, {&other, &there}, {&other, &there}, {nullptr, &unusable},
+        {&other, &there}, {&*agent, &here}, {&*agent, &here},
+    };
+    int serial = 0;
+    for (const auto& [station, to] : destinations) {
+        const Value event = eventReportArgument(kObject, std::to_string(++serial));
+        const MP_status status = manager.request(*to, event, MP_T_CONFIRMED, invokeId);
+        if (!station) {
+            EXPECT_EQ(status, MP_E_BAD_ADDRESS);
+            continue;
+        }
+        ASSERT_EQ(status, MP_SUCCESS) << serial;
+        EXPECT_EQ(arrival(*station, manager).object, event) << serial;
+    }
+}
+
 TEST_F(Session, AnAddressIsBoundOnlyOnce) {
     const std::string inUse = "another application is already listening at this address";
     EXPECT_EQ(whyNotBound(agentAddress()),
