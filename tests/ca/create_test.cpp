@@ -116,6 +116,15 @@ TEST_F(Create, NamedObjectGoesBelowTheSuperiorThatItsNameGives) {
     EXPECT_EQ(manager.create({kBox, path("a/y/n")}).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
 }
 
+// Each object may take the memory of the one deleted before it, with a name as long.
+TEST_F(Create, ResultNamesTheNewObjectWhereADeletedOneLay) {
+    for (const char letter : {'a', 'z', 'q'}) {
+        const std::string id(100, letter);
+        EXPECT_EQ(created({kBox, path("b/" + id)}), path("b/" + id));
+        EXPECT_TRUE(manager.remove({kBox, path("b/" + id)}).ok());
+    }
+}
+
 TEST_F(Create, PassesOnWhatTheHookReports) {
     const std::pair<OM_enumeration, Value> cases[] = {
         {MP_E_INVALID_ATTRIBUTE_VALUE, attribute(kId, graphic("n"))},

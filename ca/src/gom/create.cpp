@@ -245,7 +245,8 @@ OM_return_code ca_gomCreBuildResult(const Subject& subject, xom::Handle& result)
     builder.check(xom::building([&] { result.reset(resultClass.make().release()); }));
     builder.check(printed ? addClassAndInstance(result.get(), subject.node)
                           : addEncodedClassAndInstance(result.get(), subject.node,
-                                                       runtimeOf(subject.context).lastSuperior));
+                                                       subject.node.tree()->lastNotifiedSuperior(),
+                                                       true));
 
     const xom::Values list(values.get(), MP_ATTRIBUTE_LIST);
     if (!list.empty()) {

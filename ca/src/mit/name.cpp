@@ -333,7 +333,11 @@ bool putInstance(const Node& node, ber::Writer& writer) {
     return true;
 }
 
-bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last) try {
+bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last, bool keepInstance) try {
+    if (last.instance == &node && last.instanceSerial == node.serial) {
+        writer.raw(last.instanceEncoded);
+        return true;
+    }
     const std::size_t mark = writer.size();
     if (const Node* superior = node.parent) {
         if (last.superior != superior || last.serial != superior->serial) {
@@ -350,6 +354,15 @@ bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last) try 
         writer.raw(last.encoded);
     }
     writer.wrap(ber::constructed(ber::context(2)), mark);
+    if (keepInstance) {
+        last.instance = nullptr;
+        try { // The name is written: without memory to keep it, it is only not kept.
+            last.instanceEncoded.assign(writer.bytes().substr(0, writer.size() - mark));
+            last.instance = &node;
+            last.instanceSerial = node.serial;
+        } catch (const std::bad_alloc&) {
+        }
+    }
     return true;
 } catch (const std::bad_alloc&) {
     return false;
@@ -368,7 +381,7 @@ bool putClassAndInstance(const Node& node, ber::Writer& writer, SuperiorRdns* la
 }
 
 OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node,
-                                          SuperiorRdns& last) {
+                                          SuperiorRdns& last, bool keepInstance) {
     if (!reply || !xom::isPrivate(reply) || !node.classObj() || !xom::isPrivate(node.classObj()))
         return addClassAndInstance(reply, node);
     xom::Object& target = xom::Object::from(reply);
@@ -381,7 +394,7 @@ OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& n
     if (hasClass && hasInstance)
         return OM_SUCCESS;
     ber::Writer writer;
-    if (!hasInstance && !putInstance(node, writer, last))
+    if (!hasInstance && !putInstance(node, writer, last, keepInstance))
         return addClassAndInstance(reply, node);
     const std::size_t instanceSize = writer.size();
     const xom::Descriptors classForm = xom::Object::from(node.classObj()).values();

@@ -97,19 +97,28 @@ struct SuperiorRdns {
     const Node* superior = nullptr;
     std::uint64_t serial = 0;
     std::string encoded;
+
+    // The whole encoding of the instance that a reply kept, known in the same way: a create's
+    // notification names the object that the reply just before it named.
+    const Node* instance = nullptr;
+    std::uint64_t instanceSerial = 0;
+    std::string instanceEncoded;
 };
 
 // The same, as encodings that the stack writes as they stand: no object of the name is made. A
 // public reply, or a name that the tree keeps whole, takes them as objects.
+// With `keepInstance`, the instance's encoding is kept in `last` for the next to use.
 OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& node,
-                                          SuperiorRdns& last);
+                                          SuperiorRdns& last, bool keepInstance = false);
 
 // The node's distinguished name as the choice of an MP_C_OBJECT_INSTANCE, in the BER that the stack
 // writes for it; false for one that the tree keeps whole, whose further AVAs the nodes leave out.
 bool putInstance(const Node& node, ber::Writer& writer);
 
-// The same, with the superior's RDNs taken from `last` when it holds them, and kept there.
-bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last);
+// The same, with the superior's RDNs taken from `last` when it holds them, and kept there; and the
+// whole instance taken from it when it holds that, and kept there with `keepInstance`.
+bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last,
+                 bool keepInstance = false);
 
 // The node's class and instance as the stack writes them, in front of what the writer holds:
 // the class first. `instanceSize` is then the size of the instance's encoding. False where they

@@ -70,8 +70,9 @@ public:
     // The first call for a class sorts its instances; from then on they are kept in order.
     const Instances& instancesOf(const ca_class_t* moClass);
 
-    // The superior of the source whose name a notification wrote last. Serials are the tree's
-    // own: another tree's node may come to lie at the same address with the same serial.
+    // The superior of the source whose name a notification wrote last, and the instance that a
+    // create's result kept for its notification. Serials are the tree's own: another tree's node
+    // may come to lie at the same address with the same serial.
     SuperiorRdns& lastNotifiedSuperior() { return lastNotifiedSuperior_; }
 
 private:
