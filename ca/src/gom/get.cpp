@@ -171,6 +171,22 @@ OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer,
     return list.finish(answer);
 }
 
+OM_return_code ca_gomGetAllAttEncoded(const Subject& subject, xom::Handle& answer,
+                                      ber::Writer& list) {
+    constexpr auto kReader = AttributeList::Reader::StackOnly;
+    if (!subject.moClass().gdmo)
+        return OM_SUCCESS;
+    AttributeList attributes(subject.context, kAllForm, kReader);
+    readAll(subject, attributes, kReader);
+    const std::optional<ber::Bytes> gathered = attributes.gathered();
+    if (!gathered)
+        return attributes.finish(answer);
+    return xom::building([&] {
+        list.raw(*gathered);
+        list.wrap(ber::kSet, 0);
+    });
+}
+
 OM_return_code ca_gomGetMethodRsp(Atom& atom, const Subject& subject) {
     traceReceived(atom);
     if (const auto ended = applyFilter(atom, subject))
