@@ -110,13 +110,14 @@ std::pair<OM_descriptor, OM_descriptor> SourceName::rdn(std::size_t position) co
 // A source's siblings often notify one after another: the RDNs of their superior are written once.
 std::optional<SourceName::Encodings> SourceName::encodings(const OM_descriptor& eventType) {
     constexpr std::uint32_t kEventTypeTag = 6;
-    thread_local SuperiorRdns superior;
+    const Node& source = *asNode(caRef_);
     encoded_.rewind();
     if (!putIdentifier(eventType, encoded_, kEventTypeTag))
         return std::nullopt;
     const std::size_t typeSize = encoded_.size();
     std::size_t instanceSize = 0;
-    if (!putClassAndInstance(*asNode(caRef_), encoded_, &superior, instanceSize))
+    if (!putClassAndInstance(source, encoded_, &source.tree()->lastNotifiedSuperior(),
+                             instanceSize))
         return std::nullopt;
     const std::string_view all = encoded_.bytes();
     const std::size_t classSize = all.size() - instanceSize - typeSize;

@@ -191,7 +191,7 @@ public:
         if (&layout == &kAttributes && !made)
             return attributes(element.contents, depth);
         const Frame frame(frames_);
-        if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
+        if (!fits(depth, frames_))
             return false;
         if (layout.shape == Shape::Choice)
             return field(*findField(layout, element.tag), element, made, depth);
@@ -226,7 +226,7 @@ private:
         if (layout.shape != Shape::Choice)
             return object(layout, element, nullptr, depth);
         const Frame frame(frames_);
-        if (depth > kMaxNesting || frames_ > kMaxFrames || ++objects_ > kMaxObjects)
+        if (!fits(depth, frames_))
             return false;
         alternative = findField(layout, element.tag);
         return field(*alternative, element, nullptr, depth);
@@ -315,8 +315,8 @@ private:
     }
 
     // An MP_C_SETOF_ATTRIBUTE, checked as `object` would check it, without its walk through the
-    // schema: every create carries one. Each attribute is a sequence of an identifier of either
-    // form and a value.
+    // schema: most creates carry one, as do the results of a get, a set and a create. Each
+    // attribute is a sequence of an identifier of either form and a value.
     bool attributes(Bytes list, int depth) {
         if (!fits(depth, frames_ + 1))
             return false;

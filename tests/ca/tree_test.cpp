@@ -231,6 +231,43 @@ TEST_F(Tree, SourcesAreNamedAsTheirInstancesAreRebuilt) {
     }
 }
 
+// Each tree numbers its own nodes: a node of another agent's tree that comes to lie where a
+// deleted superior lay, with the same number, names the sources below it by its own RDNs.
+TEST_F(Tree, SourcesAreNamedInTheirOwnTree) {
+    Public session(sessionAt(address("second")));
+    ca_context_t second{};
+    second.wks = context.wks;
+    second.session = session.object();
+    ASSERT_EQ(ca_init(classes.data(), &second), 0u);
+    const auto addTo = [&](ca_context_t& where, const std::string& name, Thing* above) -> Thing& {
+        Thing& made = newThing(name);
+        EXPECT_EQ(ca_addInstWithSupInTree(&where, &box, id.id, Public(graphic(name)).descriptor(),
+                                          above, nullptr, &made, &made.caRef),
+                  0u);
+        return made;
+    };
+    Public type(oid("1.2.7"), MP_GLOBAL_FORM);
+    const auto instanceOf = [&](void* caRef) {
+        quaro::SourceName source(caRef);
+        const auto encodings = source.encodings(*type.descriptor());
+        return encodings ? std::string(encodings->instance) : std::string();
+    };
+
+    const std::string deleted(100, 'a'), replacing(100, 'z');
+    Thing& superior = addTo(context, deleted, &addTo(context, "p", nullptr));
+    const std::string before = instanceOf(addTo(context, "c", &superior).caRef);
+    ASSERT_NE(before.find(deleted), std::string::npos);
+    ASSERT_EQ(removeWithSubordinates(superior.caRef), 0u);
+
+    void* source =
+        addTo(second, "c", &addTo(second, replacing, &addTo(second, "p", nullptr))).caRef;
+    std::string expected = before;
+    expected.replace(expected.find(deleted), deleted.size(), replacing);
+    EXPECT_EQ(instanceOf(source), expected);
+    om_delete(second.session);
+    om_delete(second.mpContext);
+}
+
 // A reply names its object as it was added, whether a trace prints the reply or not.
 TEST_F(Tree, RepliesNameTheirObjectAsItWasAdded) {
     Value twoAvas = path("m");

@@ -53,7 +53,7 @@ constexpr std::size_t lengthSize(std::size_t length) {
 
 // One element of an attribute, as the stack writes it: octets that are the whole element, or the
 // contents of a primitive element under a one-octet identifier.
-struct Part {
+struct Element {
     std::uint8_t identifier = 0; // 0 for a whole element.
     const char* octets = nullptr;
     std::size_t length = 0;
@@ -92,22 +92,24 @@ constexpr std::uint8_t identifierOf(ber::Tag tag) {
 }
 
 // The contents of an INTEGER or ENUMERATED, at the end of `word`.
-Part integerPart(std::uint8_t identifier, OM_integer value, char (&word)[ber::kMaxIntegerSize]) {
+Element integerElement(std::uint8_t identifier, OM_integer value,
+                       char (&word)[ber::kMaxIntegerSize]) {
     char* const end = word + sizeof word;
     const char* const start = ber::putInteger(end, value);
     return {identifier, start, static_cast<std::size_t>(end - start)};
 }
 
 // The attribute's identifier, as putIdentifier writes it; false where that takes another way.
-bool identifierPart(const OM_descriptor& form, Part& part, char (&word)[ber::kMaxIntegerSize]) {
+bool identifierElement(const OM_descriptor& form, Element& element,
+                       char (&word)[ber::kMaxIntegerSize]) {
     const OM_syntax syntax = xom::syntaxOf(form);
     const OM_string& text = form.value.string;
     if (form.type == MP_GLOBAL_FORM && syntax == OM_S_OBJECT_IDENTIFIER_STRING &&
         (text.length == 0 || text.elements))
-        part = {identifierOf(ber::context(0)), static_cast<const char*>(text.elements),
-                text.length};
+        element = {identifierOf(ber::context(0)), static_cast<const char*>(text.elements),
+                   text.length};
     else if (form.type == MP_LOCAL_FORM && (syntax == OM_S_INTEGER || syntax == OM_S_ENUMERATION))
-        part = integerPart(identifierOf(ber::context(1)), form.value.integer, word);
+        element = integerElement(identifierOf(ber::context(1)), form.value.integer, word);
     else
         return false;
     return true;
@@ -116,26 +118,27 @@ bool identifierPart(const OM_descriptor& form, Part& part, char (&word)[ber::kMa
 // The value of a syntax that the stack writes as one element of its own universal tag, as it
 // writes a value of any type: an encoding as it stands, a value never set as NULL. False for an
 // object, or for anything that the stack may refuse, which take the stack's own way.
-bool contentPart(const OM_descriptor& value, Part& part, char (&word)[ber::kMaxIntegerSize]) {
+bool contentElement(const OM_descriptor& value, Element& element,
+                    char (&word)[ber::kMaxIntegerSize]) {
     const OM_syntax syntax = xom::syntaxOf(value);
     const OM_string& text = value.value.string;
     const auto octets = static_cast<const char*>(text.elements);
     if (syntax == OM_S_INTEGER || syntax == OM_S_ENUMERATION) {
-        part = integerPart(identifierOf(ber::universal(syntax)), value.value.integer, word);
+        element = integerElement(identifierOf(ber::universal(syntax)), value.value.integer, word);
     } else if (syntax == OM_S_ENCODING_STRING && text.length != 0) {
         if (!octets || !ber::onlyElement(xom::view(text)))
             return false;
-        part = {0, octets, text.length};
+        element = {0, octets, text.length};
     } else if (syntax == OM_S_NO_MORE_SYNTAXES || syntax == OM_S_NULL ||
                syntax == OM_S_ENCODING_STRING) {
-        part = {identifierOf(ber::kNull), nullptr, 0};
+        element = {identifierOf(ber::kNull), nullptr, 0};
     } else if (syntax == OM_S_BOOLEAN) {
-        part = {identifierOf(ber::kBoolean), value.value.boolean != OM_FALSE ? "\xff" : "\0", 1};
+        element = {identifierOf(ber::kBoolean), value.value.boolean != OM_FALSE ? "\xff" : "\0", 1};
     } else if (xom::isString(syntax) && syntax < ber::kLongTagNumber &&
                (text.length == 0 || octets)) {
         const bool noBits = syntax == OM_S_BIT_STRING && text.length == 0;
-        part = {identifierOf(ber::universal(syntax)), noBits ? "\0" : octets,
-                noBits ? std::size_t{1} : text.length};
+        element = {identifierOf(ber::universal(syntax)), noBits ? "\0" : octets,
+                   noBits ? std::size_t{1} : text.length};
     } else {
         return false;
     }
@@ -169,31 +172,33 @@ std::optional<ber::Bytes> AttributeList::gathered() const {
 bool AttributeList::append(const OM_descriptor& id, const OM_descriptor& value) {
     char idWord[ber::kMaxIntegerSize];
     char valueWord[ber::kMaxIntegerSize];
-    Part idPart;
-    Part valuePart;
+    Element idElement;
+    Element valueElement;
     if (!builder_.ok())
         return true;
-    if (!identifierPart(id, idPart, idWord) || !contentPart(value, valuePart, valueWord))
+    if (!identifierElement(id, idElement, idWord) ||
+        !contentElement(value, valueElement, valueWord))
         return false;
     const std::size_t at = encoded_.size();
     // Nearly every attribute is short: its SEQUENCE holds at most 127 octets, so that each of its
     // lengths is one octet.
     const std::size_t contents =
-        2 + idPart.length + (valuePart.identifier ? 2 : 0) + valuePart.length;
+        2 + idElement.length + (valueElement.identifier ? 2 : 0) + valueElement.length;
     if (contents <= ber::kSevenBits) {
         builder_.check(xom::building([&] { encoded_.resizeForOverwrite(at + 2 + contents); }));
         if (builder_.ok()) {
             char* const start = encoded_.data() + at;
             start[0] = static_cast<char>(identifierOf(ber::kSequence));
             start[1] = static_cast<char>(contents);
-            valuePart.putShort(idPart.putShort(start + 2));
+            valueElement.putShort(idElement.putShort(start + 2));
         }
         return true;
     }
-    const Part sequence{identifierOf(ber::kSequence), nullptr, idPart.size() + valuePart.size()};
+    const Element sequence{identifierOf(ber::kSequence), nullptr,
+                           idElement.size() + valueElement.size()};
     builder_.check(xom::building([&] { encoded_.resizeForOverwrite(at + sequence.size()); }));
     if (builder_.ok())
-        valuePart.put(idPart.put(sequence.putHeader(encoded_.data() + at)));
+        valueElement.put(idElement.put(sequence.putHeader(encoded_.data() + at)));
     return true;
 }
 

@@ -18,13 +18,13 @@ Verdict ca_gomValidateNb(const CreateRequest& request, const ca_binding_t& bindi
 
 } // namespace
 
-GivenAttribute::GivenAttribute(OM_private_object attribute)
-    : object_(attribute), identifiers_(identifierIn(xom::subobject(attribute, MP_ATTRIBUTE_ID))),
-      values_(attribute, MP_ATTRIBUTE_VALUE) {
-    if (!identifiers_.empty())
-        identifier = identifiers_[0];
-    if (!values_.empty())
-        value = values_[0];
+GivenAttribute::GivenAttribute(OM_private_object attribute) : object_(attribute) {
+    // The values lie in the attribute's objects: only their descriptors are kept.
+    if (const xom::Values identifiers = identifierIn(xom::subobject(attribute, MP_ATTRIBUTE_ID));
+        !identifiers.empty())
+        identifier = identifiers[0];
+    if (const xom::Values values(attribute, MP_ATTRIBUTE_VALUE); !values.empty())
+        value = values[0];
 }
 
 GivenAttribute::GivenAttribute(OM_private_object list, std::size_t position,
@@ -75,7 +75,7 @@ Entries CreateRequest::entriesFor(const OM_descriptor& identifier) const {
 Verdict CreateRequest::ca_gomCreValidAva(const OM_descriptor& identifier,
                                          const OM_descriptor& expected) const {
     for (const GivenAttribute* entry : entriesFor(identifier))
-        if (!equalValues(entry->valueOrNone(), expected))
+        if (!equalValues(entry->value, expected))
             return refuse(context, MP_E_INVALID_ATTRIBUTE_VALUE, entry->object());
     return {};
 }
@@ -84,7 +84,7 @@ Verdict CreateRequest::ca_gomSelectUniqueAtt(const OM_descriptor& identifier,
                                              const GivenAttribute*& entry) const {
     const auto entries = entriesFor(identifier);
     entry = entries.empty() ? nullptr : entries.back();
-    return entry ? ca_gomCreValidAva(identifier, entries.front()->valueOrNone()) : Verdict();
+    return entry ? ca_gomCreValidAva(identifier, entries.front()->value) : Verdict();
 }
 
 Bindings bindingsUnder(const ca_class_t& moClass, const ca_class_t* superior,
@@ -103,7 +103,7 @@ Verdict ca_gomSelectNbWithNbAtt(const CreateRequest& request, const Bindings& ca
     if (Verdict verdict = request.ca_gomSelectUniqueAtt(caGomNBAtt, entry); verdict || !entry)
         return verdict;
     for (ca_binding_t* candidate : candidates)
-        if (equalValues(candidate->id->priv, entry->valueOrNone())) {
+        if (equalValues(candidate->id->priv, entry->value)) {
             binding = candidate;
             return {};
         }

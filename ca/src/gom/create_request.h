@@ -15,8 +15,6 @@ struct GivenAttribute {
     GivenAttribute(OM_private_object list, std::size_t position, const OM_descriptor& identifier,
                    const OM_descriptor& value);
 
-    // The value, or a descriptor of syntax 0.
-    const OM_descriptor& valueOrNone() const { return value; }
     bool hasIdentifier() const { return identifier.type != OM_NO_MORE_TYPES; }
 
     // The attribute and its MP_C_ATTRIBUTE_ID, as refusals name them: made from the octets of a
@@ -25,14 +23,12 @@ struct GivenAttribute {
     OM_private_object id() const { return xom::subobject(object(), MP_ATTRIBUTE_ID); }
 
     OM_descriptor identifier = xom::kEnd; // The global or local form, or none.
-    OM_descriptor value = xom::kEnd;
+    OM_descriptor value = xom::kEnd;      // The value, or a descriptor of syntax 0.
 
 private:
     OM_private_object object_ = nullptr;
     OM_private_object list_ = nullptr; // Where the attribute read from octets lies.
     std::size_t position_ = 0;
-    xom::Values identifiers_; // What the values of an attribute read from its object lie in.
-    xom::Values values_;
 };
 
 // Most creates give one attribute or none, and have one binding to choose: those records are

@@ -97,7 +97,7 @@ Verdict ca_gomCreFindAva(const CreateRequest& request, Placement& placement) {
     const auto entries = request.entriesFor(identifier);
     if (entries.empty())
         return {};
-    placement.value = entries.front()->valueOrNone();
+    placement.value = entries.front()->value;
     if (placement.value.syntax == OM_S_ENCODING_STRING)
         return refuse(request.context, MP_E_INVALID_ATTRIBUTE_VALUE, entries.front()->object());
     return request.ca_gomCreValidAva(identifier, placement.value);

@@ -372,8 +372,12 @@ OM_return_code addEncodedClassAndInstance(OM_private_object reply, const Node& n
     if (!reply || !xom::isPrivate(reply) || !node.classObj() || !xom::isPrivate(node.classObj()))
         return addClassAndInstance(reply, node);
     xom::Object& target = xom::Object::from(reply);
-    const bool hasClass = !target.values(MP_MANAGED_OBJECT_CLASS).empty();
-    const bool hasInstance = !target.values(MP_MANAGED_OBJECT_INSTANCE).empty();
+    bool hasClass = false;
+    bool hasInstance = false;
+    for (const OM_descriptor& value : target.values()) { // A new result has none.
+        hasClass = hasClass || value.type == MP_MANAGED_OBJECT_CLASS;
+        hasInstance = hasInstance || value.type == MP_MANAGED_OBJECT_INSTANCE;
+    }
     if (hasClass && hasInstance)
         return OM_SUCCESS;
     ber::Writer writer;

@@ -92,7 +92,7 @@ private:
 OM_return_code addClassAndInstance(OM_private_object reply, const Node& node);
 
 // The RDNs of the superior of the last instance so encoded, in BER: a scope replies for one
-// subordinate after another. A superior is known by its address and its serial.
+// subordinate after another. A superior is known by its address and its serial, within its tree.
 struct SuperiorRdns {
     const Node* superior = nullptr;
     std::uint64_t serial = 0;

@@ -292,12 +292,12 @@ OM_return_code Tree::findByName(const Name& name, const ca_class_t* moClass, Nod
 
 // The search for the shorter name would follow the same leads in the same order, up to the first
 // node one RDN short, which it would take: the whole name's leads add only nodes below those, and
-// top nodes named by all of it, which lead nowhere further.
+// top nodes named by all of it, which lead nowhere further. A name of one RDN has no superior
+// among the leads, which lie below the root.
 OM_return_code Tree::findNewName(const Name& name, const ca_class_t* moClass, Node*& namesake,
                                  Node*& superior) const {
     superior = nullptr;
-    return name.size() > 1 ? search<true>(name, moClass, namesake, superior)
-                           : search<false>(name, moClass, namesake, superior);
+    return search<true>(name, moClass, namesake, superior);
 }
 
 Node* Tree::findByUsrRef(const void* usrRef, const Node& start) const {

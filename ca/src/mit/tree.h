@@ -70,6 +70,10 @@ public:
     // The first call for a class sorts its instances; from then on they are kept in order.
     const Instances& instancesOf(const ca_class_t* moClass);
 
+    // The superior of the source whose name a notification wrote last. Serials are the tree's
+    // own: another tree's node may come to lie at the same address with the same serial.
+    SuperiorRdns& lastNotifiedSuperior() { return lastNotifiedSuperior_; }
+
 private:
     struct ClassIndex {
         Chain<Node, &Node::sameClass> all;
@@ -102,6 +106,7 @@ private:
     std::unordered_map<const ca_class_t*, ClassIndex> byClass_;
     std::uint64_t lastSerial_ = 0;
     std::size_t longestTopName_ = 0; // In RDNs, of all nodes that ever were below the root.
+    SuperiorRdns lastNotifiedSuperior_;
 };
 
 // Whether a walk that starts at `start` and goes on to its later siblings comes to the node.

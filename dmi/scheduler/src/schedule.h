@@ -5,6 +5,7 @@
 #include "usr_caDefs.h"
 
 #include <compare>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <vector>
@@ -39,6 +40,14 @@ struct ca_dmi_sched_t {
     StoredValue intervalsValue;
     WeekMask weekMask;
     StoredValue weekMaskValue;
+
+    // Whether the instance was on duty in the second of the last tick, while no change had been
+    // noted since: notifications come many to a second, and each ticks its discriminators.
+    struct Duty {
+        std::optional<std::time_t> second;
+        std::uint64_t changes = 0;
+        bool onDuty = false;
+    } duty;
 };
 
 // From now on, all day and all week.

@@ -25,6 +25,14 @@ bool isOnDuty(const ca_dmi_discr_t& instance, std::time_t now) {
            (!has.weekly || covers(sched.weekMask, time));
 }
 
+// A schedule and the packages that it follows change only with a change noted.
+bool isOnDutyNow(ca_dmi_discr_t& instance, std::time_t now) {
+    ca_dmi_sched_t::Duty& duty = instance.sched.duty;
+    if (duty.second != now || duty.changes != changesNoted)
+        duty = {now, changesNoted, isOnDuty(instance, now)};
+    return duty.onDuty;
+}
+
 bool isInstanceOf(ca_context_t* context, void* usrRef, const ca_class_t& moClass) {
     OM_boolean found = OM_FALSE;
     void* caRef = nullptr;
@@ -96,7 +104,7 @@ OM_return_code ca_dmi_sched_tick(ca_context_t* context, ca_dmi_discr_t& instance
     const auto now = ca_dmi_sched_getCurrentTime();
     if (!now)
         return OM_FUNCTION_DECLINED;
-    const bool onDuty = isOnDuty(instance, *now);
+    const bool onDuty = isOnDutyNow(instance, *now);
     changeState(context, instance, ca_id_dmi_operationalState, instance.operationalState,
                 onDuty && !instance.logFull ? CA_DMI_ENABLED : CA_DMI_DISABLED);
     instance.sched.offDuty = instance.packages.availabilityStatus && !onDuty;

@@ -350,21 +350,24 @@ TEST_F(Codec, ModificationsAreCheckedAndReadFromTheirOctets) {
 TEST_F(Codec, AttributesOfACreateAreCheckedAndReadFromTheirOctets) {
     const std::pair<std::string, bool> cases[] = {
         {"", true},
-        {"30 06 80 01 2A 02 01 05", true},                      // a global form
-        {"30 07 81 01 05 30 02 05 00", true},                   // a local form, a sequence
-        {"30 06 80 01 2A 02 01 05 30 05 81 01 06 05 00", true}, // two
-        {"30 00", false},                                       // empty
-        {"30 03 80 01 2A", false},                              // no value
-        {"30 06 02 01 05 80 01 2A", false},                     // the value first
-        {"30 08 80 01 2A 02 01 05 05 00", false},               // two values
-        {"30 06 A0 01 2A 02 01 05", false},                     // a constructed identifier
-        {"30 06 82 01 2A 02 01 05", false},                     // another tag
-        {"30 06 80 01 AA 02 01 05", false},                     // an unfinished identifier
-        {"31 06 80 01 2A 02 01 05", false},                     // a set for a sequence
-        {"30 05 80 01 2A 02 01", false},                        // cut short
+        {"30 06 80 01 2A 02 01 05", true},                             // a global form
+        {"30 07 81 01 05 30 02 05 00", true},                          // a local form, a sequence
+        {"30 06 80 01 2A 02 01 05 30 05 81 01 06 05 00", true},        // two
+        {"30 07 80 01 2A 9F 81 00 00", true},                          // a value of a long tag
+        {"30 81 86 80 01 2A 04 81 80 " + std::string(256, '5'), true}, // long
+        {"30 00", false},                                              // empty
+        {"30 03 80 01 2A", false},                                     // no value
+        {"30 06 02 01 05 80 01 2A", false},                            // the value first
+        {"30 08 80 01 2A 02 01 05 05 00", false},                      // two values
+        {"30 06 A0 01 2A 02 01 05", false},                            // a constructed identifier
+        {"30 06 82 01 2A 02 01 05", false},                            // another tag
+        {"30 06 80 01 AA 02 01 05", false},                            // an unfinished identifier
+        {"31 06 80 01 2A 02 01 05", false},                            // a set for a sequence
+        {"30 05 80 01 2A 02 01", false},                               // cut short
     };
     const auto lengthOf = [](std::size_t length) {
-        return toHex(std::string(1, static_cast<char>(length)));
+        return toHex(length < 128 ? std::string(1, static_cast<char>(length))
+                                  : std::string{'\x81', static_cast<char>(length)});
     };
     using Read = std::pair<Value, Value>; // Identifier, value.
     const auto reader = [](void* into, const OM_descriptor* identifier,
@@ -374,8 +377,8 @@ TEST_F(Codec, AttributesOfACreateAreCheckedAndReadFromTheirOctets) {
     };
     for (const auto& [list, sound] : cases) {
         const std::size_t length = fromHex(list).size();
-        const std::string hex =
-            "30 " + lengthOf(length + 5) + " 81 01 07 A7 " + lengthOf(length) + " " + list;
+        const std::string inner = "81 01 07 A7 " + lengthOf(length) + " " + list;
+        const std::string hex = "30 " + lengthOf(fromHex(inner).size()) + " " + inner;
         const Value decoded = decode(XOM_ID(MP_C_CMIS_CREATE_ARGUMENT), hex);
         EXPECT_EQ(static_cast<bool>(decoded), sound) << hex;
         const auto argument =
