@@ -59,9 +59,11 @@ Cascade::~Cascade() {
             waitingAlarms.pop_front();
             raise(*alarm.log, alarm.percentage);
         }
-        for (ca_dmi_log_t* log : std::exchange(wrappedLogs, {})) {
-            log->wrapReset = false;
-            ca_dmi_log_resetCapacity(*log);
+        if (!wrappedLogs.empty()) {
+            for (ca_dmi_log_t* log : std::exchange(wrappedLogs, {})) {
+                log->wrapReset = false;
+                ca_dmi_log_resetCapacity(*log);
+            }
         }
     }
     --depth;

@@ -60,27 +60,34 @@ std::optional<std::time_t> ca_dmi_sched_getCurrentTime() {
 const std::tm* utcFieldsOf(std::time_t instant) {
     // Notifications come many to a second, and each asks for the calendar of its discriminators'
     // schedules and of its log record.
-    thread_local std::optional<std::time_t> last;
-    thread_local std::tm fields{};
-    thread_local bool good = false;
-    if (instant != last) {
-        last = instant;
-        good = gmtime_r(&instant, &fields) != nullptr;
+    struct Calendar {
+        std::optional<std::time_t> instant;
+        std::tm fields{};
+        bool good = false;
+    };
+    thread_local Calendar last;
+    if (instant != last.instant) {
+        last.instant = instant;
+        last.good = gmtime_r(&instant, &last.fields) != nullptr;
     }
-    return good ? &fields : nullptr;
+    return last.good ? &last.fields : nullptr;
 }
 
-std::optional<std::string> ca_dmi_getCurrentGeneralisedTime() {
-    thread_local std::optional<std::time_t> last;
-    thread_local std::optional<std::string> text;
+const std::string* ca_dmi_getCurrentGeneralisedTime() {
+    // One record, so that a thread finds it with one lookup.
+    struct Written {
+        std::optional<std::time_t> second;
+        std::optional<std::string> text;
+    };
+    thread_local Written last;
     const auto now = ca_dmi_sched_getCurrentTime();
     if (!now)
-        return std::nullopt;
-    if (now != last) {
-        text = ca_dmi_sched_encode_generalised_time(*now);
-        last = now;
+        return nullptr;
+    if (now != last.second) {
+        last.text = ca_dmi_sched_encode_generalised_time(*now);
+        last.second = now;
     }
-    return text;
+    return last.text ? &*last.text : nullptr;
 }
 
 std::optional<std::string> ca_dmi_sched_encode_generalised_time(std::time_t instant) {

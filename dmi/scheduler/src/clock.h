@@ -15,7 +15,8 @@ std::optional<std::time_t> ca_dmi_sched_getCurrentTime();
 
 // The instant's calendar in UTC, or null when it has none. Valid until the next call.
 const std::tm* utcFieldsOf(std::time_t instant);
-std::optional<std::string> ca_dmi_getCurrentGeneralisedTime();
+// Null when the clock cannot be read. Valid until the next call, which may change it.
+const std::string* ca_dmi_getCurrentGeneralisedTime();
 
 // YYYYMMDDHHMMSSZ; nothing for a year that does not have four digits.
 std::optional<std::string> ca_dmi_sched_encode_generalised_time(std::time_t instant);
