@@ -124,9 +124,7 @@ std::optional<GetTags> getTags() {
                                     xom::string(MP_GET_RESULT, OM_S_ENCODING_STRING, empty.bytes()),
                                     xom::kEnd};
     ber::Writer writer;
-    if (!xmp::encodeValue(
-            xmp::objectField(OM_NO_MORE_TYPES, XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT)),
-            xom::object(OM_NO_MORE_TYPES, linked), writer))
+    if (!xmp::encodeObject(XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT), linked, writer))
         return {};
     const auto reply = ber::onlyElement(writer.bytes());
     if (!reply || !reply->contents.empty() || !reply->tag.constructed)
