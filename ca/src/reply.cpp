@@ -153,8 +153,7 @@ std::optional<ResultTags> resultTags(xmp::ClassArc arc, OM_object_identifier cla
         xom::string(MP_MANAGED_OBJECT_INSTANCE, OM_S_ENCODING_STRING, kInstance),
         xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING, kList), xom::kEnd};
     ber::Writer writer;
-    if (!xmp::encodeValue(xmp::objectField(OM_NO_MORE_TYPES, arc),
-                          xom::object(OM_NO_MORE_TYPES, probe), writer))
+    if (!xmp::encodeObject(arc, probe, writer))
         return {};
     const auto result = ber::onlyElement(writer.bytes());
     if (!result || !result->contents.starts_with(std::string(kClass) + std::string(kInstance)))

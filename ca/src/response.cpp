@@ -158,8 +158,7 @@ std::optional<OM_return_code> sendSetResult(Atom& atom, const Answer& answer) {
         !object.values(MP_MANAGED_OBJECT_INSTANCE).empty())
         return {};
     ber::Writer writer;
-    if (!xmp::encodeValue(xmp::objectField(OM_NO_MORE_TYPES, XMP_CLASS(MP_C_CMIS_SET_RESULT)),
-                          xom::object(OM_NO_MORE_TYPES, answer.object), writer))
+    if (!xmp::encodeObject(XMP_CLASS(MP_C_CMIS_SET_RESULT), answer.object, writer))
         return {}; // It fails the way of objects, as it would have.
     const auto result = ber::onlyElement(writer.bytes());
     if (!result || result->tag != kTags->result)

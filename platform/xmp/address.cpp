@@ -90,9 +90,10 @@ const Address* AddressReader::read(const OM_descriptor* object) {
         const auto presentation = part(contents, MP_P_SELECTOR);
         const auto session = part(contents, MP_S_SELECTOR);
         const auto transport = part(contents, MP_T_SELECTOR);
+        const Selectors& kept = last_->selectors;
         if (isOfClass(contents, kAddressClass) && network && *network == network_ && presentation &&
-            *presentation == selectors_.presentation && session && *session == selectors_.session &&
-            transport && *transport == selectors_.transport)
+            *presentation == kept.presentation && session && *session == kept.session &&
+            transport && *transport == kept.transport)
             return &*last_;
     }
     // Shared by the readers of all threads.
@@ -103,7 +104,6 @@ const Address* AddressReader::read(const OM_descriptor* object) {
         return nullptr;
     const xom::Contents contents = contentsExpecting(object, kAddressClass);
     network_ = *part(contents, MP_N_ADDRESSES);
-    selectors_ = last_->selectors;
     return &*last_;
 }
 

@@ -47,8 +47,7 @@ public:
     std::uint64_t serial() const { return serial_; }
 
 private:
-    std::string network_;
-    Selectors selectors_;
+    std::string network_; // The octets that last_ was read from; its selectors are theirs.
     std::optional<Address> last_;
     std::uint64_t serial_ = 0;
 };

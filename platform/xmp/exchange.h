@@ -62,8 +62,8 @@ public:
     MP_status respond(OM_sint32 invokeId, const OM_descriptor* response);
 
     // The same for a response that the caller has encoded, which the writer holds: one element of
-    // the operation's result class, or of a linked reply's argument when `linked`. The writer then
-    // holds what was sent.
+    // the operation's result class, or of a linked reply's argument when `linked`. What is left in
+    // the writer is unspecified.
     MP_status respondEncoded(OM_sint32 invokeId, ber::Writer& encoded, bool linked);
 
     // Adds at most one message, and rejects the APDU if it has to.

@@ -86,15 +86,15 @@ std::string Link::peer() const {
 }
 
 std::optional<Clock::time_point> Link::deadline() const {
+    if (!hasDeadline())
+        return {};
     if (association.isEstablishing() && destination)
         return started_ + kAssociateTime;
     if (association.isEstablishing()) {
         const Clock::duration earned = kHandshakeGrace + handshakeOctets_ * kTimePerHandshakeOctet;
         return started_ + std::min<Clock::duration>(earned, kAssociateTime);
     }
-    if (leftByFlush_ != 0)
-        return lastProgress_ + (leftByFlush_ > kFull ? kStallTimeWhenFull : kStallTime);
-    return {};
+    return lastProgress_ + (leftByFlush_ > kFull ? kStallTimeWhenFull : kStallTime);
 }
 
 void Link::read() {

@@ -35,25 +35,31 @@ TEST_F(Create, TakesValuesFromTheReferenceAndThenTheRequest) {
 }
 
 // An attribute that cannot be read is left out of the result, which a trace prints as objects.
+// With every attribute read, and with one that cannot be read.
 TEST_F(Create, ResultIsAlikeWhetherATracePrintsItOrNot) {
-    onGet = [](const Call& call) {
-        call.thing->statuses[kCount] = MP_E_ACCESS_DENIED;
-        return OM_SUCCESS;
-    };
-    for (const OM_uint32 bits : {CA_L_NO_TRACE, CA_L_GOM_OUT | CA_L_RESPONSE | CA_L_OBJECTS}) {
-        context.trace = bits;
-        const std::string id = "n" + std::to_string(bits);
-        ::testing::internal::CaptureStdout();
-        const Answer answer = manager.create(
-            {kBox, path("b/" + id), {}, {}, {{kId, graphic(id)}, {kLabel, graphic("own")}}});
-        const std::string printed = ::testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(answer.ok()) << answer;
-        EXPECT_EQ(answer.result[MP_MANAGED_OBJECT_CLASS], classId(kBox));
-        EXPECT_EQ(answer.result[MP_MANAGED_OBJECT_INSTANCE], path("b/" + id));
-        EXPECT_EQ(attributesOf(answer.result),
-                  (Avas{{kId, graphic(id)}, {kLabel, graphic("own")}}));
-        EXPECT_EQ(printed.find(": encoding"), std::string::npos) << printed;
-        EXPECT_EQ(printed.empty(), bits == CA_L_NO_TRACE);
+    for (const bool unreadable : {false, true}) {
+        onGet = [unreadable](const Call& call) {
+            if (unreadable)
+                call.thing->statuses[kCount] = MP_E_ACCESS_DENIED;
+            return OM_SUCCESS;
+        };
+        for (const OM_uint32 bits : {CA_L_NO_TRACE, CA_L_GOM_OUT | CA_L_RESPONSE | CA_L_OBJECTS}) {
+            context.trace = bits;
+            const std::string id = "n" + std::to_string(bits) + (unreadable ? "u" : "");
+            ::testing::internal::CaptureStdout();
+            const Answer answer = manager.create(
+                {kBox, path("b/" + id), {}, {}, {{kId, graphic(id)}, {kLabel, graphic("own")}}});
+            const std::string printed = ::testing::internal::GetCapturedStdout();
+            ASSERT_TRUE(answer.ok()) << answer;
+            EXPECT_EQ(answer.result[MP_MANAGED_OBJECT_CLASS], classId(kBox));
+            EXPECT_EQ(answer.result[MP_MANAGED_OBJECT_INSTANCE], path("b/" + id));
+            Avas attributes{{kId, graphic(id)}, {kLabel, graphic("own")}};
+            if (!unreadable)
+                attributes.emplace_back(kCount, enumerated(1));
+            EXPECT_EQ(attributesOf(answer.result), attributes);
+            EXPECT_EQ(printed.find(": encoding"), std::string::npos) << printed;
+            EXPECT_EQ(printed.empty(), bits == CA_L_NO_TRACE);
+        }
     }
 }
 

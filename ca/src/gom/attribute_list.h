@@ -5,6 +5,7 @@
 #include "ca/src/gom/subject.h"
 #include "ca/src/inline_vector.h"
 #include "platform/ber/tag.h"
+#include "platform/ber/writer.h"
 #include "platform/xom/object.h"
 
 #include <optional>
@@ -106,5 +107,10 @@ private:
 // without tables.
 OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer,
                                AttributeList::Reader reader = AttributeList::Reader::Anyone);
+
+// The same for an answer that goes to the stack alone. When the attributes are gathered as their
+// encodings, `list` receives the encoding of their SET OF and no answer is made.
+OM_return_code ca_gomGetAllAttEncoded(const Subject& subject, xom::Handle& answer,
+                                      ber::Writer& list);
 
 } // namespace quaro

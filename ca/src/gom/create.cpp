@@ -236,10 +236,10 @@ OM_return_code ca_gomCreBuildResult(const Subject& subject, xom::Handle& result)
     constexpr const char* kNoList = "GOM CREATE: fails to add MP_ATTRIBUTE_LIST";
     const bool printed = printsReplies(subject.context, MP_CREATE_IND);
     xom::Handle values;
+    ber::Writer gathered; // Holds the list when its attributes are gathered as encodings.
     Builder builder(subject.context);
-    builder.check(ca_gomGetAllAtt(subject, values,
-                                  printed ? AttributeList::Reader::Anyone
-                                          : AttributeList::Reader::StackOnly));
+    builder.check(printed ? ca_gomGetAllAtt(subject, values)
+                          : ca_gomGetAllAttEncoded(subject, values, gathered));
     if (!builder.ok())
         return builder.code();
     builder.check(xom::building([&] { result.reset(resultClass.make().release()); }));
@@ -247,6 +247,16 @@ OM_return_code ca_gomCreBuildResult(const Subject& subject, xom::Handle& result)
                           : addEncodedClassAndInstance(result.get(), subject.node,
                                                        subject.node.tree()->lastNotifiedSuperior(),
                                                        true));
+    if (gathered.size() != 0) {
+        if (builder.ok())
+            builder.check(xom::building([&] {
+                              xom::Object::from(result.get())
+                                  .add(xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING,
+                                                   gathered.bytes()));
+                          }),
+                          kNoList);
+        return builder.code();
+    }
 
     const xom::Values list(values.get(), MP_ATTRIBUTE_LIST);
     if (!list.empty()) {

@@ -124,9 +124,7 @@ std::optional<GetTags> getTags() {
                                     xom::string(MP_GET_RESULT, OM_S_ENCODING_STRING, empty.bytes()),
                                     xom::kEnd};
     ber::Writer writer;
-    if (!xmp::encodeValue(
-            xmp::objectField(OM_NO_MORE_TYPES, XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT)),
-            xom::object(OM_NO_MORE_TYPES, linked), writer))
+    if (!xmp::encodeObject(XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT), linked, writer))
         return {};
     const auto reply = ber::onlyElement(writer.bytes());
     if (!reply || !reply->contents.empty() || !reply->tag.constructed)
@@ -169,6 +167,22 @@ OM_return_code ca_gomGetAllAtt(const Subject& subject, xom::Handle& answer,
     AttributeList list(subject.context, kAllForm, reader);
     readAll(subject, list, reader);
     return list.finish(answer);
+}
+
+OM_return_code ca_gomGetAllAttEncoded(const Subject& subject, xom::Handle& answer,
+                                      ber::Writer& list) {
+    constexpr auto kReader = AttributeList::Reader::StackOnly;
+    if (!subject.moClass().gdmo)
+        return OM_SUCCESS;
+    AttributeList attributes(subject.context, kAllForm, kReader);
+    readAll(subject, attributes, kReader);
+    const std::optional<ber::Bytes> gathered = attributes.gathered();
+    if (!gathered)
+        return attributes.finish(answer);
+    return xom::building([&] {
+        list.raw(*gathered);
+        list.wrap(ber::kSet, 0);
+    });
 }
 
 OM_return_code ca_gomGetMethodRsp(Atom& atom, const Subject& subject) {

@@ -60,7 +60,7 @@ inline void releaseValue(const ca_attribute_t& attribute, OM_descriptor& value) 
 // Calls `visit` with each attribute of the class and then of its superclasses, and with the class
 // that lists it, until it returns false.
 template <class Visit>
-void forEachAttribute(ca_class_t& moClass, Visit&& visit) {
+[[gnu::always_inline]] inline void forEachAttribute(ca_class_t& moClass, Visit&& visit) {
     for (ca_class_t* owner = &moClass; owner && owner->gdmo; owner = superclassOf(*owner))
         for (ca_attribute_t** entry = owner->gdmo->attributes; entry && *entry; ++entry)
             if (!visit(**entry, *owner))

@@ -74,8 +74,6 @@ public:
         next_ += length;
     }
 
-    std::size_t written() const { return static_cast<std::size_t>(next_ - base_); }
-
 private:
     void note(OM_return_code code) { code_ = code_ == OM_SUCCESS ? code : code_; }
 
