@@ -137,25 +137,27 @@ std::optional<GetTags> getTags() {
 // encoded. A linked reply has class and instance always; the only reply, for an agent that asks
 // for them. Empty where the answer takes the way of objects.
 std::optional<OM_return_code> sendEncoded(Atom& atom, const Subject& subject,
-                                          const AttributeList& list) try {
+                                          const AttributeList& list) {
     static const std::optional<GetTags> kTags = getTags();
     const std::optional<ber::Bytes> attributes = list.gathered();
     if (!kTags || !attributes)
         return {};
-    ber::Writer writer;
-    writer.raw(*attributes);
-    writer.wrap(kTags->result.list, 0);
-    Runtime& runtime = runtimeOf(atom.context());
     const bool linked = atom.operation->linked;
-    std::size_t instanceSize = 0;
-    if ((linked || runtime.addMocAndMoi) &&
-        !putClassAndInstance(*atom.node, writer, &runtime.lastSuperior, instanceSize))
+    ber::Writer writer;
+    try { // Until the access is freed, the answer may still take the way of objects.
+        writer.raw(*attributes);
+        writer.wrap(kTags->result.list, 0);
+        Runtime& runtime = runtimeOf(atom.context());
+        std::size_t instanceSize = 0;
+        if ((linked || runtime.addMocAndMoi) &&
+            !putClassAndInstance(*atom.node, writer, &runtime.lastSuperior, instanceSize))
+            return {};
+        writer.wrap(linked ? kTags->linked : kTags->result.result, 0);
+    } catch (const std::bad_alloc&) {
         return {};
-    writer.wrap(linked ? kTags->linked : kTags->result.result, 0);
+    }
     subject.freeAccess();
     return giveEncodedAnswer(atom, writer, linked ? Reply::Linked : Reply::Only);
-} catch (const std::bad_alloc&) {
-    return {};
 }
 
 } // namespace
