@@ -53,6 +53,17 @@ TEST(Events, ManagerNarrowsTheDefaultDiscriminator) {
     expectEvent(agent.manager, kEquipmentAlarm, object);
 }
 
+// Each new object may take the memory of the one deleted before it; its report names it.
+TEST(Events, CreationNamesTheNewObjectWhereADeletedOneLay) {
+    PlantAgent agent("plant");
+    for (const int id : {1, 2, 3}) {
+        const Selection object = agent.add(agent.rack(id));
+        expectEvent(agent.manager, kCreation, object);
+        ASSERT_TRUE(agent.manager.remove(object).ok());
+        expectEvent(agent.manager, kDeletion, object);
+    }
+}
+
 // Neither selection names the system class, which both need.
 TEST(Events, DiscriminatorWithoutLog) {
     PlantAgent agent("plant_discriminator");
