@@ -23,6 +23,12 @@ std::string encode(const Value& value) {
     return sound ? toHex(writer.bytes()) : "refused";
 }
 
+// A definite length below 256, in hex.
+std::string lengthOf(std::size_t length) {
+    return toHex(length < 128 ? std::string(1, static_cast<char>(length))
+                              : std::string{'\x81', static_cast<char>(length)});
+}
+
 Value decode(OM_object_identifier objectClass, const std::string& hex) {
     return valueOf(xmp::decodeObject(xmp::lastArc(xom::view(objectClass)), fromHex(hex)).get());
 }
@@ -244,10 +250,6 @@ TEST_F(Codec, NamesAreCheckedAsTheyAreDecoded) {
         {"31 07 30 05 06 01 2A 20 00", false},          // a constructed end of contents
         {"31 81 89 30 81 86 06 01 2A 04 81 80 " + std::string(256, '0'), true}, // long
     };
-    const auto lengthOf = [](std::size_t length) {
-        return toHex(length < 128 ? std::string(1, static_cast<char>(length))
-                                  : std::string{'\x81', static_cast<char>(length)});
-    };
     for (const auto& [dn, sound] : cases) {
         const std::size_t length = fromHex(dn).size();
         const std::string inner = "81 01 07 A2 " + lengthOf(length) + " " + dn;
@@ -310,9 +312,6 @@ TEST_F(Codec, ModificationsAreCheckedAndReadFromTheirOctets) {
         {"30 08 80 01 2A 02 01 05 05 00", false},         // two values
         {"30 05 80 01 2A 02 01", false},                  // cut short
     };
-    const auto lengthOf = [](std::size_t length) {
-        return toHex(std::string(1, static_cast<char>(length)));
-    };
     using Read = std::tuple<Value, Value, Value>; // Operator, identifier, value; Value() if absent.
     const auto reader = [](void* into, const OM_descriptor* given, const OM_descriptor* identifier,
                            const OM_descriptor* value) -> OM_boolean {
@@ -364,10 +363,6 @@ TEST_F(Codec, AttributesOfACreateAreCheckedAndReadFromTheirOctets) {
         {"30 06 80 01 AA 02 01 05", false},                            // an unfinished identifier
         {"31 06 80 01 2A 02 01 05", false},                            // a set for a sequence
         {"30 05 80 01 2A 02 01", false},                               // cut short
-    };
-    const auto lengthOf = [](std::size_t length) {
-        return toHex(length < 128 ? std::string(1, static_cast<char>(length))
-                                  : std::string{'\x81', static_cast<char>(length)});
     };
     using Read = std::pair<Value, Value>; // Identifier, value.
     const auto reader = [](void* into, const OM_descriptor* identifier,
