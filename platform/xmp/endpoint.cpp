@@ -25,6 +25,11 @@ constexpr std::size_t kSharesOfBacklog = 4;
 constexpr std::size_t kPromptReplies = 16;
 constexpr std::size_t kBatchSize = 32 * 1024;
 
+// A hold ends its wait for more messages after so many, or after so much more memory is held, so
+// that what it answers first does not wait long, and the kernel takes its part of what is queued.
+constexpr std::size_t kMessagesInHold = 4 * kMaxLinks;
+constexpr std::size_t kGrowthInHold = 1024 * 1024;
+
 constexpr std::size_t kCallsInPeriod = 8;
 constexpr auto kCallPeriod = 10ms;
 
@@ -49,6 +54,8 @@ Endpoint::Endpoint(std::optional<Address> address, Limits limits)
 }
 
 bool Endpoint::wait(int milliseconds) {
+    if (holding_)
+        return takeAtHand();
     giveBackMemory();
     flushDeferred();
     burst_ = 0;
@@ -79,11 +86,13 @@ bool Endpoint::wait(int milliseconds) {
 
 std::optional<Message> Endpoint::receive() {
     std::optional<Message> message;
-    if (wait(0)) {
+    if (!exchange_.messages().empty() || wait(0)) {
         message = std::move(exchange_.messages().front());
         exchange_.messages().pop_front();
+        takenInHold_ += holding_;
     }
-    announceWork();
+    if (!holding_) // The end of the hold tells.
+        announceWork();
     return message;
 }
 
@@ -95,11 +104,10 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
         status = link->backlog() > limits_.memory / kSharesOfBacklog
                      ? MP_INSUFFICIENT_RESOURCES
                      : exchange_.request(*link, operation, argument, invokeId);
-        link->flush();
-        limitBacklog(*link);
-        settle(*link, true);
+        afterOutput(*link);
     }
-    announceWork();
+    if (!holding_)
+        announceWork();
     return status;
 }
 
@@ -116,15 +124,14 @@ MP_status Endpoint::respondBy(OM_sint indication, OM_sint32 invokeId, Respond re
     deferred_ = nullptr;
     MP_status status = respond();
     const bool wasLinkedReply = staysOpen(status);
-    if (wasLinkedReply && ++burst_ > kPromptReplies && link->unflushed() < kBatchSize) {
+    if (!holding_ && wasLinkedReply && ++burst_ > kPromptReplies &&
+        link->unflushed() < kBatchSize) {
         deferred_ = link;
-    } else {
-        link->flush();
-        limitBacklog(*link);
-        if (!settle(*link, true))
-            status = MP_E_COMMUNICATIONS_PROBLEM;
+    } else if (!afterOutput(*link)) {
+        status = MP_E_COMMUNICATIONS_PROBLEM;
     }
-    announceWork();
+    if (!holding_)
+        announceWork();
     return status;
 }
 
@@ -149,6 +156,56 @@ void Endpoint::setWorkLeft(bool left) {
     announceWork();
 }
 
+void Endpoint::holdOutput(bool hold) {
+    if (hold == holding_)
+        return;
+    if (!hold)
+        return writeHeld();
+    flushDeferred();
+    holding_ = true;
+    takenInHold_ = 0;
+    heldBeforeHold_ = held_;
+}
+
+// The messages of what has been read, while the hold has not taken many or queued much.
+bool Endpoint::takeAtHand() {
+    if (exchange_.messages().empty() && takenInHold_ < kMessagesInHold &&
+        held_ <= heldBeforeHold_ + kGrowthInHold)
+        serveUntilMessage();
+    return !exchange_.messages().empty();
+}
+
+void Endpoint::flushOrHold(Link& link) {
+    if (!holding_)
+        return link.flush();
+    if (!std::exchange(link.unwritten, true))
+        unwritten_.push_back(&link);
+}
+
+// What a hold defers is only what depends on the output having gone: the memory is counted at once.
+bool Endpoint::afterOutput(Link& link) {
+    flushOrHold(link);
+    limitBacklog(link);
+    if (holding_ && !link.isFinished())
+        return true;
+    return settle(link, true);
+}
+
+// Writing can only lower what the links hold. A link that is dropped meanwhile leaves the line.
+void Endpoint::writeHeld() {
+    holding_ = false;
+    while (!unwritten_.empty()) {
+        Link& link = *unwritten_.back();
+        unwritten_.pop_back();
+        link.unwritten = false;
+        link.flush();
+        if (link.isBehind())
+            limitBacklog(link);
+        settle(link);
+    }
+    announceWork();
+}
+
 bool Endpoint::isBehind(OM_sint indication, OM_sint32 invokeId) {
     auto* const link = static_cast<Link*>(exchange_.callerOf(invokeId, indication));
     if (!link)
@@ -158,6 +215,7 @@ bool Endpoint::isBehind(OM_sint indication, OM_sint32 invokeId) {
 }
 
 void Endpoint::close() {
+    writeHeld();
     if (listener_)
         poller_.ignore(listener_->number());
     listener_.reset();
@@ -329,7 +387,7 @@ void Endpoint::serve(Link& link) {
         exchange_.receive(link, *apdu);
     link.association.releaseSpent();
     if (link.unflushed() != 0)
-        link.flush();
+        flushOrHold(link);
     limitBacklog(link);
 }
 
@@ -449,7 +507,7 @@ Link* Endpoint::call(const Address& destination) {
     link.destination = destination;
     outgoing_[destination] = &link;
     lastLink_ = nullptr;
-    link.flush();
+    flushOrHold(link);
     return settle(link) ? &link : nullptr;
 }
 
@@ -488,6 +546,8 @@ void Endpoint::drop(Link& link) {
     }
     if (deferred_ == &link)
         deferred_ = nullptr;
+    if (link.unwritten)
+        std::erase(unwritten_, &link);
     if (lastLink_ == &link)
         lastLink_ = nullptr;
     std::erase(scheduled_, &link);
