@@ -169,7 +169,7 @@ void Endpoint::holdOutput(bool hold) {
 
 // The messages of what has been read, while the hold has not taken many or queued much.
 bool Endpoint::takeAtHand() {
-    if (exchange_.messages().empty() && takenInHold_ < kMessagesInHold &&
+    if (exchange_.messages().empty() && !scheduled_.empty() && takenInHold_ < kMessagesInHold &&
         held_ <= heldBeforeHold_ + kGrowthInHold)
         serveUntilMessage();
     return !exchange_.messages().empty();
@@ -182,9 +182,12 @@ void Endpoint::flushOrHold(Link& link) {
         unwritten_.push_back(&link);
 }
 
-// What a hold defers is only what depends on the output having gone: the memory is counted at once.
+// A hold defers what depends on the output having gone. What the link holds is counted as it
+// grows, as for linked replies that share their system calls.
 bool Endpoint::afterOutput(Link& link) {
     flushOrHold(link);
+    if (holding_ && link.held() <= link.accounted + kBatchSize)
+        return true;
     limitBacklog(link);
     if (holding_ && !link.isFinished())
         return true;
