@@ -182,15 +182,15 @@ void Endpoint::flushOrHold(Link& link) {
         unwritten_.push_back(&link);
 }
 
-// A hold defers what depends on the output having gone. What the link holds is counted as it
-// grows, as for linked replies that share their system calls.
+// A hold keeps what it queues for a link up to a batch, as for linked replies that share their
+// writes. What it keeps is counted when it is written; anything greater goes as it would unheld.
 bool Endpoint::afterOutput(Link& link) {
-    flushOrHold(link);
-    if (holding_ && link.held() <= link.accounted + kBatchSize)
+    if (holding_ && link.unflushed() < kBatchSize) {
+        flushOrHold(link);
         return true;
+    }
+    link.flush();
     limitBacklog(link);
-    if (holding_ && !link.isFinished())
-        return true;
     return settle(link, true);
 }
 
