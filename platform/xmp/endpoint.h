@@ -44,8 +44,8 @@ public:
     // Keeps the descriptor readable while the application has work left of its own.
     void setWorkLeft(bool left);
 
-    // While output is held, what is queued for a peer goes out when the hold ends, in one write,
-    // and a wait takes only what has been read already.
+    // While output is held, what is queued for a peer, up to a batch, goes out when the hold ends,
+    // in one write, and a wait takes only what has been read already.
     void holdOutput(bool hold);
 
     // Whether more than a burst waits for the peer of the indication. While it does, the peer is

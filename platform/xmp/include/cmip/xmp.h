@@ -277,10 +277,11 @@ void OMPexaminStatus(MP_status status);
 MP_status OMPsetWorkLeft(OM_private_object session, OM_boolean left);
 
 /*
- * With OM_TRUE, holds what responses and requests queue for each association until the call with
- * OM_FALSE, which sends it in one write for each: for an application that answers several messages
- * in one pass. While output is held, mp_wait does not wait: it gives the messages of what has been
- * read already, and no more once the hold has taken 1,024 of them, or once the associations hold a
+ * With OM_TRUE, holds what responses and requests queue for each association, up to 32 kilobytes
+ * for each, until the call with OM_FALSE, which sends it in one write for each: for an application
+ * that answers several messages in one pass. What grows beyond that leaves as it would unheld.
+ * While output is held, mp_wait does not wait: it gives the messages of what has been read
+ * already, and no more once the hold has taken 1,024 of them, or once the associations hold a
  * megabyte more than when it began.
  */
 MP_status OMPholdOutput(OM_private_object session, OM_boolean hold);
