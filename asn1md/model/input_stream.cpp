@@ -112,13 +112,31 @@ void KdAsn1MdBaseIStreamC::sync() {
 bool KdAsn1MdIStreamC::open(const std::string& path) {
     line_ = 1;
     nulLine_ = 0;
+    lineStarts_.assign(1, 0);
     return KdAsn1MdBaseIStreamC::open(path);
 }
 
 void KdAsn1MdIStreamC::open(std::istream& stream) {
     line_ = 1;
     nulLine_ = 0;
+    lineStarts_.assign(1, 0);
     KdAsn1MdBaseIStreamC::open(stream);
+}
+
+int KdAsn1MdIStreamC::columnOf(const KdAsn1MdIStreamMarkT& mark) {
+    if (mark.line < 1 || mark.line > static_cast<int>(lineStarts_.size()))
+        return 0;
+    KdAsn1MdIStreamMarkT here;
+    setMark(here);
+    moveMark({lineStarts_[mark.line - 1], mark.line});
+    int column = 1;
+    while (position() < mark.position) {
+        const auto byte = static_cast<unsigned char>(get());
+        const bool continues = (byte & 0xC0) == 0x80;
+        column += continues ? 0 : 1;
+    }
+    moveMark(here);
+    return column;
 }
 
 void KdAsn1MdIStreamC::moveMark(const KdAsn1MdIStreamMarkT& mark) {

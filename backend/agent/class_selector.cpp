@@ -5,6 +5,7 @@
 #include "kordelix/user_messages.h"
 #include "parser/load_messages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -12,17 +13,30 @@
 namespace {
 
 // "name": gives name.
-std::string_view bareNameOf(const KdGdmoMdMocC* moc) {
-    std::string_view name = moc->document() ? moc->document()->name() : std::string_view();
+std::string_view bareName(std::string_view name) {
     if (name.ends_with(':'))
         name.remove_suffix(1);
     return name.size() < 2 ? name : name.substr(1, name.size() - 2);
 }
 
+std::string_view bareNameOf(const KdGdmoMdMocC* moc) {
+    return bareName(moc->document() ? moc->document()->name() : std::string_view());
+}
+
+// The name of the class's document, or one of the further names that the INDEX gives it.
+bool isNameOfDocument(std::string_view name, const KdGdmoMdMocC* moc) {
+    if (name == bareNameOf(moc))
+        return true;
+    const KdGdmoMdDocIdC* docId = moc->document() ? moc->document()->docId() : nullptr;
+    return docId && std::ranges::any_of(docId->aliases(), [&](const std::string& alias) {
+               return name == bareName(alias);
+           });
+}
+
 } // namespace
 
 bool MocSelectorC::SelEntryC::MatchMoc(const KdGdmoMdMocC* moc) const {
-    return label == moc->label() && (!document || *document == bareNameOf(moc));
+    return label == moc->label() && (!document || isNameOfDocument(*document, moc));
 }
 
 void MocSelectorC::InitFromFile(const std::string& path) {

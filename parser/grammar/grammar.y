@@ -55,7 +55,7 @@ using enum Skip;
         ? shiftingError() : reducing(symbols, count, yyn, yyssp))
 
 // The error path: drops the ASN.1 assignment that is being read.
-#define FAIL(...) do { parseError(__VA_ARGS__); YYERROR; } while (false)
+#define FAIL(...) do { syntaxFault(__VA_ARGS__); YYERROR; } while (false)
 
 // A builder that gives null has said why.
 #define OR_FAIL(result) do { if (!(result)) YYERROR; } while (false)
