@@ -2,8 +2,11 @@
 
 #include "gdmomd/document.h"
 #include "kordelix/characters.h"
+#include "kordelix/file_reference.h"
 #include "kordelix/user_messages.h"
+#include "parser/file_names.h"
 #include "parser/load_messages.h"
+#include "parser/load_pipeline.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,14 +26,28 @@ std::string_view bareNameOf(const KdGdmoMdMocC* moc) {
     return bareName(moc->document() ? moc->document()->name() : std::string_view());
 }
 
-// The name of the class's document, or one of the further names that the INDEX gives it.
+// The names that the INDEX files give a file of the document are all names of it.
+bool isIndexNameOf(std::string_view name, const KdGdmoMdDocumentC& document) {
+    RvGdmoAsnIndexC& index = RvGdmoParserC::gdmoAsnIndex();
+    for (const KdGdmoMdFileRefC* file : document.fileRefs())
+        for (auto listed = index.GetGdmoDoc(realPathOf(file->fileName())); listed;
+             listed = index.GetGdmoDoc())
+            if (name == bareName(*listed))
+                return true;
+    return false;
+}
+
+// The name of the class's document, one of its aliases, or another name of it in the INDEX.
 bool isNameOfDocument(std::string_view name, const KdGdmoMdMocC* moc) {
+    const KdGdmoMdDocumentC* document = moc->document();
     if (name == bareNameOf(moc))
         return true;
-    const KdGdmoMdDocIdC* docId = moc->document() ? moc->document()->docId() : nullptr;
-    return docId && std::ranges::any_of(docId->aliases(), [&](const std::string& alias) {
-               return name == bareName(alias);
-           });
+    if (!document)
+        return false;
+    const auto isAlias = [&](const std::string& alias) { return name == bareName(alias); };
+    const KdGdmoMdDocIdC* docId = document->docId();
+    return (docId && std::ranges::any_of(docId->aliases(), isAlias)) ||
+           isIndexNameOf(name, *document);
 }
 
 } // namespace

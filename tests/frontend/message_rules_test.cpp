@@ -97,9 +97,18 @@ TEST(MessageRules, EachFaultIsToldOnceAndByWhatItIs) {
          0,
          {},
          "system.c"},
+        {"a class chosen by another name that an INDEX gives its file",
+         kThing,
+         "-I . -e chosen-too -o . -m master",
+         0,
+         {},
+         "thing.c"},
     };
     const test::Scratch directory;
     directory.write("chosen", "\"Recommendation X.721:1992\":system\n");
+    directory.write("chosen-too", "\"Things, also\":thing\n");
+    directory.write("INDEX", "\"Things\" m.gdmo things\n\"Things, also\" m.gdmo\n");
+    directory.write("master", "\"Things\": DOCUMENT DEFINED BY m.gdmo; NICKNAME things; ;\n");
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         directory.write("m.gdmo", each.text);
