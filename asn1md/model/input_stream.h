@@ -135,4 +135,11 @@ private:
     int nulLine_ = 0; // The last that has been told.
     NulHandler nulHandler_ = nullptr;
     std::vector<long> lineStarts_{0}; // The position of each line that has been reached.
+
+    struct Column {
+        int line = 0;
+        long position = 0;
+        int column = 0;
+    };
+    Column lastColumn_; // Of the last position asked for.
 };
