@@ -54,6 +54,8 @@ const Valid kValid[] = {
      "{ indirect_reference 3, encoding single_ASN1_type '020105'H }"},
     {"CMIP_1_CMISFilter", "AB 09 A8 07 A4 05 80 03 59 03 02",
      "not item present globalForm { 2 9 3 2 }"},
+    {"CMIP_1_CMISFilter", "A8 0B A1 09 A0 07 80 02 2A 03 19 01 78",
+     "item substrings { initialString { id globalForm { 1 2 3 }, value '190178'H } }"},
     // A modification without operator replaces; the default synchronization is written out, the
     // default scope and filter are left out.
     {"CMIP_1_SetArgument", "30 0F 81 01 01 A4 00 AC 08 30 06 81 01 04 02 01 09",

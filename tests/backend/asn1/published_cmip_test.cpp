@@ -93,11 +93,14 @@ TEST(PublishedCmip, ValuesOfItsTypesAreThoseOfTheRecommendation) {
         {"reject ROSEapdus ::= reject : {\n"
          "    invokeId absent : NULL, problem invoke : unrecognizedLinkedId }",
          nullptr},
-        // Filters name the attribute and its value as the 1992 edition does.
+        {"busy CMISFilter ::= or : { item : equality : { id globalForm : { 1 3 99 1 }, value 5 },\n"
+         "    item : substrings : { initialString : { id globalForm : { 1 3 99 1 }, value 5 } } }",
+         nullptr},
         {"busy CMISFilter ::= item : equality : { attributeId globalForm : { 1 3 99 1 },\n"
          "    attributeValue 5 }",
-         nullptr},
-        {"busy CMISFilter ::= item : equality : { id globalForm : { 1 3 99 1 }, value 5 }",
+         "Incorrect type or value assignment `busy'."},
+        {"busy CMISFilter ::= item : substrings : { anyString : {\n"
+         "    attributeId globalForm : { 1 3 99 1 }, string 5 } }",
          "Incorrect type or value assignment `busy'."},
         {"names RDNSequence ::= { { { id { 2 5 4 3 }, value \"x\" } } }",
          "Incorrect type or value assignment `names'."},

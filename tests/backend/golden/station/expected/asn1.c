@@ -2053,7 +2053,7 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 	}
 
 /*
-** Member attributeId
+** Member id
 */
 
 
@@ -2084,7 +2084,7 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 							tagValue,
 							tagClass,
 							tagForm,
-							&(value->attributeId),
+							&(value->id),
 							&subDecLen);
 			*decLen += subDecLen;
 
@@ -2099,7 +2099,7 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 	}
 
 /*
-** Member attributeValue
+** Member value
 */
 
 
@@ -2130,7 +2130,7 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 							tagValue,
 							tagClass,
 							tagForm,
-							&(value->attributeValue),
+							&(value->value),
 							&subDecLen);
 			*decLen += subDecLen;
 
@@ -7870,21 +7870,21 @@ void print_CMIP_1_Attribute(FILE *f, CMIP_1_Attribute *value, unsigned short ind
 	fprintf(f, "{\n");
 	indent++;
 /*
-** Member attributeId
+** Member id
 */
 
 	ca_ber_Indent(f, indent);
-	fprintf(f, "attributeId	");
-	print_CMIP_1_AttributeId(f, &(value->attributeId), indent);
+	fprintf(f, "id	");
+	print_CMIP_1_AttributeId(f, &(value->id), indent);
 	fprintf(f, ",");
 	fprintf(f, "\n");
 /*
-** Member attributeValue
+** Member value
 */
 
 	ca_ber_Indent(f, indent);
-	fprintf(f, "attributeValue	");
-	ca_ber_print_Any(f, &(value->attributeValue));
+	fprintf(f, "value	");
+	ca_ber_print_Any(f, &(value->value));
 	fprintf(f, "\n");
 
 	indent--;
@@ -8792,15 +8792,15 @@ void free_CMIP_1_AttributeId(CMIP_1_AttributeId *value)
 void free_CMIP_1_Attribute(CMIP_1_Attribute *value)
 {
 /*
-** Member attributeId
+** Member id
 */
 
-	free_CMIP_1_AttributeId(&(value->attributeId));
+	free_CMIP_1_AttributeId(&(value->id));
 /*
-** Member attributeValue
+** Member value
 */
 
-	ca_ber_free_Any(&(value->attributeValue));
+	ca_ber_free_Any(&(value->value));
 
 }
 

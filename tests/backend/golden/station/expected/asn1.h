@@ -330,8 +330,8 @@ typedef struct CMIP_1_AttributeId {		/*  CMIP_1_AttributeId ::= CHOICE { */
 /* =============== Type CMIP_1_Attribute =============== */
 
 typedef struct CMIP_1_Attribute {		/*  CMIP_1_Attribute ::= SEQUENCE { */
-	CMIP_1_AttributeId           attributeId;
-	OM_descriptor                attributeValue;
+	CMIP_1_AttributeId           id;
+	OM_descriptor                value;
 } CMIP_1_Attribute;
 
 
