@@ -56,6 +56,11 @@ const Valid kValid[] = {
      "not item present globalForm { 2 9 3 2 }"},
     {"CMIP_1_CMISFilter", "A8 0B A1 09 A0 07 80 02 2A 03 19 01 78",
      "item substrings { initialString { id globalForm { 1 2 3 }, value '190178'H } }"},
+    // One distinguished name in the two modules that define it.
+    {"CMIP_1_DistinguishedName", "30 0C 31 0A 30 08 06 03 55 04 03 13 01 78",
+     "{ { { id { 2 5 4 3 }, value '130178'H } } }"},
+    {"InformationFramework_DistinguishedName", "30 0C 31 0A 30 08 06 03 55 04 03 13 01 78",
+     "{ { { type { 2 5 4 3 }, assertion '130178'H } } }"},
     // A modification without operator replaces; the default synchronization is written out, the
     // default scope and filter are left out.
     {"CMIP_1_SetArgument", "30 0F 81 01 01 A4 00 AC 08 30 06 81 01 04 02 01 09",

@@ -46,10 +46,11 @@ TEST(PublishedCmip, EveryTypeComesFromTheKitAndCompiles) {
     const Scratch dir;
     dir.write("all.asn",
               module(names + " FROM " + kCmip, "Everything ::= SEQUENCE { " + components + " }"));
-    // The names of the directory are the directory's own types.
-    dir.write("same.c", "#include \"asn1.h\"\n"
-                        "InformationFramework_AttributeValueAssertion *same(\n"
-                        "    Mine_AttributeValueAssertion *assertion) { return assertion; }\n");
+    // The names of the directory are CMIP-1's own, with the components of X.711.
+    dir.write("same.c",
+              "#include \"asn1.h\"\n"
+              "CMIP_1_AttributeValueAssertion *same(Mine_AttributeValueAssertion *ava) {\n"
+              "    (void)ava->id; (void)ava->value; return ava; }\n");
     dir.run("mkdir out");
 
     const Outcome outcome = runOrvac(dir, "-w -A -o out all.asn");
@@ -58,6 +59,45 @@ TEST(PublishedCmip, EveryTypeComesFromTheKitAndCompiles) {
     EXPECT_THAT(outcome.out, Not(HasSubstr("Warning")));
     for (const std::string compiler : {"gcc", "clang"})
         for (const char* source : {"out/asn1.c", "same.c"}) {
+            const Outcome compiled =
+                dir.run(compiler + compilerOptions() + "-Iout -c -o /dev/null " + source);
+            EXPECT_EQ(compiled.status, 0) << compiler << ' ' << source;
+            EXPECT_EQ(compiled.err, "") << compiler << ' ' << source;
+        }
+}
+
+// Each module keeps its own chain of names, and a run that uses both gives C in which they differ.
+TEST(PublishedCmip, DirectoryNamesFromBothModulesInOneRun) {
+    constexpr const char* kDirectory =
+        "InformationFramework { joint-iso-ccitt ds(5) modules(1) informationFramework(1) }";
+    const Scratch dir;
+    dir.write(
+        "names.asn",
+        module(std::string("DistinguishedName FROM ") + kCmip + " RDNSequence FROM " + kDirectory,
+               "Both ::= SEQUENCE { managed [0] DistinguishedName, named [1] RDNSequence }") +
+            "Other { 1 3 6 1 4 1 32473 10 } DEFINITIONS ::= BEGIN\nIMPORTS "
+            "DistinguishedName FROM " +
+            kDirectory + " RelativeDistinguishedName, AttributeValueAssertion FROM " + kCmip +
+            ";\nAgain ::= SEQUENCE { named [0] DistinguishedName,\n"
+            "    managed [1] RelativeDistinguishedName, one [2] AttributeValueAssertion }\n"
+            "END\n");
+    dir.write("apart.c",
+              "#include \"asn1.h\"\n"
+              "OM_object_identifier *managed(Mine_Both *b) {\n"
+              "    return &b->managed.head->elt.head->elt.id; }\n"
+              "InformationFramework_AttributeType *named(Mine_Both *b) {\n"
+              "    return &b->named.head->elt.head->elt.type; }\n"
+              "CMIP_1_RelativeDistinguishedName *again(Other_Again *a) { return &a->managed; }\n"
+              "InformationFramework_DistinguishedName *name(Other_Again *a) { return &a->named; }\n"
+              "CMIP_1_AttributeValueAssertion *one(Other_Again *a) { return &a->one; }\n");
+    dir.run("mkdir out");
+
+    const Outcome outcome = runOrvac(dir, "-w -A -o out names.asn");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_THAT(outcome.out, Not(HasSubstr("Warning")));
+    for (const std::string compiler : {"gcc", "clang"})
+        for (const char* source : {"out/asn1.c", "apart.c"}) {
             const Outcome compiled =
                 dir.run(compiler + compilerOptions() + "-Iout -c -o /dev/null " + source);
             EXPECT_EQ(compiled.status, 0) << compiler << ' ' << source;
@@ -84,7 +124,7 @@ TEST(PublishedCmip, ValuesOfItsTypesAreThoseOfTheRecommendation) {
          nullptr},
         {"get GetArgument ::= { baseManagedObjectClass globalForm : { 2 9 3 2 3 13 },\n"
          "    baseManagedObjectInstance distinguishedName : {\n"
-         "        { { type { 2 5 4 3 }, assertion \"x\" } } },\n"
+         "        { { id { 1 3 99 1 }, value 5 } } },\n"
          "    scope individualLevels : 2, attributeIdList { localForm : 3 } }\n"
          "set SetArgument ::= { baseManagedObjectClass localForm : 1,\n"
          "    baseManagedObjectInstance localDistinguishedName : { },\n"
@@ -102,6 +142,15 @@ TEST(PublishedCmip, ValuesOfItsTypesAreThoseOfTheRecommendation) {
         {"busy CMISFilter ::= item : substrings : { anyString : {\n"
          "    attributeId globalForm : { 1 3 99 1 }, string 5 } }",
          "Incorrect type or value assignment `busy'."},
+        {"name AttributeValueAssertion ::= { type { 2 5 4 3 }, assertion \"x\" }",
+         "Incorrect type or value assignment `name'."},
+        // The value of a naming attribute takes the syntax of the attribute.
+        {"name AttributeValueAssertion ::= { id { 1 3 99 1 }, value \"x\" }",
+         "INTEGER value expected."},
+        {"name AttributeValueAssertion ::= { id { 2 5 4 3 }, value \"x\" }",
+         "Template corresponding to OBJECT IDENTIFIER `2.5.4.3' not found."},
+        // The directory's own names are X.501's.
+        {"names RDNSequence ::= { { { type { 2 5 4 3 }, assertion \"x\" } } }", nullptr},
         {"names RDNSequence ::= { { { id { 2 5 4 3 }, value \"x\" } } }",
          "Incorrect type or value assignment `names'."},
         {"scope Scope ::= namedNumbers : firstLevel",
