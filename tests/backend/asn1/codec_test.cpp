@@ -71,6 +71,8 @@ const Valid kValid[] = {
     {"CMIP_1_LinkedReplyArgument", "A5 0C 81 01 07 A5 07 30 05 06 01 2A 05 00",
      "processingFailure { managedObjectClass localForm 7, "
      "specificErrorInfo { errorId { 1 2 }, errorInfo '0500'H } }"},
+    {"CMIP_1_ROSEapdus", "A1 06 02 01 05 02 01 03",
+     "invoke { invokeId present 5, opcode local 3, }"},
     {"CMIP_1_ROSEapdus", "A4 06 02 01 05 81 01 05",
      "reject { invokeId present 5, problem invoke 5 }"},
     {"CMIP_1_ROSEapdus", "A4 05 05 00 80 01 01",
@@ -118,6 +120,7 @@ TEST(GeneratedCodec, RefusesMalformedEncodings) {
         {"a wrong type inside a matched tag", "Exp_Ring", "30 04 A0 02 31 00"},
         {"a selection's inner tag", "Own_Boxed", "A5 05 A2 03 01 01 FF"},
         {"an invocation without its operation", "CMIP_1_ROSEapdus", "A1 03 02 01 05"},
+        {"an invocation without its identifier", "CMIP_1_ROSEapdus", "A1 05 05 00 02 01 03"},
         {"a problem of no kind", "CMIP_1_ROSEapdus", "A4 06 02 01 05 84 01 05"},
     };
     for (const auto& each : cases) {

@@ -120,7 +120,7 @@ TEST(PublishedCmip, ValuesOfItsTypesAreThoseOfTheRecommendation) {
          "second Scope ::= individualLevels : 2\n"
          "sync CMISSync ::= atomic\n"
          "operator ModifyOperator ::= setToDefault\n"
-         "invocation InvokeIDType ::= 7",
+         "invocation InvokeIDType ::= present : 7",
          nullptr},
         {"get GetArgument ::= { baseManagedObjectClass globalForm : { 2 9 3 2 3 13 },\n"
          "    baseManagedObjectInstance distinguishedName : {\n"
@@ -131,7 +131,8 @@ TEST(PublishedCmip, ValuesOfItsTypesAreThoseOfTheRecommendation) {
          "    modificationList { { modifyOperator setToDefault, attributeId localForm : 4 } } }",
          nullptr},
         {"reject ROSEapdus ::= reject : {\n"
-         "    invokeId absent : NULL, problem invoke : unrecognizedLinkedId }",
+         "    invokeId absent : NULL, problem invoke : unrecognizedLinkedId }\n"
+         "call ROSEapdus ::= invoke : { invokeId present : 5, opcode local : 3 }",
          nullptr},
         {"busy CMISFilter ::= or : { item : equality : { id globalForm : { 1 3 99 1 }, value 5 },\n"
          "    item : substrings : { initialString : { id globalForm : { 1 3 99 1 }, value 5 } } }",
@@ -149,6 +150,8 @@ TEST(PublishedCmip, ValuesOfItsTypesAreThoseOfTheRecommendation) {
          "INTEGER value expected."},
         {"name AttributeValueAssertion ::= { id { 2 5 4 3 }, value \"x\" }",
          "Template corresponding to OBJECT IDENTIFIER `2.5.4.3' not found."},
+        {"invocation InvokeIDType ::= absent : NULL",
+         "Incorrect type or value assignment `invocation'."},
         // The directory's own names are X.501's.
         {"names RDNSequence ::= { { { type { 2 5 4 3 }, assertion \"x\" } } }", nullptr},
         {"names RDNSequence ::= { { { id { 2 5 4 3 }, value \"x\" } } }",
