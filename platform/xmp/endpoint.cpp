@@ -194,12 +194,13 @@ bool Endpoint::afterOutput(Link& link) {
     return settle(link, true);
 }
 
+// In the order in which the links were given output, as each would have been written at once.
 // Writing can only lower what the links hold. A link that is dropped meanwhile leaves the line.
 void Endpoint::writeHeld() {
     holding_ = false;
     while (!unwritten_.empty()) {
-        Link& link = *unwritten_.back();
-        unwritten_.pop_back();
+        Link& link = *unwritten_.front();
+        unwritten_.pop_front();
         link.unwritten = false;
         link.flush();
         if (link.isBehind())
