@@ -16,6 +16,8 @@ public:
 
     // Where we called; nothing when we were called.
     std::optional<Address> destination;
+    // The host of one who called us, whose handshakes count together.
+    std::string source;
     // It stands in the line of links whose input is to be served.
     bool scheduled = false;
     // What the session counts it as holding, of its memory budget.
@@ -47,6 +49,23 @@ public:
 
     // The memory that the peer makes us hold: its unfinished input, and what waits for it.
     std::size_t held() const { return association.held() + parkedSize_; }
+
+    // What of that the peer holds by its own doing: what it has sent in, and what it has asked for
+    // and does not read. What waits for one that we called is ours to send, while it reads.
+    std::size_t forfeit() const {
+        const std::size_t output = association.heldForOutput() + parkedSize_;
+        return association.heldForInput() + (destination && isReading() ? 0 : output);
+    }
+
+    // Whether the peer takes what we send: nothing waits, or some went out a moment ago.
+    bool isReading() const;
+
+    // For the event reports that we send: how many have not gone out entirely.
+    void noteReport() { reportEnds_.push_back(written_ + backlog()); }
+    std::size_t unsentReports() const;
+
+    // Waits for the socket to take output or give input, no longer than the time.
+    void awaitTransfer(int milliseconds);
 
     // Who the peer is, for a trace.
     std::string peer() const;
@@ -94,6 +113,9 @@ private:
     Clock::time_point started_ = Clock::now();
     Clock::time_point lastProgress_;
     std::size_t handshakeOctets_ = 0; // Those read before the association opened.
+    std::uint64_t written_ = 0;       // All octets that have gone out.
+    Clock::time_point lastWritten_;
+    std::deque<std::uint64_t> reportEnds_; // Where the reports that are still to go out end.
 };
 
 } // namespace xmp

@@ -45,14 +45,6 @@ Memory memoryOf(pid_t pid) {
     return {field("VmRSS"), field("VmHWM")};
 }
 
-// A data packet of the transport, which does not end its unit.
-std::string segment(std::size_t size) {
-    const std::size_t packet = size + 7;
-    std::string octets{3,      0, static_cast<char>(packet >> 8), static_cast<char>(packet), 2,
-                       '\xf0', 0};
-    return octets + std::string(size, 'x');
-}
-
 class Limits : public testing::Test {
 protected:
     explicit Limits(std::vector<std::pair<std::string, std::string>> files = {},
@@ -96,7 +88,7 @@ protected:
 TEST_F(Limits, UnfinishedUnitsOfManyManagersStayWithinTheBudget) {
     constexpr int kManagers = 40;
     constexpr std::size_t kUnit = 4 * 1024 * 1024;
-    const std::string piece = segment(60'000);
+    const std::string piece = unfinishedSegment(60'000);
     const Memory before = memory();
 
     std::deque<std::optional<WireManager>> hostile;

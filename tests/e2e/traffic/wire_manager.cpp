@@ -18,6 +18,13 @@ xmp::Address addressOf(const Value& address) {
 
 } // namespace
 
+std::string unfinishedSegment(std::size_t size) {
+    const std::size_t packet = size + 7;
+    std::string octets{3,      0, static_cast<char>(packet >> 8), static_cast<char>(packet), 2,
+                       '\xf0', 0};
+    return octets + std::string(size, 'x');
+}
+
 WireManager::WireManager(const Value& agentAddress)
     : association_({}, addressOf(agentAddress).selectors),
       socket_(xmp::connectTo(addressOf(agentAddress)).socket) {}

@@ -15,6 +15,9 @@
 
 namespace test {
 
+// A data packet of the transport, which does not end its unit.
+std::string unfinishedSegment(std::size_t size);
+
 class WireManager {
 public:
     struct Tally {
