@@ -99,6 +99,7 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
     const bool isReport = operation.indication == MP_EVENT_REPORT_IND;
     const std::size_t most = limits_.memory / kSharesOfBacklog;
     MP_status status = MP_E_COMMUNICATIONS_PROBLEM;
+    enforceBudget(); // Those who hold memory by their own doing give it up before a report would.
     Link* link = linkTo(destination, reading);
     if (link && link->backlog() > most && !catchUp(*link, most))
         link = nullptr;

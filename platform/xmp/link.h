@@ -51,10 +51,12 @@ public:
     std::size_t held() const { return association.held() + parkedSize_; }
 
     // What of that the peer holds by its own doing: what it has sent in, and what it has asked for
-    // and does not read. What waits for one that we called is ours to send, while it reads.
+    // and does not read. One that we called, to send it what it is owed, holds nothing so while it
+    // reads: its input is the confirmations of what we send.
     std::size_t forfeit() const {
-        const std::size_t output = association.heldForOutput() + parkedSize_;
-        return association.heldForInput() + (destination && isReading() ? 0 : output);
+        if (destination && isReading())
+            return 0;
+        return held();
     }
 
     // Whether the peer takes what we send: nothing waits, or some went out a moment ago.

@@ -24,7 +24,9 @@ public:
         std::size_t results = 0, errors = 0, rejects = 0, linkedReplies = 0;
     };
 
-    explicit WireManager(const Value& agentAddress);
+    // The agent listens on TCP when a host is given, an address of the loopback network to call
+    // from.
+    explicit WireManager(const Value& agentAddress, const std::string& fromHost = {});
 
     int socket() const { return socket_.number(); }
     bool isOpen() const { return association_.isOpen(); }

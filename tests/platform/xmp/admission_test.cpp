@@ -5,8 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -35,22 +33,6 @@ public:
 private:
     rlimit before_{};
 };
-
-// A connection to the agent's port on the loopback network, from one of its hosts.
-xmp::FileDescriptor connectFrom(const char* host, int port) {
-    xmp::FileDescriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    sockaddr_in own{};
-    own.sin_family = AF_INET;
-    inet_pton(AF_INET, host, &own.sin_addr);
-    sockaddr_in agent = own;
-    agent.sin_port = htons(static_cast<uint16_t>(port));
-    inet_pton(AF_INET, "127.0.0.1", &agent.sin_addr);
-    if (bind(socket.number(), reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
-        connect(socket.number(), reinterpret_cast<sockaddr*>(&agent), sizeof agent) != 0 ||
-        fcntl(socket.number(), F_SETFL, O_NONBLOCK) != 0)
-        throw std::runtime_error(std::string("cannot connect from ") + host);
-    return socket;
-}
 
 // A caller below XMP, which says only what it is told to.
 struct Caller {
@@ -174,16 +156,17 @@ TEST_F(Admission, AFloodOfCallersFromOneHostDisplacesNoHandshakeOfAnother) {
     start(tcp, {.links = kAssociated + 3});
     std::deque<Caller> associated;
     for (int i = 0; i < kAssociated; ++i)
-        ASSERT_TRUE(
-            associates(associated.emplace_back(tcp, connectFrom("127.0.0.1", port.number()))));
+        ASSERT_TRUE(associates(associated.emplace_back(
+            tcp, xmp::FileDescriptor(connectFrom("127.0.0.1", port.number())))));
     // Each has had its connect request answered, and has yet to ask for the association.
     std::deque<Caller> newcomers;
     for (const char* host : {"127.0.0.2", "127.0.0.3"})
-        newcomers.emplace_back(tcp, connectFrom(host, port.number())).pump(*agent);
+        newcomers.emplace_back(tcp, xmp::FileDescriptor(connectFrom(host, port.number())))
+            .pump(*agent);
 
     std::vector<xmp::FileDescriptor> flood;
     for (int i = 0; i < kFlood; ++i) {
-        flood.push_back(connectFrom("127.0.0.1", port.number()));
+        flood.push_back(xmp::FileDescriptor(connectFrom("127.0.0.1", port.number())));
         send(flood.back().number(), "\3\0", 2, MSG_NOSIGNAL);
         agent->wait(0);
     }
