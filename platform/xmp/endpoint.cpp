@@ -135,7 +135,7 @@ bool Endpoint::catchUp(Link& link, std::size_t backlog) {
 }
 
 void Endpoint::noteLostReports(const Address& destination, std::size_t count) {
-    lost_.print("XMP: an event report for " + destination.network() + " is lost", count);
+    lost_.print("XMP: an event report for " + nameOf(destination) + " is lost", count);
 }
 
 // `respond()` gives the exchange the response; `staysOpen(status)` says whether that was a linked
@@ -199,6 +199,7 @@ bool Endpoint::isBehind(OM_sint indication, OM_sint32 invokeId) {
 }
 
 void Endpoint::close() {
+    closing_ = true;
     if (listener_)
         poller_.ignore(listener_->number());
     listener_.reset();
@@ -559,7 +560,9 @@ bool Endpoint::settle(Link& link, bool accounted) {
 }
 
 void Endpoint::drop(Link& link) {
-    if (const std::size_t unsent = link.unsentReports(); unsent != 0 && link.destination)
+    // What is still unsent when the session closes goes with the agent.
+    if (const std::size_t unsent = link.unsentReports();
+        unsent != 0 && link.destination && !closing_)
         noteLostReports(*link.destination, unsent);
     held_ -= link.accounted;
     trimPending_ = trimPending_ || link.accounted > kTrimAfter;

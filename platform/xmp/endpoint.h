@@ -120,6 +120,7 @@ private:
     bool workLeft_ = false;    // The application's.
     bool caughtUp_ = false;    // A peer that the application waits for has read enough, or gone.
     Clock::time_point lastPoll_;
+    bool closing_ = false;
     xom::RepeatedLine dropped_; // For peers that the budget drops.
     xom::RepeatedLine lost_;    // For event reports.
 };

@@ -103,7 +103,7 @@ void Link::awaitTransfer(int milliseconds) {
 }
 
 std::string Link::peer() const {
-    return destination ? destination->network() : peerOf(socket_);
+    return destination ? nameOf(*destination) : peerOf(socket_);
 }
 
 std::optional<Clock::time_point> Link::deadline() const {

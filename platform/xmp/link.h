@@ -7,6 +7,11 @@
 
 namespace xmp {
 
+// "host:port", or "local" for a local socket.
+inline std::string nameOf(const Address& address) {
+    return address.isLocal() ? "local" : address.network();
+}
+
 class Link final : public Peer, public Poller::Subject {
 public:
     Link(Association made, Connection connection, Poller& poller);

@@ -48,13 +48,14 @@ enum class Role {
 
 // Together more than the agent has places for.
 constexpr std::pair<Role, int> kCast[] = {
-    {Role::Steady, 40},        {Role::Vanishing, 4},   {Role::Garbling, 4},   {Role::Deaf, 2},
-    {Role::Idle, 150},         {Role::Trickling, 150}, {Role::Amplifying, 2}, {Role::Unfinished, 8},
+    {Role::Steady, 40},        {Role::Vanishing, 4}, {Role::Garbling, 4},    {Role::Deaf, 2},
+    {Role::Unfinished, 8},     {Role::Idle, 150},    {Role::Trickling, 150}, {Role::Amplifying, 2},
     {Role::Discriminating, 1}, {Role::Flooding, 1}};
 
-// The unfinished units hold more than the agent's budget of memory, in megabytes, together.
-constexpr int kBudget = 64;
+// The unfinished units hold twice the agent's budget of memory, in megabytes, together.
+constexpr int kBudget = 32;
 constexpr std::size_t kUnfinishedUnit = 8 * 1024 * 1024 - 64 * 1024;
+constexpr int kPiecesAtOnce = 4;
 constexpr int kOwnDiscriminators = 20;
 constexpr auto kFloodHost = "127.0.0.2";
 constexpr std::size_t kFloodAtOnce = 16, kFloodHeld = 400;
@@ -409,9 +410,12 @@ private:
     void sendUnfinished(Player& player) {
         WireManager& manager = *player.manager;
         manager.read();
-        if (manager.isOpen() && manager.output().empty() && player.sentOfUnit < kUnfinishedUnit) {
+        for (int i = 0; i < kPiecesAtOnce && manager.isOpen() && manager.output().empty() &&
+                        player.sentOfUnit < kUnfinishedUnit;
+             ++i) {
             manager.output().append(unfinishedPiece_);
             player.sentOfUnit += unfinishedPiece_.size();
+            manager.write();
         }
         manager.write();
     }
