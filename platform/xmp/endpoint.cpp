@@ -432,18 +432,21 @@ void Endpoint::account(Link& link) {
     link.accounted = now;
 }
 
-// None when every peer that holds memory is a destination that reads what it is owed: reports
-// are then refused until there is room.
+// None when those who hold memory by their own doing could not bring the peers back within the
+// budget even if they all went: what is over is then owed to destinations that read, and reports
+// are refused until there is room.
 Link* Endpoint::forfeiting() {
     Link* found = nullptr;
-    std::size_t most = 0;
+    std::size_t most = 0, all = 0;
     for (Link& link : links_) {
-        if (const std::size_t forfeit = link.forfeit(); forfeit > most) {
+        const std::size_t forfeit = link.forfeit();
+        all += forfeit;
+        if (forfeit > most) {
             most = forfeit;
             found = &link;
         }
     }
-    return found;
+    return all >= held_ - limits_.memory ? found : nullptr;
 }
 
 void Endpoint::enforceBudget() {
