@@ -4,6 +4,7 @@
 #include "ca/src/mit/locate.h"
 #include "ca/src/send.h"
 #include "platform/xom/object.h"
+#include "platform/xom/repeated_line.h"
 #include "usr_caGo.h"
 
 #include <algorithm>
@@ -153,8 +154,10 @@ Verdict ca_processCancelInd(const Request& request, OM_private_object argument) 
     return {};
 }
 
+// Any manager may send them, as fast as it can.
 void ca_processEventReportInd() {
-    std::printf("Function ca_processEventReportInd: NOT IMPLEMENTED YET\n");
+    static xom::RepeatedLine line;
+    line.print("Function ca_processEventReportInd: NOT IMPLEMENTED YET");
 }
 
 Verdict route(const Request& request, xom::Handle& argument) {

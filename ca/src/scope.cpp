@@ -5,6 +5,7 @@
 #include "ca/src/response.h"
 #include "ca/src/runtime.h"
 #include "platform/xom/object.h"
+#include "platform/xom/repeated_line.h"
 #include "usr_caGo.h"
 
 #include <algorithm>
@@ -82,7 +83,8 @@ OM_return_code copyArgument(Atom& atom) {
 }
 
 OM_return_code ca_processAtomicFilter(Atom& atom) {
-    std::printf("Function ca_processAtomicFilter: NOT IMPLEMENTED YET\n");
+    static xom::RepeatedLine line; // Any manager may ask for it, as fast as it can.
+    line.print("Function ca_processAtomicFilter: NOT IMPLEMENTED YET");
     respondWithFailure(atom);
     return OM_SUCCESS;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ber/reader.h"
 #include "tests/support/hex.h"
+#include "tests/support/loopback.h"
 #include "xmp_cmis.h"
 
 #include <stdexcept>
@@ -16,11 +17,26 @@ xmp::Address addressOf(const Value& address) {
     return xmp::readAddress(Public(address).object()).value();
 }
 
+xmp::FileDescriptor socketTo(const xmp::Address& agent, const std::string& host) {
+    if (host.empty())
+        return xmp::connectTo(agent).socket;
+    const std::string network = agent.network();
+    return xmp::FileDescriptor(
+        connectFrom(host, std::stoi(network.substr(network.rfind(':') + 1))));
+}
+
 } // namespace
 
-WireManager::WireManager(const Value& agentAddress)
+std::string unfinishedSegment(std::size_t size) {
+    const std::size_t packet = size + 7;
+    std::string octets{3,      0, static_cast<char>(packet >> 8), static_cast<char>(packet), 2,
+                       '\xf0', 0};
+    return octets + std::string(size, 'x');
+}
+
+WireManager::WireManager(const Value& agentAddress, const std::string& fromHost)
     : association_({}, addressOf(agentAddress).selectors),
-      socket_(xmp::connectTo(addressOf(agentAddress)).socket) {}
+      socket_(socketTo(addressOf(agentAddress), fromHost)) {}
 
 void WireManager::send(ber::Bytes apdus) {
     while (const auto apdu = ber::takeElement(apdus)) {

@@ -15,13 +15,18 @@
 
 namespace test {
 
+// A data packet of the transport, which does not end its unit.
+std::string unfinishedSegment(std::size_t size);
+
 class WireManager {
 public:
     struct Tally {
         std::size_t results = 0, errors = 0, rejects = 0, linkedReplies = 0;
     };
 
-    explicit WireManager(const Value& agentAddress);
+    // The agent listens on TCP when a host is given, an address of the loopback network to call
+    // from.
+    explicit WireManager(const Value& agentAddress, const std::string& fromHost = {});
 
     int socket() const { return socket_.number(); }
     bool isOpen() const { return association_.isOpen(); }
