@@ -43,3 +43,15 @@ OM_return_code ca_delAllSubNodesInTree(ca_context_t* context, OM_private_object 
         return runtime.tree.ca_deleteSubTree(context, *node);
     });
 }
+
+OM_return_code ca_delAllSubNodesReported(ca_context_t* context, void* caRef) {
+    return withRuntime(context, [&](Runtime& runtime) {
+        Node* node = nullptr;
+        if (const auto code = locateToDelete(context, {nullptr, nullptr, nullptr, caRef}, node))
+            return code;
+        if (!node)
+            return failure(context, "DEL TREE: instance to be deleted not found in TREE",
+                           OM_TOO_MANY_VALUES);
+        return runtime.tree.ca_deleteSubTree(context, *node, true);
+    });
+}
