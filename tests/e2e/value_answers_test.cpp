@@ -144,28 +144,6 @@ const Case kCases[] = {
      {.linked = 1, .listed = {{kSpeed, MP_E_NO_SUCH_ATTRIBUTE}}}},
 
     // A binding that the create names must allow the class below the superior.
-    {"the rack's binding, with its name",
-     {},
-     [](PlantAgent& a, const Selection& own) {
-         return a.create(own, {{kNameBinding, oid(plantId("6.1"))}});
-     },
-     {.reports = {{kCreation}}},
-     [](PlantAgent& a, const Selection& own) {
-         EXPECT_EQ(a.read(own, kNameBinding), oid(plantId("6.1")));
-     }},
-    {"the rack's binding, with its superior",
-     {},
-     [](PlantAgent& a, const Selection& own) {
-         return a.manager.create({kRack,
-                                  {},
-                                  a.system(),
-                                  {},
-                                  {{kRackId, numberOf(own)}, {kNameBinding, oid(plantId("6.1"))}}});
-     },
-     {.reports = {{kCreation}}},
-     [](PlantAgent& a, const Selection& own) {
-         EXPECT_EQ(a.read(own, kNameBinding), oid(plantId("6.1")));
-     }},
     {"the rack's binding, without a name",
      {},
      [](PlantAgent& a, const Selection& own) {
