@@ -40,6 +40,19 @@ void addDeletionRules(CFile& c, const ClassFacts& moc) {
             "moc"_arg = moc.name);
 }
 
+// The call that reports the instance's deletion, but for its end.
+std::string deletionReport(const ClassFacts& moc) {
+    return codeText(R"x(ca_dmi_objDelNotif(
+			context,
+			usrRef,
+			CA_DMI_T_SOURCEINDICATOR_management,
+			OM_FALSE,
+			-1,
+			"delete ${moc}"
+		))x",
+                    "moc"_arg = moc.name);
+}
+
 void addRemoval(CFile& c, const ClassFacts& moc) {
     c.Write(R"(	/*
 	** ADD YOUR CODE HERE:
@@ -58,17 +71,10 @@ void addRemoval(CFile& c, const ClassFacts& moc) {
 	** Emit the object deletion notification.
 	*/
 	if ((ret == OM_SUCCESS) && (type == OM_TRUE))
-		ret = ca_dmi_objDelNotif(
-			context,
-			usrRef,
-			CA_DMI_T_SOURCEINDICATOR_management,
-			OM_FALSE,
-			-1,
-			"delete ${moc}"
-		);
+		ret = ${report};
 
 )",
-                "moc"_arg = moc.name);
+                "report"_arg = deletionReport(moc));
     c.Write(R"(	/*
 	** Remove the instance from the tree. The instances that it contains
 	** go first, and each reports its deletion as its class does.
@@ -151,18 +157,11 @@ void addDeletionEmission(CFile& c, const ClassFacts& moc) {
 	** deleted with its superior.
 	*/
 	if (oper == MP_DELETE_IND) {
-		ca_dmi_objDelNotif(
-			context,
-			usrRef,
-			CA_DMI_T_SOURCEINDICATOR_management,
-			OM_FALSE,
-			-1,
-			"delete ${moc}"
-		) ;
+		${report} ;
 	}
 
 )",
-            "moc"_arg = moc.name);
+            "report"_arg = deletionReport(moc));
 }
 
 void addEmissions(CFile& c, const ClassFacts& moc) {
