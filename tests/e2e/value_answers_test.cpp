@@ -202,6 +202,14 @@ const Case kCases[] = {
      },
      {}},
 
+    {"a discriminator's destination replaced with the one it has",
+     {},
+     [](PlantAgent& a, const Selection&) {
+         return set(a, a.discriminator(),
+                    {replace(kDestination, a.read(a.discriminator(), kDestination))});
+     },
+     {}},
+
     // What is deleted with its superior reports its deletion.
     {"a card that holds a probe",
      [](PlantAgent& a, const Selection& own) {
