@@ -154,10 +154,20 @@ Verdict ca_processCancelInd(const Request& request, OM_private_object argument) 
     return {};
 }
 
-// Any manager may send them, as fast as it can.
-void ca_processEventReportInd() {
+// The agent takes no event reports, and any manager may send them, as fast as it can. One that asks
+// for an answer is rejected as an operation that the agent does not perform, so that the manager
+// does not wait for it.
+void ca_processEventReportInd(const Request& request) {
     static xom::RepeatedLine line;
     line.print("Function ca_processEventReportInd: NOT IMPLEMENTED YET");
+    if (!request.confirmed())
+        return;
+    ca_context_t* context = request.context;
+    if (const MP_status status =
+            OMPrejectOperation(context->session, MP_EVENT_REPORT_IND, request.invokeId)) {
+        trace(context, "CA EVENT IND: failed to reject the event report:");
+        traceStatus(context, status);
+    }
 }
 
 Verdict route(const Request& request, xom::Handle& argument) {
@@ -203,17 +213,19 @@ Node* quickBase(const Runtime& runtime, const ca_class_t* moClass, OM_private_ob
 
 OM_return_code ca_processIndication(const Request& request, xom::Handle argument) {
     ca_context_t* context = request.context;
+    // An event report opens no operation, and has no service error to be refused with.
+    if (request.primitive == MP_EVENT_REPORT_IND) {
+        if (argument)
+            traceArrival(context, "CA EVENT IND", argument.get());
+        ca_processEventReportInd(request);
+        return argument ? OM_SUCCESS : OM_FUNCTION_DECLINED;
+    }
     if (runtimeOf(context).operations.opCount() >= context->maxOutstanding) {
         ca_ServiceError(request, MP_E_PROCESSING_FAILURE);
         return OM_SUCCESS;
     }
     if (!argument)
         return OM_FUNCTION_DECLINED;
-    if (request.primitive == MP_EVENT_REPORT_IND) {
-        traceArrival(context, "CA EVENT IND", argument.get());
-        ca_processEventReportInd();
-        return OM_SUCCESS;
-    }
     const Service* service = serviceOf(request.primitive);
     if (!service)
         return OM_FUNCTION_DECLINED;

@@ -195,9 +195,13 @@ Verdict ca_gomCreValidWithNothingPot(const CreateRequest& request, Placement& pl
     return refuseNamingValue(context, binding, placement.value);
 }
 
+// A binding that the request names is taken whatever its superior class: one of that class's
+// instances then contains the new one.
 Verdict ca_gomCreValidBindWithNothing(const CreateRequest& request, Placement& placement) {
-    const auto rootBindings = bindingsUnder(request.moClass, nullptr, nullptr);
-    if (Verdict verdict = ca_gomSelectNbWithNbAtt(request, rootBindings, placement.binding))
+    Bindings all;
+    for (ca_binding_t* binding = request.moClass.gdmo->bindings; binding->id; ++binding)
+        all.push_back(binding);
+    if (Verdict verdict = ca_gomSelectNbWithNbAtt(request, all, placement.binding))
         return verdict;
     if (placement.binding)
         return ca_gomCreValidWithNothingPot(request, placement, true);

@@ -218,12 +218,28 @@ OM_return_code Tree::ca_deleteTreeNode(ca_context_t* context, Node& node) {
 }
 
 // Free functions may delete other nodes, so each step starts afresh from the node that is held.
-OM_return_code Tree::ca_deleteSubTree(ca_context_t* context, Node& node) {
+namespace {
+
+// The hook may change the tree: the caller holds the node.
+void reportDeletion(ca_context_t* context, Node& node) {
+    const ca_gdmo_t* gdmo = node.moClass ? node.moClass->gdmo : nullptr;
+    if (gdmo && gdmo->instance && gdmo->instance->check)
+        gdmo->instance->check(context, MP_DELETE_IND, &node, node.usrRef);
+}
+
+} // namespace
+
+OM_return_code Tree::ca_deleteSubTree(ca_context_t* context, Node& node, bool report) {
     const NodeRef top(&node);
     NodeRef current(&node);
     while (!top->children.empty()) {
         while (Node* oldest = current->children.last())
             current = NodeRef(oldest);
+        if (report && !current->deleted) {
+            reportDeletion(context, *current);
+            if (!current->children.empty())
+                continue;
+        }
         if (!current->deleted)
             if (const OM_return_code code = ca_deleteTreeNode(context, *current))
                 return code;

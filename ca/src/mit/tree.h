@@ -40,7 +40,9 @@ public:
     OM_return_code ca_deleteTreeNode(ca_context_t* context, Node& node);
 
     // Removes all that lies below the node: bottom up, oldest first, until the first refusal.
-    OM_return_code ca_deleteSubTree(ca_context_t* context, Node& node);
+    // With `report`, the check hook of each one's class is called with MP_DELETE_IND before it
+    // goes.
+    OM_return_code ca_deleteSubTree(ca_context_t* context, Node& node, bool report = false);
 
     // Frees a deleted node that nothing refers to, and the deleted superiors that it kept.
     void ca_chkNodeInDeletionList(Node& node);

@@ -286,6 +286,13 @@ MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 i
                       OM_boolean* behind);
 
 /*
+ * Answers an indication that is still open as an operation that the application does not perform:
+ * ROSE rejects it as an unrecognised operation, and it is closed. MP_E_NO_SUCH_OPERATION as for
+ * the responses.
+ */
+MP_status OMPrejectOperation(OM_private_object session, OM_sint indication, OM_sint32 invokeId);
+
+/*
  * Read a subobject of an argument that mp_receive gave from the octets it came in, without making
  * its objects, for as long as it is unchanged. MP_E_BAD_ARGUMENT when it cannot be read so.
  *
