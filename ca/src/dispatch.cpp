@@ -47,6 +47,24 @@ Targets targetsOf(OM_private_object argument) {
     return targets;
 }
 
+// An instance of that name that is not of the class is classInstanceConflict: an instance is of
+// its own class alone, and the kit makes none allomorphic to another.
+Verdict refuseMissingBase(ca_context_t* context, OM_private_object classObj,
+                          OM_private_object instance, bool ofAnyClass) {
+    Node* other = nullptr;
+    if (!ofAnyClass && resolve(context, nullptr, instance, other) != OM_SUCCESS)
+        return Refusal{};
+    if (!other || other->inTransition)
+        return refuse(context, MP_E_NO_SUCH_OBJECT_INSTANCE, instance);
+    Builder builder(context);
+    xom::Handle conflict = builder.make(XOM_ID(MP_C_BASE_MANAGED_OBJECT_ID),
+                                        {xom::object(MP_BASE_MANAGED_OBJECT_CLASS, classObj),
+                                         xom::object(MP_BASE_MANAGED_OBJECT_INSTANCE, instance)});
+    if (!builder.ok())
+        return Refusal{};
+    return Refusal{MP_E_CLASS_INSTANCE_CONFLICT, std::move(conflict)};
+}
+
 Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
     OM_private_object classObj = targets.classObj;
     if (!classObj)
@@ -63,15 +81,17 @@ Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
         return {};
     if (moClass && resolve(context, within, instance, base))
         return Refusal{};
-    if (!base || base->inTransition)
-        return refuse(context, MP_E_NO_SUCH_OBJECT_INSTANCE, instance);
-    return {};
+    if (base && !base->inTransition)
+        return {};
+    return refuseMissingBase(context, classObj, instance, moClass && !within);
 }
 
 Verdict ca_processGetSetActionDeleteInd(const Request& request, xom::Handle& argument) {
     Node* base = nullptr;
     const Targets targets = targetsOf(argument.get());
     if (Verdict verdict = findBase(request.context, targets, base))
+        return verdict;
+    if (Verdict verdict = ca_checkScope(request.context, argument.get()))
         return verdict;
     perform(request, argument, [&](const std::shared_ptr<Operation>& operation) {
         operation->filter = targets.filter;
@@ -215,8 +235,12 @@ OM_return_code ca_processIndication(const Request& request, xom::Handle argument
     if (!service)
         return OM_FUNCTION_DECLINED;
     traceArrival(context, service->label, argument.get());
-    if (const Verdict refusal = route(request, argument))
-        ca_ServiceError(request, refusal->problem, refusal->parameter.get());
+    if (const Verdict refusal = route(request, argument)) {
+        if (refusal->value.type != OM_NO_MORE_TYPES)
+            ca_ServiceError(request, refusal->problem, refusal->value);
+        else
+            ca_ServiceError(request, refusal->problem, refusal->parameter.get());
+    }
     return OM_SUCCESS;
 }
 

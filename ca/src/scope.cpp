@@ -39,6 +39,8 @@ const OM_descriptor* formOf(OM_private_object scope) {
     return form;
 }
 
+// Nothing for a scope that X.711 does not have: a named number of none of the three, or a level
+// below the base object.
 std::optional<Scope> scopeOf(OM_private_object argument) {
     constexpr Scope kBaseAlone{0, 0, false};
     const xom::Values scope(argument, MP_SCOPE);
@@ -48,8 +50,11 @@ std::optional<Scope> scopeOf(OM_private_object argument) {
     if (!form)
         return {};
     const OM_integer number = form->value.integer;
-    if (form->type != MP_NAMED_NUMBERS)
+    if (form->type != MP_NAMED_NUMBERS) {
+        if (number < 0)
+            return {};
         return Scope{form->type == MP_INDIVIDUAL_LEVELS ? number : 0, number, true};
+    }
     switch (number) {
     case MP_T_BASE_OBJECT: return kBaseAlone;
     case MP_T_FIRST_LEVEL_ONLY: return Scope{1, 1, true};
@@ -205,14 +210,30 @@ bool mayGoOn(const Operation& operation) {
 
 } // namespace
 
+Verdict ca_checkScope(ca_context_t* context, OM_private_object argument) {
+    const std::optional<Scope> scope = scopeOf(argument);
+    if (!scope) {
+        const xom::Values given(argument, MP_SCOPE);
+        if (given.code() != OM_SUCCESS || !given.object())
+            return Refusal{};
+        return refuse(context, MP_E_INVALID_SCOPE, given.object());
+    }
+    const xom::Values synchronization(argument, MP_SYNCHRONIZATION);
+    if (scope->linked && !synchronization.empty() &&
+        synchronization[0].value.enumeration == MP_T_ATOMIC)
+        return Refusal{MP_E_SYNC_NOT_SUPPORTED, nullptr,
+                       xom::word(MP_PARAMETER, OM_S_ENUMERATION, MP_T_ATOMIC)};
+    return {};
+}
+
 OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node& base) {
     const std::optional<Scope> scope = scopeOf(operation->argument.get());
     if (!scope)
         return OM_FUNCTION_DECLINED;
     operation->linked = scope->linked;
     // The base object alone needs no walk: the atom holds its node while its method runs.
-    if (scope->lastLevel <= 0)
-        return scope->lastLevel == 0 ? ca_processScopedObject(operation, base) : OM_SUCCESS;
+    if (scope->lastLevel == 0)
+        return ca_processScopedObject(operation, base);
     auto walk = std::make_unique<Walk>();
     walk->held.emplace_back(&base);
     walk->baseDepth = base.depth;

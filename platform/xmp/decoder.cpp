@@ -372,9 +372,11 @@ private:
         const auto value = field.syntax == kAnySyntax
                                ? anyValue(field.type, element)
                                : primitive(field.type, field.syntax, element.contents);
-        if (value && owner)
+        if (!value || !field.admits(*value))
+            return false;
+        if (owner)
             owner->add(*value);
-        return value.has_value();
+        return true;
     }
 
     bool sequence(const Layout& layout, Bytes contents, xom::Object* owner, int depth) {
