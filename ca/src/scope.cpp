@@ -104,6 +104,7 @@ OM_return_code ca_processAtomicOperation(Atom& atom) {
     void* usrRef = atom.node->usrRef;
     if (byDefault)
         return runDefaultMethod(atom, usrRef);
+    atom.deletes = operation.primitive == MP_DELETE_IND;
     if (operation.primitive == MP_GET_IND || operation.primitive == MP_DELETE_IND) {
         const auto method = operation.primitive == MP_GET_IND ? moClass.get : moClass.delete_;
         return method(operation.context, atom.argument(), atom.handle, usrRef);

@@ -1,4 +1,5 @@
 #include "platform/ber/definite.h"
+#include "platform/ber/segments.h"
 #include "platform/xmp/codec.h"
 #include "platform/xom/recycling.h"
 
@@ -141,9 +142,29 @@ std::optional<OM_descriptor> primitive(OM_type type, OM_syntax syntax, Bytes con
     return valid ? std::optional(xom::string(type, syntax, contents)) : std::nullopt;
 }
 
-OM_descriptor anyValue(OM_type type, const Element& element) {
+// Whether the first octet is that of a string of a universal type in the constructed form, which
+// X.690 allows for every string type. An object holds the string that its segments make; its octets
+// alone do not.
+constexpr bool isConstructedString(std::uint8_t first) {
+    const OM_syntax number = first & ber::kLongTagNumber;
+    return (first & (ber::kClassBits | ber::kConstructedBit)) == ber::kConstructedBit &&
+           xom::isString(number) && number != OM_S_OBJECT_IDENTIFIER_STRING &&
+           number != OM_S_ENCODING_STRING;
+}
+
+constexpr bool isConstructedString(ber::Tag tag) {
+    return tag.number < ber::kLongTagNumber && isConstructedString(octetOf(tag));
+}
+
+// A value of any type: one of a universal type that has a syntax of its own in that syntax, a
+// constructed string as the string of its segments, which `joined` then holds; anything else as
+// its encoding.
+OM_descriptor anyValue(OM_type type, const Element& element, std::string& joined) {
     if (element.tag == ber::universal(element.tag.number)) {
         if (const auto native = primitive(type, element.tag.number, element.contents))
+            return *native;
+    } else if (isConstructedString(element.tag) && ber::joinString(element, joined)) {
+        if (const auto native = primitive(type, element.tag.number, joined))
             return *native;
     }
     return xom::string(type, OM_S_ENCODING_STRING, element.whole);
@@ -272,7 +293,8 @@ private:
                     auto madeAva = std::make_unique<xom::Object>(kAva);
                     madeAva->add(
                         xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING, *type));
-                    madeAva->add(anyValue(MP_NAMING_ATTRIBUTE_VALUE, *value));
+                    std::string joined;
+                    madeAva->add(anyValue(MP_NAMING_ATTRIBUTE_VALUE, *value, joined));
                     madeRdn->adopt(MP_AVAS, std::move(madeAva));
                 } else if (!skipElement(parts) || !parts.empty()) {
                     return false;
@@ -369,8 +391,9 @@ private:
             owner->adopt(field.type, std::move(subobject));
             return true;
         }
+        std::string joined;
         const auto value = field.syntax == kAnySyntax
-                               ? anyValue(field.type, element)
+                               ? anyValue(field.type, element, joined)
                                : primitive(field.type, field.syntax, element.contents);
         if (!value || !field.admits(*value))
             return false;
@@ -565,12 +588,20 @@ xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
     return contents;
 }
 
-// The last element, a value of any type, as anyValue gives it.
-[[gnu::always_inline]] inline OM_descriptor valueOf(OM_type type, Bytes last) {
+// The last element, a value of any type, as anyValue gives it; nothing for a constructed string,
+// which is read from the objects.
+[[gnu::always_inline]] inline std::optional<OM_descriptor> valueOf(OM_type type, Bytes last) {
     const std::uint8_t first = ber::octetAt(last, 0);
+    if (isConstructedString(first))
+        return {};
     const std::uint8_t length = ber::octetAt(last, 1);
-    if ((first & ber::kLongTagNumber) == ber::kLongTagNumber || length >= ber::kMoreBit)
-        return anyValue(type, takeChecked(last));
+    if ((first & ber::kLongTagNumber) == ber::kLongTagNumber || length >= ber::kMoreBit) {
+        const Element element = takeChecked(last);
+        if (isConstructedString(element.tag))
+            return {};
+        std::string unused; // Only a constructed string is joined.
+        return anyValue(type, element, unused);
+    }
     // A primitive value of a universal type may arrive in its own syntax.
     if ((first & (ber::kClassBits | ber::kConstructedBit)) == 0) {
         if (const auto native = primitive(type, first, last.substr(2)))
@@ -584,31 +615,64 @@ std::optional<OM_descriptor> readChoice(OM_private_object choice) {
     const Field* field = part ? part->alternative() : nullptr;
     if (!field || field->syntax == OM_S_OBJECT || field->tagging == Tagging::Explicit)
         return {};
-    return field->syntax == kAnySyntax ? anyValue(field->type, *part->element())
-                                       : primitive(field->type, field->syntax, part->contents());
+    if (field->syntax != kAnySyntax)
+        return primitive(field->type, field->syntax, part->contents());
+    return valueOf(field->type, part->encoding());
 }
+
+namespace {
+
+// One modification of checked octets: a sequence of an optional operator, an identifier of one of
+// its forms, and an optional value, whose octets are empty where it has none.
+struct CheckedModification {
+    std::optional<OM_descriptor> given;
+    std::optional<OM_descriptor> identifier;
+    Bytes value;
+};
+
+CheckedModification takeModification(Bytes& rest) {
+    static const Field& modifyOperator = *kModification.fields.begin();
+    CheckedModification taken;
+    Bytes fields = takeCheckedContents(rest);
+    auto next = takeDefinite(fields);
+    if (matches(modifyOperator, next->tag)) {
+        taken.given = primitive(modifyOperator.type, modifyOperator.syntax, next->contents);
+        next = takeDefinite(fields);
+    }
+    const Field* form = findField(kIdentifier, next->tag);
+    taken.identifier = primitive(form->type, form->syntax, next->contents);
+    taken.value = fields;
+    return taken;
+}
+
+// The value of an attribute of checked octets: it follows an identifier of one of its forms.
+Bytes valueIn(Bytes attribute) {
+    takeDefinite(attribute);
+    return attribute;
+}
+
+// Whether a value can be read from its octets: the reader is asked this of all before it is given
+// the first, since it acts on what it is given.
+bool isReadable(Bytes value) {
+    return value.empty() || valueOf(MP_ATTRIBUTE_VALUE, value).has_value();
+}
+
+} // namespace
 
 bool readModifications(OM_private_object list, OMP_modification_reader each, void* reader) {
     const Part* part = partOf(list);
     if (!part || &part->layout() != &kModifications)
         return false;
-    const Field& modifyOperator = *kModification.fields.begin();
-    // The octets were checked when they came: each modification is a sequence of an optional
-    // operator, an identifier of one of its forms, and an optional value.
+    for (Bytes rest = part->contents(); !rest.empty();)
+        if (!isReadable(takeModification(rest).value))
+            return false;
     for (Bytes rest = part->contents(); !rest.empty();) {
-        Bytes fields = takeCheckedContents(rest);
-        auto next = takeDefinite(fields);
-        std::optional<OM_descriptor> given;
-        if (matches(modifyOperator, next->tag)) {
-            given = primitive(modifyOperator.type, modifyOperator.syntax, next->contents);
-            next = takeDefinite(fields);
-        }
-        const Field* form = findField(kIdentifier, next->tag);
-        const auto identifier = primitive(form->type, form->syntax, next->contents);
+        const CheckedModification modification = takeModification(rest);
         std::optional<OM_descriptor> value;
-        if (!fields.empty())
-            value = valueOf(MP_ATTRIBUTE_VALUE, fields);
-        if (!each(reader, given ? &*given : nullptr, &*identifier, value ? &*value : nullptr))
+        if (!modification.value.empty())
+            value = valueOf(MP_ATTRIBUTE_VALUE, modification.value);
+        if (!each(reader, modification.given ? &*modification.given : nullptr,
+                  &*modification.identifier, value ? &*value : nullptr))
             break;
     }
     return true;
@@ -618,6 +682,9 @@ bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* rea
     const Part* part = partOf(list);
     if (!part || &part->layout() != &kAttributes)
         return false;
+    for (Bytes rest = part->contents(); !rest.empty();)
+        if (!isReadable(valueIn(takeCheckedContents(rest))))
+            return false;
     // The octets were checked when they came: each attribute is a sequence of an identifier of
     // one of its forms and a value.
     for (Bytes rest = part->contents(); !rest.empty();) {
@@ -625,7 +692,7 @@ bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* rea
         const auto id = takeDefinite(fields);
         const Field* form = findField(kIdentifier, id->tag);
         const auto identifier = primitive(form->type, form->syntax, id->contents);
-        const OM_descriptor value = valueOf(MP_ATTRIBUTE_VALUE, fields);
+        const OM_descriptor value = *valueOf(MP_ATTRIBUTE_VALUE, fields);
         if (!each(reader, &*identifier, &value))
             break;
     }
@@ -648,8 +715,10 @@ bool readName(OM_private_object instance, OMP_rdn_reader each, void* reader) {
         Bytes parts = takeCheckedContents(avas);
         const OM_descriptor identifier = xom::string(
             MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING, takeCheckedContents(parts));
-        const OM_descriptor given = valueOf(MP_NAMING_ATTRIBUTE_VALUE, parts);
-        if (!each(reader, &identifier, &given, avas.empty() ? OM_FALSE : OM_TRUE))
+        const auto given = valueOf(MP_NAMING_ATTRIBUTE_VALUE, parts);
+        if (!given)
+            return false; // What was read so far is of no use to the reader.
+        if (!each(reader, &identifier, &*given, avas.empty() ? OM_FALSE : OM_TRUE))
             break;
     }
     return true;

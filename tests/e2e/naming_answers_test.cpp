@@ -165,8 +165,8 @@ const Case kCases[] = {
     {"an action names the superior of a card by two AVAs",
      [](Agent& agent, int id, Expected& expect) {
          const Selection rack = agent.rackWithCard(id);
-         const Value named = below(withAva(rack.instance, 1, kLabel, graphic("kept")), kCardId,
-                                   integer(1));
+         const Value named =
+             withAva(below(rack.instance, kCardId, integer(1)), 1, kLabel, graphic("kept"));
          expect = {MP_E_NO_SUCH_OBJECT_INSTANCE, named};
          return agent.manager.action({kCard, named}, kReset);
      }},
@@ -183,10 +183,11 @@ const Case kCases[] = {
     {"a create names the new instance's superior by two AVAs",
      [](Agent& agent, int id, Expected& expect) {
          const Selection rack = agent.add(agent.rack(id), {{kLabel, graphic("kept")}});
-         const Value superior = withAva(rack.instance, 1, kLabel, graphic("kept"));
-         expect = {MP_E_NO_SUCH_OBJECT_INSTANCE, superior};
-         const Answer answer =
-             agent.manager.create({kCard, below(superior, kCardId, integer(2))});
+         const Value named =
+             withAva(below(rack.instance, kCardId, integer(2)), 1, kLabel, graphic("kept"));
+         expect = {MP_E_NO_SUCH_OBJECT_INSTANCE,
+                   withAva(rack.instance, 1, kLabel, graphic("kept"))};
+         const Answer answer = agent.manager.create({kCard, named});
          EXPECT_FALSE(agent.exists({kCard, below(rack.instance, kCardId, integer(2))}));
          return answer;
      }},
