@@ -137,12 +137,13 @@ bool isGone(const Atom& atom) {
 OM_return_code respondGone(Atom& atom) {
     Operation& operation = *atom.operation;
     if (atom.live && isExpected(atom)) {
-        trace(operation.context, "%s: no response to be sent", serviceOf(operation.primitive)->responder);
+        trace(operation.context, "%s: no response to be sent",
+              serviceOf(operation.primitive)->responder);
         if (!operation.linked) {
             operation.answered = true;
-            ca_ServiceError(operation, MP_E_NO_SUCH_OBJECT_INSTANCE,
-                            xom::subobject(operation.argument.get(),
-                                           MP_BASE_MANAGED_OBJECT_INSTANCE));
+            ca_ServiceError(
+                operation, MP_E_NO_SUCH_OBJECT_INSTANCE,
+                xom::subobject(operation.argument.get(), MP_BASE_MANAGED_OBJECT_INSTANCE));
         }
     }
     runtimeOf(atom.context()).operations.ca_updateOperationCtx(atom);

@@ -50,12 +50,6 @@ Value withSynchronization(Value argument, OM_enumeration synchronization) {
     return argument.add(MP_SYNCHRONIZATION, enumerated(synchronization));
 }
 
-Value baseId(const std::string& objectClass, const Value& instance) {
-    return object(XOM_ID(MP_C_BASE_MANAGED_OBJECT_ID),
-                  {{MP_BASE_MANAGED_OBJECT_CLASS, classId(objectClass)},
-                   {MP_BASE_MANAGED_OBJECT_INSTANCE, instance}});
-}
-
 // A linked reply by what it is and the object that it names.
 struct Reply {
     std::string kind;
@@ -70,11 +64,11 @@ std::ostream& operator<<(std::ostream& stream, const Reply& reply) {
 Reply replyOf(const Value& linked) {
     const Value& inner = unwrapped(linked);
     const Value& named = inner[MP_MANAGED_OBJECT_INSTANCE];
-    return {inner.octets == xom::view(XOM_ID(MP_C_CMIS_GET_RESULT))         ? "get result"
-            : inner.octets == xom::view(XOM_ID(MP_C_CMIS_DELETE_RESULT))    ? "delete result"
-            : inner.octets == xom::view(XOM_ID(MP_C_CMIS_SET_RESULT))       ? "set result"
-            : inner.octets == xom::view(XOM_ID(MP_C_PROCESSING_FAILURE))    ? "processing failure"
-                                                                            : "other",
+    return {inner.octets == xom::view(XOM_ID(MP_C_CMIS_GET_RESULT))      ? "get result"
+            : inner.octets == xom::view(XOM_ID(MP_C_CMIS_DELETE_RESULT)) ? "delete result"
+            : inner.octets == xom::view(XOM_ID(MP_C_CMIS_SET_RESULT))    ? "set result"
+            : inner.octets == xom::view(XOM_ID(MP_C_PROCESSING_FAILURE)) ? "processing failure"
+                                                                         : "other",
             named};
 }
 
@@ -84,7 +78,7 @@ struct Expected {
     OM_integer error = kNoError;
     Value parameter = {}; // Absent where the case looks into it itself.
     std::vector<Reply> linked = {};
-    Avas attributes = {}; // Some of the result's, when it succeeds.
+    Avas attributes = {};          // Some of the result's, when it succeeds.
     MP_status status = MP_SUCCESS; // Of a request that has no error.
 };
 
@@ -175,8 +169,8 @@ const Case kCases[] = {
          const Selection rack = agent.add(agent.rack(id), {{kLabel, graphic("kept")}});
          const Value superior = withAva(rack.instance, 1, kLabel, graphic("kept"));
          expect = {MP_E_NO_SUCH_OBJECT_INSTANCE, superior};
-         const Answer answer = agent.manager.create(
-             {kCard, {}, superior, {}, {{kCardId, integer(2)}}});
+         const Answer answer =
+             agent.manager.create({kCard, {}, superior, {}, {{kCardId, integer(2)}}});
          EXPECT_FALSE(agent.exists({kCard, below(rack.instance, kCardId, integer(2))}));
          return answer;
      }},
@@ -206,10 +200,10 @@ const Case kCases[] = {
      [](Agent& agent, int id, Expected& expect) {
          const Selection rack = agent.add(agent.rack(id), {{kLabel, graphic("kept")}});
          expect = {MP_E_SYNC_NOT_SUPPORTED, enumerated(MP_T_ATOMIC)};
-         const Answer answer = agent.manager.call(withSynchronization(
-             setArgument({kSystemClass, agent.system(), wholeSubtree()},
-                         {replace(kLabel, graphic("changed"))}),
-             MP_T_ATOMIC));
+         const Answer answer = agent.manager.call(
+             withSynchronization(setArgument({kSystemClass, agent.system(), wholeSubtree()},
+                                             {replace(kLabel, graphic("changed"))}),
+                                 MP_T_ATOMIC));
          EXPECT_EQ(agent.read(rack, kLabel), graphic("kept"));
          return answer;
      }},
@@ -288,8 +282,8 @@ const Case kCases[] = {
          const Value system = agent.system();
          expect.attributes = {{kSystemId, stepsOf(system).at(0).second}};
          const Answer answer = agent.manager.get(
-             {kSystemClass, name({{kSystemId, constructedGraphic(
-                                                  stepsOf(system).at(0).second.octets)}})});
+             {kSystemClass,
+              name({{kSystemId, constructedGraphic(stepsOf(system).at(0).second.octets)}})});
          EXPECT_EQ(answer.result[MP_MANAGED_OBJECT_INSTANCE], system);
          return answer;
      }},
@@ -325,18 +319,24 @@ const Case kCases[] = {
      }},
 };
 
-// Each case in each trace setting, each setting with an agent of its own.
+// Each case in each trace setting, each setting with an agent of its own. Whichever way a reply
+// is written, the manager reads the same.
 TEST_P(Naming, ManagersAreToldWhatX711Says) {
+    std::vector<Answer> untraced;
     for (const std::uint32_t trace : kTraces) {
         SCOPED_TRACE(trace);
         Agent agent(GetParam(), trace);
-        int id = 1;
-        for (const Case& each : kCases) {
-            SCOPED_TRACE(each.what);
+        for (std::size_t at = 0; at < std::size(kCases); ++at) {
+            SCOPED_TRACE(kCases[at].what);
             Expected expect;
-            const Answer answer = each.ask(agent, id, expect);
+            const Answer answer = kCases[at].ask(agent, 10 * static_cast<int>(at) + 1, expect);
             check(answer, expect);
-            id += 10;
+            if (trace == kTraces[0]) {
+                untraced.push_back(answer);
+                continue;
+            }
+            EXPECT_EQ(answer.result, untraced.at(at).result);
+            EXPECT_EQ(answer.linked, untraced.at(at).linked);
         }
     }
 }
@@ -351,7 +351,8 @@ TEST_P(Naming, NoReplyNamesAnObjectAfterItsDeletion) {
         const Selection port = agent.add(agent.port(1)), lane = agent.add(agent.lane(port, 1));
         const Selection other = agent.add(agent.lane(agent.add(agent.port(2)), 1));
 
-        const OM_sint32 scoped = agent.manager.send(getArgument({kPort, port.instance, wholeSubtree()}));
+        const OM_sint32 scoped =
+            agent.manager.send(getArgument({kPort, port.instance, wholeSubtree()}));
         const OM_sint32 alone = agent.manager.send(getArgument(lane));
         const Answer deleted = agent.manager.remove(port);
         EXPECT_TRUE(deleted.ok()) << deleted;

@@ -164,19 +164,20 @@ void pack(const Header& header, const OM_descriptor& type, std::string_view cont
 OM_return_code Name::appendRdn(const OM_descriptor& rdn) {
     std::vector<std::string> avas;
     const OM_return_code code =
-        readAvas(rdn, [&](const OM_descriptor& type, const OM_descriptor& value,
-                          std::size_t count) -> OM_return_code {
-            const auto packed = packable(type, value);
-            if (!packed)
-                return OM_WRONG_VALUE_MAKEUP;
-            if (count == 1) // The first of several is packed as the first of the set.
-                return append(type, value) ? OM_SUCCESS : OM_WRONG_VALUE_MAKEUP;
-            if (avas.empty() && !append(type, value))
-                return OM_WRONG_VALUE_MAKEUP;
-            std::string& ava = avas.emplace_back(packed->first.rdnSize(), '\0');
-            pack(packed->first, type, packed->second, ava.data());
-            return OM_SUCCESS;
-        });
+        readAvas(rdn,
+                 [&](const OM_descriptor& type, const OM_descriptor& value,
+                     std::size_t count) -> OM_return_code {
+                     const auto packed = packable(type, value);
+                     if (!packed)
+                         return OM_WRONG_VALUE_MAKEUP;
+                     if (count == 1) // The first of several is packed as the first of the set.
+                         return append(type, value) ? OM_SUCCESS : OM_WRONG_VALUE_MAKEUP;
+                     if (avas.empty() && !append(type, value))
+                         return OM_WRONG_VALUE_MAKEUP;
+                     std::string& ava = avas.emplace_back(packed->first.rdnSize(), '\0');
+                     pack(packed->first, type, packed->second, ava.data());
+                     return OM_SUCCESS;
+                 });
     if (code != OM_SUCCESS) {
         if (avas.size() > 0) // The RDN stops short of its whole set.
             removeLast();

@@ -47,8 +47,8 @@ public:
     // their order.
     std::string_view rdnSet(std::size_t position) const;
 
-    // The RDNs from `first` up to `limit`, each by the first AVA of its set: a key that any order of
-    // their AVAs gives.
+    // The RDNs from `first` up to `limit`, each by the first AVA of its set: a key that any order
+    // of their AVAs gives.
     std::string setKey(std::size_t first, std::size_t limit) const;
 
     // The packed RDNs from `first` up to, but not including, `limit`.

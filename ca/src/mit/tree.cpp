@@ -200,9 +200,8 @@ void Tree::ca_treeTab_rm(Node& node) {
     byName_.remove(node);
     if (node.hasFullName) {
         const auto [first, last] = bySetKey_.equal_range(fullNames_.at(&node).setKey);
-        bySetKey_.erase(std::find_if(first, last, [&](const auto& each) {
-            return each.second == &node;
-        }));
+        bySetKey_.erase(
+            std::find_if(first, last, [&](const auto& each) { return each.second == &node; }));
     }
     if (node.usrRef)
         byUsrRef_.remove(node);

@@ -100,7 +100,7 @@ private:
                           Node*& superior) const;
 
     Node root_;
-    NodeIndex<&Node::sameAddress, addressHash> byAddress_;   // Deleted ones too, while held.
+    NodeIndex<&Node::sameAddress, addressHash> byAddress_; // Deleted ones too, while held.
     // A top node's whole name, and the key of its RDNs as sets (Name::setKey), by which it is also
     // indexed: its packed RDNs keep only their first AVAs, whose order a request need not follow.
     struct FullName {

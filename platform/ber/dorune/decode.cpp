@@ -70,7 +70,7 @@ public:
                                                       : copyString(contents, *value);
             std::string joined(bits ? 1 : 0, '\0');
             return ber::joinSegments(contents, type, joined) ? copyString(joined, *value)
-                                                        : OM_ENCODING_INVALID;
+                                                             : OM_ENCODING_INVALID;
         });
     } catch (const std::bad_alloc&) {
         return OM_MEMORY_INSUFFICIENT;
