@@ -292,9 +292,12 @@ const Case kCases[] = {
          const Selection rack = agent.add(agent.rack(id), {{kLabel, graphic("north")}});
          agent.add(agent.rack(id + 1), {{kLabel, graphic("south")}});
          expect.linked = {{"get result", rack.instance}};
-         return agent.manager.get({kSystemClass, agent.system(), wholeSubtree(),
-                                   equality(kLabel, constructedGraphic("north"))},
-                                  {kLabel});
+         return agent.manager.get(
+             {kSystemClass, agent.system(), wholeSubtree(),
+              allOf({equality(kLabel, constructedGraphic("north")),
+                     substrings(kLabel, {{MP_INITIAL_SUBSTRING, constructedGraphic("nor")},
+                                         {MP_FINAL_SUBSTRING, constructedGraphic("rth")}})})},
+             {kLabel});
      }},
     {"a set and a create give constructed strings",
      [](Agent& agent, int id, Expected& expect) {
