@@ -126,11 +126,12 @@ bool isExpected(const Atom& atom) {
     return false;
 }
 
-// The object has been deleted while its answer was pending, by another request or by the
-// application, and the manager may have been told so: no reply names it any more, but that of its
-// own delete. Within a scope it has none; alone, it is no longer there.
+// The object has been deleted while its answer was awaited, by another request or by the
+// application, and a manager may have been told so: no reply names it any more, but that of its
+// own delete. Within a scope it has none; alone, it is no longer there. An object that its own
+// method deletes is answered as the method says.
 bool isGone(const Atom& atom) {
-    return atom.node && atom.node->deleted && !atom.deletes &&
+    return atom.node && atom.node->deleted && !atom.inDispatch && !atom.deletes &&
            atom.operation->primitive != MP_CREATE_IND;
 }
 

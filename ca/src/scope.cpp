@@ -122,8 +122,10 @@ OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operatio
     Operations& operations = runtimeOf(operation->context).operations;
     const auto atom = operations.ca_createAtomCtx(operation, &node);
     atom->coreFilter = operation->filter && !(moClass.flags & CA_F_FILTER);
+    atom->inDispatch = true;
     const OM_return_code code =
         atom->coreFilter ? ca_processAtomicFilter(*atom) : ca_processAtomicOperation(*atom);
+    atom->inDispatch = false;
     if (code != OM_SUCCESS)
         operations.ca_updateOperationCtx(*atom);
     endIfUnconfirmed(*atom);

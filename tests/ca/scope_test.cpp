@@ -80,7 +80,6 @@ TEST_F(Scope, RefusesWhatItCannotResolve) {
     EXPECT_EQ(manager.get({"1.3.9.77", path("b/z")}).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
 }
 
-// An object that a callback deletes while it is being answered has no reply.
 TEST_F(Scope, SkipsObjectsThatACallbackDeletes) {
     onGet = [&](const Call& call) {
         return call.thing->id == "y" && exists("x") ? removeWithSubordinates(thing("x").caRef) : 0;
@@ -89,8 +88,9 @@ TEST_F(Scope, SkipsObjectsThatACallbackDeletes) {
 
     onGet = [&](const Call&) { return removeWithSubordinates(thing("b").caRef); };
     const Answer answer = manager.get({kBox, path("b"), individualLevel(2)});
-    EXPECT_TRUE(answer.ok()) << answer;
-    EXPECT_THAT(answer.linked, IsEmpty());
+    ASSERT_THAT(idsOf(answer), ElementsAre("w"));
+    EXPECT_TRUE(answer.linked[0].is(XOM_ID(MP_C_PROCESSING_FAILURE)));
+    EXPECT_EQ(answer.linked[0][MP_MANAGED_OBJECT_INSTANCE], path("b/y/w"));
 }
 
 TEST_F(Scope, NeitherWidthNorDepthExhaustsTheStack) {
