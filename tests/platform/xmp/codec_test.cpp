@@ -427,6 +427,11 @@ TEST_F(Codec, AttributesOfACreateMeetTheLimitOfObjectsAsTheObjectsWould) {
     }
 }
 
+OM_boolean counted(void* calls) {
+    ++*static_cast<int*>(calls);
+    return OM_TRUE;
+}
+
 // A string may come in the constructed form (X.690 8.23.5), its segments nested: the objects hold
 // the string that they make, or its encoding where they are unsound. The octets of a name or a
 // list that holds one are not read, and a reader that acts on what it is given is refused before
@@ -445,51 +450,46 @@ TEST_F(Codec, ConstructedStringsAreTheStringsThatTheirSegmentsMake) {
         {"39 " + lengthOf(fromHex(deep).size()) + " " + deep, // nested too deep
          encoded("39 " + lengthOf(fromHex(deep).size()) + " " + deep)},
     };
-    int readers = 0;
-    const auto name = [](void* calls, const OM_descriptor*, const OM_descriptor*,
-                         OM_boolean) -> OM_boolean { return ++*static_cast<int*>(calls), OM_TRUE; };
-    const auto modification = [](void* calls, const OM_descriptor*, const OM_descriptor*,
-                                 const OM_descriptor*) -> OM_boolean {
-        return ++*static_cast<int*>(calls), OM_TRUE;
+    const OMP_rdn_reader name = [](void* calls, const OM_descriptor*, const OM_descriptor*,
+                                   OM_boolean) { return counted(calls); };
+    const OMP_modification_reader modification = [](void* calls, const OM_descriptor*,
+                                                    const OM_descriptor*, const OM_descriptor*) {
+        return counted(calls);
     };
-    const auto attribute = [](void* calls, const OM_descriptor*,
-                              const OM_descriptor*) -> OM_boolean {
-        return ++*static_cast<int*>(calls), OM_TRUE;
+    const OMP_attribute_reader attribute = [](void* calls, const OM_descriptor*,
+                                              const OM_descriptor*) { return counted(calls); };
+    const auto wrapped = [](const std::string& code, const std::string& hex) {
+        return code + " " + lengthOf(fromHex(hex).size()) + " " + hex;
+    };
+    // An argument of class 7 with the rest of its components, and the subobject of one of them.
+    const auto decoded = [&](OM_object_identifier objectClass, const std::string& rest) {
+        return xmp::decodeArgument(xmp::lastArc(xom::view(objectClass)),
+                                   fromHex(wrapped("30", "81 01 07 " + rest)));
     };
     for (const auto& [value, made] : cases) {
-        const auto wrapped = [](const std::string& code, const std::string& hex) {
-            return code + " " + lengthOf(fromHex(hex).size()) + " " + hex;
-        };
-        const std::string ava = wrapped("31", wrapped("30", "06 01 2A " + value));
+        int readers = 0;
         const auto removal =
-            xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT),
-                                fromHex(wrapped("30", "81 01 07 " + wrapped("A2", ava))));
+            decoded(XOM_ID(MP_C_CMIS_DELETE_ARGUMENT),
+                    wrapped("A2", wrapped("31", wrapped("30", "06 01 2A " + value))));
         ASSERT_TRUE(removal) << value;
         OM_private_object instance = xom::subobject(removal.get(), MP_BASE_MANAGED_OBJECT_INSTANCE);
         EXPECT_EQ(OMPreadName(instance, name, &readers), MP_E_BAD_ARGUMENT);
         EXPECT_EQ(stepsOf(valueOf(instance)).at(0).second, made) << value;
 
-        const std::string pair = "80 01 2A " + value;
-        const auto set = xmp::decodeArgument(
-            XMP_CLASS(MP_C_CMIS_SET_ARGUMENT),
-            fromHex(wrapped("30", "81 01 07 A2 00 " +
-                                      wrapped("AC", "30 03 80 01 2B " + wrapped("30", pair)))));
-        ASSERT_TRUE(set) << value;
+        // In a list, after an entry that could be read so.
+        const std::string second = wrapped("30", "80 01 2A " + value);
+        const auto set = decoded(XOM_ID(MP_C_CMIS_SET_ARGUMENT),
+                                 "A2 00 " + wrapped("AC", "30 03 80 01 2B " + second));
+        const auto create = decoded(XOM_ID(MP_C_CMIS_CREATE_ARGUMENT),
+                                    wrapped("A7", "30 06 80 01 2B 02 01 05 " + second));
+        ASSERT_TRUE(set && create) << value;
         OM_private_object list = xom::subobject(set.get(), MP_MODIFICATION_LIST);
-        readers = 0;
-        EXPECT_EQ(OMPreadModifications(list, modification, &readers), MP_E_BAD_ARGUMENT);
-        EXPECT_EQ(readers, 0) << value;
-        EXPECT_EQ(valueOf(list).all(MP_MODIFICATION).at(1)[MP_ATTRIBUTE_VALUE], made) << value;
-
-        const auto create = xmp::decodeArgument(
-            XMP_CLASS(MP_C_CMIS_CREATE_ARGUMENT),
-            fromHex(wrapped("30", "81 01 07 " + wrapped("A7", "30 06 80 01 2B 02 01 05 " +
-                                                                  wrapped("30", pair)))));
-        ASSERT_TRUE(create) << value;
         OM_private_object attributes = xom::subobject(create.get(), MP_ATTRIBUTE_LIST);
         readers = 0;
+        EXPECT_EQ(OMPreadModifications(list, modification, &readers), MP_E_BAD_ARGUMENT);
         EXPECT_EQ(OMPreadAttributes(attributes, attribute, &readers), MP_E_BAD_ARGUMENT);
         EXPECT_EQ(readers, 0) << value;
+        EXPECT_EQ(valueOf(list).all(MP_MODIFICATION).at(1)[MP_ATTRIBUTE_VALUE], made) << value;
         EXPECT_EQ(valueOf(attributes).all(MP_ATTRIBUTE).at(1)[MP_ATTRIBUTE_VALUE], made) << value;
     }
 }
