@@ -91,8 +91,6 @@ Verdict ca_processGetSetActionDeleteInd(const Request& request, xom::Handle& arg
     const Targets targets = targetsOf(argument.get());
     if (Verdict verdict = findBase(request.context, targets, base))
         return verdict;
-    if (Verdict verdict = ca_checkScope(request.context, argument.get()))
-        return verdict;
     perform(request, argument, [&](const std::shared_ptr<Operation>& operation) {
         operation->filter = targets.filter;
         return ca_applyScoping(operation, *base);
@@ -235,12 +233,8 @@ OM_return_code ca_processIndication(const Request& request, xom::Handle argument
     if (!service)
         return OM_FUNCTION_DECLINED;
     traceArrival(context, service->label, argument.get());
-    if (const Verdict refusal = route(request, argument)) {
-        if (refusal->value.type != OM_NO_MORE_TYPES)
-            ca_ServiceError(request, refusal->problem, refusal->value);
-        else
-            ca_ServiceError(request, refusal->problem, refusal->parameter.get());
-    }
+    if (const Verdict refusal = route(request, argument))
+        ca_ServiceError(request, refusal->problem, refusal->parameter.get());
     return OM_SUCCESS;
 }
 

@@ -14,10 +14,6 @@ OM_return_code ca_processIndication(const Request& request, xom::Handle argument
 
 void ca_processConfirmation(const Request& request, MP_status status, OM_private_object result);
 
-// Refuses a scope that X.711 does not have, with invalidScope; and one beyond the base object that
-// asks for atomic synchronization, which the objects are not served with, with syncNotSupported.
-Verdict ca_checkScope(ca_context_t* context, OM_private_object argument);
-
 // Calls the method of each object that the operation's scope selects, until one fails. A large
 // scope is served in slices: what is left waits in the operation for ca_continueScoping.
 OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node& base);

@@ -13,8 +13,6 @@ namespace quaro {
 struct Refusal {
     OM_integer problem = MP_E_PROCESSING_FAILURE;
     xom::Handle parameter = nullptr;
-    // In place of an object, a parameter of another syntax, such as a CMISSync.
-    OM_descriptor value = xom::kEnd;
 };
 
 // Empty when the request may go on.

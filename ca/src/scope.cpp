@@ -4,6 +4,7 @@
 #include "ca/src/gom/method.h"
 #include "ca/src/response.h"
 #include "ca/src/runtime.h"
+#include "ca/src/send.h"
 #include "platform/xom/object.h"
 #include "usr_caGo.h"
 
@@ -201,6 +202,29 @@ OM_return_code ca_processScoping(const std::shared_ptr<Operation>& operation) {
     return code;
 }
 
+// A scope that X.711 does not have is invalidScope; one beyond the base object that asks for atomic
+// synchronization, which the objects are not served with, syncNotSupported. Either is the answer
+// to the whole request, before any object is reached.
+bool isRefused(Operation& operation, const std::optional<Scope>& scope) {
+    OM_private_object argument = operation.argument.get();
+    if (!scope) {
+        const xom::Values given(argument, MP_SCOPE);
+        if (given.code() != OM_SUCCESS || !given.object())
+            return false;
+        ca_ServiceError(operation, MP_E_INVALID_SCOPE, given.object());
+    } else if (scope->linked) {
+        const xom::Values synchronization(argument, MP_SYNCHRONIZATION);
+        if (synchronization.empty() || synchronization[0].value.enumeration != MP_T_ATOMIC)
+            return false;
+        ca_ServiceError(operation, MP_E_SYNC_NOT_SUPPORTED,
+                        xom::word(MP_PARAMETER, OM_S_ENUMERATION, MP_T_ATOMIC));
+    } else {
+        return false;
+    }
+    operation.refused = operation.answered = true;
+    return true;
+}
+
 // A manager that reads its replies more slowly than the slices make them would have them pile up
 // in the stack, until it held more than the memory that all managers share. Its walk waits until
 // it has read enough; the stack wakes the loop then, or when the manager has gone.
@@ -213,24 +237,10 @@ bool mayGoOn(const Operation& operation) {
 
 } // namespace
 
-Verdict ca_checkScope(ca_context_t* context, OM_private_object argument) {
-    const std::optional<Scope> scope = scopeOf(argument);
-    if (!scope) {
-        const xom::Values given(argument, MP_SCOPE);
-        if (given.code() != OM_SUCCESS || !given.object())
-            return Refusal{};
-        return refuse(context, MP_E_INVALID_SCOPE, given.object());
-    }
-    const xom::Values synchronization(argument, MP_SYNCHRONIZATION);
-    if (scope->linked && !synchronization.empty() &&
-        synchronization[0].value.enumeration == MP_T_ATOMIC)
-        return Refusal{MP_E_SYNC_NOT_SUPPORTED, nullptr,
-                       xom::word(MP_PARAMETER, OM_S_ENUMERATION, MP_T_ATOMIC)};
-    return {};
-}
-
 OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node& base) {
     const std::optional<Scope> scope = scopeOf(operation->argument.get());
+    if (isRefused(*operation, scope))
+        return OM_SUCCESS;
     if (!scope)
         return OM_FUNCTION_DECLINED;
     operation->linked = scope->linked;

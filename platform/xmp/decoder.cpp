@@ -156,14 +156,20 @@ constexpr bool isConstructedString(ber::Tag tag) {
     return tag.number < ber::kLongTagNumber && isConstructedString(octetOf(tag));
 }
 
-// A value of any type: one of a universal type that has a syntax of its own in that syntax, a
-// constructed string as the string of its segments, which `joined` then holds; anything else as
-// its encoding.
-OM_descriptor anyValue(OM_type type, const Element& element, std::string& joined) {
+// A value of any type: one of a universal type that has a syntax of its own in that syntax,
+// anything else as its encoding.
+OM_descriptor anyValue(OM_type type, const Element& element) {
     if (element.tag == ber::universal(element.tag.number)) {
         if (const auto native = primitive(type, element.tag.number, element.contents))
             return *native;
-    } else if (isConstructedString(element.tag) && ber::joinString(element, joined)) {
+    }
+    return xom::string(type, OM_S_ENCODING_STRING, element.whole);
+}
+
+// The same for a string in the constructed form: the string of its segments, which `joined` holds,
+// unless they are unsound.
+OM_descriptor joinedValue(OM_type type, const Element& element, std::string& joined) {
+    if (ber::joinString(element, joined)) {
         if (const auto native = primitive(type, element.tag.number, joined))
             return *native;
     }
@@ -240,7 +246,7 @@ private:
     }
 
     xom::ObjectPtr deferred(const Layout& layout, const Element& element, int depth,
-                            const Field* alternative);
+                            const Field* alternative, bool readable);
 
     // Checks as `object` does, and gives a choice's alternative, which its reads take.
     bool check(const Layout& layout, const Element& element, int depth, const Field*& alternative) {
@@ -293,11 +299,12 @@ private:
                     auto madeAva = std::make_unique<xom::Object>(kAva);
                     madeAva->add(
                         xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING, *type));
-                    std::string joined;
-                    madeAva->add(anyValue(MP_NAMING_ATTRIBUTE_VALUE, *value, joined));
+                    addAnyValue(*madeAva, MP_NAMING_ATTRIBUTE_VALUE, *value);
                     madeRdn->adopt(MP_AVAS, std::move(madeAva));
-                } else if (!skipElement(parts) || !parts.empty()) {
-                    return false;
+                } else {
+                    noteConstructedString(parts);
+                    if (!skipElement(parts) || !parts.empty())
+                        return false;
                 }
             }
             if constexpr (kMaking)
@@ -330,6 +337,7 @@ private:
             if (!form || !fits(depth + 2, frames_ + 3) ||
                 !primitive(form->type, form->syntax, next->contents))
                 return false;
+            noteConstructedString(fields);
             if (!fields.empty() && (!takeDefinite(fields) || !fields.empty()))
                 return false;
         }
@@ -353,10 +361,18 @@ private:
             if (!form || !fits(depth + 2, frames_ + 3) ||
                 !primitive(form->type, form->syntax, id->contents))
                 return false;
+            noteConstructedString(fields);
             if (fields.empty() || !takeDefinite(fields) || !fields.empty())
                 return false;
         }
         return true;
+    }
+
+    static void addAnyValue(xom::Object& owner, OM_type type, const Element& element) {
+        if (!isConstructedString(element.tag))
+            return owner.add(anyValue(type, element));
+        std::string joined;
+        owner.add(joinedValue(type, element, joined));
     }
 
     static const Layout& kNames;
@@ -381,8 +397,9 @@ private:
             if (!owner)
                 return object(layout, element, nullptr, inner);
             if (deferring_ && isNaming(field.objectClass, owner == deferring_)) {
+                joinsStrings_ = false;
                 if (const Field* alternative = nullptr; check(layout, element, inner, alternative))
-                    subobject = deferred(layout, element, inner, alternative);
+                    subobject = deferred(layout, element, inner, alternative, !joinsStrings_);
             } else {
                 subobject = object(layout, element, inner);
             }
@@ -391,9 +408,13 @@ private:
             owner->adopt(field.type, std::move(subobject));
             return true;
         }
-        std::string joined;
+        if (field.syntax == kAnySyntax && isConstructedString(element.tag)) {
+            if (owner)
+                addAnyValue(*owner, field.type, element);
+            return true;
+        }
         const auto value = field.syntax == kAnySyntax
-                               ? anyValue(field.type, element, joined)
+                               ? anyValue(field.type, element)
                                : primitive(field.type, field.syntax, element.contents);
         if (!value || !field.admits(*value))
             return false;
@@ -446,9 +467,17 @@ private:
         return least;
     }
 
+    // Notes a value, at the front of the octets, that is a string in the constructed form: what is
+    // being checked cannot be read from its octets then, which hold only the value's segments.
+    void noteConstructedString(Bytes value) {
+        joinsStrings_ =
+            joinsStrings_ || (!value.empty() && isConstructedString(ber::octetAt(value, 0)));
+    }
+
     std::size_t objects_ = 0;
     int frames_ = 0;
     const xom::Object* deferring_ = nullptr;
+    bool joinsStrings_ = false;
 };
 
 const Layout& Decoder::kNames = layoutOf(XMP_CLASS(MP_C_DS_DN));
@@ -462,7 +491,7 @@ public:
     // One block holds the part and its octets. Every request brings a few parts, most of them
     // small, whose blocks are recycled: the size of the block lies in front of the part.
     static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth,
-                                      const Field* alternative) {
+                                      const Field* alternative, bool readable) {
         const std::size_t size = kHeader + sizeof(Part) + element.whole.size();
         void* const block = size <= 64    ? xom::recycling::take<64>()
                             : size <= 128 ? xom::recycling::take<128>()
@@ -470,7 +499,7 @@ public:
                                           : ::operator new(size);
         *static_cast<std::size_t*>(block) = size;
         return std::unique_ptr<Part>(new (static_cast<char*>(block) + kHeader)
-                                         Part(layout, element, depth, alternative));
+                                         Part(layout, element, depth, alternative, readable));
     }
 
     static void operator delete(void* part) {
@@ -503,13 +532,16 @@ public:
     Bytes contents() const { return encoding().substr(header_); }
     // The alternative of a choice; else null.
     const Field* alternative() const { return alternative_; }
+    // Whether its values can be read from its octets as the objects would hold them.
+    bool readable() const { return readable_; }
 
 private:
-    Part(const Layout& layout, const Element& element, int depth, const Field* alternative)
+    Part(const Layout& layout, const Element& element, int depth, const Field* alternative,
+         bool readable)
         : Deferred(&kMaker), layout_(layout), alternative_(alternative),
           size_(element.whole.size()),
           header_(static_cast<std::uint32_t>(element.contents.data() - element.whole.data())),
-          depth_(depth) {
+          depth_(depth), readable_(readable) {
         std::copy(element.whole.begin(), element.whole.end(), reinterpret_cast<char*>(this + 1));
     }
 
@@ -520,12 +552,13 @@ private:
     std::size_t size_;
     std::uint32_t header_;
     int depth_;
+    bool readable_;
 };
 
 xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth,
-                                 const Field* alternative) {
+                                 const Field* alternative, bool readable) {
     auto made = std::make_unique<xom::Object>(layout);
-    made->defer(Part::make(layout, element, depth, alternative));
+    made->defer(Part::make(layout, element, depth, alternative, readable));
     return made;
 }
 
@@ -560,8 +593,9 @@ const Part* partOf(OM_private_object object) {
     if (!object || !xom::isPrivate(object))
         return nullptr;
     const xom::Deferred* deferred = xom::Object::from(object).deferred();
-    return deferred && deferred->maker == &Part::kMaker ? static_cast<const Part*>(deferred)
-                                                        : nullptr;
+    const Part* part =
+        deferred && deferred->maker == &Part::kMaker ? static_cast<const Part*>(deferred) : nullptr;
+    return part && part->readable() ? part : nullptr;
 }
 
 } // namespace
@@ -588,20 +622,13 @@ xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
     return contents;
 }
 
-// The last element, a value of any type, as anyValue gives it; nothing for a constructed string,
-// which is read from the objects.
-[[gnu::always_inline]] inline std::optional<OM_descriptor> valueOf(OM_type type, Bytes last) {
+// The last element, a value of any type, as anyValue gives it: never a string in the constructed
+// form, whose part is not read so.
+[[gnu::always_inline]] inline OM_descriptor valueOf(OM_type type, Bytes last) {
     const std::uint8_t first = ber::octetAt(last, 0);
-    if (isConstructedString(first))
-        return {};
     const std::uint8_t length = ber::octetAt(last, 1);
-    if ((first & ber::kLongTagNumber) == ber::kLongTagNumber || length >= ber::kMoreBit) {
-        const Element element = takeChecked(last);
-        if (isConstructedString(element.tag))
-            return {};
-        std::string unused; // Only a constructed string is joined.
-        return anyValue(type, element, unused);
-    }
+    if ((first & ber::kLongTagNumber) == ber::kLongTagNumber || length >= ber::kMoreBit)
+        return anyValue(type, takeChecked(last));
     // A primitive value of a universal type may arrive in its own syntax.
     if ((first & (ber::kClassBits | ber::kConstructedBit)) == 0) {
         if (const auto native = primitive(type, first, last.substr(2)))
@@ -620,59 +647,27 @@ std::optional<OM_descriptor> readChoice(OM_private_object choice) {
     return valueOf(field->type, part->encoding());
 }
 
-namespace {
-
-// One modification of checked octets: a sequence of an optional operator, an identifier of one of
-// its forms, and an optional value, whose octets are empty where it has none.
-struct CheckedModification {
-    std::optional<OM_descriptor> given;
-    std::optional<OM_descriptor> identifier;
-    Bytes value;
-};
-
-CheckedModification takeModification(Bytes& rest) {
-    static const Field& modifyOperator = *kModification.fields.begin();
-    CheckedModification taken;
-    Bytes fields = takeCheckedContents(rest);
-    auto next = takeDefinite(fields);
-    if (matches(modifyOperator, next->tag)) {
-        taken.given = primitive(modifyOperator.type, modifyOperator.syntax, next->contents);
-        next = takeDefinite(fields);
-    }
-    const Field* form = findField(kIdentifier, next->tag);
-    taken.identifier = primitive(form->type, form->syntax, next->contents);
-    taken.value = fields;
-    return taken;
-}
-
-// The value of an attribute of checked octets: it follows an identifier of one of its forms.
-Bytes valueIn(Bytes attribute) {
-    takeDefinite(attribute);
-    return attribute;
-}
-
-// Whether a value can be read from its octets: the reader is asked this of all before it is given
-// the first, since it acts on what it is given.
-bool isReadable(Bytes value) {
-    return value.empty() || valueOf(MP_ATTRIBUTE_VALUE, value).has_value();
-}
-
-} // namespace
-
 bool readModifications(OM_private_object list, OMP_modification_reader each, void* reader) {
     const Part* part = partOf(list);
     if (!part || &part->layout() != &kModifications)
         return false;
-    for (Bytes rest = part->contents(); !rest.empty();)
-        if (!isReadable(takeModification(rest).value))
-            return false;
+    const Field& modifyOperator = *kModification.fields.begin();
+    // The octets were checked when they came: each modification is a sequence of an optional
+    // operator, an identifier of one of its forms, and an optional value.
     for (Bytes rest = part->contents(); !rest.empty();) {
-        const CheckedModification modification = takeModification(rest);
+        Bytes fields = takeCheckedContents(rest);
+        auto next = takeDefinite(fields);
+        std::optional<OM_descriptor> given;
+        if (matches(modifyOperator, next->tag)) {
+            given = primitive(modifyOperator.type, modifyOperator.syntax, next->contents);
+            next = takeDefinite(fields);
+        }
+        const Field* form = findField(kIdentifier, next->tag);
+        const auto identifier = primitive(form->type, form->syntax, next->contents);
         std::optional<OM_descriptor> value;
-        if (!modification.value.empty())
-            value = valueOf(MP_ATTRIBUTE_VALUE, modification.value);
-        if (!each(reader, modification.given ? &*modification.given : nullptr,
-                  &*modification.identifier, value ? &*value : nullptr))
+        if (!fields.empty())
+            value = valueOf(MP_ATTRIBUTE_VALUE, fields);
+        if (!each(reader, given ? &*given : nullptr, &*identifier, value ? &*value : nullptr))
             break;
     }
     return true;
@@ -682,9 +677,6 @@ bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* rea
     const Part* part = partOf(list);
     if (!part || &part->layout() != &kAttributes)
         return false;
-    for (Bytes rest = part->contents(); !rest.empty();)
-        if (!isReadable(valueIn(takeCheckedContents(rest))))
-            return false;
     // The octets were checked when they came: each attribute is a sequence of an identifier of
     // one of its forms and a value.
     for (Bytes rest = part->contents(); !rest.empty();) {
@@ -692,7 +684,7 @@ bool readAttributes(OM_private_object list, OMP_attribute_reader each, void* rea
         const auto id = takeDefinite(fields);
         const Field* form = findField(kIdentifier, id->tag);
         const auto identifier = primitive(form->type, form->syntax, id->contents);
-        const OM_descriptor value = *valueOf(MP_ATTRIBUTE_VALUE, fields);
+        const OM_descriptor value = valueOf(MP_ATTRIBUTE_VALUE, fields);
         if (!each(reader, &*identifier, &value))
             break;
     }
@@ -715,10 +707,8 @@ bool readName(OM_private_object instance, OMP_rdn_reader each, void* reader) {
         Bytes parts = takeCheckedContents(avas);
         const OM_descriptor identifier = xom::string(
             MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING, takeCheckedContents(parts));
-        const auto given = valueOf(MP_NAMING_ATTRIBUTE_VALUE, parts);
-        if (!given)
-            return false; // What was read so far is of no use to the reader.
-        if (!each(reader, &identifier, &*given, avas.empty() ? OM_FALSE : OM_TRUE))
+        const OM_descriptor given = valueOf(MP_NAMING_ATTRIBUTE_VALUE, parts);
+        if (!each(reader, &identifier, &given, avas.empty() ? OM_FALSE : OM_TRUE))
             break;
     }
     return true;

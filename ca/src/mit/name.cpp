@@ -132,9 +132,10 @@ OM_return_code readAvas(const OM_descriptor& rdn, Each each) {
     return OM_SUCCESS;
 }
 
-// The header and the contents of the packed form of an AVA; nothing for one that has none.
-std::optional<std::pair<Header, std::string_view>> packable(const OM_descriptor& type,
-                                                            const OM_descriptor& value) {
+// The header and the contents of the packed form of an AVA; nothing for one that has none. Every
+// RDN of every request is packed so.
+[[gnu::always_inline]] inline std::optional<std::pair<Header, std::string_view>>
+packable(const OM_descriptor& type, const OM_descriptor& value) {
     if (xom::syntaxOf(type) != OM_S_OBJECT_IDENTIFIER_STRING ||
         type.value.string.length > UINT16_MAX)
         return {};
@@ -152,8 +153,8 @@ std::optional<std::pair<Header, std::string_view>> packable(const OM_descriptor&
                      contents);
 }
 
-void pack(const Header& header, const OM_descriptor& type, std::string_view contents,
-          char* packed) {
+[[gnu::always_inline]] inline void pack(const Header& header, const OM_descriptor& type,
+                                        std::string_view contents, char* packed) {
     std::memcpy(packed, &header, sizeof header);
     xom::view(type.value.string).copy(packed + sizeof header, header.typeLength);
     contents.copy(packed + sizeof header + header.typeLength, contents.size());

@@ -38,7 +38,9 @@ public:
 
     // Whether the RDN at `position` has more than one AVA; and whether one of those before `limit`
     // has.
-    bool hasSeveral(std::size_t position) const { return findSeveral(position) != nullptr; }
+    bool hasSeveral(std::size_t position) const {
+        return !several_.empty() && findSeveral(position) != nullptr;
+    }
     bool hasSeveralBefore(std::size_t limit) const {
         return !several_.empty() && several_.front().position < limit;
     }

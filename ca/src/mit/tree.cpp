@@ -117,14 +117,13 @@ OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const
     if (parent.deleted || parent.freeing)
         return failure(context, "ADD TREE: can not find superior instance");
     OwnedNode node;
-    xom::Handle fullName;
-    std::string setKey;
+    FullName fullName;
     if (const OM_return_code code =
-            ca_createTreeNode(context, parent, name, moClass, usrRef, node, fullName, setKey))
+            ca_createTreeNode(context, parent, name, moClass, usrRef, node, fullName))
         return code;
 
     try {
-        Node& added = ca_treeTab_add(std::move(node), std::move(fullName), std::move(setKey));
+        Node& added = ca_treeTab_add(std::move(node), std::move(fullName));
         if (caRef)
             *caRef = &added;
         return OM_SUCCESS;
@@ -135,7 +134,7 @@ OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const
 
 OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, const Name& name,
                                        ca_class_t& moClass, void* usrRef, OwnedNode& node,
-                                       xom::Handle& fullName, std::string& setKey) {
+                                       FullName& fullName) {
     const std::size_t first = parent.isRoot() ? 0 : name.size() - 1;
     node.reset(Node::make(name.packed(first, name.size())));
     node->parent = &parent;
@@ -150,9 +149,9 @@ OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, cons
         longestTopName_ = std::max(longestTopName_, name.size());
         Builder builder(context);
         if (name.hasFurtherAvas()) {
-            fullName = builder.make(XOM_ID(MP_C_OBJECT_INSTANCE),
-                                    {xom::object(MP_DISTINGUISHED_NAME, name.dn())});
-            setKey = name.setKey(0, name.size());
+            fullName.instance = builder.make(XOM_ID(MP_C_OBJECT_INSTANCE),
+                                             {xom::object(MP_DISTINGUISHED_NAME, name.dn())});
+            fullName.setKey = name.setKey(0, name.size());
         }
         if (!builder.ok())
             return builder.code();
@@ -161,7 +160,7 @@ OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, cons
 }
 
 // All that can run out of memory comes before the first link is made.
-Node& Tree::ca_treeTab_add(OwnedNode owned, xom::Handle fullName, std::string setKey) {
+Node& Tree::ca_treeTab_add(OwnedNode owned, FullName&& fullName) {
     Node& node = *owned;
     byName_.reserve();
     byUsrRef_.reserve();
@@ -170,10 +169,10 @@ Node& Tree::ca_treeTab_add(OwnedNode owned, xom::Handle fullName, std::string se
     Instances entry;
     if (index.sorted)
         entry.insert(&node);
-    if (fullName) {
-        const auto keyed = bySetKey_.emplace(setKey, &node);
+    if (fullName.instance) {
+        const auto keyed = bySetKey_.emplace(fullName.setKey, &node);
         try {
-            fullNames_.emplace(&node, FullName{std::move(fullName), std::move(setKey)});
+            fullNames_.emplace(&node, std::move(fullName));
         } catch (...) {
             bySetKey_.erase(keyed);
             throw;
