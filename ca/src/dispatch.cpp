@@ -48,6 +48,24 @@ Targets targetsOf(OM_private_object argument) {
     return targets;
 }
 
+// An instance of that name that is not of the class is classInstanceConflict: an instance is of
+// its own class alone, and the kit makes none allomorphic to another.
+Verdict refuseMissingBase(ca_context_t* context, OM_private_object classObj,
+                          OM_private_object instance, bool ofAnyClass) {
+    Node* other = nullptr;
+    if (!ofAnyClass && resolve(context, nullptr, instance, other) != OM_SUCCESS)
+        return Refusal{};
+    if (!other || other->inTransition)
+        return refuse(context, MP_E_NO_SUCH_OBJECT_INSTANCE, instance);
+    Builder builder(context);
+    xom::Handle conflict = builder.make(XOM_ID(MP_C_BASE_MANAGED_OBJECT_ID),
+                                        {xom::object(MP_BASE_MANAGED_OBJECT_CLASS, classObj),
+                                         xom::object(MP_BASE_MANAGED_OBJECT_INSTANCE, instance)});
+    if (!builder.ok())
+        return Refusal{};
+    return Refusal{MP_E_CLASS_INSTANCE_CONFLICT, std::move(conflict)};
+}
+
 Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
     OM_private_object classObj = targets.classObj;
     if (!classObj)
@@ -64,9 +82,9 @@ Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
         return {};
     if (moClass && resolve(context, within, instance, base))
         return Refusal{};
-    if (!base || base->inTransition)
-        return refuse(context, MP_E_NO_SUCH_OBJECT_INSTANCE, instance);
-    return {};
+    if (base && !base->inTransition)
+        return {};
+    return refuseMissingBase(context, classObj, instance, moClass && !within);
 }
 
 Verdict ca_processGetSetActionDeleteInd(const Request& request, xom::Handle& argument) {

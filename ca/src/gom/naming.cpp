@@ -54,12 +54,17 @@ xom::Handle ca_gomConcatDnRdn(ca_context_t* context, const Placement& placement)
     return builder.ok() ? std::move(instance) : nullptr;
 }
 
-// Splits the last RDN. `attribute` is null if the class has none of that identifier.
+// Splits the last RDN. `attribute` is null if the class has none of that identifier, or if the RDN
+// has more than the one AVA of a naming attribute: no name binding names an instance so.
 OM_return_code ca_gomCreFindRdn(const CreateRequest& request, OM_private_object rdn,
                                 ca_attribute_t*& attribute, Placement& placement) {
+    attribute = nullptr;
     const xom::Values avas(rdn, MP_AVAS);
+    if (avas.code() != OM_SUCCESS)
+        return avas.code();
     if (avas.size() != 1)
-        return failure(request.context, "GOM TOOL: RDN with more than 1 MP_AVAS. Not supported");
+        return failure(request.context, "GOM TOOL: RDN with more than 1 MP_AVAS. Not supported",
+                       OM_SUCCESS);
     const xom::Values type(avas.object(), MP_NAMING_ATTRIBUTE_ID);
     placement.storage = xom::Values(avas.object(), MP_NAMING_ATTRIBUTE_VALUE);
     if (type.empty() || placement.storage.empty())

@@ -258,6 +258,9 @@ TEST_F(Protocol, AMalformedApduIsRejectedAndTheAssociationGoesOn) {
         {"A1 0B 02 01 09 80 01 01 02 01 02 A0 00", "02 01 09 81 01 05"},
         {"A2 03 02 01 01", "02 01 01 82 01 00"},
         {"A3 06 02 01 09 02 01 02", "02 01 09 83 01 00"},
+        // A synchronization that CMISSync does not name: no value of its type.
+        {sized("A1", "02 01 09 02 01 03 " + sized("30", "81 01 07 A2 00 86 01 02")),
+         "02 01 09 81 01 02"},
     };
     for (const auto& [apdu, reject] : cases)
         EXPECT_EQ(feed(peer, data(value(apdu))), data(value(sized("A4", reject)))) << apdu;

@@ -305,7 +305,8 @@ MP_status OMPrejectOperation(OM_private_object session, OM_sint indication, OM_s
  * OM_FALSE to stop. OMPreadAttributes reads an MP_C_SETOF_ATTRIBUTE: `each` is given each
  * attribute in turn, the one value of its MP_C_ATTRIBUTE_ID and its MP_ATTRIBUTE_VALUE, and returns
  * OM_FALSE to stop. The values are those that the objects would hold; their strings lie in the
- * object read.
+ * object read. A name or a list with a value that is a string in the constructed form is not read
+ * so: only its objects hold the string that the value's segments make.
  */
 typedef OM_boolean (*OMP_rdn_reader)(void* reader, const OM_descriptor* type,
                                      const OM_descriptor* value, OM_boolean furtherAvas);
