@@ -13,8 +13,13 @@ constexpr std::pair<std::string_view, Arc> kRoot[] = {
 };
 
 constexpr std::pair<std::string_view, Arc> kUnderItuT[] = {
-    {"recommendation", 0},          {"question", 1}, {"administration", 2}, {"network-operator", 3},
+    {"recommendation", 0},
+    {"question", 1},
+    {"administration", 2},
+    {"network-operator", 3},
     {"identified-organization", 4},
+    {"r-recommendation", 5},
+    {"data", 9},
 };
 
 constexpr std::pair<std::string_view, Arc> kUnderIso[] = {

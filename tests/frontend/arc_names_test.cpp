@@ -52,6 +52,8 @@ TEST(ArcNames, TakeTheNumberOfTheirPlaceAndAreValuesElsewhere) {
         {"{ itu-t question 7 }", "0.1.7"},
         {"{ ccitt administration 208 }", "0.2.208"},
         {"{ itu-t network-operator 1 }", "0.3.1"},
+        {"{ itu-t r-recommendation 3 }", "0.5.3"},
+        {"{ itu-t data pss(2342) 19200300 }", "0.9.2342.19200300"},
         {"{ ccitt recommendation a 1 }", "0.0.1.1"},
         {"{ itu-t recommendation x 721 }", "0.0.24.721"},
         {"{ itu-t recommendation z 1 }", "0.0.26.1"},
