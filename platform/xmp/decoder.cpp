@@ -1,5 +1,6 @@
 #include "platform/ber/definite.h"
 #include "platform/xmp/codec.h"
+#include "platform/xom/heap.h"
 #include "platform/xom/recycling.h"
 
 #include "xmp.h"
@@ -232,10 +233,15 @@ private:
         return field(*alternative, element, nullptr, depth);
     }
 
-    // Whether the object can be made, and the calls of `object` for it fit the limits.
+    // Whether the object can be made, and the calls of `object` for it fit the limits. What a
+    // request decodes into counts against the memory budget, which is looked at now and then.
     bool fits(int depth, int frames) {
-        return depth <= kMaxNesting && frames <= kMaxFrames && ++objects_ <= kMaxObjects;
+        if (++objects_ % kObjectsBetweenLooks == 0 &&
+            !xom::heap::mayDecode(xom::heap::held() - std::min(start_, xom::heap::held())))
+            throw std::bad_alloc();
+        return depth <= kMaxNesting && frames <= kMaxFrames && objects_ <= kMaxObjects;
     }
+    static constexpr std::size_t kObjectsBetweenLooks = 1024;
 
     // An MP_C_DS_DN, checked or made as `object` would, without its walk through the schema: every
     // request names its object so. Its RDNs are sets of AVAs, each of which is a sequence of an
@@ -422,6 +428,7 @@ private:
     }
 
     std::size_t objects_ = 0;
+    std::size_t start_ = xom::heap::held();
     int frames_ = 0;
     const xom::Object* deferring_ = nullptr;
 };
@@ -463,11 +470,18 @@ public:
 
     static constexpr char kMaker = 0;
 
+    // What the values take counts against the memory budget until the object ends with its part.
     void fill(xom::Object& object) const override {
         const auto whole = element();
+        const std::size_t before = xom::heap::held();
         if (!whole || !Decoder().object(layout_, *whole, &object, depth_))
             throw xom::Refusal{OM_WRONG_VALUE_MAKEUP};
+        const std::size_t taken = xom::heap::held() - std::min(before, xom::heap::held());
+        decoded_ += taken;
+        xom::heap::addDecoded(taken);
     }
+
+    ~Part() override { xom::heap::removeDecoded(decoded_); }
 
     std::string_view encoding() const override {
         return {reinterpret_cast<const char*>(this + 1), size_};
@@ -495,6 +509,7 @@ private:
     std::size_t size_;
     std::uint32_t header_;
     int depth_;
+    mutable std::size_t decoded_ = 0;
 };
 
 xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth,

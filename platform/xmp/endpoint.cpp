@@ -1,6 +1,7 @@
 #include "platform/xmp/endpoint.h"
 
 #include "platform/xmp/status.h"
+#include "platform/xom/heap.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +41,7 @@ constexpr std::size_t kTrimAfter = 1024 * 1024;
 
 Endpoint::Endpoint(std::optional<Address> address, Limits limits)
     : address_(address.value_or(Address())), limits_(limits) {
+    xom::heap::setBudgets(limits_.memory, limits_.store);
     if (!address)
         return;
     listener_.emplace(address_);
@@ -49,7 +51,7 @@ Endpoint::Endpoint(std::optional<Address> address, Limits limits)
 }
 
 bool Endpoint::wait(int milliseconds) {
-    giveBackMemory();
+    giveBackMemory(milliseconds != 0);
     flushDeferred();
     burst_ = 0;
     caughtUp_ = false;
@@ -202,14 +204,16 @@ bool Endpoint::poll(int milliseconds) {
         acceptCallers();
     if (outcome.ticked)
         onTick();
-    giveBackMemory();
+    giveBackMemory(false);
     return !outcome.interrupted;
 }
 
 // The allocator would keep what a great message or backlog took for the life of the process.
-void Endpoint::giveBackMemory() {
+void Endpoint::giveBackMemory(bool idle) {
     if (std::exchange(trimPending_, false))
         malloc_trim(0);
+    else
+        xom::heap::giveBack(idle);
 }
 
 // Those who have not associated yet make room for newcomers; associations keep their places.
@@ -355,6 +359,7 @@ void Endpoint::account(Link& link) {
     trimPending_ = trimPending_ || link.accounted > now + kTrimAfter;
     held_ = held_ - link.accounted + now;
     link.accounted = now;
+    xom::heap::setPeersHeld(held_);
 }
 
 Link& Endpoint::largest() {
@@ -476,6 +481,7 @@ bool Endpoint::settle(Link& link, bool accounted) {
 
 void Endpoint::drop(Link& link) {
     held_ -= link.accounted;
+    xom::heap::setPeersHeld(held_);
     trimPending_ = trimPending_ || link.accounted > kTrimAfter;
     caughtUp_ = caughtUp_ || link.awaitedToCatchUp;
     if (!link.destination)
