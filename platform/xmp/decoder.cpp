@@ -446,6 +446,8 @@ public:
     static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth,
                                       const Field* alternative) {
         const std::size_t size = kHeader + sizeof(Part) + element.whole.size();
+        if (!xom::heap::mayDecode(size))
+            throw std::bad_alloc();
         void* const block = size <= 64    ? xom::recycling::take<64>()
                             : size <= 128 ? xom::recycling::take<128>()
                             : size <= 256 ? xom::recycling::take<256>()
@@ -509,7 +511,7 @@ private:
     std::size_t size_;
     std::uint32_t header_;
     int depth_;
-    mutable std::size_t decoded_ = 0;
+    mutable std::size_t decoded_ = 0; // Its octets count with the argument that holds it.
 };
 
 xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth,
@@ -556,10 +558,32 @@ const Part* partOf(OM_private_object object) {
 
 } // namespace
 
+namespace {
+
+// What an argument took to decode, its parts' octets with it, which counts against the memory
+// budget for as long as the argument lasts.
+class Decoded final : public xom::Attachment {
+public:
+    explicit Decoded(std::size_t octets) : octets_(octets) { xom::heap::addDecoded(octets_); }
+    ~Decoded() override { xom::heap::removeDecoded(octets_); }
+
+private:
+    std::size_t octets_;
+};
+
+} // namespace
+
 xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
     std::string storage;
     const auto element = elementOf(objectField(OM_NO_MORE_TYPES, arc), octets, storage);
-    return element ? Decoder().deferringParts(layoutOf(arc), *element) : nullptr;
+    if (!element)
+        return nullptr;
+    const std::size_t before = xom::heap::held();
+    xom::ObjectPtr argument = Decoder().deferringParts(layoutOf(arc), *element);
+    if (argument)
+        argument->attachment() =
+            std::make_unique<Decoded>(xom::heap::held() - std::min(before, xom::heap::held()));
+    return argument;
 }
 
 // Reading octets that were checked when they came: every element is whole, and most have short

@@ -115,17 +115,23 @@ void __libc_free(void* block);
 
 namespace {
 
+// A block is counted by the size of the allocator's chunk, which the word in front of it holds
+// with three flags in its low bits: the same when it is made and when it is freed, and cheaper to
+// read than malloc_usable_size, on a path that every allocation takes.
+std::int64_t sizeOf(void* block) {
+    constexpr std::uint64_t kFlags = 7;
+    return static_cast<std::int64_t>(static_cast<const std::uint64_t*>(block)[-1] & ~kFlags);
+}
+
 void* counted(void* block) {
     if (block)
-        xom::heap::allocated.fetch_add(static_cast<std::int64_t>(malloc_usable_size(block)),
-                                       std::memory_order_relaxed);
+        xom::heap::allocated.fetch_add(sizeOf(block), std::memory_order_relaxed);
     return block;
 }
 
 void uncount(void* block) {
     if (block)
-        xom::heap::allocated.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(block)),
-                                       std::memory_order_relaxed);
+        xom::heap::allocated.fetch_sub(sizeOf(block), std::memory_order_relaxed);
 }
 
 bool isAlignment(std::size_t alignment) {
@@ -147,13 +153,11 @@ extern "C" {
 }
 
 [[gnu::visibility("default")]] void* realloc(void* block, std::size_t size) {
-    const std::size_t before = block ? malloc_usable_size(block) : 0;
+    const std::int64_t before = block ? sizeOf(block) : 0;
     void* const moved = __libc_realloc(block, size);
     if (moved || size == 0) // A size of 0 frees the block.
-        xom::heap::allocated.fetch_add(
-            static_cast<std::int64_t>(moved ? malloc_usable_size(moved) : 0) -
-                static_cast<std::int64_t>(before),
-            std::memory_order_relaxed);
+        xom::heap::allocated.fetch_add((moved ? sizeOf(moved) : 0) - before,
+                                       std::memory_order_relaxed);
     return moved;
 }
 
@@ -169,7 +173,7 @@ extern "C" {
 
 [[gnu::visibility("default")]] void free(void* block) {
     uncount(block);
-    __libc_free(block);
+    return __libc_free(block);
 }
 
 [[gnu::visibility("default")]] void* memalign(std::size_t alignment, std::size_t size) {

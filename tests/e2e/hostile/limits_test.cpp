@@ -273,6 +273,62 @@ TEST_F(LongAnswers, OneThatReadsSlowlyIsAnsweredWholeAndOneThatReadsNothingHolds
     EXPECT_NO_THROW(deaf->read());
 }
 
+// Eight managers at once ask for the whole of a large rack with a filter of 12,000 small items,
+// which the agent keeps while it walks the rack in slices between the others. Decoded, their
+// filters would take more than twice the budget.
+TEST_F(Limits, RequestsThatAreDecodedAtOnceStayWithinTheBudgetAndAreAllAnswered) {
+    constexpr int kCards = 5000, kManagers = 8, kItems = 12'000;
+    const Value rack = below(system_, kRackId, integer(1));
+    ASSERT_TRUE(operator_.create({kRack, rack}).ok());
+    for (int i = 0; i < kCards; ++i)
+        ASSERT_TRUE(operator_.create({kCard, below(rack, kCardId, integer(i))}).ok());
+    std::vector<Value> items;
+    for (int i = 0; i < kItems; ++i)
+        items.push_back(equality(kLabel, graphic(std::to_string(i))));
+    const Value never = allOf({equality(kLabel, graphic("none")), anyOf(items)});
+    const std::string apdu = invocation(MP_GET_IND, MP_T_CONFIRMED,
+                                        getArgument({kRack, rack, wholeSubtree(), never}), 1);
+    const Memory before = memory();
+
+    std::deque<WireManager> managers;
+    for (int i = 0; i < kManagers; ++i)
+        managers.emplace_back(address_);
+    const auto until = Clock::now() + 60s;
+    for (WireManager& manager : managers) {
+        while (!manager.isOpen() && Clock::now() < until) {
+            manager.write();
+            manager.read();
+        }
+        manager.send(apdu);
+    }
+    const auto owed = [&] {
+        std::size_t all = 0;
+        for (WireManager& manager : managers)
+            all += manager.owed();
+        return all;
+    };
+    while (owed() != 0 && Clock::now() < until) {
+        for (WireManager& manager : managers) {
+            ASSERT_NO_THROW(manager.write());
+            ASSERT_NO_THROW(manager.read());
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(owed(), 0u);
+    std::size_t refused = 0;
+    for (const WireManager& manager : managers) {
+        EXPECT_EQ(manager.tally().results + manager.tally().errors, 1u);
+        refused += manager.tally().errors;
+    }
+    EXPECT_GT(refused, 0u);
+    EXPECT_LE(memory().peak - before.resident, kBudget + kMargin);
+    EXPECT_TRUE(isServed());
+
+    managers.clear();
+    EXPECT_TRUE(isServed());
+    EXPECT_LE(residentAfterBurst(before.resident) - before.resident, kAfter);
+}
+
 // What managers leave the agent holding: objects, their values, and the records of logs.
 struct Hoard {
     const char* what;
