@@ -158,9 +158,17 @@ const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
 const Layout& kAttributes = layoutOf(XMP_CLASS(MP_C_SETOF_ATTRIBUTE));
 const Layout& kAttribute = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE));
 
+// What a request takes to decode counts against the memory budget. Few octets take little, and
+// are not measured; nor is the little taken counted. The runtime has only so many requests open.
+constexpr std::size_t kMeasuredFrom = 256;
+constexpr std::size_t kCountedFrom = 4096;
+
 // Decodes into an owner, or only checks where the owner is null.
 class Decoder {
 public:
+    Decoder() = default;
+    explicit Decoder(std::size_t held) : start_(held) {}
+
     // The element matches the field.
     bool field(const Field& field, const Element& element, xom::Object* owner, int depth) {
         if (field.tagging == Tagging::Explicit) {
@@ -236,10 +244,21 @@ private:
     // Whether the object can be made, and the calls of `object` for it fit the limits. What a
     // request decodes into counts against the memory budget, which is looked at now and then.
     bool fits(int depth, int frames) {
-        if (++objects_ % kObjectsBetweenLooks == 0 &&
-            !xom::heap::mayDecode(xom::heap::held() - std::min(start_, xom::heap::held())))
+        return depth <= kMaxNesting && frames <= kMaxFrames &&
+               (++objects_ < nextLook_ || lookAtBudget());
+    }
+
+    // Whether the count of objects is within its limit. Throws bad_alloc past the budget.
+    bool lookAtBudget() {
+        if (objects_ > kMaxObjects)
+            return false;
+        nextLook_ = std::min(objects_ + kObjectsBetweenLooks, kMaxObjects + 1);
+        const std::size_t now = xom::heap::held();
+        const std::size_t start = start_.value_or(now);
+        start_ = start;
+        if (!xom::heap::mayDecode(now - std::min(start, now)))
             throw std::bad_alloc();
-        return depth <= kMaxNesting && frames <= kMaxFrames && objects_ <= kMaxObjects;
+        return true;
     }
     static constexpr std::size_t kObjectsBetweenLooks = 1024;
 
@@ -428,7 +447,10 @@ private:
     }
 
     std::size_t objects_ = 0;
-    std::size_t start_ = xom::heap::held();
+    // What the process held when the decoding began, or at the first look for a decoder that was
+    // not told.
+    std::optional<std::size_t> start_;
+    std::size_t nextLook_ = kObjectsBetweenLooks;
     int frames_ = 0;
     const xom::Object* deferring_ = nullptr;
 };
@@ -446,7 +468,7 @@ public:
     static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth,
                                       const Field* alternative) {
         const std::size_t size = kHeader + sizeof(Part) + element.whole.size();
-        if (!xom::heap::mayDecode(size))
+        if (size >= kCountedFrom && !xom::heap::mayDecode(size))
             throw std::bad_alloc();
         void* const block = size <= 64    ? xom::recycling::take<64>()
                             : size <= 128 ? xom::recycling::take<128>()
@@ -475,12 +497,15 @@ public:
     // What the values take counts against the memory budget until the object ends with its part.
     void fill(xom::Object& object) const override {
         const auto whole = element();
-        const std::size_t before = xom::heap::held();
-        if (!whole || !Decoder().object(layout_, *whole, &object, depth_))
+        const bool measured = size_ >= kMeasuredFrom;
+        const std::size_t before = measured ? xom::heap::held() : 0;
+        if (!whole || !Decoder(before).object(layout_, *whole, &object, depth_))
             throw xom::Refusal{OM_WRONG_VALUE_MAKEUP};
-        const std::size_t taken = xom::heap::held() - std::min(before, xom::heap::held());
-        decoded_ += taken;
-        xom::heap::addDecoded(taken);
+        if (measured) {
+            const std::size_t taken = xom::heap::held() - std::min(before, xom::heap::held());
+            decoded_ += taken;
+            xom::heap::addDecoded(taken);
+        }
     }
 
     ~Part() override { xom::heap::removeDecoded(decoded_); }
@@ -578,11 +603,13 @@ xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
     const auto element = elementOf(objectField(OM_NO_MORE_TYPES, arc), octets, storage);
     if (!element)
         return nullptr;
+    if (octets.size() < kMeasuredFrom)
+        return Decoder().deferringParts(layoutOf(arc), *element);
     const std::size_t before = xom::heap::held();
-    xom::ObjectPtr argument = Decoder().deferringParts(layoutOf(arc), *element);
-    if (argument)
-        argument->attachment() =
-            std::make_unique<Decoded>(xom::heap::held() - std::min(before, xom::heap::held()));
+    xom::ObjectPtr argument = Decoder(before).deferringParts(layoutOf(arc), *element);
+    const std::size_t taken = xom::heap::held() - std::min(before, xom::heap::held());
+    if (argument && taken >= kCountedFrom)
+        argument->attachment() = std::make_unique<Decoded>(taken);
     return argument;
 }
 

@@ -200,20 +200,23 @@ bool Endpoint::poll(int milliseconds) {
     }
     // Until here, a link that is ready may not be dropped for another.
     enforceBudget();
+    // Told once in a pass, for what the application decodes and keeps in it.
+    xom::heap::setPeersHeld(held_);
     if (called)
         acceptCallers();
     if (outcome.ticked)
         onTick();
-    giveBackMemory(false);
+    giveBackMemory({});
     return !outcome.interrupted;
 }
 
 // The allocator would keep what a great message or backlog took for the life of the process.
-void Endpoint::giveBackMemory(bool idle) {
+// The same for whatever else has been freed, looked at once in each pass of the application.
+void Endpoint::giveBackMemory(std::optional<bool> idle) {
     if (std::exchange(trimPending_, false))
         malloc_trim(0);
-    else
-        xom::heap::giveBack(idle);
+    else if (idle)
+        xom::heap::giveBack(*idle);
 }
 
 // Those who have not associated yet make room for newcomers; associations keep their places.
@@ -359,7 +362,6 @@ void Endpoint::account(Link& link) {
     trimPending_ = trimPending_ || link.accounted > now + kTrimAfter;
     held_ = held_ - link.accounted + now;
     link.accounted = now;
-    xom::heap::setPeersHeld(held_);
 }
 
 Link& Endpoint::largest() {
@@ -481,7 +483,6 @@ bool Endpoint::settle(Link& link, bool accounted) {
 
 void Endpoint::drop(Link& link) {
     held_ -= link.accounted;
-    xom::heap::setPeersHeld(held_);
     trimPending_ = trimPending_ || link.accounted > kTrimAfter;
     caughtUp_ = caughtUp_ || link.awaitedToCatchUp;
     if (!link.destination)

@@ -79,7 +79,7 @@ private:
     void account(Link& link);
     Link& largest();
     void enforceBudget();
-    void giveBackMemory(bool idle);
+    void giveBackMemory(std::optional<bool> idle);
     void traceOverBudget(const Link& link) const;
     void flushDeferred();
     void announceWork();

@@ -15,7 +15,8 @@
 #endif
 
 #ifdef XOM_SANITIZED
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's count of what it has allocated and not yet freed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace xom::heap {
@@ -91,7 +92,10 @@ bool mayStore() {
 
 void giveBack(bool idle) {
     const std::size_t now = held();
-    highest = std::max(highest, now);
+    if (now >= highest) {
+        highest = now;
+        return;
+    }
     if (highest - now < (idle ? kGiveBackWhenIdle : kGiveBackAfter))
         return;
     malloc_trim(0);
