@@ -280,10 +280,10 @@ Serious ::= Card (WITH COMPONENTS { ...,
 firstSlot INTEGER ::= 1
 spare Card ::= { name pString : "spare", -- not yet fitted
                  alarms { { cause lossOfSignal, severity major, level real : { 5, 10, -1 } } } }
-locked Attribute ::= { attributeId globalForm : { 2 9 3 2 7 31 }, attributeValue locked }
-held Attribute ::= { attributeId cardId, attributeValue { name 7, state shuttingDown } }
+locked Attribute ::= { id globalForm : { 2 9 3 2 7 31 }, value locked }
+held Attribute ::= { id cardId, value { name 7, state shuttingDown } }
 spares CMISFilter ::= and : { item : equality : held, not : item : equality :
-                              { attributeId cardId, attributeValue spare } }
+                              { id cardId, value spare } }
 END
 
 cardId ATTRIBUTE WITH ATTRIBUTE SYNTAX EquipmentModule.Card; REGISTERED AS { 0 0 13 3100 0 7 1 };
@@ -310,8 +310,7 @@ TEST(Asn1Accepted, AnEquipmentModelOnTheStandardModules) {
               R"({ name pString : "spare", alarms { { cause lossOfSignal, severity major, )"
               R"(level real : { 5, 10, -1 } } } })");
     EXPECT_EQ(test::onOneLine(kdToText(*value("held"))),
-              "{ attributeId globalForm : cardId, "
-              "attributeValue { name numericName : 7, state shuttingDown } }");
+              "{ id globalForm : cardId, value { name numericName : 7, state shuttingDown } }");
 
     // The named item wins over the value assignment of the same name.
     ASSERT_NE(enumValue(contents("locked")), nullptr);
