@@ -92,8 +92,7 @@ TEST(Asn1Accepted, Constraints) {
         {"T ::= INTEGER (10..1)", "", {"Subtype is an empty range."}},
         {"T ::= INTEGER (0..255, ...)  U ::= IA5String (SIZE (1..8, ..., 20 | 30))",
          "T ::= INTEGER (0..255)  U ::= IA5String (SIZE ( 1..8 | 20 | 30 ))",
-         {"'...' ignored : extensibility is not supported.",
-          "'...' ignored : extensibility is not supported."}},
+         {"'...' ignored : extensibility is not supported."}},
         {"T ::= CHOICE { x INTEGER, y NULL } (WITH COMPONENTS { ..., x PRESENT, y PRESENT })",
          "(WITH COMPONENTS { ..., x ,y })",
          {"More than one PRESENT subtype constraints in assignment of `T'. Recovering: changing "
