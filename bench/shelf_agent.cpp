@@ -138,6 +138,11 @@ double ShelfAgent::timeGets(int count) {
     return time;
 }
 
+Value ShelfAgent::randomPackGet() {
+    return getArgument(
+        {kCircuitPack, below(shelf(Remainder).instance, kSlot, integer(2 * drawPack(Remainder)))});
+}
+
 double ShelfAgent::timeSets(int count) {
     PackRequest set(setArgument(anyPackOf(shelf(Remainder)),
                                 {replace(kPortsInService, encoded("31 03 02 01 05"))}));

@@ -33,6 +33,11 @@ public:
     // All attributes of a circuit pack that is drawn at random each time.
     double timeGets(int count);
 
+    // Where managers of the caller's own reach the agent, and the argument of a get of all
+    // attributes of a circuit pack drawn at random, for them.
+    test::Value address() const { return test::agentAddress(agentPort_.network()); }
+    test::Value randomPackGet();
+
     // The ports in service of circuit packs, each changed once, until both the result and the
     // report of the change have come.
     double timeSets(int count);

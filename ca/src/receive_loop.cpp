@@ -5,6 +5,7 @@
 #include "usr_caCtrl.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace quaro;
 
@@ -90,20 +91,43 @@ OM_return_code receive(ca_context_t* context) {
     return ca_examinOperCtx(context);
 }
 
-OM_return_code serveMessage(ca_context_t* context, bool busy) {
+// Whether a message waits, or one has come in the time.
+bool hasMessage(ca_context_t* context, OM_sint32 milliseconds, OM_return_code& code) {
     MP_waiting_sessions sessions[] = {{context->session, OM_FALSE}, {}};
-    if (const auto status =
-            mp_wait(sessions, context->wks, busy ? 0 : millisecondsToWait(context->timeout))) {
+    if (const auto status = mp_wait(sessions, context->wks, milliseconds)) {
         trace(context, "CA: mp_wait failed with error message:");
         OMPexaminStatus(status);
-        return stackFailure(context, status);
+        code = stackFailure(context, status);
+        return false;
     }
-    if (sessions[0].activated)
-        return receive(context);
-    if (!busy && !runtimeOf(context).operations.hasWalks())
-        trace(context, "CA: No message received for %lu sec",
-              static_cast<unsigned long>(static_cast<OM_uint32>(context->timeout)));
-    return OM_SUCCESS;
+    return sessions[0].activated;
+}
+
+// What a pass answers stays in the stack until the pass ends, and then leaves in one write for each
+// manager. A session that has been bound again in between was not held.
+class Pass {
+public:
+    explicit Pass(ca_context_t* context) : context_(context), session_(context->session) {
+        OMPholdOutput(session_, OM_TRUE);
+    }
+    Pass(const Pass&) = delete;
+    ~Pass() {
+        if (context_->session == session_)
+            OMPholdOutput(session_, OM_FALSE);
+    }
+
+private:
+    ca_context_t* context_;
+    OM_private_object session_;
+};
+
+// After the first message, the pass takes those that the stack has at hand, until one fails.
+OM_return_code serveMessages(ca_context_t* context) {
+    OM_return_code code = OM_SUCCESS;
+    do
+        code = receive(context);
+    while (code == OM_SUCCESS && hasMessage(context, 0, code));
+    return code;
 }
 
 // An agent that waits on the session's descriptor must not wait while slices are left that may
@@ -120,11 +144,22 @@ OM_return_code ca_ReceivedError(ca_context_t* context, MP_status status) {
     return withRuntime(context, [&](Runtime&) { return recover(context, status); });
 }
 
-// While a scoped request is served in slices, the pass only looks for a message, and then serves
+// While a scoped request is served in slices, the pass only looks for messages, and then serves
 // the next slice. While every walk waits for its manager to read, the pass waits as when idle.
 OM_return_code ca_callback(ca_context_t* context) {
     return withRuntime(context, [&](Runtime& runtime) -> OM_return_code {
-        const OM_return_code code = serveMessage(context, ca_hasSliceToServe(runtime));
+        const bool busy = ca_hasSliceToServe(runtime);
+        OM_return_code code = OM_SUCCESS;
+        const bool arrived =
+            hasMessage(context, busy ? 0 : millisecondsToWait(context->timeout), code);
+        if (!arrived && !busy && code == OM_SUCCESS && !runtime.operations.hasWalks())
+            trace(context, "CA: No message received for %lu sec",
+                  static_cast<unsigned long>(static_cast<OM_uint32>(context->timeout)));
+        std::optional<Pass> pass;
+        if (arrived || runtime.operations.hasWalks())
+            pass.emplace(context);
+        if (arrived)
+            code = serveMessages(context);
         if (runtime.operations.hasWalks())
             ca_continueScoping(runtime);
         noteWorkLeft(context, runtime);

@@ -28,6 +28,11 @@ constexpr std::size_t kSharesOfBacklog = 4;
 constexpr std::size_t kPromptReplies = 16;
 constexpr std::size_t kBatchSize = 32 * 1024;
 
+// A hold ends its wait for more messages after so many, or after so much more memory is held, so
+// that what it answers first does not wait long, and the kernel takes its part of what is queued.
+constexpr std::size_t kMessagesInHold = 4 * kMaxLinks;
+constexpr std::size_t kGrowthInHold = 1024 * 1024;
+
 constexpr std::size_t kCallsInPeriod = 8;
 constexpr auto kCallPeriod = 10ms;
 
@@ -56,6 +61,8 @@ Endpoint::Endpoint(std::optional<Address> address, Limits limits)
 }
 
 bool Endpoint::wait(int milliseconds) {
+    if (holding_)
+        return takeAtHand();
     xom::printRepeatedLines();
     giveBackMemory(milliseconds != 0);
     flushDeferred();
@@ -87,11 +94,13 @@ bool Endpoint::wait(int milliseconds) {
 
 std::optional<Message> Endpoint::receive() {
     std::optional<Message> message;
-    if (wait(0)) {
+    if (!exchange_.messages().empty() || wait(0)) {
         message = std::move(exchange_.messages().front());
         exchange_.messages().pop_front();
+        takenInHold_ += holding_;
     }
-    announceWork();
+    if (!holding_) // The end of the hold tells.
+        announceWork();
     return message;
 }
 
@@ -111,13 +120,12 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
                      : exchange_.request(*link, operation, argument, invokeId);
         if (status == MP_SUCCESS && isReport)
             link->noteReport();
-        link->flush();
-        limitBacklog(*link);
-        settle(*link, true);
+        afterOutput(*link);
     }
     if (status != MP_SUCCESS && isReport)
         noteLostReports(destination, 1);
-    announceWork();
+    if (!holding_)
+        announceWork();
     return status;
 }
 
@@ -153,15 +161,14 @@ MP_status Endpoint::respondBy(OM_sint indication, OM_sint32 invokeId, Respond re
     deferred_ = nullptr;
     MP_status status = respond();
     const bool wasLinkedReply = staysOpen(status);
-    if (wasLinkedReply && ++burst_ > kPromptReplies && link->unflushed() < kBatchSize) {
+    if (!holding_ && wasLinkedReply && ++burst_ > kPromptReplies &&
+        link->unflushed() < kBatchSize) {
         deferred_ = link;
-    } else {
-        link->flush();
-        limitBacklog(*link);
-        if (!settle(*link, true))
-            status = MP_E_COMMUNICATIONS_PROBLEM;
+    } else if (!afterOutput(*link)) {
+        status = MP_E_COMMUNICATIONS_PROBLEM;
     }
-    announceWork();
+    if (!holding_)
+        announceWork();
     return status;
 }
 
@@ -192,6 +199,60 @@ void Endpoint::setWorkLeft(bool left) {
     announceWork();
 }
 
+void Endpoint::holdOutput(bool hold) {
+    if (hold == holding_)
+        return;
+    if (!hold)
+        return writeHeld();
+    flushDeferred();
+    holding_ = true;
+    takenInHold_ = 0;
+    heldBeforeHold_ = held_;
+}
+
+// The messages of what has been read, while the hold has not taken many or queued much.
+bool Endpoint::takeAtHand() {
+    if (exchange_.messages().empty() && !scheduled_.empty() && takenInHold_ < kMessagesInHold &&
+        held_ <= heldBeforeHold_ + kGrowthInHold)
+        serveUntilMessage();
+    return !exchange_.messages().empty();
+}
+
+void Endpoint::flushOrHold(Link& link) {
+    if (!holding_)
+        return link.flush();
+    if (!std::exchange(link.unwritten, true))
+        unwritten_.push_back(&link);
+}
+
+// A hold keeps what it queues for a link up to a batch, as for linked replies that share their
+// writes. What it keeps is counted when it is written; anything greater goes as it would unheld.
+bool Endpoint::afterOutput(Link& link) {
+    if (holding_ && link.unflushed() < kBatchSize) {
+        flushOrHold(link);
+        return true;
+    }
+    link.flush();
+    limitBacklog(link);
+    return settle(link, true);
+}
+
+// In the order in which the links were given output, as each would have been written at once.
+// Writing can only lower what the links hold. A link that is dropped meanwhile leaves the line.
+void Endpoint::writeHeld() {
+    holding_ = false;
+    while (!unwritten_.empty()) {
+        Link& link = *unwritten_.front();
+        unwritten_.pop_front();
+        link.unwritten = false;
+        link.flush();
+        if (link.isBehind())
+            limitBacklog(link);
+        settle(link);
+    }
+    announceWork();
+}
+
 bool Endpoint::isBehind(OM_sint indication, OM_sint32 invokeId) {
     auto* const link = static_cast<Link*>(exchange_.callerOf(invokeId, indication));
     if (!link)
@@ -207,6 +268,7 @@ bool Endpoint::isBehind(OM_sint indication, OM_sint32 invokeId) {
 }
 
 void Endpoint::close() {
+    writeHeld();
     closing_ = true;
     if (listener_)
         poller_.ignore(listener_->number());
@@ -416,7 +478,7 @@ void Endpoint::serve(Link& link) {
         exchange_.receive(link, *apdu);
     link.association.releaseSpent();
     if (link.unflushed() != 0)
-        link.flush();
+        flushOrHold(link);
     limitBacklog(link);
 }
 
@@ -550,7 +612,7 @@ Link* Endpoint::call(const Address& destination) {
     link.destination = destination;
     outgoing_[destination] = &link;
     lastLink_ = nullptr;
-    link.flush();
+    flushOrHold(link);
     return settle(link) ? &link : nullptr;
 }
 
@@ -593,6 +655,8 @@ void Endpoint::drop(Link& link) {
     }
     if (deferred_ == &link)
         deferred_ = nullptr;
+    if (link.unwritten)
+        std::erase(unwritten_, &link);
     if (lastLink_ == &link)
         lastLink_ = nullptr;
     std::erase(scheduled_, &link);

@@ -50,6 +50,10 @@ public:
     // Keeps the descriptor readable while the application has work left of its own.
     void setWorkLeft(bool left);
 
+    // While output is held, what is queued for a peer, up to a batch, goes out when the hold ends,
+    // in one write, and a wait takes only what has been read already.
+    void holdOutput(bool hold);
+
     // Whether more than a burst waits for the peer of the indication. While it does, the peer is
     // watched: once it has caught up, or has gone, the descriptor becomes readable and a wait ends.
     bool isBehind(OM_sint indication, OM_sint32 invokeId);
@@ -78,6 +82,10 @@ private:
     Refusal refuseWithSpare();
     void onTick();
     void serveUntilMessage();
+    bool takeAtHand();
+    void flushOrHold(Link& link);
+    bool afterOutput(Link& link);
+    void writeHeld();
     void serve(Link& link);
     void limitBacklog(Link& link);
     void account(Link& link);
@@ -123,7 +131,11 @@ private:
     Link* deferred_ = nullptr; // It has linked replies that wait for more to join them.
     std::size_t burst_ = 0;    // Linked replies since the last wait.
     bool workLeft_ = false;    // The application's.
-    bool caughtUp_ = false;    // A peer that the application waits for has read enough, or gone.
+    bool holding_ = false;     // Output waits for the end of the hold.
+    std::deque<Link*> unwritten_;
+    std::size_t takenInHold_ = 0; // Messages.
+    std::size_t heldBeforeHold_ = 0;
+    bool caughtUp_ = false; // A peer that the application waits for has read enough, or gone.
     Clock::time_point lastPoll_;
     bool closing_ = false;
     xom::RepeatedLine dropped_; // For peers that the budget drops.

@@ -249,6 +249,13 @@ MP_status OMPsetWorkLeft(OM_private_object session, OM_boolean left) {
     });
 }
 
+MP_status OMPholdOutput(OM_private_object session, OM_boolean hold) {
+    return inSession(session, [&](Endpoint& endpoint) {
+        endpoint.holdOutput(hold != OM_FALSE);
+        return MP_SUCCESS;
+    });
+}
+
 MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 invokeId,
                       OM_boolean* behind) {
     if (!behind)

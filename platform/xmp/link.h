@@ -29,6 +29,8 @@ public:
     std::size_t accounted = 0;
     // The application waits for it to fall behind no longer before it answers any more.
     bool awaitedToCatchUp = false;
+    // Output was queued for it while output is held.
+    bool unwritten = false;
 
     // Reads and writes what the socket allows.
     void transfer();

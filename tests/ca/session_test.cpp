@@ -1,5 +1,6 @@
 // Start-up, the receive loop, and what they trace.
 #include "tests/ca/agent.h"
+#include "tests/support/sends.h"
 
 #include <poll.h>
 
@@ -121,6 +122,27 @@ TEST_F(Session, DescriptorTellsWhenThereIsWork) {
     EXPECT_EQ(poll(&waiting, 1, 0), 0);
     manager.send(getArgument({kBox, path("b")}));
     EXPECT_EQ(poll(&waiting, 1, 10'000), 1);
+}
+
+// The pass takes every request that has come, and its manager has the answers in one write: the
+// linked replies of a scoped get among them, and the empty response that closes them.
+TEST_F(Session, RequestsThatCameTogetherAreAnsweredInOnePassAndOneWrite) {
+    add("b");
+    for (const char* each : {"x", "y", "z"})
+        add(each, "b");
+    ASSERT_TRUE(manager.get({kBox, path("b")}).ok()); // The association is made.
+    const OM_sint32 sent[] = {manager.send(getArgument({kBox, path("b/x")})),
+                              manager.send(getArgument({kBox, path("b"), firstLevelOnly()})),
+                              manager.send(getArgument({kBox, path("b/y")}))};
+    const std::size_t before = sendsSoFar();
+    EXPECT_EQ(ca_callback(&context), 0u);
+    EXPECT_EQ(sendsSoFar(), before + 1);
+    const std::size_t linked[] = {0, 3, 0};
+    for (int i = 0; i < 3; ++i) {
+        const Answer answer = manager.await(sent[i]);
+        EXPECT_TRUE(answer.ok()) << answer;
+        EXPECT_EQ(answer.linked.size(), linked[i]);
+    }
 }
 
 TEST_F(Session, TracesFollowTheirBits) {

@@ -1,6 +1,7 @@
 // What one peer can cost the others. All ends run in this thread, so none may wait for another.
 #include "platform/xmp/endpoint.h"
 #include "tests/support/manager/manager.h"
+#include "tests/support/sends.h"
 
 #include <gmock/gmock.h>
 
@@ -146,6 +147,48 @@ TEST_F(Peers, AReportAfterItsManagerHasGoneAndComeBackTakesTheNewLink) {
         for (int round = 0; round < 100; ++round)
             agent->wait(0);
     }
+}
+
+// Replies, linked replies and event reports: what a hold queues for each association leaves in one
+// write when it ends, and a wait meanwhile takes only what has been read.
+TEST_F(Peers, WhatAHoldQueuesLeavesInOneWriteForEachPeerWhenItEnds) {
+    constexpr int kEach = 3;
+    start();
+    Public event(eventReportArgument(kObject, "1"));
+    const auto report = [&] {
+        OM_sint32 invokeId = 0;
+        return agent->request(addressOf(managerAddress()),
+                              xmp::cmip::operationFor(MP_EVENT_REPORT_IND, MP_T_NON_CONFIRMED),
+                              event.object(), invokeId);
+    };
+    // The association that reports take is made before.
+    ASSERT_EQ(report(), MP_SUCCESS);
+    for (int round = 0; round < kPatience && !first.receive(0); ++round)
+        agent->wait(0);
+    const OM_sint32 linked = getFrom(first), single = getFrom(first), other = getFrom(second);
+    OM_sint32 unread = 0;
+    first.request(agentAddress(), getArgument(kObject), MP_T_CONFIRMED, unread);
+
+    const std::size_t before = sendsSoFar();
+    agent->holdOutput(true);
+    for (int i = 0; i < kEach; ++i) {
+        ASSERT_TRUE(reply(linked, small));
+        ASSERT_EQ(report(), MP_SUCCESS);
+    }
+    for (const OM_sint32 get : {linked, single, other})
+        ASSERT_EQ(agent->respond(MP_GET_IND, nullptr, get), MP_SUCCESS);
+    EXPECT_FALSE(agent->wait(1000));
+    EXPECT_EQ(sendsSoFar(), before);
+    agent->holdOutput(false);
+    EXPECT_EQ(sendsSoFar(), before + 3);
+
+    int came = 0;
+    for (int round = 0; round < kPatience && came < 2 * kEach + 3; ++round) {
+        agent->wait(0);
+        came += first.receive(0).has_value() + second.receive(0).has_value();
+    }
+    EXPECT_EQ(came, 2 * kEach + 3);
+    EXPECT_EQ(agent->receive().value().primitive, MP_GET_IND);
 }
 
 TEST_F(Peers, ConfirmationsDoNotQueueBehindTheRequestsOfOthers) {

@@ -253,7 +253,7 @@ MP_status mp_set_req(OM_private_object session, OM_private_object context,
  * MP_E_NO_SUCH_OPERATION: the operation is unconfirmed or answered, or its manager has gone.
  * MP_E_BAD_RESPONSE: it cannot be encoded; unless it is a linked reply, the manager then gets
  * processingFailure. The tail of a long burst of linked replies leaves with the next other
- * response, or in the next mp_wait.
+ * response, or in the next mp_wait. While output is held, responses leave when the hold ends.
  */
 MP_status mp_action_rsp(OM_private_object session, OM_private_object context,
                         const OM_descriptor* response, OM_sint32 invokeId);
@@ -281,6 +281,16 @@ void OMPexaminStatus(MP_status status);
  * request that it serves in parts. While it has, the session's MP_FILE_DESCRIPTOR stays readable.
  */
 MP_status OMPsetWorkLeft(OM_private_object session, OM_boolean left);
+
+/*
+ * With OM_TRUE, holds what responses and requests queue for each association, up to 32 kilobytes
+ * for each, until the call with OM_FALSE, which sends it in one write for each: for an application
+ * that answers several messages in one pass. What grows beyond that leaves as it would unheld.
+ * While output is held, mp_wait does not wait: it gives the messages of what has been read
+ * already, and no more once the hold has taken 1,024 of them, or once the associations hold a
+ * megabyte more than when it began.
+ */
+MP_status OMPholdOutput(OM_private_object session, OM_boolean hold);
 
 /*
  * Says whether more than a burst of output waits for the peer that sent the indication, such as
