@@ -1,6 +1,7 @@
 #include "ca/src/dispatch.h"
 
 #include "ca/src/builder.h"
+#include "ca/src/gom/filter.h"
 #include "ca/src/mit/locate.h"
 #include "ca/src/send.h"
 #include "platform/xom/object.h"
@@ -47,6 +48,18 @@ Targets targetsOf(OM_private_object argument) {
     return targets;
 }
 
+// Each item of a filter, and each attribute that a get names, is work for every object of the
+// scope. Beyond these the agent does not begin: no honest request comes near them.
+constexpr std::size_t kMostFilterItems = 1024;
+constexpr std::size_t kMostAttributeIds = 1024;
+
+bool isTooComplex(OM_sint primitive, OM_private_object argument, const Targets& targets) {
+    if (targets.filter && countFilterItems(argument, kMostFilterItems) > kMostFilterItems)
+        return true;
+    return primitive == MP_GET_IND && xom::count(xom::subobject(argument, MP_ATTRIBUTE_ID_LIST),
+                                                 MP_ATTRIBUTE_ID) > kMostAttributeIds;
+}
+
 Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
     OM_private_object classObj = targets.classObj;
     if (!classObj)
@@ -71,6 +84,8 @@ Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
 Verdict ca_processGetSetActionDeleteInd(const Request& request, xom::Handle& argument) {
     Node* base = nullptr;
     const Targets targets = targetsOf(argument.get());
+    if (isTooComplex(request.primitive, argument.get(), targets))
+        return Refusal{MP_E_COMPLEXITY_LIMITATION};
     if (Verdict verdict = findBase(request.context, targets, base))
         return verdict;
     perform(request, argument, [&](const std::shared_ptr<Operation>& operation) {

@@ -31,6 +31,13 @@ enum class AccessState { Idle, Read, Write, Action, Delete };
 
 struct Operation;
 
+// A filter prepared for a walk; see filter.h.
+class FilterPlan;
+struct FilterPlanDeleter {
+    void operator()(FilterPlan* plan) const;
+};
+using FilterPlanPtr = std::unique_ptr<FilterPlan, FilterPlanDeleter>;
+
 // Every request makes an operation and an atom, and ends them: their records are recycled.
 using OperationList =
     std::list<std::shared_ptr<Operation>, xom::Recycling<std::shared_ptr<Operation>>>;
@@ -48,8 +55,9 @@ struct Atom {
     ca_action_t* action = nullptr;
     AccessState accessState = AccessState::Idle;
     bool live = true;
-    bool coreFilter = false;  // There is a filter, and the class cannot evaluate it.
-    bool moreReplies = false; // Its action has begun to answer with linked replies.
+    bool coreFilter = false;   // There is a filter, and the class cannot evaluate it.
+    bool filterPassed = false; // The filter has been evaluated for the object, and passed.
+    bool moreReplies = false;  // Its action has begun to answer with linked replies.
     bool holdsTransition = false;
 
     ca_context_t* context() const;
@@ -63,14 +71,19 @@ struct Atom {
 };
 
 // Where the walk over a scope stands between two slices. The nodes from `processed` on are still
-// to be handed to their methods; the children of the last one come after them.
+// to be handed to their methods; the children of the last one come after them. The children of
+// `family` are being held, a few at a time, from `familyStart` on; the rest are still to come.
 struct Walk : xom::Recycled<Walk> {
     std::vector<NodeRef, xom::Recycling<NodeRef>> held; // Of a single object, recycled too.
     std::size_t processed = 0;
+    NodeRef family;
+    std::size_t familyStart = 0;
     std::uint32_t baseDepth = 0;
     OM_integer firstLevel = 0; // Levels below the base object, which is at 0.
     OM_integer lastLevel = 0;
     std::size_t workPerObject = 0;
+    std::size_t work = 0; // Done in the slice so far.
+    FilterPlanPtr filter; // Null without a filter, or for one that each method evaluates.
 };
 
 struct Operation : Request {

@@ -1,6 +1,7 @@
 // The walk over the objects that a scope selects.
 #include "ca/src/builder.h"
 #include "ca/src/dispatch.h"
+#include "ca/src/gom/filter.h"
 #include "ca/src/gom/method.h"
 #include "ca/src/response.h"
 #include "ca/src/runtime.h"
@@ -8,6 +9,7 @@
 #include "usr_caGo.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 namespace quaro {
@@ -107,15 +109,39 @@ OM_return_code ca_processAtomicOperation(Atom& atom) {
     return method(operation.context, operation.mode, atom.argument(), atom.handle, usrRef);
 }
 
-OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operation, Node& node) {
-    const ca_class_t& moClass = *node.moClass;
+// Whether the walk's plan may judge an object in place of its method: the default method would
+// evaluate the filter first, with nothing before it that anyone sees, and would answer nothing
+// for an object that fails it.
+bool mayPrejudge(const Operation& operation, const ca_class_t& moClass) {
+    if (!operation.linked || operation.context->trace != CA_L_NO_TRACE ||
+        !(moClass.flags & CA_F_FILTER) || !hasDefaultMethod(operation.primitive, moClass))
+        return false;
+    const ca_access_t& hooks = accessHooks(moClass);
+    return !hooks.read && !hooks.free;
+}
+
+// `walk` is null for the base object alone.
+OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operation, Node& node,
+                                      Walk* walk) {
+    ca_class_t& moClass = *node.moClass;
     if (node.deleted || node.inTransition || !ca_metaIsMethodFor(operation->primitive, moClass) ||
         (operation->filter && !moClass.get))
         return OM_SUCCESS;
 
+    bool passed = false;
+    if (walk && walk->filter && mayPrejudge(*operation, moClass)) {
+        const Subject subject{operation->context, node, node.usrRef, nullptr};
+        const Judgement judgement = prejudge(*walk->filter, subject, walk->work);
+        if (judgement == Judgement::Rejects)
+            return OM_SUCCESS;
+        passed = judgement == Judgement::Passes;
+    }
+    if (walk)
+        walk->work += walk->workPerObject;
     Operations& operations = runtimeOf(operation->context).operations;
     const auto atom = operations.ca_createAtomCtx(operation, &node);
     atom->coreFilter = operation->filter && !(moClass.flags & CA_F_FILTER);
+    atom->filterPassed = passed;
     const OM_return_code code =
         atom->coreFilter ? ca_processAtomicFilter(*atom) : ca_processAtomicOperation(*atom);
     if (code != OM_SUCCESS)
@@ -124,12 +150,17 @@ OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operatio
     return code;
 }
 
-// A slice of a walk ends once it has done so much work: a visit of a node costs 1, and a method
-// call on an object costs the operation's `workPerObject`. Between two slices the agent serves
-// the other managers. A plain get thus takes about a thousand objects in a slice, some
-// milliseconds; smaller slices would cost the stack more system calls for the same replies.
+// A slice of a walk ends once it has done so much work, or taken so long: a visit of a node costs
+// 1, a method call on an object the operation's `workPerObject`, and a filter that the walk judges
+// 1 for each item and for each 64 octets that it compares. Between two slices the agent serves
+// the other managers. A plain get thus takes about a thousand objects in a slice, a few
+// milliseconds; smaller slices would cost the stack more system calls for the same replies. Past
+// a quarter of that work, the clock is read after each few units, whatever they have cost.
 constexpr std::size_t kSliceWork = 16384;
+constexpr std::size_t kLeastSliceWork = kSliceWork / 4;
 constexpr std::size_t kObjectWork = 16;
+constexpr std::size_t kWorkBetweenClocks = 32;
+constexpr std::chrono::microseconds kSliceTime{2000};
 
 // What it costs to give one object its method: more for each attribute that the request names.
 std::size_t workPerObject(const Operation& operation) {
@@ -151,34 +182,85 @@ bool isOver(const Operation& operation) {
     return operation.refused || (operation.answered && operation.primitive == MP_GET_IND);
 }
 
-// Methods may delete any object, so all the siblings are held before the first is processed.
-// Afterwards they serve as the stack of nodes whose children are still to come. True when the
-// walk has come to its end.
+// The next child of the family to hold. The children of a node are its newest first, and a
+// child that has been deleted is out of the chain: the search then starts again from the last
+// held one that is still in it, or from the first child.
+Node* nextOfFamily(const Walk& walk) {
+    Node& family = *walk.family;
+    if (family.deleted)
+        return nullptr;
+    if (walk.held.size() == walk.familyStart)
+        return family.children.first();
+    const Node& last = *walk.held.back();
+    if (!last.deleted)
+        return last.sibling.next;
+    Node* next = family.children.first();
+    for (std::size_t at = walk.held.size(); at-- > walk.familyStart;)
+        if (!walk.held[at]->deleted) {
+            next = walk.held[at]->sibling.next;
+            break;
+        }
+    while (next && next->serial >= last.serial)
+        next = next->sibling.next;
+    return next;
+}
+
+// Holds the next few children of the family; false once all are held. Methods may delete any
+// object, so the siblings are held before the first is processed; afterwards they serve as the
+// stack of nodes whose children are still to come.
+bool holdMoreOfFamily(Walk& walk) {
+    static constexpr std::size_t kChildrenAtOnce = 256;
+    Node* next = nextOfFamily(walk);
+    for (std::size_t count = 0; next && count < kChildrenAtOnce; ++count) {
+        walk.held.emplace_back(next);
+        next = next->sibling.next;
+    }
+    walk.work += kChildrenAtOnce / 4;
+    if (!next)
+        walk.family = NodeRef();
+    return walk.processed < walk.held.size() || walk.family;
+}
+
+// True when the walk has come to its end.
 bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_return_code& code) {
-    std::size_t work = 0;
-    while (!walk.held.empty()) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    std::size_t clockAt = kLeastSliceWork;
+    walk.work = 0;
+    const auto sliceIsOver = [&] {
+        if (walk.work < clockAt)
+            return false;
+        clockAt = walk.work + kWorkBetweenClocks;
+        return walk.work >= kSliceWork || Clock::now() - start >= kSliceTime;
+    };
+    for (;;) {
         for (; walk.processed < walk.held.size(); ++walk.processed) {
-            if (work >= kSliceWork)
+            if (sliceIsOver())
                 return false;
             if (isOver(*operation))
                 return true;
             Node& node = *walk.held[walk.processed];
             const auto level = static_cast<OM_integer>(node.depth - walk.baseDepth);
-            ++work;
+            ++walk.work;
             if (level < walk.firstLevel || level > walk.lastLevel)
                 continue;
-            work += walk.workPerObject;
-            if ((code = ca_processScopedObject(operation, node)) != OM_SUCCESS)
+            if ((code = ca_processScopedObject(operation, node, &walk)) != OM_SUCCESS)
                 return true;
         }
-        const NodeRef parent = std::move(walk.held.back());
+        if (sliceIsOver())
+            return false;
+        if (walk.family && holdMoreOfFamily(walk))
+            continue;
+        if (walk.held.empty())
+            return true;
+        NodeRef parent = std::move(walk.held.back());
         walk.held.pop_back();
         walk.processed = walk.held.size();
-        if (static_cast<OM_integer>(parent->depth - walk.baseDepth) < walk.lastLevel)
-            for (Node& child : parent->children)
-                walk.held.emplace_back(&child);
+        if (static_cast<OM_integer>(parent->depth - walk.baseDepth) < walk.lastLevel) {
+            walk.family = std::move(parent);
+            walk.familyStart = walk.held.size();
+        }
     }
-    return true;
 }
 
 // The walk stays with the operation while the slice runs, so that nothing that a method does
@@ -212,13 +294,16 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
     operation->linked = scope->linked;
     // The base object alone needs no walk: the atom holds its node while its method runs.
     if (scope->lastLevel <= 0)
-        return scope->lastLevel == 0 ? ca_processScopedObject(operation, base) : OM_SUCCESS;
+        return scope->lastLevel == 0 ? ca_processScopedObject(operation, base, nullptr)
+                                     : OM_SUCCESS;
     auto walk = std::make_unique<Walk>();
     walk->held.emplace_back(&base);
     walk->baseDepth = base.depth;
     walk->firstLevel = scope->firstLevel;
     walk->lastLevel = scope->lastLevel;
     walk->workPerObject = workPerObject(*operation);
+    if (operation->filter)
+        walk->filter = planFilter(operation->argument.get());
     operation->walk = std::move(walk);
     return ca_processScoping(operation);
 }
