@@ -99,6 +99,14 @@ MP_status Exchange::respondBy(OM_sint32 invokeId, ber::Writer& writer, Write wri
     if (put.linked) {
         if (!put.sound || writer.size() > kMaxApduSize)
             return MP_E_BAD_RESPONSE;
+        found->second.linkedReplies += writer.size();
+        if (found->second.linkedReplies > maxLinkedReplies_) {
+            writer.rewind();
+            rose::wrapError(writer, invocation.wireId, MP_E_COMPLEXITY_LIMITATION);
+            invocation.peer->association.send(writer);
+            closeFound();
+            return MP_E_NO_SUCH_OPERATION;
+        }
         rose::wrapInvoke(writer, newId(), cmip::kLinkedReply, invocation.wireId);
         invocation.peer->association.send(writer);
         return MP_SUCCESS;
