@@ -40,12 +40,13 @@ enum class Role {
     Idle,       // Connects and says nothing.
     Trickling,  // Sends its handshake an octet at a time.
     Amplifying, // Asks for more attributes than an answer can hold.
+    Costly,     // Asks for work that costs much for each object of the stock, or more.
 };
 
 // Together more than the agent has places for.
 constexpr std::pair<Role, int> kCast[] = {
-    {Role::Steady, 40}, {Role::Vanishing, 4},   {Role::Garbling, 4},  {Role::Deaf, 2},
-    {Role::Idle, 150},  {Role::Trickling, 150}, {Role::Amplifying, 2}};
+    {Role::Steady, 40}, {Role::Vanishing, 4},   {Role::Garbling, 4},   {Role::Deaf, 2},
+    {Role::Idle, 150},  {Role::Trickling, 150}, {Role::Amplifying, 2}, {Role::Costly, 2}};
 
 // They come once the steady managers have associated, and back at times of their own.
 // Far more in a burst would push out of their places the managers that have just called.
@@ -56,7 +57,8 @@ constexpr auto kAmplifyEvery = std::chrono::seconds(1);
 constexpr int kAmplifyingAttributes = 550'000;
 
 bool isHostile(Role role) {
-    return role == Role::Idle || role == Role::Trickling || role == Role::Amplifying;
+    return role == Role::Idle || role == Role::Trickling || role == Role::Amplifying ||
+           role == Role::Costly;
 }
 
 constexpr std::size_t kWindow = 3; // The answers that a steady manager lets stand open.
@@ -144,12 +146,13 @@ public:
             letHostileComeOnceSteadyAreOpen();
             arrivals_ = 0;
             std::vector<pollfd> awaited;
-            // A short run goes on until the amplifying managers have had their say.
-            const bool amplifyingOwed = requests > 0 && amplified_ == 0;
+            // A short run goes on until the amplifying and costly managers have had their say.
+            const bool amplifyingOwed = requests > 0 && (amplified_ == 0 || costlySent_ == 0);
             busy = sent_ < requests || amplifyingOwed;
             for (Player& player : players_) {
                 play(player,
-                     sent_ < requests || (amplifyingOwed && player.role == Role::Amplifying));
+                     sent_ < requests || (amplifyingOwed && (player.role == Role::Amplifying ||
+                                                             player.role == Role::Costly)));
                 if (!player.manager || (player.role == Role::Deaf && player.hasAsked) ||
                     player.role == Role::Idle || player.role == Role::Trickling)
                     continue;
@@ -219,12 +222,13 @@ public:
     void reportHostility(const WireManager::Tally& steady) const {
         std::size_t refused = 0;
         for (const Player& player : players_) {
-            if (player.role == Role::Amplifying && player.manager)
+            if ((player.role == Role::Amplifying || player.role == Role::Costly) && player.manager)
                 refused += player.manager->tally().errors;
         }
         const std::pair<const char*, std::size_t> counts[] = {
             {"requests answered", steady.results + steady.errors + refused},
             {"amplifying requests", amplified_},
+            {"costly requests", costlySent_},
             {"managers dropped", dropped_}};
         for (const auto& [what, count] : counts) {
             std::cout << what << ": " << count << '\n';
@@ -276,7 +280,8 @@ private:
         case Role::Deaf: return playDeaf(player);
         case Role::Idle:
         case Role::Trickling:
-        case Role::Amplifying: return playHostile(player, mayAsk);
+        case Role::Amplifying:
+        case Role::Costly: return playHostile(player, mayAsk);
         }
     }
 
@@ -377,10 +382,11 @@ private:
         WireManager& manager = *player.manager;
         manager.read();
         if (mayAsk && manager.isOpen() && manager.owed() == 0 && Clock::now() >= player.nextMove) {
-            manager.send(amplifying_);
+            const bool costly = player.role == Role::Costly;
+            manager.send(costly ? costly_[costlySent_ % costly_.size()] : amplifying_);
             player.nextMove = Clock::now() + kAmplifyEvery;
             ++sent_;
-            ++amplified_;
+            ++(costly ? costlySent_ : amplified_);
         }
         manager.write();
     }
@@ -423,6 +429,8 @@ private:
     Random random_;
     std::size_t sent_ = 0, altered_ = 0, vanished_ = 0, events_ = 0;
     const std::string amplifying_ = getTooManyAttributes(system_, kAmplifyingAttributes, 1);
+    const std::vector<std::string> costly_ = costlyGetsOfRack(system_, kStock, 1);
+    std::size_t costlySent_ = 0;
     std::size_t amplified_ = 0, dropped_ = 0;
     bool hostileLet_ = false;
     std::size_t arrivals_ = 0; // Of hostile managers in this turn.
