@@ -154,13 +154,16 @@ OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operatio
 // 1, a method call on an object the operation's `workPerObject`, and a filter that the walk judges
 // 1 for each item and for each 64 octets that it compares. Between two slices the agent serves
 // the other managers. A plain get thus takes about a thousand objects in a slice, a few
-// milliseconds; smaller slices would cost the stack more system calls for the same replies. Past
-// a quarter of that work, the clock is read after each few units, whatever they have cost.
+// milliseconds; smaller slices would cost the stack more system calls for the same replies. The
+// clock is read after each few units of work. A slice that has done a quarter of its work ends
+// after its time; one whose work costs far more than its units, at the latest after its longest
+// time, whatever it has done.
 constexpr std::size_t kSliceWork = 16384;
 constexpr std::size_t kLeastSliceWork = kSliceWork / 4;
 constexpr std::size_t kObjectWork = 16;
-constexpr std::size_t kWorkBetweenClocks = 32;
-constexpr std::chrono::microseconds kSliceTime{2000};
+constexpr std::size_t kWorkBetweenClocks = 64;
+constexpr std::chrono::microseconds kSliceTime{2'000};
+constexpr std::chrono::microseconds kLongestSlice{200'000};
 
 // What it costs to give one object its method: more for each attribute that the request names.
 std::size_t workPerObject(const Operation& operation) {
@@ -210,12 +213,14 @@ Node* nextOfFamily(const Walk& walk) {
 // stack of nodes whose children are still to come.
 bool holdMoreOfFamily(Walk& walk) {
     static constexpr std::size_t kChildrenAtOnce = 256;
+    static constexpr std::size_t kChildrenForEachWork = 4;
     Node* next = nextOfFamily(walk);
-    for (std::size_t count = 0; next && count < kChildrenAtOnce; ++count) {
+    std::size_t count = 0;
+    for (; next && count < kChildrenAtOnce; ++count) {
         walk.held.emplace_back(next);
         next = next->sibling.next;
     }
-    walk.work += kChildrenAtOnce / 4;
+    walk.work += 1 + count / kChildrenForEachWork;
     if (!next)
         walk.family = NodeRef();
     return walk.processed < walk.held.size() || walk.family;
@@ -225,13 +230,16 @@ bool holdMoreOfFamily(Walk& walk) {
 bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_return_code& code) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    std::size_t clockAt = kLeastSliceWork;
+    std::size_t clockAt = kWorkBetweenClocks;
     walk.work = 0;
     const auto sliceIsOver = [&] {
         if (walk.work < clockAt)
             return false;
         clockAt = walk.work + kWorkBetweenClocks;
-        return walk.work >= kSliceWork || Clock::now() - start >= kSliceTime;
+        if (walk.work >= kSliceWork)
+            return true;
+        const Clock::duration taken = Clock::now() - start;
+        return taken >= kLongestSlice || (taken >= kSliceTime && walk.work >= kLeastSliceWork);
     };
     for (;;) {
         for (; walk.processed < walk.held.size(); ++walk.processed) {
@@ -256,7 +264,8 @@ bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_retur
         NodeRef parent = std::move(walk.held.back());
         walk.held.pop_back();
         walk.processed = walk.held.size();
-        if (static_cast<OM_integer>(parent->depth - walk.baseDepth) < walk.lastLevel) {
+        if (!parent->children.empty() &&
+            static_cast<OM_integer>(parent->depth - walk.baseDepth) < walk.lastLevel) {
             walk.family = std::move(parent);
             walk.familyStart = walk.held.size();
         }
