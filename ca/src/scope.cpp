@@ -136,14 +136,16 @@ OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operatio
             return OM_SUCCESS;
         passed = judgement == Judgement::Passes;
     }
-    if (walk)
-        walk->work += walk->workPerObject;
-    Operations& operations = runtimeOf(operation->context).operations;
+    Runtime& runtime = runtimeOf(operation->context);
+    Operations& operations = runtime.operations;
     const auto atom = operations.ca_createAtomCtx(operation, &node);
     atom->coreFilter = operation->filter && !(moClass.flags & CA_F_FILTER);
     atom->filterPassed = passed;
+    runtime.itemsWork = 0;
     const OM_return_code code =
         atom->coreFilter ? ca_processAtomicFilter(*atom) : ca_processAtomicOperation(*atom);
+    if (walk) // With the items of a filter that the method has evaluated.
+        walk->work += walk->workPerObject + runtime.itemsWork;
     if (code != OM_SUCCESS)
         operations.ca_updateOperationCtx(*atom);
     endIfUnconfirmed(*atom);
@@ -151,11 +153,11 @@ OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operatio
 }
 
 // A slice of a walk ends once it has done so much work, or taken so long: a visit of a node costs
-// 1, a method call on an object the operation's `workPerObject`, and a filter that the walk judges
-// 1 for each item and for each 64 octets that it compares. Between two slices the agent serves
-// the other managers. A plain get thus takes about a thousand objects in a slice, a few
-// milliseconds; smaller slices would cost the stack more system calls for the same replies. The
-// clock is read after each few units of work. A slice that has done a quarter of its work ends
+// 1, a method call on an object the operation's `workPerObject`, and a filter, which the walk or
+// the method evaluates, 1 for each item and for each 64 octets that it compares. Between two slices
+// the agent serves the other managers. A plain get thus takes about a thousand objects in a slice,
+// a few milliseconds; smaller slices would cost the stack more system calls for the same replies.
+// The clock is read after each few units of work. A slice that has done a quarter of its work ends
 // after its time; one whose work costs far more than its units, at the latest after its longest
 // time, whatever it has done.
 constexpr std::size_t kSliceWork = 16384;

@@ -91,7 +91,8 @@ Match ca_gomEvalAttribute(const Subject& subject, OM_type kind, OM_private_objec
     const AttributeLookup found =
         ca_gomFindAttId(subject.moClass(), xom::subobject(assertion, MP_ATTRIBUTE_ID));
     const xom::Values asserted = assertedIn(assertion, kind);
-    std::size_t work = 0;
+    std::size_t& work = runtimeOf(subject.context).itemsWork;
+    ++work;
     return evaluateOn(subject, found, kind, asserted.empty() ? nullptr : asserted.begin(), work);
 }
 
@@ -114,6 +115,7 @@ Match presenceOn(const Subject& subject, const AttributeLookup& found) {
 }
 
 Match ca_gomEvalAttributeId(const Subject& subject, OM_private_object attributeId) {
+    ++runtimeOf(subject.context).itemsWork;
     return presenceOn(subject, ca_gomFindAttId(subject.moClass(), attributeId));
 }
 
