@@ -27,6 +27,7 @@ void perform(const Request& request, xom::Handle& argument, Work&& work) {
 struct Targets {
     OM_private_object classObj = nullptr;
     OM_private_object instance = nullptr;
+    OM_private_object attributeIdList = nullptr;
     bool filter = false;
 };
 
@@ -42,6 +43,8 @@ Targets targetsOf(OM_private_object argument) {
             targets.classObj = object;
         else if (value.type == MP_BASE_MANAGED_OBJECT_INSTANCE && first)
             targets.instance = object;
+        else if (value.type == MP_ATTRIBUTE_ID_LIST && first)
+            targets.attributeIdList = object;
         else if (value.type == MP_FILTER)
             targets.filter = true;
     }
@@ -56,8 +59,8 @@ constexpr std::size_t kMostAttributeIds = 1024;
 bool isTooComplex(OM_sint primitive, OM_private_object argument, const Targets& targets) {
     if (targets.filter && countFilterItems(argument, kMostFilterItems) > kMostFilterItems)
         return true;
-    return primitive == MP_GET_IND && xom::count(xom::subobject(argument, MP_ATTRIBUTE_ID_LIST),
-                                                 MP_ATTRIBUTE_ID) > kMostAttributeIds;
+    return primitive == MP_GET_IND &&
+           xom::count(targets.attributeIdList, MP_ATTRIBUTE_ID) > kMostAttributeIds;
 }
 
 Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
@@ -84,12 +87,14 @@ Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
 Verdict ca_processGetSetActionDeleteInd(const Request& request, xom::Handle& argument) {
     Node* base = nullptr;
     const Targets targets = targetsOf(argument.get());
-    if (isTooComplex(request.primitive, argument.get(), targets))
+    if ((targets.filter || targets.attributeIdList) &&
+        isTooComplex(request.primitive, argument.get(), targets))
         return Refusal{MP_E_COMPLEXITY_LIMITATION};
     if (Verdict verdict = findBase(request.context, targets, base))
         return verdict;
     perform(request, argument, [&](const std::shared_ptr<Operation>& operation) {
         operation->filter = targets.filter;
+        operation->attributeIdList = targets.attributeIdList;
         return ca_applyScoping(operation, *base);
     });
     return {};

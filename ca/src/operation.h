@@ -48,11 +48,11 @@ struct Atom {
 
     Link<Atom> link;
     std::shared_ptr<Operation> operation;
-    OM_sint32 handle = 0;
     NodeRef node;            // In a create, null until the instance has been made.
     xom::Handle ownArgument; // A copy that names this object, for methods that may look.
     xom::Handle result;      // The answer that waits for a write or delete hook.
     ca_action_t* action = nullptr;
+    OM_sint32 handle = 0;
     AccessState accessState = AccessState::Idle;
     bool live = true;
     bool coreFilter = false;   // There is a filter, and the class cannot evaluate it.
@@ -90,8 +90,9 @@ struct Operation : Request {
     explicit Operation(const Request& request) : Request(request) {}
 
     xom::Handle argument;
-    ca_class_t* moClass = nullptr;  // Of a create.
-    Chain<Atom, &Atom::link> atoms; // The live ones, oldest first.
+    ca_class_t* moClass = nullptr;               // Of a create.
+    OM_private_object attributeIdList = nullptr; // Within the argument, of a get that has one.
+    Chain<Atom, &Atom::link> atoms;              // The live ones, oldest first.
     OM_uint32 atomCount = 0;
     OM_uint32 repliesSent = 0;
     bool filter = false;

@@ -120,35 +120,44 @@ bool mayPrejudge(const Operation& operation, const ca_class_t& moClass) {
     return !hooks.read && !hooks.free;
 }
 
-// `walk` is null for the base object alone.
-OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operation, Node& node,
-                                      Walk* walk) {
-    ca_class_t& moClass = *node.moClass;
-    if (node.deleted || node.inTransition || !ca_metaIsMethodFor(operation->primitive, moClass) ||
-        (operation->filter && !moClass.get))
-        return OM_SUCCESS;
+bool isPassedOver(const Operation& operation, const Node& node) {
+    const ca_class_t& moClass = *node.moClass;
+    return node.deleted || node.inTransition || !ca_metaIsMethodFor(operation.primitive, moClass) ||
+           (operation.filter && !moClass.get);
+}
 
+// Gives the object to its method, which evaluates the filter unless it has `passed` already.
+OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operation, Node& node,
+                                      bool passed = false) {
+    Operations& operations = runtimeOf(operation->context).operations;
+    const auto atom = operations.ca_createAtomCtx(operation, &node);
+    atom->coreFilter = operation->filter && !(node.moClass->flags & CA_F_FILTER);
+    if (passed)
+        atom->filterPassed = true;
+    const OM_return_code code =
+        atom->coreFilter ? ca_processAtomicFilter(*atom) : ca_processAtomicOperation(*atom);
+    if (code != OM_SUCCESS)
+        operations.ca_updateOperationCtx(*atom);
+    endIfUnconfirmed(*atom);
+    return code;
+}
+
+// The same within a walk, which judges the filter first where it may, and counts the work.
+OM_return_code processInWalk(const std::shared_ptr<Operation>& operation, Node& node, Walk& walk) {
+    if (isPassedOver(*operation, node))
+        return OM_SUCCESS;
     bool passed = false;
-    if (walk && walk->filter && mayPrejudge(*operation, moClass)) {
+    if (walk.filter && mayPrejudge(*operation, *node.moClass)) {
         const Subject subject{operation->context, node, node.usrRef, nullptr};
-        const Judgement judgement = prejudge(*walk->filter, subject, walk->work);
+        const Judgement judgement = prejudge(*walk.filter, subject, walk.work);
         if (judgement == Judgement::Rejects)
             return OM_SUCCESS;
         passed = judgement == Judgement::Passes;
     }
-    Runtime& runtime = runtimeOf(operation->context);
-    Operations& operations = runtime.operations;
-    const auto atom = operations.ca_createAtomCtx(operation, &node);
-    atom->coreFilter = operation->filter && !(moClass.flags & CA_F_FILTER);
-    atom->filterPassed = passed;
-    runtime.itemsWork = 0;
-    const OM_return_code code =
-        atom->coreFilter ? ca_processAtomicFilter(*atom) : ca_processAtomicOperation(*atom);
-    if (walk) // With the items of a filter that the method has evaluated.
-        walk->work += walk->workPerObject + runtime.itemsWork;
-    if (code != OM_SUCCESS)
-        operations.ca_updateOperationCtx(*atom);
-    endIfUnconfirmed(*atom);
+    std::size_t& itemsWork = runtimeOf(operation->context).itemsWork;
+    itemsWork = 0;
+    const OM_return_code code = ca_processScopedObject(operation, node, passed);
+    walk.work += walk.workPerObject + itemsWork; // With the items that the method evaluated.
     return code;
 }
 
@@ -254,7 +263,7 @@ bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_retur
             ++walk.work;
             if (level < walk.firstLevel || level > walk.lastLevel)
                 continue;
-            if ((code = ca_processScopedObject(operation, node, &walk)) != OM_SUCCESS)
+            if ((code = processInWalk(operation, node, walk)) != OM_SUCCESS)
                 return true;
         }
         if (sliceIsOver())
@@ -305,8 +314,9 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
     operation->linked = scope->linked;
     // The base object alone needs no walk: the atom holds its node while its method runs.
     if (scope->lastLevel <= 0)
-        return scope->lastLevel == 0 ? ca_processScopedObject(operation, base, nullptr)
-                                     : OM_SUCCESS;
+        return scope->lastLevel != 0 || isPassedOver(*operation, base)
+                   ? OM_SUCCESS
+                   : ca_processScopedObject(operation, base);
     auto walk = std::make_unique<Walk>();
     walk->held.emplace_back(&base);
     walk->baseDepth = base.depth;

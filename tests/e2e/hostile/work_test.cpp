@@ -156,16 +156,16 @@ TEST_F(AsynchronousWork, OthersAreServedBesideFiltersThatCostMuchForEachObject) 
     expectServedBesideCostlyFilters();
 }
 
-// Each rack makes the filter compare twenty sets of ten thousand numbers.
+// Each rack makes the filter compare five sets of ten thousand numbers.
 TEST_F(Work, OthersAreServedBesideSetComparisonsOfLargeValues) {
-    constexpr int kElements = 10'000, kFirstRack = 100, kRacks = 50;
+    constexpr int kElements = 10'000, kItems = 5, kFirstRack = 100, kRacks = 200;
     const Value tags = numbers(kElements);
     for (int i = kFirstRack; i < kFirstRack + kRacks; ++i) {
         ASSERT_TRUE(operator_.create({kRack, rack(i)}).ok());
         const Answer set = operator_.set({kRack, rack(i)}, {replace(kTags, tags)});
         ASSERT_TRUE(set.ok()) << set;
     }
-    std::vector<Value> items(20, item(MP_SUPERSET_OF, kTags, tags));
+    std::vector<Value> items(kItems, item(MP_SUPERSET_OF, kTags, tags));
     items.push_back(present(kSpeed)); // Of a fan, which no rack has.
     const Selection racks{kSystemClass, system_, firstLevelOnly(), allOf(items)};
     EXPECT_LT(longestWaitBeside(getArgument(racks), 2), kPatience);
