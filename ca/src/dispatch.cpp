@@ -56,11 +56,9 @@ Targets targetsOf(OM_private_object argument) {
 constexpr std::size_t kMostFilterItems = 1024;
 constexpr std::size_t kMostAttributeIds = 1024;
 
-bool isTooComplex(OM_sint primitive, OM_private_object argument, const Targets& targets) {
-    if (targets.filter && countFilterItems(argument, kMostFilterItems) > kMostFilterItems)
-        return true;
-    return primitive == MP_GET_IND &&
-           xom::count(targets.attributeIdList, MP_ATTRIBUTE_ID) > kMostAttributeIds;
+bool isTooComplex(OM_private_object argument, bool filter, OM_private_object attributeIdList) {
+    return (filter && countFilterItems(argument, kMostFilterItems) > kMostFilterItems) ||
+           xom::count(attributeIdList, MP_ATTRIBUTE_ID) > kMostAttributeIds;
 }
 
 Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
@@ -87,14 +85,15 @@ Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
 Verdict ca_processGetSetActionDeleteInd(const Request& request, xom::Handle& argument) {
     Node* base = nullptr;
     const Targets targets = targetsOf(argument.get());
-    if ((targets.filter || targets.attributeIdList) &&
-        isTooComplex(request.primitive, argument.get(), targets))
+    OM_private_object idList = request.primitive == MP_GET_IND ? targets.attributeIdList : nullptr;
+    if ((targets.filter || idList) && isTooComplex(argument.get(), targets.filter, idList))
         return Refusal{MP_E_COMPLEXITY_LIMITATION};
     if (Verdict verdict = findBase(request.context, targets, base))
         return verdict;
     perform(request, argument, [&](const std::shared_ptr<Operation>& operation) {
         operation->filter = targets.filter;
-        operation->attributeIdList = targets.attributeIdList;
+        if (request.primitive == MP_GET_IND)
+            operation->attributeIdList = idList;
         return ca_applyScoping(operation, *base);
     });
     return {};

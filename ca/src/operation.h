@@ -90,9 +90,11 @@ struct Operation : Request {
     explicit Operation(const Request& request) : Request(request) {}
 
     xom::Handle argument;
-    ca_class_t* moClass = nullptr;               // Of a create.
-    OM_private_object attributeIdList = nullptr; // Within the argument, of a get that has one.
-    Chain<Atom, &Atom::link> atoms;              // The live ones, oldest first.
+    union {                                // The one that the primitive has.
+        ca_class_t* moClass = nullptr;     // Of a create.
+        OM_private_object attributeIdList; // Of a get, within the argument, or null.
+    };
+    Chain<Atom, &Atom::link> atoms; // The live ones, oldest first.
     OM_uint32 atomCount = 0;
     OM_uint32 repliesSent = 0;
     bool filter = false;

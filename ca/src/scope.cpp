@@ -166,11 +166,11 @@ OM_return_code processInWalk(const std::shared_ptr<Operation>& operation, Node& 
 // the method evaluates, 1 for each item and for each 64 octets that it compares. Between two slices
 // the agent serves the other managers. A plain get thus takes about a thousand objects in a slice,
 // a few milliseconds; smaller slices would cost the stack more system calls for the same replies.
-// The clock is read after each few units of work. A slice that has done a quarter of its work ends
+// The clock is read after each few units of work. A slice that has done half its work ends
 // after its time; one whose work costs far more than its units, at the latest after its longest
 // time, whatever it has done.
 constexpr std::size_t kSliceWork = 16384;
-constexpr std::size_t kLeastSliceWork = kSliceWork / 4;
+constexpr std::size_t kLeastSliceWork = kSliceWork / 2;
 constexpr std::size_t kObjectWork = 16;
 constexpr std::size_t kWorkBetweenClocks = 64;
 constexpr std::chrono::microseconds kSliceTime{2'000};

@@ -33,7 +33,7 @@ inline constexpr std::size_t kMaxAwaited = 1024 * 1024;
 // The linked replies that one request may have, in octets. Past them the request ends with
 // complexityLimitation: no answer to an honest request comes near, but replies that repeat parts
 // of the request for each object could take far more than the request.
-inline constexpr std::uint64_t kMaxLinkedReplies = std::uint64_t{1} << 30;
+inline constexpr std::uint32_t kMaxLinkedReplies = std::uint32_t{1} << 30;
 
 // Maps of open invocations gain and lose an entry with every request.
 template <class Key, class Value>
@@ -52,7 +52,7 @@ struct Peer {
 class Exchange {
 public:
     explicit Exchange(std::size_t maxAwaited = kMaxAwaited,
-                      std::uint64_t maxLinkedReplies = kMaxLinkedReplies)
+                      std::uint32_t maxLinkedReplies = kMaxLinkedReplies)
         : maxAwaited_(maxAwaited), maxLinkedReplies_(maxLinkedReplies) {}
 
     std::deque<Message>& messages() { return messages_; }
@@ -83,12 +83,12 @@ private:
     struct Invocation {
         Peer* peer;
         const cmip::Operation* operation;
-        bool ours;
+        bool ours : 1;
+        std::uint32_t linkedReplies : 31; // The octets of those that have gone out.
         std::int32_t wireId;
         // For a cancel-get: the get, as the session and as the wire know it.
         OM_sint32 target = 0;
         std::int32_t wireTarget = 0;
-        std::uint64_t linkedReplies = 0; // The octets of those that have gone out.
     };
 
     using Rejection = std::optional<rose::Problem>;
@@ -117,7 +117,7 @@ private:
     Rejection onError(const Peer& peer, const rose::Apdu& apdu);
 
     std::size_t maxAwaited_;
-    std::uint64_t maxLinkedReplies_;
+    std::uint32_t maxLinkedReplies_; // Below 2 GiB, which each count holds.
     InvocationMap<OM_sint32, Invocation> open_;
     std::deque<Message> messages_;
     OM_sint32 lastId_ = 0;

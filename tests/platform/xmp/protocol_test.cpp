@@ -417,7 +417,7 @@ TEST_F(Protocol, TheLinkedRepliesOfARequestAreBounded) {
     ber::Writer one;
     ASSERT_TRUE(
         xmp::encodeObject(XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT), linked.object(), one));
-    exchange = xmp::Exchange(xmp::kMaxAwaited, kReplies * one.size());
+    exchange = xmp::Exchange(xmp::kMaxAwaited, static_cast<std::uint32_t>(kReplies * one.size()));
     xmp::Peer& peer = caller();
     feed(peer, data(value(get("01"))));
     const OM_sint32 invokeId = take().invokeId;
