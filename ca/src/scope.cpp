@@ -161,20 +161,19 @@ OM_return_code processInWalk(const std::shared_ptr<Operation>& operation, Node& 
     return code;
 }
 
-// A slice of a walk ends once it has done so much work, or taken so long: a visit of a node costs
-// 1, a method call on an object the operation's `workPerObject`, and a filter, which the walk or
-// the method evaluates, 1 for each item and for each 64 octets that it compares. Between two slices
-// the agent serves the other managers. A plain get thus takes about a thousand objects in a slice,
-// a few milliseconds; smaller slices would cost the stack more system calls for the same replies.
-// The clock is read after each few units of work. A slice that has done half its work ends
-// after its time; one whose work costs far more than its units, at the latest after its longest
-// time, whatever it has done.
+// A slice of a walk ends once it has done so much work: a visit of a node costs 1, a method call on
+// an object the operation's `workPerObject`, and a filter, which the walk or the method evaluates,
+// 1 for each item and for each 8 octets that it compares. Between two slices the agent serves the
+// other managers. A plain get thus takes about a thousand objects in a slice, some milliseconds;
+// smaller slices would cost the stack more system calls for the same replies, and would leave a
+// manager that reads nothing holding less than the budget can see. Work that costs far more than
+// its units, such as slow callbacks, ends the slice after a second: the clock is read after each
+// few units.
 constexpr std::size_t kSliceWork = 16384;
-constexpr std::size_t kLeastSliceWork = kSliceWork / 2;
 constexpr std::size_t kObjectWork = 16;
+constexpr std::size_t kNamedWork = 4; // For each attribute that a request names: an answer's entry.
 constexpr std::size_t kWorkBetweenClocks = 64;
-constexpr std::chrono::microseconds kSliceTime{2'000};
-constexpr std::chrono::microseconds kLongestSlice{200'000};
+constexpr std::chrono::milliseconds kLongestSlice{1000};
 
 // What it costs to give one object its method: more for each attribute that the request names.
 std::size_t workPerObject(const Operation& operation) {
@@ -187,7 +186,7 @@ std::size_t workPerObject(const Operation& operation) {
         if (OM_private_object list = xom::subobject(argument, MP_MODIFICATION_LIST))
             named = countModifications(list);
     }
-    return kObjectWork + named;
+    return kObjectWork + kNamedWork * named;
 }
 
 // A request refused as a whole goes no further. Nor does a get that has been answered otherwise,
@@ -247,10 +246,7 @@ bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_retur
         if (walk.work < clockAt)
             return false;
         clockAt = walk.work + kWorkBetweenClocks;
-        if (walk.work >= kSliceWork)
-            return true;
-        const Clock::duration taken = Clock::now() - start;
-        return taken >= kLongestSlice || (taken >= kSliceTime && walk.work >= kLeastSliceWork);
+        return walk.work >= kSliceWork || Clock::now() - start >= kLongestSlice;
     };
     for (;;) {
         for (; walk.processed < walk.held.size(); ++walk.processed) {

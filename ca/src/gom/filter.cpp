@@ -34,8 +34,9 @@ std::size_t octetsOf(const OM_descriptor& value) {
     return xom::isString(xom::syntaxOf(value)) ? value.value.string.length : 0;
 }
 
-// The octets that a comparison may read for each unit of a walk's work.
-constexpr std::size_t kOctetsPerWork = 64;
+// The octets that a comparison may read for each unit of a walk's work: the generated evaluators
+// decode and compare each value, which costs far more than reading it.
+constexpr std::size_t kOctetsPerWork = 8;
 
 OM_private_object objectIn(const OM_descriptor& value) {
     return value.syntax == OM_S_OBJECT ? value.value.object : nullptr;

@@ -156,9 +156,9 @@ TEST_F(AsynchronousWork, OthersAreServedBesideFiltersThatCostMuchForEachObject) 
     expectServedBesideCostlyFilters();
 }
 
-// Each rack makes the filter compare five sets of ten thousand numbers.
+// Each rack makes the filter compare two sets of ten thousand numbers.
 TEST_F(Work, OthersAreServedBesideSetComparisonsOfLargeValues) {
-    constexpr int kElements = 10'000, kItems = 5, kFirstRack = 100, kRacks = 200;
+    constexpr int kElements = 10'000, kItems = 2, kFirstRack = 100, kRacks = 500;
     const Value tags = numbers(kElements);
     for (int i = kFirstRack; i < kFirstRack + kRacks; ++i) {
         ASSERT_TRUE(operator_.create({kRack, rack(i)}).ok());
