@@ -5,6 +5,8 @@
 #include "kordelix/message_sinks.h"
 #include "kordelix/strings.h"
 
+#include <algorithm>
+
 namespace {
 
 using Msg = KdMsgQueueC::Msg;
@@ -89,14 +91,26 @@ void KdMsgHandlerC::queueMsgT1T2(MsgClass msgClass, int number, KdMessageArgs ar
     queueMsg(std::move(message));
 }
 
+bool KdMsgHandlerC::isQuiet(MsgClass msgClass, KdOptionalName file) const {
+    const bool isWarning = msgClass >= MsgClass::Warning && msgClass <= MsgClass::Warning3;
+    return isWarning && file && std::ranges::any_of(quietPaths_, [&](std::string_view path) {
+               return file->starts_with(path) &&
+                      (file->size() == path.size() || path.ends_with('/') ||
+                       (*file)[path.size()] == '/');
+           });
+}
+
 void KdMsgHandlerC::queueMsgT3(MsgClass msgClass, KdOptionalName file, int line, int number,
                                KdMessageArgs args) {
-    queueMsg(makeLocatedRecord(msgClass, file, line, number, args));
+    if (!isQuiet(msgClass, file))
+        queueMsg(makeLocatedRecord(msgClass, file, line, number, args));
 }
 
 void KdMsgHandlerC::queueMsgT4(MsgClass msgClass, KdOptionalName file, int line,
                                const KdAsn1MdTypeC* type, const KdAsn1MdSubTypeC* subType,
                                const KdAsn1MdValueC* value, int number, KdMessageArgs args) {
+    if (isQuiet(msgClass, file))
+        return;
     Msg message = makeLocatedRecord(msgClass, file, line, number, args);
     message.kind = Msg::Kind::LocatedAsn1;
     message.type = type;

@@ -19,11 +19,31 @@ int KdMsgQueueC::countMsgs(MsgClass msgClass) const {
     return entry == classes_.end() ? 0 : entry->printed;
 }
 
+namespace {
+
+// A message located in a file, told apart from every other.
+std::optional<std::string> placeOf(const KdMsgQueueC::Msg& message) {
+    if (!message.isLocated() || !message.fileName)
+        return std::nullopt;
+    std::string place = *message.fileName;
+    place += '\0' + std::to_string(message.line) + '\0' + std::to_string(message.number) + '\0';
+    return place + message.text;
+}
+
+} // namespace
+
 void KdMsgQueueC::print(const Msg& message, std::ostream* instead) {
     const auto entry = std::ranges::find(classes_, message.msgClass, &ClassEntry::msgClass);
-    if (entry != classes_.end() && entry->output &&
-        printMsg(instead ? *instead : *entry->stream, entry->output, message))
-        ++entry->printed;
+    if (entry == classes_.end() || !entry->output)
+        return;
+    std::optional<std::string> place = placeOf(message);
+    if (place && printedAtPlaces_.contains(*place))
+        return;
+    if (!printMsg(instead ? *instead : *entry->stream, entry->output, message))
+        return;
+    ++entry->printed;
+    if (place)
+        printedAtPlaces_.insert(std::move(*place));
 }
 
 void KdMsgQueueC::queueMsg(Msg message) {

@@ -2,6 +2,7 @@
 
 #include "gdmomd/reference_table.h"
 #include "parser/file_loader.h"
+#include "parser/file_names.h"
 #include "parser/install_base.h"
 #include "parser/load_messages.h"
 #include "parser/parse_driver.h"
@@ -111,7 +112,9 @@ void RvGdmoParserC::AddDefaultPathToIndex() {
         kdMsg().wrn2(gavor::kDocumentsNotInstalled);
         base = kDefaultInstallBase;
     }
-    gdmoAsnIndex().AddPath(*base + "/VORWconn/gdmo/standard");
+    const std::string directory = realPathOf(*base + "/VORWconn/gdmo/standard");
+    gdmoAsnIndex().AddPath(directory);
+    kdMsg().quietWarningsAbout(directory);
 }
 
 bool RvGdmoParserC::Drive() {

@@ -2,7 +2,7 @@
 #include "parser/load_messages.h"
 
 namespace gamsg {
-KD_DEFINE_MESSAGE_SET(KD_gamsgs_Trigger, 98, 75);
+KD_DEFINE_MESSAGE_SET(KD_gamsgs_Trigger, 98, 76);
 }
 
 namespace gavor {

@@ -153,6 +153,8 @@ bool KdCbGdmoParserC::Initialise(const std::optional<std::string>& directory) {
     KdAsn1MdRelookCtxtC::Initialise(false, &repositories().syntaxes, true);
 
     const auto path = findUsefulFile(directory);
+    if (path)
+        kdMsg().quietWarningsAbout(*path);
     context.setCurrentFile(kdNew<KdGdmoMdFileRefC>(path.value_or("")));
     context.setCurrentDocId(Useful().useful_document_id);
     context.setCurrentModId(Useful().useful_module_id);

@@ -112,13 +112,38 @@ void KdAsn1MdBaseIStreamC::sync() {
 bool KdAsn1MdIStreamC::open(const std::string& path) {
     line_ = 1;
     nulLine_ = 0;
+    lineStarts_.assign(1, 0);
+    lastColumn_ = {};
     return KdAsn1MdBaseIStreamC::open(path);
 }
 
 void KdAsn1MdIStreamC::open(std::istream& stream) {
     line_ = 1;
     nulLine_ = 0;
+    lineStarts_.assign(1, 0);
+    lastColumn_ = {};
     KdAsn1MdBaseIStreamC::open(stream);
+}
+
+// The count goes on from the last one asked for on the same line, so that many on one long line
+// cost no more than one reading of it.
+int KdAsn1MdIStreamC::columnOf(const KdAsn1MdIStreamMarkT& mark) {
+    if (mark.line < 1 || mark.line > static_cast<int>(lineStarts_.size()))
+        return 0;
+    const bool goesOn = lastColumn_.line == mark.line && lastColumn_.position <= mark.position;
+    Column counted = goesOn ? lastColumn_ : Column{mark.line, lineStarts_[mark.line - 1], 1};
+    KdAsn1MdIStreamMarkT here;
+    setMark(here);
+    moveMark({counted.position, mark.line});
+    while (position() < mark.position) {
+        const auto byte = static_cast<unsigned char>(get());
+        const bool continues = (byte & 0xC0) == 0x80;
+        counted.column += continues ? 0 : 1;
+    }
+    counted.position = position();
+    moveMark(here);
+    lastColumn_ = counted;
+    return counted.column;
 }
 
 void KdAsn1MdIStreamC::moveMark(const KdAsn1MdIStreamMarkT& mark) {

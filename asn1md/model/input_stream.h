@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class KdAsn1MdBaseIStreamC {
 public:
@@ -101,8 +102,8 @@ public:
             noteNul();
             byte = next();
         }
-        if (byte == '\n')
-            ++line_;
+        if (byte == '\n' && ++line_ == static_cast<int>(lineStarts_.size()) + 1)
+            lineStarts_.push_back(position());
         return byte == kEnd ? '\0' : static_cast<char>(byte);
     }
 
@@ -119,6 +120,10 @@ public:
     void setMark(KdAsn1MdIStreamMarkT& mark) const { mark = {position(), line_}; }
     void moveMark(const KdAsn1MdIStreamMarkT& mark);
 
+    // The column of the character at the mark, from 1 and in characters of UTF-8; 0 when the
+    // stream has not read the start of its line. The stream reads that line again, and returns.
+    int columnOf(const KdAsn1MdIStreamMarkT& mark);
+
 private:
     void noteNul() {
         if (line_ > nulLine_ && nulHandler_)
@@ -129,4 +134,12 @@ private:
     int line_ = 1;
     int nulLine_ = 0; // The last that has been told.
     NulHandler nulHandler_ = nullptr;
+    std::vector<long> lineStarts_{0}; // The position of each line that has been reached.
+
+    struct Column {
+        int line = 0;
+        long position = 0;
+        int column = 0;
+    };
+    Column lastColumn_; // Of the last position asked for.
 };

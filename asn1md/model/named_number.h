@@ -83,7 +83,15 @@ public:
 
     using KdGdmoMdNamedNbElemC::KdGdmoMdNamedNbElemC;
 
+    // A name written alone, which stands for an arc of that name where X.660 names one, and is a
+    // value reference anywhere else: { itu-t recommendation m } but { myBase 5 }.
+    bool isNameForm() const { return nameForm_; }
+    void setNameForm() { nameForm_ = true; }
+
     // With derefFlag, a reference to an object identifier gives way to all of its components, and
     // a reference to a value that is neither that nor an INTEGER to nothing.
     KdPMListC<KdGdmoMdOidElemC> deepCopy(bool derefFlag, bool withoutType) const;
+
+private:
+    bool nameForm_ = false;
 };

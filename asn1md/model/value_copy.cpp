@@ -189,8 +189,12 @@ KdAsn1MdSigNamedNbElemC* KdAsn1MdSigNamedNbElemC::deepCopy(bool derefFlag) const
 KdPMListC<KdGdmoMdOidElemC> KdGdmoMdOidElemC::deepCopy(bool derefFlag, bool withoutType) const {
     const Expansion expansion(derefFlag ? referencedValue(*this) : nullptr);
     const KdAsn1MdValueC* value = expansion.value();
-    if (!value || value->kind() == KdAsn1MdValueC::Kind::Int || valueNotationValue(value))
-        return {copyElement<KdGdmoMdOidElemC>(*this, derefFlag, withoutType)};
+    if (!value || value->kind() == KdAsn1MdValueC::Kind::Int || valueNotationValue(value)) {
+        KdGdmoMdOidElemC* copy = copyElement<KdGdmoMdOidElemC>(*this, derefFlag, withoutType);
+        if (nameForm_)
+            copy->setNameForm();
+        return {copy};
+    }
     const KdGdmoMdOidC* prefix = oidValue(value) ? oidValue(value)->oid() : nullptr;
     return prefix ? prefix->deepCopy(derefFlag, withoutType)->components()
                   : KdGdmoMdOidC::Components();

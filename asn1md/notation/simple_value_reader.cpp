@@ -162,8 +162,11 @@ KdGdmoMdOidElemC* ValueReader::readOidComponent(const KdAsn1MdOidValueC& value) 
     }
     if (scanner_.accept(Token::Identifier)) {
         const std::string name = scanner_.text();
-        if (!scanner_.accept(Token::LeftParenth))
-            return componentFor(newReference(name));
+        if (!scanner_.accept(Token::LeftParenth)) {
+            KdGdmoMdOidElemC* component = componentFor(newReference(name));
+            component->setNameForm();
+            return component;
+        }
         KdGdmoMdOidElemC* component = readNamedForm(value, name);
         return component && scanner_.GetRightParenth() ? component : nullptr;
     }

@@ -1,5 +1,6 @@
 #include "asn1md/resolve/oid_resolution.h"
 
+#include "asn1md/model/arc_names.h"
 #include "asn1md/model/chain.h"
 #include "asn1md/resolve/assignment_relook.h"
 
@@ -49,6 +50,13 @@ bool appendReferenced(const Scope& scope, KdGdmoMdOidElemC& component, Arcs& arc
     return true;
 }
 
+// A name alone is first an arc that X.660 names at its place; its reference is left unresolved.
+std::optional<KdOsiOidC::Arc> standardArc(const KdGdmoMdOidElemC& component, const Arcs& arcs) {
+    if (!component.isNameForm() || !component.reference())
+        return std::nullopt;
+    return kdNamedArc(arcs, component.reference()->label());
+}
+
 } // namespace
 
 bool resolveArcs(const Scope& scope, KdGdmoMdOidC& oid) {
@@ -58,6 +66,10 @@ bool resolveArcs(const Scope& scope, KdGdmoMdOidC& oid) {
     for (KdGdmoMdOidElemC* component : oid.components()) {
         if (component->kind() == KdGdmoMdNamedNbElemC::Kind::None)
             continue;
+        if (const auto arc = standardArc(*component, arcs)) {
+            arcs.push_back(*arc);
+            continue;
+        }
         if (!(component->isNumber() ? appendArc(scope, component->number(), arcs)
                                     : appendReferenced(scope, *component, arcs)))
             return false;

@@ -120,7 +120,7 @@ std::vector<RelookGroup> RelookOrder::groupsFrom(KdAsn1MdTypeRefBaseC& start, bo
         if (mark.low != mark.index)
             continue;
         const auto first = stack.begin() + static_cast<std::ptrdiff_t>(mark.onStackAt);
-        RelookGroup& group = groups.emplace_back(Assignments(first, stack.end()));
+        RelookGroup& group = groups.emplace_back(RelookGroup{Assignments(first, stack.end()), {}});
         stack.erase(first, stack.end());
         for (const KdAsn1MdTypeRefBaseC* member : group.members) {
             marks[member].isOnStack = false;

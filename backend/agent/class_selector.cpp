@@ -2,9 +2,13 @@
 
 #include "gdmomd/document.h"
 #include "kordelix/characters.h"
+#include "kordelix/file_reference.h"
 #include "kordelix/user_messages.h"
+#include "parser/file_names.h"
 #include "parser/load_messages.h"
+#include "parser/load_pipeline.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -12,17 +16,44 @@
 namespace {
 
 // "name": gives name.
-std::string_view bareNameOf(const KdGdmoMdMocC* moc) {
-    std::string_view name = moc->document() ? moc->document()->name() : std::string_view();
+std::string_view bareName(std::string_view name) {
     if (name.ends_with(':'))
         name.remove_suffix(1);
     return name.size() < 2 ? name : name.substr(1, name.size() - 2);
 }
 
+std::string_view bareNameOf(const KdGdmoMdMocC* moc) {
+    return bareName(moc->document() ? moc->document()->name() : std::string_view());
+}
+
+// The names that the INDEX files give a file of the document are all names of it.
+bool isIndexNameOf(std::string_view name, const KdGdmoMdDocumentC& document) {
+    RvGdmoAsnIndexC& index = RvGdmoParserC::gdmoAsnIndex();
+    for (const KdGdmoMdFileRefC* file : document.fileRefs())
+        for (auto listed = index.GetGdmoDoc(realPathOf(file->fileName())); listed;
+             listed = index.GetGdmoDoc())
+            if (name == bareName(*listed))
+                return true;
+    return false;
+}
+
+// The name of the class's document, one of its aliases, or another name of it in the INDEX.
+bool isNameOfDocument(std::string_view name, const KdGdmoMdMocC* moc) {
+    const KdGdmoMdDocumentC* document = moc->document();
+    if (name == bareNameOf(moc))
+        return true;
+    if (!document)
+        return false;
+    const auto isAlias = [&](const std::string& alias) { return name == bareName(alias); };
+    const KdGdmoMdDocIdC* docId = document->docId();
+    return (docId && std::ranges::any_of(docId->aliases(), isAlias)) ||
+           isIndexNameOf(name, *document);
+}
+
 } // namespace
 
 bool MocSelectorC::SelEntryC::MatchMoc(const KdGdmoMdMocC* moc) const {
-    return label == moc->label() && (!document || *document == bareNameOf(moc));
+    return label == moc->label() && (!document || isNameOfDocument(*document, moc));
 }
 
 void MocSelectorC::InitFromFile(const std::string& path) {

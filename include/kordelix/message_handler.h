@@ -4,6 +4,9 @@
 #include "kordelix/message_format.h"
 #include "kordelix/message_queue.h"
 
+#include <string>
+#include <vector>
+
 // A name that may be absent: a null pointer is "none", an empty text is not.
 struct KdOptionalName : std::optional<std::string_view> {
     KdOptionalName(const char* name) {
@@ -18,6 +21,10 @@ class KdMsgHandlerC : public KdMsgQueueC {
 public:
     // Warnings of a higher level are not issued.
     int warningLevel = 3;
+
+    // Warnings located in that file, or in a file below that directory, are not issued: they
+    // would be about definitions that the user did not write.
+    void quietWarningsAbout(std::string path) { quietPaths_.push_back(std::move(path)); }
 
     void setProgName(KdOptionalName name) { progName_ = name; }
     void setPrintMsgNo(bool on) { printMsgNo_ = on; }
@@ -49,6 +56,7 @@ private:
     Msg makeLocatedRecord(MsgClass msgClass, KdOptionalName file, int line, int number,
                           KdMessageArgs args) const;
     std::string layOut(const Msg& message) const;
+    bool isQuiet(MsgClass msgClass, KdOptionalName file) const;
 
     Mode mode_ = Mode::Terminal;
     std::string hostName_;
@@ -56,4 +64,5 @@ private:
     std::optional<std::string> progName_;
     long processId_ = 0;
     bool printMsgNo_ = false;
+    std::vector<std::string> quietPaths_;
 };

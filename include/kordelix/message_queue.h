@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class KdAsn1MdTypeC;
@@ -118,6 +119,9 @@ private:
     void print(const Msg& message, std::ostream* instead);
 
     std::vector<ClassEntry> classes_;
+    // One fault, one message: what has been printed for a line of a file is not printed for it
+    // again.
+    std::unordered_set<std::string> printedAtPlaces_;
     Chain queue_;
     std::size_t cursor_ = kNowhere;
     bool autoPrint_ = false;

@@ -130,4 +130,10 @@ KdGdmoMdOidElemC* named(KdGdmoMdOidElemC* arc, const std::string& name) {
     return arc;
 }
 
+KdGdmoMdOidElemC* standingAlone(KdGdmoMdOidElemC* arc) {
+    if (arc && !arc->isNumber() && !arc->isExternal())
+        arc->setNameForm();
+    return arc;
+}
+
 } // namespace grammar

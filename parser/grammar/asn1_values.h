@@ -32,5 +32,7 @@ KdAsn1MdValueC* valueForType(KdAsn1MdValueC* value, int valueLine, const KdAsn1M
 KdGdmoMdOidElemC* numberArc(const std::string& digits);
 KdGdmoMdOidElemC* referenceArc(KdAsn1MdValueRefBaseC* reference);
 KdGdmoMdOidElemC* named(KdGdmoMdOidElemC* arc, const std::string& name);
+// A component without parentheses: a name there may be one of the arcs that X.660 names.
+KdGdmoMdOidElemC* standingAlone(KdGdmoMdOidElemC* arc);
 
 } // namespace grammar

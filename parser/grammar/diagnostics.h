@@ -28,6 +28,15 @@ void parseError(int line, const auto& message, const auto&... args) {
     KdCbGdmoParserC::MdRepos_p()->parseStatus = false;
 }
 
+// A fault that the token read last reveals. The scanner has told already of a character that no
+// token may hold, and what it breaks is not told again.
+void syntaxFault(int line, const auto& message, const auto&... args) {
+    if (ga_token().foreign)
+        KdCbGdmoParserC::MdRepos_p()->parseStatus = false;
+    else
+        parseError(line, message, args...);
+}
+
 void parseWarning(int line, const auto& message, const auto&... args) {
     kdMsg().wrn(ga_is().fileName(), line, message, args...);
 }

@@ -3,6 +3,7 @@
 #include "kordelix/characters.h"
 #include "kordelix/strings.h"
 #include "parser/grammar/diagnostics.h"
+#include "parser/grammar/foreign_character.h"
 #include "parser/grammar/pending_entries.h"
 
 #include <optional>
@@ -107,9 +108,15 @@ std::string readValueNotation(KdAsn1MdIStreamC& input) {
     std::string block = "{";
     std::size_t depth = 1;
     bool inString = false;
-    while (const char c = input.get()) {
+    KdAsn1MdIStreamMarkT at;
+    for (input.setMark(at); const char c = input.get(); input.setMark(at)) {
         if (c == '-' && !inString && acceptText(input, "-")) {
             skipValueComment(input, block);
+            continue;
+        }
+        if (!inString && isForeignCharacter(c) && !chars::isSpace(c) && c != '\r') {
+            block += reportForeignCharacter(input, c, at);
+            KdCbGdmoParserC::MdRepos_p()->parseStatus = false;
             continue;
         }
         block += c;

@@ -1,6 +1,10 @@
 #include "parser/grammar/gdmo_references.h"
 
+#include "asn1md/model/arc_names.h"
 #include "parser/grammar/asn1_values.h"
+
+#include <optional>
+#include <vector>
 
 namespace grammar {
 namespace {
@@ -44,6 +48,35 @@ KdAsn1MdValueRefBaseC* bareValueReference(Name value) {
     auto* anyModule = kdNew<KdAsn1MdModIdC>();
     return recorded(
         kdNew<KdAsn1MdValueRefBaseC>(*value.text, anyModule, locationAt(value.line), anyModule));
+}
+
+KdGdmoMdOidElemC* nameArc(Name name) {
+    auto* anyModule = kdNew<KdAsn1MdModIdC>();
+    auto* arc = kdNew<KdGdmoMdOidElemC>(
+        *name.text,
+        kdNew<KdAsn1MdValueRefBaseC>(*name.text, anyModule, locationAt(name.line), anyModule));
+    arc->setNameForm();
+    return arc;
+}
+
+// The names of the arcs that X.660 gives, as far as the numbers before them tell their place, are
+// no references to import: { itu-t recommendation m 3100 } needs no value named m.
+KdGdmoMdOidC* registeredOid(Arcs arcs) {
+    std::vector<KdOsiOidC::Arc> superior;
+    bool placeKnown = true;
+    for (KdGdmoMdOidElemC* arc : arcs) {
+        std::optional<KdOsiOidC::Arc> number;
+        if (arc->isNumber() && arc->number() >= 0)
+            number = static_cast<KdOsiOidC::Arc>(arc->number());
+        else if (arc->isNameForm() && placeKnown)
+            number = kdNamedArc(superior, arc->reference()->label());
+        if (arc->isNameForm() && !number)
+            recorded(arc->reference());
+        placeKnown = placeKnown && number;
+        if (number)
+            superior.push_back(*number);
+    }
+    return kdNew<KdGdmoMdOidC>(std::move(arcs));
 }
 
 KdGdmoMdOidElemC* templateArc(const std::string& digits) {

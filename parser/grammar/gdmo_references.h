@@ -46,4 +46,8 @@ KdAsn1MdValueRefBaseC* bareValueReference(Name value);
 // A number in REGISTERED AS. One that is too large is reported, and 0 stands in for it.
 KdGdmoMdOidElemC* templateArc(const std::string& digits);
 
+// A name alone in REGISTERED AS, which registeredOid() records unless it is a standard arc.
+KdGdmoMdOidElemC* nameArc(Name name);
+KdGdmoMdOidC* registeredOid(Arcs arcs);
+
 } // namespace grammar

@@ -55,7 +55,7 @@ using enum Skip;
         ? shiftingError() : reducing(symbols, count, yyn, yyssp))
 
 // The error path: drops the ASN.1 assignment that is being read.
-#define FAIL(...) do { parseError(__VA_ARGS__); YYERROR; } while (false)
+#define FAIL(...) do { syntaxFault(__VA_ARGS__); YYERROR; } while (false)
 
 // A builder that gives null has said why.
 #define OR_FAIL(result) do { if (!(result)) YYERROR; } while (false)
@@ -900,7 +900,7 @@ NonEmptyRegisteredAs
     | "REGISTERED" error        { $$ = nullptr; recover(@2, kBadRegisteredAs, ToDefinition); }
     ;
 
-Oid : "{" GDMO_OidComponentList "}" { $$ = kdNew<KdGdmoMdOidC>(take($2)); } ;
+Oid : "{" GDMO_OidComponentList "}" { $$ = registeredOid(take($2)); } ;
 
 GDMO_OidComponentList
     : GDMO_OidComponent                       { append($$ = none, $1); }
@@ -908,7 +908,7 @@ GDMO_OidComponentList
     ;
 
 GDMO_OidComponent
-    : ID_TOK                      { $$ = named(referenceArc(bareValueReference({$1, @1})), *$1); }
+    : ID_TOK                      { $$ = nameArc({$1, @1}); }
     | NUMBER_TOK                  { $$ = templateArc(*$1); }
     | GDMO_ExternalValueReference { $$ = referenceArc($1); }
     | GDMO_NameAndNumberForm
@@ -1349,7 +1349,10 @@ ObjIdComponentList
     | ObjIdComponentList ObjIdComponent { append($$, $2); }
     ;
 
-ObjIdComponent : NumberForm | identifier "(" NumberForm ")" { $$ = named($3, *$1); } ;
+ObjIdComponent
+    : NumberForm                    { $$ = standingAlone($1); }
+    | identifier "(" NumberForm ")" { $$ = named($3, *$1); }
+    ;
 
 NumberForm
     : NUMBER_TOK   { OR_FAIL($$ = numberArc(*$1)); }

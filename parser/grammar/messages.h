@@ -96,5 +96,7 @@ KD_MESSAGE(kDirectiveRepeated, 980071, 171,
 KD_MESSAGE(kExtensibilityIgnored, 980072, 180, "'...' ignored : extensibility is not supported.");
 KD_MESSAGE(kNulIgnored, 980073, 181, "NUL character ignored.");
 KD_MESSAGE(kTokenTooLong, 980074, 182, "Input string too long, limit %d");
+KD_MESSAGE(kForeignCharacter, 980075, 183,
+           "%s at column %d may stand only in a comment or a string.");
 
 } // namespace gamsg

@@ -52,11 +52,14 @@ int tokenAfter(int token) {
 
 void ga_error(const char* message) {
     const std::string symbol = printable(ga_token().text);
-    // The parser's only other complaint is that its stack is full.
-    if (message == std::string_view("syntax error"))
-        parseError(currentLine(), gamsg::kSyntaxError, symbol);
-    else
+    // The parser's only other complaint is that its stack is full. The scanner has told of a
+    // character that no token may hold.
+    if (message == std::string_view("syntax error")) {
+        if (!ga_token().foreign)
+            parseError(currentLine(), gamsg::kSyntaxError, symbol);
+    } else {
         parseError(currentLine(), gamsg::kParserError, "yacc stack overflow", symbol);
+    }
 }
 
 void SkipToNext(Skip skip) {
@@ -103,7 +106,11 @@ void recover(int line, const KdMessageOf<>& message, Skip skip) {
             SkipToNext(skip);
         return;
     }
-    grammarError(line, message);
+    // The scanner has told of the character that broke it.
+    if (ga_token().foreign)
+        KdCbGdmoParserC::MdRepos_p()->grammarStatus = false;
+    else
+        grammarError(line, message);
     if (skip != Skip::Nothing)
         SkipToNext(skip);
 }

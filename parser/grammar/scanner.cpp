@@ -5,6 +5,7 @@
 #include "kordelix/characters.h"
 #include "parser/grammar.tab.h"
 #include "parser/grammar/diagnostics.h"
+#include "parser/grammar/foreign_character.h"
 #include "parser/grammar/free_text.h"
 #include "parser/grammar/keywords.h"
 #include "parser/grammar/pending_entries.h"
@@ -67,6 +68,7 @@ private:
     int label();
     int quotedName();
     int rejectCharacter(char c);
+    int foreignToken(char first);
 
     int clauseToken(char first);
     int delimitedString(char first, std::string_view stops);
@@ -76,6 +78,8 @@ private:
     bool skipRemark(char first, bool withDirectives);
     bool acceptQuotedRest();
     void readHyphenatedWord(auto isWordCharacter);
+    bool acceptForeignInWord();
+    void clearStatusForForeign() const;
     void checkLength() const;
 
     bool accept(std::string_view literal) {
@@ -109,6 +113,7 @@ int Scanner::next() {
         } while (chars::isSpace(first) && context != Context::ValueNotation);
 
         token.text.clear();
+        token.foreign = false;
         if (first == 0) {
             input.unget(first);
             token.line = input.lineNum();
@@ -153,7 +158,17 @@ int Scanner::asn1Token(char first) {
     }
     if (first == '\r' || skipRemark(first, true))
         return kSkipped;
+    if (isForeignCharacter(first))
+        return foreignToken(first);
     return asn1Punctuation(first);
+}
+
+// The parser meets it as a token that no rule takes, which gives no message of its own.
+int Scanner::foreignToken(char first) {
+    token.text = reportForeignCharacter(input, first, token.start);
+    token.foreign = true;
+    clearStatusForForeign();
+    return BADCHAR_TOK;
 }
 
 int Scanner::asn1Punctuation(char first) {
@@ -237,9 +252,11 @@ int Scanner::gdmoWord() {
 // Unlike an identifier, a label may hold '/' and end with a hyphen.
 int Scanner::label() {
     std::string& text = token.text;
-    readWhile(input, text, [&text](char c) {
-        return isIdentifierCharacter(c) || (c == '-' && text.back() != '-');
-    });
+    do {
+        readWhile(input, text, [&text](char c) {
+            return isIdentifierCharacter(c) || (c == '-' && text.back() != '-');
+        });
+    } while (acceptForeignInWord());
     return text.back() == '-' || text.find('/') != std::string::npos ? LABELSTRING_TOK : ID_TOK;
 }
 
@@ -273,9 +290,12 @@ bool Scanner::acceptQuotedRest() {
 }
 
 int Scanner::rejectCharacter(char c) {
-    const auto octet = static_cast<unsigned char>(c);
-    const bool printable = octet >= ' ' && octet < 0x80;
-    lexicalError(input.lineNum(), printable ? std::string(1, c) : caretForm(c));
+    if (isForeignCharacter(c)) {
+        reportForeignCharacter(input, c, token.start);
+        clearStatusForForeign();
+    } else {
+        lexicalError(input.lineNum(), std::string(1, c));
+    }
     return kSkipped;
 }
 
@@ -311,6 +331,8 @@ int Scanner::clauseToken(char first) {
         return enter(Context::Gdmo, WORD_TOK);
     default: KD_SOFT_ERROR();
     }
+    if (isForeignCharacter(first))
+        return rejectCharacter(first);
     std::cout << first;
     return kSkipped;
 }
@@ -327,6 +349,8 @@ int Scanner::documentName(char first) {
         return COMMA_TOK;
     if (skipRemark(first, false))
         return kSkipped;
+    if (isForeignCharacter(first))
+        return enter(Context::Gdmo, foreignToken(first));
     const int code = first == '"' ? quotedName() : BADCHAR_TOK;
     if (code == BADCHAR_TOK)
         return enter(Context::Gdmo, code);
@@ -366,6 +390,8 @@ bool Scanner::skipRemark(char first, bool withDirectives) {
 void Scanner::readHyphenatedWord(auto isWordCharacter) {
     for (;;) {
         readWhile(input, token.text, isWordCharacter);
+        if (acceptForeignInWord())
+            continue;
         if (token.text.back() == '-') {
             unreadFrom(token.text.size() - 1);
             return;
@@ -373,6 +399,30 @@ void Scanner::readHyphenatedWord(auto isWordCharacter) {
         if (!accept("-"))
             return;
     }
+}
+
+// Typeset text puts dashes and the like outside ASCII into words: e5–565M. Such a character is
+// told of and kept in the word, so that the text after it is read as it was meant.
+bool Scanner::acceptForeignInWord() {
+    KdAsn1MdIStreamMarkT at;
+    input.setMark(at);
+    const char next = input.get();
+    if (!isOutsideAscii(next)) {
+        input.unget(next);
+        return false;
+    }
+    token.text += reportForeignCharacter(input, next, at);
+    clearStatusForForeign();
+    return true;
+}
+
+// Text that is not read as it stands must not be loaded. GDMO text is read to its end first.
+void Scanner::clearStatusForForeign() const {
+    KdCbGdmoMdRepositoryC& repository = *KdCbGdmoParserC::MdRepos_p();
+    if (context == Context::Asn1 || context == Context::ValueNotation)
+        repository.parseStatus = false;
+    else
+        repository.lexicalStatus = false;
 }
 
 // The run ends here, so the message cannot wait in the queue.

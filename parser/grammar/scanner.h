@@ -18,6 +18,9 @@ struct ga_Token {
 
     int line = 0; // Where it ended; for a delimited string, where it began.
     KdAsn1MdIStreamMarkT start{};
+
+    // A character that no token may hold, which the scanner has reported already.
+    bool foreign = false;
 };
 
 // Starts a regular file in the GDMO context. False, with errno set, when it cannot be read.

@@ -4,6 +4,7 @@
 #include "platform/logstore/record.h"
 #include "platform/logstore/saved_files.h"
 #include "platform/xom/handle.h"
+#include "platform/xom/repeated_line.h"
 
 #include <cstdio>
 #include <ctime>
@@ -71,12 +72,13 @@ bool mayTake(ca_context_t* context, logDB& store, uint64_t size) {
         return true;
     store.saveError =
         "the saved files would pass the limit of " + std::to_string(saveLimit) + " bytes";
-    if (context && context->trace)
-        std::printf("LOG: log %s not saved: its %llu bytes and the %llu saved would pass the limit "
-                    "of %llu\n",
-                    store.name.c_str(), static_cast<unsigned long long>(size),
-                    static_cast<unsigned long long>(saved),
-                    static_cast<unsigned long long>(saveLimit));
+    if (context && context->trace) {
+        // A manager may ask for saves as fast as it can.
+        static xom::RepeatedLine line;
+        line.print("LOG: log " + store.name + " not saved: its " + std::to_string(size) +
+                   " bytes and the " + std::to_string(saved) + " saved would pass the limit of " +
+                   std::to_string(saveLimit));
+    }
     return false;
 }
 

@@ -1,10 +1,12 @@
 #include "platform/xmp/endpoint.h"
 
 #include "platform/xmp/status.h"
+#include "platform/xom/repeated_line.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <unordered_map>
 
 namespace xmp {
 
@@ -33,6 +35,9 @@ constexpr auto kReleaseTime = 50ms;
 
 constexpr int kAcceptsAtOnce = 32;
 
+// How long a destination that is behind is waited for at a time, while it reads.
+constexpr int kCatchUpStep = 10;
+
 // Freeing this much at once is worth giving back to the system.
 constexpr std::size_t kTrimAfter = 1024 * 1024;
 
@@ -49,6 +54,7 @@ Endpoint::Endpoint(std::optional<Address> address, Limits limits)
 }
 
 bool Endpoint::wait(int milliseconds) {
+    xom::printRepeatedLines();
     giveBackMemory();
     flushDeferred();
     burst_ = 0;
@@ -63,7 +69,7 @@ bool Endpoint::wait(int milliseconds) {
     const Clock::time_point deadline = now + std::chrono::milliseconds(milliseconds);
     for (int left = milliseconds; exchange_.messages().empty() && !caughtUp_;) {
         poller_.setWorkLeft(false);
-        const bool undisturbed = poll(scheduled_.empty() ? left : 0);
+        const bool undisturbed = poll(scheduled_.empty() ? untilLineIsDue(left) : 0);
         serveUntilMessage();
         if (!undisturbed || !exchange_.messages().empty() || caughtUp_)
             break;
@@ -90,17 +96,46 @@ std::optional<Message> Endpoint::receive() {
 MP_status Endpoint::request(const Address& destination, const cmip::Operation& operation,
                             const OM_descriptor* argument, OM_sint32& invokeId,
                             std::uint64_t reading) {
+    const bool isReport = operation.indication == MP_EVENT_REPORT_IND;
+    const std::size_t most = limits_.memory / kSharesOfBacklog;
     MP_status status = MP_E_COMMUNICATIONS_PROBLEM;
-    if (Link* link = linkTo(destination, reading)) {
-        status = link->backlog() > limits_.memory / kSharesOfBacklog
+    enforceBudget(); // Those who hold memory by their own doing give it up before a report would.
+    Link* link = linkTo(destination, reading);
+    if (link && link->backlog() > most && !catchUp(*link, most))
+        link = nullptr;
+    if (link) {
+        status = link->backlog() > most || held_ > limits_.memory
                      ? MP_INSUFFICIENT_RESOURCES
                      : exchange_.request(*link, operation, argument, invokeId);
+        if (status == MP_SUCCESS && isReport)
+            link->noteReport();
         link->flush();
         limitBacklog(*link);
         settle(*link, true);
     }
+    if (status != MP_SUCCESS && isReport)
+        noteLostReports(destination, 1);
     announceWork();
     return status;
+}
+
+// One request may make us send any number of reports, as many as the discriminators that pass its
+// notifications times its objects. Rather than lose what it is owed, a destination that reads is
+// waited for, with its confirmations taken as they come; one that has stopped reading is not.
+bool Endpoint::catchUp(Link& link, std::size_t backlog) {
+    while (link.backlog() > backlog && link.isReading()) {
+        link.awaitTransfer(kCatchUpStep);
+        link.transfer();
+        for (std::size_t i = 0; i < kTurnsAtOnce && link.hasWork(); ++i)
+            serve(link);
+        if (!settle(link))
+            return false;
+    }
+    return true;
+}
+
+void Endpoint::noteLostReports(const Address& destination, std::size_t count) {
+    lost_.print("XMP: an event report for " + nameOf(destination) + " is lost", count);
 }
 
 // `respond()` gives the exchange the response; `staysOpen(status)` says whether that was a linked
@@ -144,6 +179,12 @@ MP_status Endpoint::respondEncoded(OM_sint indication, OM_sint32 invokeId, ber::
         });
 }
 
+MP_status Endpoint::reject(OM_sint indication, OM_sint32 invokeId) {
+    return respondBy(
+        indication, invokeId, [&] { return exchange_.reject(invokeId); },
+        [](MP_status) { return false; });
+}
+
 void Endpoint::setWorkLeft(bool left) {
     workLeft_ = left;
     announceWork();
@@ -154,10 +195,17 @@ bool Endpoint::isBehind(OM_sint indication, OM_sint32 invokeId) {
     if (!link)
         return false;
     link->awaitedToCatchUp = link->isBehind();
-    return link->awaitedToCatchUp;
+    bool behind = link->awaitedToCatchUp;
+    // Each object may give rise to event reports, which a destination that reads is owed.
+    for (const auto& [address, destination] : outgoing_) {
+        if (destination->isBehind() && destination->isReading())
+            behind = destination->awaitedToCatchUp = true;
+    }
+    return behind;
 }
 
 void Endpoint::close() {
+    closing_ = true;
     if (listener_)
         poller_.ignore(listener_->number());
     listener_.reset();
@@ -231,25 +279,46 @@ void Endpoint::acceptCallers() {
         }
         if (!*socket)
             return;
-        if (incoming_ < limits_.links || displaceHandshake())
-            admit(std::move(*socket));
+        std::string host = hostOf(*socket);
+        if (incoming_ < limits_.links || displaceHandshake(host))
+            admit(std::move(*socket), std::move(host));
         else
             refuse(std::move(*socket));
     }
 }
 
-void Endpoint::admit(FileDescriptor socket) {
+void Endpoint::admit(FileDescriptor socket, std::string host) {
     Link& link = links_.emplace_back(Association(address_.selectors), Connection{std::move(socket)},
                                      poller_);
+    link.source = std::move(host);
     ++incoming_;
     link.transfer();
     settle(link);
 }
 
-// The oldest of those who called and have not associated yet.
-bool Endpoint::displaceHandshake() {
-    const auto found = std::find_if(links_.begin(), links_.end(), [](const Link& link) {
+// Of those who called and have not associated yet, one of the host that holds the most places,
+// counting the caller who arrives: its oldest. The places are thus shared among hosts. A flood from
+// one host turns over its own, and a caller from another, who may need longer to associate than the
+// flood gives, keeps the one that it has.
+bool Endpoint::displaceHandshake(std::string_view arriving) {
+    const auto isHandshake = [](const Link& link) {
         return !link.destination && link.association.isEstablishing();
+    };
+    std::unordered_map<std::string_view, std::size_t> held;
+    if (!arriving.empty())
+        held[arriving] = 1;
+    std::size_t most = 0;
+    for (const Link& link : links_)
+        if (isHandshake(link))
+            most = std::max(most, ++held[link.source]);
+    if (most == 0)
+        return false;
+    const std::size_t ofArriving = held[arriving];
+    most = std::max(most, ofArriving);
+    const bool ownTurn = ofArriving == most && ofArriving > 1; // Its own places turn over first.
+    const auto found = std::find_if(links_.begin(), links_.end(), [&](const Link& link) {
+        return isHandshake(link) && held[link.source] == most &&
+               (!ownTurn || link.source == arriving);
     });
     if (found == links_.end())
         return false;
@@ -285,6 +354,12 @@ Endpoint::Refusal Endpoint::refuseWithSpare() {
     return refusal;
 }
 
+// A line that waits is printed on time, even when nothing comes.
+int Endpoint::untilLineIsDue(int milliseconds) {
+    const int due = xom::printRepeatedLines();
+    return due >= 0 && (milliseconds < 0 || due < milliseconds) ? due : milliseconds;
+}
+
 void Endpoint::onTick() {
     if (std::exchange(listenerPaused_, false) && listener_)
         poller_.change(listener_->number(), {.input = true}, *this);
@@ -295,6 +370,11 @@ void Endpoint::onTick() {
         link.flush();
         if (!settle(link))
             continue;
+        // What a walk waits for will not come from one that has stopped reading.
+        if (link.awaitedToCatchUp && link.destination && !link.isReading()) {
+            link.awaitedToCatchUp = false;
+            caughtUp_ = true;
+        }
         const auto deadline = link.deadline();
         // When input has come, the delay was ours.
         if (deadline && *deadline <= lastPoll_ &&
@@ -334,19 +414,20 @@ void Endpoint::serve(Link& link) {
 }
 
 // Waiting for a peer would keep all the others waiting. When the peers hold more than the budget,
-// the one that holds the most pays for it. The link that is given remains to be settled.
+// the one that holds the most by its own doing pays for it. The link that is given remains to be
+// settled.
 void Endpoint::limitBacklog(Link& link) {
     if (link.isBehind())
         link.keepUp();
     account(link);
     while (held_ > limits_.memory) {
-        Link& victim = largest();
-        if (&victim == &link) {
-            traceOverBudget(link);
+        Link* const victim = forfeiting();
+        if (!victim)
+            return;
+        traceOverBudget(*victim);
+        if (victim == &link)
             return link.sever();
-        }
-        traceOverBudget(victim);
-        drop(victim);
+        drop(*victim);
     }
 }
 
@@ -357,24 +438,37 @@ void Endpoint::account(Link& link) {
     link.accounted = now;
 }
 
-Link& Endpoint::largest() {
-    return *std::max_element(links_.begin(), links_.end(), [](const Link& a, const Link& b) {
-        return a.accounted < b.accounted;
-    });
+// None when those who hold memory by their own doing could not bring the peers back within the
+// budget even if they all went: what is over is then owed to destinations that read, and reports
+// are refused until there is room.
+Link* Endpoint::forfeiting() {
+    Link* found = nullptr;
+    std::size_t most = 0, all = 0;
+    for (Link& link : links_) {
+        const std::size_t forfeit = link.forfeit();
+        all += forfeit;
+        if (forfeit > most) {
+            most = forfeit;
+            found = &link;
+        }
+    }
+    return all >= held_ - limits_.memory ? found : nullptr;
 }
 
 void Endpoint::enforceBudget() {
     while (held_ > limits_.memory) {
-        Link& victim = largest();
-        traceOverBudget(victim);
-        drop(victim);
+        Link* const victim = forfeiting();
+        if (!victim)
+            return;
+        traceOverBudget(*victim);
+        drop(*victim);
     }
 }
 
-void Endpoint::traceOverBudget(const Link& link) const {
-    std::printf("XMP: the peer at %s is dropped: it holds %zu octets, and all peers %zu of %zu\n",
-                link.peer().c_str(), link.accounted, held_, limits_.memory);
-    std::fflush(stdout);
+void Endpoint::traceOverBudget(const Link& link) {
+    dropped_.print("XMP: the peer at " + link.peer() + " is dropped: it holds " +
+                   std::to_string(link.accounted) + " octets, and all peers " +
+                   std::to_string(held_) + " of " + std::to_string(limits_.memory));
 }
 
 void Endpoint::flushDeferred() {
@@ -475,6 +569,10 @@ bool Endpoint::settle(Link& link, bool accounted) {
 }
 
 void Endpoint::drop(Link& link) {
+    // What is still unsent when the session closes goes with the agent.
+    if (const std::size_t unsent = link.unsentReports();
+        unsent != 0 && link.destination && !closing_)
+        noteLostReports(*link.destination, unsent);
     held_ -= link.accounted;
     trimPending_ = trimPending_ || link.accounted > kTrimAfter;
     caughtUp_ = caughtUp_ || link.awaitedToCatchUp;

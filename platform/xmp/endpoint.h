@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/xmp/link.h"
+#include "platform/xom/repeated_line.h"
 
 #include <list>
 #include <map>
@@ -40,6 +41,8 @@ public:
     // The same for a response that the caller has encoded (Exchange::respondEncoded).
     MP_status respondEncoded(OM_sint indication, OM_sint32 invokeId, ber::Writer& encoded,
                              bool linked);
+    // Closes the indication with a reject of its operation (Exchange::reject).
+    MP_status reject(OM_sint indication, OM_sint32 invokeId);
 
     // Keeps the descriptor readable while the application has work left of its own.
     void setWorkLeft(bool left);
@@ -65,8 +68,9 @@ private:
     void acceptCallers();
     enum class Refusal { Made, Nobody, Impossible };
 
-    void admit(FileDescriptor socket);
-    bool displaceHandshake();
+    void admit(FileDescriptor socket, std::string host);
+    // `arriving` is the host of the caller who needs the place; empty when it is not known.
+    bool displaceHandshake(std::string_view arriving = {});
     static void refuse(FileDescriptor socket);
     Refusal refuseWithSpare();
     void onTick();
@@ -74,10 +78,14 @@ private:
     void serve(Link& link);
     void limitBacklog(Link& link);
     void account(Link& link);
-    Link& largest();
+    Link* forfeiting();
     void enforceBudget();
     void giveBackMemory();
-    void traceOverBudget(const Link& link) const;
+    void traceOverBudget(const Link& link);
+    // False when the link has ended meanwhile.
+    bool catchUp(Link& link, std::size_t backlog);
+    void noteLostReports(const Address& destination, std::size_t count);
+    int untilLineIsDue(int milliseconds);
     void flushDeferred();
     void announceWork();
     void lingerWhile(bool (*busy)(const Link&), Clock::duration limit);
@@ -114,6 +122,9 @@ private:
     bool workLeft_ = false;    // The application's.
     bool caughtUp_ = false;    // A peer that the application waits for has read enough, or gone.
     Clock::time_point lastPoll_;
+    bool closing_ = false;
+    xom::RepeatedLine dropped_; // For peers that the budget drops.
+    xom::RepeatedLine lost_;    // For event reports.
 };
 
 } // namespace xmp

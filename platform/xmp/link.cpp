@@ -1,6 +1,8 @@
 #include "platform/xmp/link.h"
 
+#include <algorithm>
 #include <malloc.h>
+#include <poll.h>
 
 namespace xmp {
 
@@ -17,6 +19,9 @@ constexpr auto kAssociateTime = 30s;
 // A sound handshake takes a few hundred octets, and a trickle must not hold a place for long.
 constexpr auto kHandshakeGrace = 5s;
 constexpr auto kTimePerHandshakeOctet = 1ms;
+
+// A peer that has taken nothing for so long is not waited for.
+constexpr auto kReadingTime = 1s;
 
 // How long a peer may read nothing.
 constexpr auto kStallTime = 60s;
@@ -81,8 +86,24 @@ bool Link::takesRequests() const {
     return !inputEnded_ && !outputEnded_ && (association.isOpen() || association.isEstablishing());
 }
 
+bool Link::isReading() const {
+    return backlog() == 0 || Clock::now() - lastWritten_ < kReadingTime;
+}
+
+std::size_t Link::unsentReports() const {
+    return static_cast<std::size_t>(
+        reportEnds_.end() - std::upper_bound(reportEnds_.begin(), reportEnds_.end(), written_));
+}
+
+void Link::awaitTransfer(int milliseconds) {
+    pollfd ready{.fd = socket_.number(),
+                 .events = static_cast<short>(POLLIN | (backlog() != 0 ? POLLOUT : 0)),
+                 .revents = 0};
+    poll(&ready, 1, milliseconds);
+}
+
 std::string Link::peer() const {
-    return destination ? destination->network() : peerOf(socket_);
+    return destination ? nameOf(*destination) : peerOf(socket_);
 }
 
 std::optional<Clock::time_point> Link::deadline() const {
@@ -108,6 +129,12 @@ void Link::write() {
     Queue& oldest = parked_.empty() ? association.output() : parked_.front();
     const std::size_t before = oldest.size();
     outputEnded_ = outputEnded_ || !writeFrom(socket_, oldest);
+    if (oldest.size() < before) {
+        written_ += before - oldest.size();
+        lastWritten_ = Clock::now();
+    }
+    while (!reportEnds_.empty() && reportEnds_.front() <= written_)
+        reportEnds_.pop_front();
     if (outputEnded_) { // What the peer sent before it went is still to be read.
         association.output().clear();
         freeParked();

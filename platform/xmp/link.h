@@ -7,6 +7,11 @@
 
 namespace xmp {
 
+// "host:port", or "local" for a local socket.
+inline std::string nameOf(const Address& address) {
+    return address.isLocal() ? "local" : address.network();
+}
+
 class Link final : public Peer, public Poller::Subject {
 public:
     Link(Association made, Connection connection, Poller& poller);
@@ -16,6 +21,8 @@ public:
 
     // Where we called; nothing when we were called.
     std::optional<Address> destination;
+    // The host of one who called us, whose handshakes count together.
+    std::string source;
     // It stands in the line of links whose input is to be served.
     bool scheduled = false;
     // What the session counts it as holding, of its memory budget.
@@ -47,6 +54,25 @@ public:
 
     // The memory that the peer makes us hold: its unfinished input, and what waits for it.
     std::size_t held() const { return association.held() + parkedSize_; }
+
+    // What of that the peer holds by its own doing: what it has sent in, and what it has asked for
+    // and does not read. One that we called, to send it what it is owed, holds nothing so while it
+    // reads: its input is the confirmations of what we send.
+    std::size_t forfeit() const {
+        if (destination && isReading())
+            return 0;
+        return held();
+    }
+
+    // Whether the peer takes what we send: nothing waits, or some went out a moment ago.
+    bool isReading() const;
+
+    // For the event reports that we send: how many have not gone out entirely.
+    void noteReport() { reportEnds_.push_back(written_ + backlog()); }
+    std::size_t unsentReports() const;
+
+    // Waits for the socket to take output or give input, no longer than the time.
+    void awaitTransfer(int milliseconds);
 
     // Who the peer is, for a trace.
     std::string peer() const;
@@ -94,6 +120,9 @@ private:
     Clock::time_point started_ = Clock::now();
     Clock::time_point lastProgress_;
     std::size_t handshakeOctets_ = 0; // Those read before the association opened.
+    std::uint64_t written_ = 0;       // All octets that have gone out.
+    Clock::time_point lastWritten_;
+    std::deque<std::uint64_t> reportEnds_; // Where the reports that are still to go out end.
 };
 
 } // namespace xmp

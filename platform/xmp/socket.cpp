@@ -156,6 +156,20 @@ bool mayTryAgain() {
     return errno == EAGAIN || errno == EINTR;
 }
 
+// The host, in brackets when it is IPv6, and the port; nothing for a local socket.
+std::optional<std::pair<std::string, std::string>> otherEnd(const FileDescriptor& socket) {
+    SocketAddress other;
+    char host[NI_MAXHOST];
+    char port[NI_MAXSERV];
+    if (getpeername(socket.number(), other.get(), &other.size) != 0 ||
+        other.storage.ss_family == AF_UNIX ||
+        getnameinfo(other.get(), other.size, host, sizeof host, port, sizeof port,
+                    NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+        return {};
+    return std::pair(std::strchr(host, ':') ? '[' + std::string(host) + ']' : host,
+                     std::string(port));
+}
+
 } // namespace
 
 FileDescriptor::~FileDescriptor() {
@@ -225,16 +239,13 @@ FileDescriptor spareDescriptor() {
 }
 
 std::string peerOf(const FileDescriptor& socket) {
-    SocketAddress other;
-    char host[NI_MAXHOST];
-    char port[NI_MAXSERV];
-    if (getpeername(socket.number(), other.get(), &other.size) != 0 ||
-        other.storage.ss_family == AF_UNIX ||
-        getnameinfo(other.get(), other.size, host, sizeof host, port, sizeof port,
-                    NI_NUMERICHOST | NI_NUMERICSERV) != 0)
-        return "local";
-    const std::string name = std::strchr(host, ':') ? '[' + std::string(host) + ']' : host;
-    return name + ':' + port;
+    const auto end = otherEnd(socket);
+    return end ? end->first + ':' + end->second : "local";
+}
+
+std::string hostOf(const FileDescriptor& socket) {
+    const auto end = otherEnd(socket);
+    return end ? end->first : "local";
 }
 
 bool readInto(const FileDescriptor& socket, Queue& input) {

@@ -57,6 +57,8 @@ FileDescriptor spareDescriptor();
 
 // "host:port" of the other end, or "local".
 std::string peerOf(const FileDescriptor& socket);
+// The same without the port.
+std::string hostOf(const FileDescriptor& socket);
 
 // Move what they can; false when the connection has ended.
 bool readInto(const FileDescriptor& socket, Queue& input);

@@ -28,9 +28,9 @@ TEST_F(Symbols, ANameIsDefinedOncePerModuleAndPredefinedNamesAreReserved) {
     define("T", boolean());
     define("GraphicString", kdNew<KdAsn1MdOctetStringTypeC>());
     define("GraphicString", boolean());
+    // The two definitions of T at one place give one message.
     EXPECT_EQ(scope.errors(),
-              error("Double definition of `T'.") + error("Double definition of `T'.") +
-                  error("Double definition of `GraphicString'.") +
+              error("Double definition of `T'.") + error("Double definition of `GraphicString'.") +
                   error("Type inconsistency of `GraphicString'. Maybe already reserved in USEFUL "
                         "mib."));
 }

@@ -103,8 +103,8 @@ TEST_F(TypeRelook, ExpandsComponentsOfAndFindsTheDefiningComponentThere) {
     EXPECT_NE(intType(any->definedByType()), nullptr);
 
     define("Bad", set({componentsOf("Part")}));
-    const std::string twice = error("COMPONENT OF does not refer to a SET type.");
-    EXPECT_EQ(rejection(), twice + twice);
+    // Found twice, at one place: told once.
+    EXPECT_EQ(rejection(), error("COMPONENT OF does not refer to a SET type."));
 }
 
 TEST_F(TypeRelook, NamedNumbersAndTagsTakeTheirNumbersFromLaterValues) {

@@ -67,11 +67,16 @@ TEST_F(ValueReader, SaysWhyTextIsNoValueOfTheType) {
          "A value is not valid for this choice."},
         {any, ",", "Value expected for ANY."},
     };
+    // Each on a line of its own, since a message is printed once for its place.
+    int line = 1;
     for (const auto& [type, notation, message] : cases) {
         const std::size_t before = scope.errors().size();
+        Context::SetCurrentLine(++line);
         std::istringstream input(notation);
         EXPECT_EQ(type->textStreamIn(input), nullptr) << notation;
-        EXPECT_EQ(scope.errors().substr(before), error(message)) << notation;
+        EXPECT_EQ(scope.errors().substr(before),
+                  "\"m\", line " + std::to_string(line) + ":Error: " + message + '\n')
+            << notation;
         EXPECT_EQ(input.tellg(), 0) << notation;
     }
 }
@@ -93,8 +98,8 @@ TEST_F(ValueReader, KeepsWhatItCannotTypeYet) {
     // Read as a reference alone, a module name needs a value name after its dot.
     std::istringstream dangling("Other.5");
     EXPECT_FALSE(kdNew<KdAsn1MdValueRefValueC>()->textStreamInUpdate(dangling));
-    EXPECT_EQ(scope.errors(), error("Identifier expected.") + error("Identifier expected.") +
-                                  error("Invalid external value reference."));
+    EXPECT_EQ(scope.errors(),
+              error("Identifier expected.") + error("Invalid external value reference."));
 }
 
 TEST_F(ValueReader, NestedTrialsDoNotMultiply) {

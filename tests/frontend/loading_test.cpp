@@ -220,7 +220,7 @@ TEST_F(Loading, TakesCrLfAsTheEndOfALine) {
     // A carriage return alone is no white space.
     dir.write("a.gdmo",
               std::string("top MANAGED OBJECT CLASS\r REGISTERED AS { 2 9 3 2 3 14 };\n"));
-    EXPECT_THAT(refuses("a.gdmo"), HasSubstr("Character '^M' ignored."));
+    EXPECT_THAT(refuses("a.gdmo"), HasSubstr("Character U+000D at column 25 may stand only"));
 }
 
 TEST_F(Loading, RefusesAFileWhoseRestIsLost) {

@@ -68,6 +68,7 @@ TEST_F(Directives, LocalIdChecksItsOperands) {
     };
     for (const auto& each : cases) {
         const std::size_t before = scope.output().size();
+        ++line; // A message is told once for its place.
         EXPECT_EQ(read(each.operands), each.accepted) << each.operands;
         EXPECT_THAT(scope.output().substr(before), testing::HasSubstr(each.warning));
     }

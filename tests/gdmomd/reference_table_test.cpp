@@ -43,6 +43,7 @@ TEST_F(ReferenceTable, RefusesASecondDeclarationAndAnotherKind) {
     attribute("a");
     EXPECT_FALSE(repository.reposStatus);
     ref<KdPkgRef>("a");
+    line = 8;
     packageOf("a");
     attribute("p");
 
@@ -51,8 +52,8 @@ TEST_F(ReferenceTable, RefusesASecondDeclarationAndAnotherKind) {
         scope.errors(),
         "\"f\", line 7:Error: Double declaration of GDMO template `a'. Also in `f' at line 3.\n"
         "\"f\", line 7:Error: Type inconsistency of GDMO template `a' towards `f', line 3.\n"
-        "\"f\", line 7:Error: Double declaration of GDMO template `a'. Also in `f' at line 3.\n"
-        "\"f\", line 7:Error: Type inconsistency of GDMO template `p' towards `f', line 3.\n");
+        "\"f\", line 8:Error: Double declaration of GDMO template `a'. Also in `f' at line 3.\n"
+        "\"f\", line 8:Error: Type inconsistency of GDMO template `p' towards `f', line 3.\n");
 }
 
 TEST_F(ReferenceTable, ReportsAnUndeclaredLabelOnceButNeverTheRootClassOrAModule) {

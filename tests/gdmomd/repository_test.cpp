@@ -11,17 +11,19 @@ TEST_F(Repository, RefusesADocumentThatClashesAndEveryLaterOne) {
     line = 9;
     open(named("A"));
     open(named("X"));
+    line = 10;
     open(named("C", nullptr, {"X"}), "N");
     open(named("E", unresolvedOid({1, 5})));
     open(named("F"));
 
     const std::string at = "\"f\", line 9:Error: ";
+    const std::string next = "\"f\", line 10:Error: ";
     const std::string used = "' is already used for document in file `f' at line `2'.\n";
     EXPECT_EQ(
         scope.errors(),
-        at + "Document name `\"A\":" + used + at + "Document name `\"X\":" + used + at +
-            "Document name `\"X\":" + used + at +
-            "Nick name `N' is already used in document `\"A\":'.\n" + at +
+        at + "Document name `\"A\":" + used + at + "Document name `\"X\":" + used + next +
+            "Document name `\"X\":" + used + next +
+            "Nick name `N' is already used in document `\"A\":'.\n" + next +
             "Object Identifier `1.5' of template `\"E\":' already used for template `\"A\":'.\n");
     EXPECT_EQ(repository.documents().size(), 3U);
     EXPECT_EQ(repository.findDocByNickName("N")->name(), "\"A\":");

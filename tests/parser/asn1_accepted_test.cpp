@@ -92,8 +92,7 @@ TEST(Asn1Accepted, Constraints) {
         {"T ::= INTEGER (10..1)", "", {"Subtype is an empty range."}},
         {"T ::= INTEGER (0..255, ...)  U ::= IA5String (SIZE (1..8, ..., 20 | 30))",
          "T ::= INTEGER (0..255)  U ::= IA5String (SIZE ( 1..8 | 20 | 30 ))",
-         {"'...' ignored : extensibility is not supported.",
-          "'...' ignored : extensibility is not supported."}},
+         {"'...' ignored : extensibility is not supported."}},
         {"T ::= CHOICE { x INTEGER, y NULL } (WITH COMPONENTS { ..., x PRESENT, y PRESENT })",
          "(WITH COMPONENTS { ..., x ,y })",
          {"More than one PRESENT subtype constraints in assignment of `T'. Recovering: changing "
@@ -280,10 +279,10 @@ Serious ::= Card (WITH COMPONENTS { ...,
 firstSlot INTEGER ::= 1
 spare Card ::= { name pString : "spare", -- not yet fitted
                  alarms { { cause lossOfSignal, severity major, level real : { 5, 10, -1 } } } }
-locked Attribute ::= { attributeId globalForm : { 2 9 3 2 7 31 }, attributeValue locked }
-held Attribute ::= { attributeId cardId, attributeValue { name 7, state shuttingDown } }
+locked Attribute ::= { id globalForm : { 2 9 3 2 7 31 }, value locked }
+held Attribute ::= { id cardId, value { name 7, state shuttingDown } }
 spares CMISFilter ::= and : { item : equality : held, not : item : equality :
-                              { attributeId cardId, attributeValue spare } }
+                              { id cardId, value spare } }
 END
 
 cardId ATTRIBUTE WITH ATTRIBUTE SYNTAX EquipmentModule.Card; REGISTERED AS { 0 0 13 3100 0 7 1 };
@@ -310,8 +309,7 @@ TEST(Asn1Accepted, AnEquipmentModelOnTheStandardModules) {
               R"({ name pString : "spare", alarms { { cause lossOfSignal, severity major, )"
               R"(level real : { 5, 10, -1 } } } })");
     EXPECT_EQ(test::onOneLine(kdToText(*value("held"))),
-              "{ attributeId globalForm : cardId, "
-              "attributeValue { name numericName : 7, state shuttingDown } }");
+              "{ id globalForm : cardId, value { name numericName : 7, state shuttingDown } }");
 
     // The named item wins over the value assignment of the same name.
     ASSERT_NE(enumValue(contents("locked")), nullptr);

@@ -6,7 +6,8 @@ namespace {
 struct Rejected {
     std::string text;
 
-    // All errors, in order, but for those that only sum up what has failed.
+    // All errors, in order, but for those that only sum up what has failed. A message is told once
+    // for its place.
     std::vector<std::string> errors;
 };
 
@@ -88,7 +89,7 @@ TEST(Asn1Rejected, Imports) {
          {undefined("T"), unresolved("T")}},
         {"A DEFINITIONS ::= BEGIN IMPORTS T FROM B; U ::= NULL END "
          "B DEFINITIONS ::= BEGIN IMPORTS T FROM A; U ::= NULL END",
-         {circular("T"), unresolved("T"), circular("T"), unresolved("T")}},
+         {circular("T"), unresolved("T")}},
     });
 }
 
@@ -111,16 +112,16 @@ TEST(Asn1Rejected, Types) {
     const std::string sameNumber = "Two identical values in named element list.";
     const std::string notSequence = "COMPONENT OF does not refer to a SEQUENCE type.";
     expectRejected({
-        {"T ::= INTEGER { a(1), b(1) }", {sameNumber, sameNumber}},
-        {"T ::= BIT STRING { a(1), a(2) }", {duplicate("a"), duplicate("a")}},
-        {"T ::= CHOICE { a NULL, a REAL }", {duplicate("a"), duplicate("a")}},
+        {"T ::= INTEGER { a(1), b(1) }", {sameNumber}},
+        {"T ::= BIT STRING { a(1), a(2) }", {duplicate("a")}},
+        {"T ::= CHOICE { a NULL, a REAL }", {duplicate("a")}},
         {"P ::= SEQUENCE { a NULL }  T ::= SEQUENCE { COMPONENTS OF P, COMPONENTS OF P }",
-         {duplicate("a"), duplicate("a")}},
+         {duplicate("a")}},
         {"P ::= SEQUENCE { NULL }  T ::= SEQUENCE { COMPONENTS OF P, COMPONENTS OF P }",
-         {duplicate("--nofield1-comp1-comp2"), duplicate("--nofield1-comp1-comp2")}},
+         {duplicate("--nofield1-comp1-comp2")}},
         {"b BOOLEAN ::= TRUE  T ::= ENUMERATED { a(b) }", {"INTEGER value expected."}},
         {"big INTEGER ::= 3000000000  T ::= INTEGER { a(big) }", {kOverflow}},
-        {"P ::= SET {}  T ::= SEQUENCE { COMPONENTS OF P }", {notSequence, notSequence}},
+        {"P ::= SET {}  T ::= SEQUENCE { COMPONENTS OF P }", {notSequence}},
         {"C ::= CHOICE { a NULL }  T ::= b < C",
          {"Identifier 'b' in SELECTION does not refer to a CHOICE alternative."}},
         {"T ::= ANY DEFINED BY k", {"ANY DEFINED BY not in a SET or SEQUENCE"}},
@@ -207,7 +208,7 @@ TEST(Asn1Rejected, Constraints) {
     const std::string inconsistent = "Subtype inconsistency of `T'.";
     const std::string presence =
         "Presence/Absence subtype constraint mismatch in assignment of `T'.";
-    const std::string twice = "Double declaration of named constraint `a'.";
+    const std::string doubled = "Double declaration of named constraint `a'.";
     expectRejected(
         {
             {"T ::= INTEGER (SIZE (1))", {illegal}},
@@ -218,7 +219,7 @@ TEST(Asn1Rejected, Constraints) {
             {"T ::= OCTET STRING (SIZE (TRUE))", {"INTEGER value expected."}},
             {"T ::= INTEGER (INCLUDES S)", {inconsistent}},
             {"T ::= S (WITH COMPONENTS { ..., b (SIZE (1)) })", {inconsistent}},
-            {"T ::= S (WITH COMPONENTS { ..., a (1), a (2) })", {twice, twice}},
+            {"T ::= S (WITH COMPONENTS { ..., a (1), a (2) })", {doubled}},
             {"T ::= S (WITH COMPONENTS { ..., a ABSENT })", {presence}},
             {"T ::= C (WITH COMPONENTS { ..., x OPTIONAL })", {presence}},
             {"T ::= S (WITH COMPONENTS { ..., (1) })",
@@ -260,7 +261,7 @@ TEST(Asn1Rejected, ValueNotation) {
             {"F ::= CHOICE { f [0] F, n NULL }  v SET OF F ::= { NULL }",
              {"Unnamed value in cyclic choice : unable to guess type of value."}},
             {"v SET OF ANY ::= { , }", {"Value expected for ANY."}},
-            {"v SET OF INTEGER ::= { 12abc }", {numberExpected, numberExpected}},
+            {"v SET OF INTEGER ::= { 12abc }", {numberExpected}},
             {"v SET OF IA5String ::= { 1 }", {"Character string expected."}},
             {"v BIT STRING { a(0) } ::= { a, x }", {"The identifier 'x' is not valid."}},
             {"v REAL ::= { 1, 3, 0 }", {"A 'base' field in a REAL value must be 2 or 10."}},

@@ -134,8 +134,11 @@ TEST(Scanner, RejectsCharactersThatGdmoLacks) {
     test::ParseScope scope;
     ASSERT_TRUE(scope.open("a--b\r \n\"open\n\xE9")); // Only before a newline is CR an end.
     EXPECT_EQ(scanRest(), (Tokens{{LABELSTRING_TOK, "a-"}, {ID_TOK, "b"}, {ID_TOK, "open"}}));
-    for (const char* shown : {"'-'", "'^M'", "'\"'", "'^)'"})
+    for (const char* shown : {"'-'", "'\"'"})
         EXPECT_THAT(scope.errors(), HasSubstr(std::string("Character ") + shown + " ignored."));
+    for (const char* shown : {"line 1:Error: Character U+000D at column 5",
+                              "line 3:Error: Malformed UTF-8 sequence 0xE9"})
+        EXPECT_THAT(scope.errors(), HasSubstr(shown));
     EXPECT_FALSE(scope.repository().lexicalStatus);
     EXPECT_TRUE(scope.repository().parseStatus);
 }

@@ -4,6 +4,7 @@
 #include "tests/support/scratch.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -48,6 +49,20 @@ ReservedPort::ReservedPort() : socket_(tcpSocket()) {
 
 ReservedPort::~ReservedPort() {
     close(socket_);
+}
+
+int connectFrom(const std::string& host, int port) {
+    const int socket = tcpSocket();
+    sockaddr_in own = loopback(0);
+    inet_pton(AF_INET, host.c_str(), &own.sin_addr);
+    sockaddr_in there = loopback(port);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0 ||
+        connect(socket, reinterpret_cast<sockaddr*>(&there), sizeof there) != 0 ||
+        fcntl(socket, F_SETFL, O_NONBLOCK) != 0) {
+        close(socket);
+        throw std::runtime_error("cannot connect from " + host);
+    }
+    return socket;
 }
 
 Recorder::Recorder(int target) {

@@ -22,6 +22,10 @@ private:
     int number_;
 };
 
+// A socket connected to the port of 127.0.0.1 from another address of the loopback network, such as
+// 127.0.0.2, that does not block. Throws when it cannot be made.
+int connectFrom(const std::string& host, int port);
+
 // Passes one connection on to a port, and keeps its packets.
 class Recorder {
 public:

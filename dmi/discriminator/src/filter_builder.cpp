@@ -1,6 +1,7 @@
 // A discriminator construct from the objects, or the BER, of a CMIS filter.
 #include "dmi/discriminator/src/event_attributes.h"
 #include "dmi/discriminator/src/trace.h"
+#include "platform/xom/repeated_line.h"
 
 namespace vendral {
 namespace {
@@ -10,8 +11,10 @@ using Item = ca_dmi_filterItem_t;
 // Building, testing and freeing a filter all recurse.
 constexpr int kMaxDepth = 256;
 
+// A manager may set such a construct again and again.
 void warnOfSubstrings() {
-    std::printf("WARNING: MP_SUBSTRINGS NOT SUPPORTED YET !!\n");
+    static xom::RepeatedLine line;
+    line.print("WARNING: MP_SUBSTRINGS NOT SUPPORTED YET !!");
 }
 
 OM_return_code ca_dmi_build_attributeId(ca_context_t* context, OM_private_object attributeId,

@@ -3,6 +3,7 @@
 #include "dmi/log/src/capacity.h"
 #include "dmi/scheduler/src/tick.h"
 #include "platform/logstore/record.h"
+#include "platform/xom/repeated_line.h"
 #include "usr_caLog.h"
 
 namespace vendral {
@@ -67,12 +68,14 @@ void ca_dmi_log_deleteDatabase(ca_context_t* context, ca_dmi_log_t& log) {
         logDB_delete(context, std::exchange(log.store, nullptr));
 }
 
-// Whoever runs the agent learns why, once; the manager gets only processingFailure.
+// Whoever runs the agent learns why, once; the manager gets only processingFailure. A manager may
+// ask for saves as fast as it can.
 void reportFailedSave(ca_context_t* context, const ca_dmi_log_t& log, OM_return_code code) {
+    static xom::RepeatedLine printed;
     const std::string why = logDB_saveError(log.store);
     const std::string line = "LOG: failed to save the log: " +
                              (why.empty() ? "error code " + std::to_string(code) : why);
-    std::printf("%s\n", line.c_str());
+    printed.print(line);
     trace(context, line.c_str());
 }
 

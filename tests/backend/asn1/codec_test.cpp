@@ -54,6 +54,29 @@ const Valid kValid[] = {
      "{ indirect_reference 3, encoding single_ASN1_type '020105'H }"},
     {"CMIP_1_CMISFilter", "AB 09 A8 07 A4 05 80 03 59 03 02",
      "not item present globalForm { 2 9 3 2 }"},
+    {"CMIP_1_CMISFilter", "A8 0B A1 09 A0 07 80 02 2A 03 19 01 78",
+     "item substrings { initialString { id globalForm { 1 2 3 }, value '190178'H } }"},
+    // One distinguished name in the two modules that define it.
+    {"CMIP_1_DistinguishedName", "30 0C 31 0A 30 08 06 03 55 04 03 13 01 78",
+     "{ { { id { 2 5 4 3 }, value '130178'H } } }"},
+    {"InformationFramework_DistinguishedName", "30 0C 31 0A 30 08 06 03 55 04 03 13 01 78",
+     "{ { { type { 2 5 4 3 }, assertion '130178'H } } }"},
+    // A modification without operator replaces; the default synchronization is written out, the
+    // default scope and filter are left out.
+    {"CMIP_1_SetArgument", "30 0F 81 01 01 A4 00 AC 08 30 06 81 01 04 02 01 09",
+     "{ baseManagedObjectClass localForm 1, baseManagedObjectInstance localDistinguishedName { }, "
+     "synchronization 0, modificationList { { modifyOperator 0, attributeId localForm 4, "
+     "attributeValue '020109'H } } }",
+     "30 15 81 01 01 A4 00 86 01 00 AC 0B 30 09 82 01 00 81 01 04 02 01 09"},
+    {"CMIP_1_LinkedReplyArgument", "A5 0C 81 01 07 A5 07 30 05 06 01 2A 05 00",
+     "processingFailure { managedObjectClass localForm 7, "
+     "specificErrorInfo { errorId { 1 2 }, errorInfo '0500'H } }"},
+    {"CMIP_1_ROSEapdus", "A1 06 02 01 05 02 01 03",
+     "invoke { invokeId present 5, opcode local 3, }"},
+    {"CMIP_1_ROSEapdus", "A4 06 02 01 05 81 01 05",
+     "reject { invokeId present 5, problem invoke 5 }"},
+    {"CMIP_1_ROSEapdus", "A4 05 05 00 80 01 01",
+     "reject { invokeId absent NULL, problem general 1 }"},
     {"Attribute_ASN1Module_ManagementExtension", "30 08 06 01 2A A2 03 02 01 05",
      "{ identifier { 1 2 }, significance FALSE, information '020105'H }",
      "30 0B 06 01 2A 81 01 00 A2 03 02 01 05"},
@@ -96,6 +119,9 @@ TEST(GeneratedCodec, RefusesMalformedEncodings) {
         {"a matched tag is no absent member", "Exp_AfterPick", "30 04 A2 02 04 00"},
         {"a wrong type inside a matched tag", "Exp_Ring", "30 04 A0 02 31 00"},
         {"a selection's inner tag", "Own_Boxed", "A5 05 A2 03 01 01 FF"},
+        {"an invocation without its operation", "CMIP_1_ROSEapdus", "A1 03 02 01 05"},
+        {"an invocation without its identifier", "CMIP_1_ROSEapdus", "A1 05 05 00 02 01 03"},
+        {"a problem of no kind", "CMIP_1_ROSEapdus", "A4 06 02 01 05 84 01 05"},
     };
     for (const auto& each : cases) {
         Value value(each.type, each.hex);

@@ -40,13 +40,26 @@ enum class Role {
     Idle,       // Connects and says nothing.
     Trickling,  // Sends its handshake an octet at a time.
     Amplifying, // Asks for more attributes than an answer can hold.
+    Unfinished, // Sends a unit of megabytes that it never ends.
     Costly,     // Asks for work that costs much for each object of the stock, or more.
+    // And those that stay:
+    Discriminating, // Makes discriminators that send every report to the operator too.
+    Flooding,       // Calls again and again from a host of its own, and says nothing.
 };
 
 // Together more than the agent has places for.
 constexpr std::pair<Role, int> kCast[] = {
-    {Role::Steady, 40}, {Role::Vanishing, 4},   {Role::Garbling, 4},   {Role::Deaf, 2},
-    {Role::Idle, 150},  {Role::Trickling, 150}, {Role::Amplifying, 2}, {Role::Costly, 2}};
+    {Role::Steady, 40},    {Role::Vanishing, 4},      {Role::Garbling, 4},    {Role::Deaf, 2},
+    {Role::Unfinished, 8}, {Role::Idle, 150},         {Role::Trickling, 150}, {Role::Amplifying, 2},
+    {Role::Costly, 2},     {Role::Discriminating, 1}, {Role::Flooding, 1}};
+
+// The unfinished units hold twice the agent's budget of memory, in megabytes, together.
+constexpr int kBudget = 32;
+constexpr std::size_t kUnfinishedUnit = 8 * 1024 * 1024 - 64 * 1024;
+constexpr int kPiecesAtOnce = 4;
+constexpr int kOwnDiscriminators = 20;
+constexpr auto kFloodHost = "127.0.0.2";
+constexpr std::size_t kFloodAtOnce = 16, kFloodHeld = 400;
 
 // They come once the steady managers have associated, and back at times of their own.
 // Far more in a burst would push out of their places the managers that have just called.
@@ -58,7 +71,7 @@ constexpr int kAmplifyingAttributes = 550'000;
 
 bool isHostile(Role role) {
     return role == Role::Idle || role == Role::Trickling || role == Role::Amplifying ||
-           role == Role::Costly;
+           role == Role::Unfinished || role == Role::Costly;
 }
 
 constexpr std::size_t kWindow = 3; // The answers that a steady manager lets stand open.
@@ -74,6 +87,7 @@ struct Player {
     std::vector<std::string> script = {};
     std::size_t next = 0;
     std::optional<WireManager> manager = {};
+    std::size_t sentOfUnit = 0;
     bool hasAsked = false;
     bool associated = false;
     Clock::time_point nextMove = {}; // When a hostile one may come back, or send again.
@@ -92,7 +106,9 @@ bool isClosedByAgent(int socket) {
 class Load {
 public:
     explicit Load(const std::string& agentName)
-        : agent_(agentDirectory(agentName), {{"-N", port_.network()}}), system_(awaitSystem()) {
+        : agent_(agentDirectory(agentName),
+                 {{"-N", port_.network(), "-m", std::to_string(kBudget)}}),
+          system_(awaitSystem()) {
         for (const auto& [role, count] : kCast) {
             for (int i = 0; i < count; ++i)
                 players_.push_back({role, static_cast<int>(players_.size()) + 1});
@@ -140,6 +156,9 @@ public:
         for (Player& player : players_) {
             if (player.role == Role::Deaf)
                 player.manager.reset();
+            // The operator has deleted its discriminators.
+            if (player.role == Role::Discriminating)
+                player.hasAsked = false;
         }
         for (bool busy = true; busy;) {
             ASSERT_LT(Clock::now(), deadline) << "answers are missing";
@@ -154,7 +173,8 @@ public:
                      sent_ < requests || (amplifyingOwed && (player.role == Role::Amplifying ||
                                                              player.role == Role::Costly)));
                 if (!player.manager || (player.role == Role::Deaf && player.hasAsked) ||
-                    player.role == Role::Idle || player.role == Role::Trickling)
+                    player.role == Role::Idle || player.role == Role::Trickling ||
+                    player.role == Role::Unfinished || player.role == Role::Flooding)
                     continue;
                 awaited.push_back({player.manager->socket(), POLLIN, 0});
                 busy |= player.role != Role::Garbling && player.manager->owed() != 0;
@@ -209,12 +229,15 @@ public:
             {"linked replies", all.linkedReplies},
             {"event reports", events_},
             {"managers vanished", vanished_},
-            {"values checked", check_ ? check_->checked() : 0}};
+            {"values checked", check_ ? check_->checked() : 0},
+            {"calls of the flood", flooded_}};
         for (const auto& [what, count] : counts) {
             std::cout << what << ": " << count << '\n';
             EXPECT_GT(count, 0) << what;
         }
         EXPECT_THAT(check_ ? check_->mismatches() : std::vector<std::string>(), testing::IsEmpty());
+        // The operator reads all that it is owed: the agent has lost none of it.
+        EXPECT_THAT(agent_.directory().read("stdout"), testing::Not(testing::HasSubstr("is lost")));
         reportHostility(all);
     }
 
@@ -229,7 +252,8 @@ public:
             {"requests answered", steady.results + steady.errors + refused},
             {"amplifying requests", amplified_},
             {"costly requests", costlySent_},
-            {"managers dropped", dropped_}};
+            {"managers dropped", dropped_},
+            {"unfinished units cut off", unitsCutOff_}};
         for (const auto& [what, count] : counts) {
             std::cout << what << ": " << count << '\n';
             EXPECT_GT(count, 0) << what;
@@ -263,6 +287,8 @@ private:
     }
 
     void play(Player& player, bool mayAsk) {
+        if (player.role == Role::Flooding)
+            return flood(mayAsk);
         if (!player.manager) {
             if (!mayAsk ||
                 (isHostile(player.role) &&
@@ -272,16 +298,20 @@ private:
             arrivals_ += isHostile(player.role);
             player.hasAsked = false;
             player.associated = false;
+            player.sentOfUnit = 0;
         }
         switch (player.role) {
         case Role::Steady: return playSteady(player, mayAsk);
         case Role::Vanishing: return playVanishing(player);
         case Role::Garbling: return playGarbling(player, mayAsk);
         case Role::Deaf: return playDeaf(player);
+        case Role::Discriminating: return discriminate(player);
         case Role::Idle:
         case Role::Trickling:
         case Role::Amplifying:
+        case Role::Unfinished:
         case Role::Costly: return playHostile(player, mayAsk);
+        case Role::Flooding: return;
         }
     }
 
@@ -357,10 +387,12 @@ private:
                 throw std::runtime_error("dropped");
             return;
         case Role::Trickling: return trickle(player);
+        case Role::Unfinished: return sendUnfinished(player);
         default: return amplify(player, mayAsk);
         }
     } catch (const std::runtime_error&) {
         ++dropped_;
+        unitsCutOff_ += player.role == Role::Unfinished && player.sentOfUnit != 0;
         player.manager.reset();
         player.nextMove = Clock::now() + kComeBackAfter + jitter();
     }
@@ -376,6 +408,50 @@ private:
         if (send(manager.socket(), manager.output().bytes().data(), 1, MSG_NOSIGNAL) == 1)
             manager.output().consume(1);
         player.nextMove = Clock::now() + kTrickle;
+    }
+
+    // Until the budget drops it.
+    void sendUnfinished(Player& player) {
+        WireManager& manager = *player.manager;
+        manager.read();
+        for (int i = 0; i < kPiecesAtOnce && manager.isOpen() && manager.output().empty() &&
+                        player.sentOfUnit < kUnfinishedUnit;
+             ++i) {
+            manager.output().append(unfinishedPiece_);
+            player.sentOfUnit += unfinishedPiece_.size();
+            manager.write();
+        }
+        manager.write();
+    }
+
+    // Its discriminators stay until the operator tidies up.
+    void discriminate(Player& player) {
+        WireManager& manager = *player.manager;
+        manager.read();
+        if (manager.isOpen() && !std::exchange(player.hasAsked, true)) {
+            for (int i = 0; i < kOwnDiscriminators; ++i) {
+                const Creation efd{kDiscriminatorClass,
+                                   below(system_, kDiscriminatorId, integer(10'000 + i)),
+                                   {},
+                                   {},
+                                   {{kDestination, oid(kDefaultManager)}}};
+                manager.send(invocation(MP_CREATE_IND, MP_T_CONFIRMED, createArgument(efd),
+                                        static_cast<int>(++sent_)));
+            }
+        }
+        manager.write();
+    }
+
+    // The places of those who have not associated yet are shared by host: this one turns over
+    // its own, and the others from the managers' host still associate.
+    void flood(bool mayAsk) {
+        if (!mayAsk || !hostileLet_)
+            return;
+        for (std::size_t i = 0; i < kFloodAtOnce; ++i, ++flooded_) {
+            flood_.emplace_back(connectFrom(kFloodHost, port_.number()));
+            if (flood_.size() > kFloodHeld)
+                flood_.pop_front();
+        }
     }
 
     void amplify(Player& player, bool mayAsk) {
@@ -431,7 +507,9 @@ private:
     const std::string amplifying_ = getTooManyAttributes(system_, kAmplifyingAttributes, 1);
     const std::vector<std::string> costly_ = costlyGetsOfRack(system_, kStock, 1);
     std::size_t costlySent_ = 0;
-    std::size_t amplified_ = 0, dropped_ = 0;
+    std::size_t amplified_ = 0, dropped_ = 0, flooded_ = 0, unitsCutOff_ = 0;
+    const std::string unfinishedPiece_ = unfinishedSegment(60'000);
+    std::deque<xmp::FileDescriptor> flood_;
     bool hostileLet_ = false;
     std::size_t arrivals_ = 0; // Of hostile managers in this turn.
 };

@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <numeric>
+#include <sstream>
 #include <sys/socket.h>
 #include <thread>
 
@@ -43,14 +44,6 @@ Memory memoryOf(pid_t pid) {
         return std::stol(status.substr(status.find(name + ":") + name.size() + 1));
     };
     return {field("VmRSS"), field("VmHWM")};
-}
-
-// A data packet of the transport, which does not end its unit.
-std::string segment(std::size_t size) {
-    const std::size_t packet = size + 7;
-    std::string octets{3,      0, static_cast<char>(packet >> 8), static_cast<char>(packet), 2,
-                       '\xf0', 0};
-    return octets + std::string(size, 'x');
 }
 
 class Limits : public testing::Test {
@@ -96,7 +89,7 @@ protected:
 TEST_F(Limits, UnfinishedUnitsOfManyManagersStayWithinTheBudget) {
     constexpr int kManagers = 40;
     constexpr std::size_t kUnit = 4 * 1024 * 1024;
-    const std::string piece = segment(60'000);
+    const std::string piece = unfinishedSegment(60'000);
     const Memory before = memory();
 
     std::deque<std::optional<WireManager>> hostile;
@@ -271,17 +264,57 @@ protected:
     StartUp()
         : Limits({{".log-Zq81xT", std::string(1000, 'x')},
                   {"log-earlier-20260101T000000Z-1.sav", std::string(1024 * 1024, 'x')}}) {}
+
+    const Selection log_{kLogClass, below(system_, kLogId, graphic("log"))};
+    const std::string kSaveLog = "1.3.6.1.4.1.32473.3.56.3.1";
 };
 
 // The agent was killed in the middle of a save, and its directory is nearly full.
 TEST_F(StartUp, RemovesWhatASaveLeftAndKeepsToTheSaveLimit) {
     const std::string& directory = agent_.directory().path();
     EXPECT_FALSE(std::filesystem::exists(directory + "/.log-Zq81xT"));
-    const Selection log{kLogClass, below(system_, kLogId, graphic("log"))};
-    const std::string kSaveLog = "1.3.6.1.4.1.32473.3.56.3.1";
-    EXPECT_EQ(operator_.action(log, kSaveLog, boolean(false)).error, MP_E_PROCESSING_FAILURE);
+    EXPECT_EQ(operator_.action(log_, kSaveLog, boolean(false)).error, MP_E_PROCESSING_FAILURE);
     EXPECT_EQ(std::filesystem::file_size(directory + "/log-earlier-20260101T000000Z-1.sav"),
               1024u * 1024u);
+}
+
+// One manager asks for saves as fast as it can; the reason of the refusals is told once a second.
+TEST_F(StartUp, SavesRefusedAgainAndAgainAreToldOnceASecond) {
+    constexpr int kSaves = 690;
+    const std::string kRefused = "LOG: failed to save the log: ";
+    WireManager manager(address_);
+    for (const auto until = Clock::now() + 5s; !manager.isOpen() && Clock::now() < until;) {
+        manager.write();
+        manager.read();
+    }
+    const auto begun = Clock::now();
+    for (int i = 1; i <= kSaves; ++i)
+        manager.send(invocation(MP_ACTION_IND, MP_T_CONFIRMED,
+                                actionArgument(log_, kSaveLog, boolean(false)), i));
+    // Each line tells of the number of refusals that it stands for.
+    const auto told = [&] {
+        std::istringstream lines(printed());
+        std::vector<std::size_t> refusals;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with(kRefused))
+                continue;
+            const std::size_t open = line.rfind(" (");
+            refusals.push_back(line.ends_with(" times)") ? std::stoul(line.substr(open + 2)) : 1);
+        }
+        return refusals;
+    };
+    std::vector<std::size_t> refusals;
+    for (const auto until = Clock::now() + 30s;
+         std::reduce(refusals.begin(), refusals.end()) < kSaves && Clock::now() < until;
+         refusals = told()) {
+        manager.write();
+        manager.read();
+        std::this_thread::sleep_for(10ms);
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - begun);
+    EXPECT_EQ(manager.tally().errors, static_cast<std::size_t>(kSaves));
+    EXPECT_EQ(std::reduce(refusals.begin(), refusals.end()), static_cast<std::size_t>(kSaves));
+    EXPECT_LE(refusals.size(), 2 + static_cast<std::size_t>(seconds.count()));
 }
 
 } // namespace

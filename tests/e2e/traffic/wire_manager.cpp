@@ -2,6 +2,7 @@
 
 #include "platform/ber/reader.h"
 #include "tests/support/hex.h"
+#include "tests/support/loopback.h"
 #include "xmp_cmis.h"
 
 #include <stdexcept>
@@ -16,11 +17,26 @@ xmp::Address addressOf(const Value& address) {
     return xmp::readAddress(Public(address).object()).value();
 }
 
+xmp::FileDescriptor socketTo(const xmp::Address& agent, const std::string& host) {
+    if (host.empty())
+        return xmp::connectTo(agent).socket;
+    const std::string network = agent.network();
+    return xmp::FileDescriptor(
+        connectFrom(host, std::stoi(network.substr(network.rfind(':') + 1))));
+}
+
 } // namespace
 
-WireManager::WireManager(const Value& agentAddress)
+std::string unfinishedSegment(std::size_t size) {
+    const std::size_t packet = size + 7;
+    std::string octets{3,      0, static_cast<char>(packet >> 8), static_cast<char>(packet), 2,
+                       '\xf0', 0};
+    return octets + std::string(size, 'x');
+}
+
+WireManager::WireManager(const Value& agentAddress, const std::string& fromHost)
     : association_({}, addressOf(agentAddress).selectors),
-      socket_(xmp::connectTo(addressOf(agentAddress)).socket) {}
+      socket_(socketTo(addressOf(agentAddress), fromHost)) {}
 
 void WireManager::send(ber::Bytes apdus) {
     while (const auto apdu = ber::takeElement(apdus)) {
@@ -34,13 +50,14 @@ void WireManager::send(ber::Bytes apdus) {
 void WireManager::noteDebt(const xmp::rose::Apdu& request) {
     if (request.kind == Kind::Reject)
         return;
-    const bool invokes = request.kind == Kind::Invoke && !request.fault && !request.linkedId &&
-                         request.code && !reports_.contains(*request.invokeId);
+    const bool invokes =
+        request.kind == Kind::Invoke && !request.fault && !request.linkedId && request.code;
     const auto* operation = invokes ? xmp::cmip::findOperation(*request.code) : nullptr;
-    if (!operation || !xmp::decodeObject(operation->argument, request.value))
+    // An agent performs no event report: one that asks for an answer is rejected.
+    const bool isReport = operation && operation->indication == MP_EVENT_REPORT_IND;
+    if (!operation || !xmp::decodeObject(operation->argument, request.value) ||
+        (isReport && operation->mode == MP_T_CONFIRMED))
         debts_.push_back({request.invokeId, nullptr});
-    else if (operation->mode == MP_T_CONFIRMED && operation->indication == MP_EVENT_REPORT_IND)
-        reports_.insert(*request.invokeId);
     else if (operation->mode == MP_T_CONFIRMED)
         debts_.push_back({request.invokeId, operation});
 }

@@ -1,6 +1,6 @@
 // A manager below XMP, which can send any APDU and reads only when told to. It keeps account of
 // what the agent owes it: one result or error for a well-formed confirmed request, nothing for an
-// unconfirmed one, and one reject for anything else.
+// unconfirmed one, and one reject for anything else, a confirmed event report among them.
 #pragma once
 
 #include "platform/xmp/association.h"
@@ -11,9 +11,11 @@
 
 #include <deque>
 #include <functional>
-#include <set>
 
 namespace test {
+
+// A data packet of the transport, which does not end its unit.
+std::string unfinishedSegment(std::size_t size);
 
 class WireManager {
 public:
@@ -21,7 +23,9 @@ public:
         std::size_t results = 0, errors = 0, rejects = 0, linkedReplies = 0;
     };
 
-    explicit WireManager(const Value& agentAddress);
+    // The agent listens on TCP when a host is given, an address of the loopback network to call
+    // from.
+    explicit WireManager(const Value& agentAddress, const std::string& fromHost = {});
 
     int socket() const { return socket_.number(); }
     bool isOpen() const { return association_.isOpen(); }
@@ -54,7 +58,6 @@ private:
     xmp::Association association_;
     xmp::FileDescriptor socket_;
     std::deque<Debt> debts_;
-    std::set<std::int32_t> reports_; // Confirmed event reports, which an agent leaves open.
     Tally tally_;
 };
 

@@ -1,11 +1,14 @@
 // Who gets a place among those who call. All ends run in this thread, so none may wait for another.
 #include "platform/xmp/endpoint.h"
+#include "tests/support/loopback.h"
 #include "tests/support/manager/manager.h"
 
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
+
+#include <deque>
 
 using namespace test;
 using namespace std::chrono_literals;
@@ -35,6 +38,8 @@ private:
 struct Caller {
     explicit Caller(const xmp::Address& agent)
         : association({}, agent.selectors), socket(xmp::connectTo(agent).socket) {}
+    Caller(const xmp::Address& agent, xmp::FileDescriptor connected)
+        : association({}, agent.selectors), socket(std::move(connected)) {}
 
     // Passes on what each side has for the other.
     void pump(xmp::Endpoint& agent) {
@@ -55,7 +60,8 @@ bool isClosedByPeer(const xmp::FileDescriptor& socket) {
 
 class Admission : public testing::Test {
 protected:
-    void start(xmp::Limits limits = {}) { agent.emplace(there, limits); }
+    void start(xmp::Limits limits = {}) { start(there, limits); }
+    void start(const xmp::Address& at, xmp::Limits limits) { agent.emplace(at, limits); }
 
     // Whether the manager's get reaches the agent, and the answer comes back, within the time.
     bool isServed(Station& manager, Clock::duration within = 2s) {
@@ -139,6 +145,37 @@ TEST_F(Admission, WhenAssociationsHoldEveryPlaceANewcomerIsRefusedAtOnce) {
     EXPECT_EQ(answer.bytes().substr(5), std::string("\x80\0\1\0\1\1", 6));
     EXPECT_TRUE(isClosedByPeer(late.socket));
     EXPECT_TRUE(isServed(associated) && isServed(other));
+}
+
+// The flood turns its places over faster than a caller from afar could associate.
+TEST_F(Admission, AFloodOfCallersFromOneHostDisplacesNoHandshakeOfAnother) {
+    constexpr int kAssociated = 5, kFlood = 200;
+    const ReservedPort port;
+    const xmp::Address tcp =
+        xmp::readAddress(Public(agentAddress(port.network())).object()).value();
+    start(tcp, {.links = kAssociated + 3});
+    std::deque<Caller> associated;
+    for (int i = 0; i < kAssociated; ++i)
+        ASSERT_TRUE(associates(associated.emplace_back(
+            tcp, xmp::FileDescriptor(connectFrom("127.0.0.1", port.number())))));
+    // Each has had its connect request answered, and has yet to ask for the association.
+    std::deque<Caller> newcomers;
+    for (const char* host : {"127.0.0.2", "127.0.0.3"})
+        newcomers.emplace_back(tcp, xmp::FileDescriptor(connectFrom(host, port.number())))
+            .pump(*agent);
+
+    std::vector<xmp::FileDescriptor> flood;
+    for (int i = 0; i < kFlood; ++i) {
+        flood.push_back(xmp::FileDescriptor(connectFrom("127.0.0.1", port.number())));
+        send(flood.back().number(), "\3\0", 2, MSG_NOSIGNAL);
+        agent->wait(0);
+    }
+    for (Caller& newcomer : newcomers)
+        EXPECT_TRUE(associates(newcomer));
+    EXPECT_TRUE(isClosedByPeer(flood.front()));
+    EXPECT_FALSE(isClosedByPeer(flood.back()));
+    for (Caller& caller : associated)
+        EXPECT_TRUE(caller.association.isOpen() && !isClosedByPeer(caller.socket));
 }
 
 TEST_F(Admission, WhenDescriptorsRunOutTheOldestHandshakeMakesRoom) {

@@ -460,9 +460,9 @@ OM_return_code enc_Attribute_ASN1Module_SystemId_content(Attribute_ASN1Module_Sy
 
 
 
-/* =============== Type InformationFramework_AttributeValueAssertion =============== */
+/* =============== Type CMIP_1_AttributeValueAssertion =============== */
 
-OM_return_code enc_InformationFramework_AttributeValueAssertion_content(InformationFramework_AttributeValueAssertion *value,
+OM_return_code enc_CMIP_1_AttributeValueAssertion_content(CMIP_1_AttributeValueAssertion *value,
 			ca_buff_t * contBuffer, int * contLen,
 			ca_buff_t * tagBuffer, int * tagLen, int *tagForm)
 {
@@ -478,7 +478,7 @@ OM_return_code enc_InformationFramework_AttributeValueAssertion_content(Informat
 	/* Initialize overall length */
 	*contLen = 0;
 /*
-** Member assertion
+** Member value
 */
 
 
@@ -487,12 +487,12 @@ OM_return_code enc_InformationFramework_AttributeValueAssertion_content(Informat
 		result = ca_buff_status(subTagBuffer);
 
 		if (result == OM_SUCCESS) {
-			result = enc_InformationFramework_AttributeValue_content(&(value->assertion),
+			result = ca_ber_enc_Any_content(&(value->value),
 					contBuffer, &subContLen,
 					subTagBuffer, &subTagLen, &subTagForm);
 		}
 
-		/* Keep the tag of the subtype (EXPLICIT) InformationFramework_AttributeValue */
+		/* Keep the tag of the subtype (EXPLICIT) OM_descriptor */
 		if (result == OM_SUCCESS) {
 			ca_buff_setread(subTagBuffer);
 			ca_buff_putb(contBuffer, subTagBuffer, subTagLen);
@@ -504,7 +504,7 @@ OM_return_code enc_InformationFramework_AttributeValueAssertion_content(Informat
 		*contLen += subContLen;
 	}
 /*
-** Member type
+** Member id
 */
 
 
@@ -513,12 +513,12 @@ OM_return_code enc_InformationFramework_AttributeValueAssertion_content(Informat
 		result = ca_buff_status(subTagBuffer);
 
 		if (result == OM_SUCCESS) {
-			result = enc_InformationFramework_AttributeType_content(&(value->type),
+			result = ca_ber_enc_ObjectId_content(&(value->id),
 					contBuffer, &subContLen,
 					subTagBuffer, &subTagLen, &subTagForm);
 		}
 
-		/* Keep the tag of the subtype (EXPLICIT) InformationFramework_AttributeType */
+		/* Keep the tag of the subtype (EXPLICIT) OM_object_identifier */
 		if (result == OM_SUCCESS) {
 			ca_buff_setread(subTagBuffer);
 			ca_buff_putb(contBuffer, subTagBuffer, subTagLen);
@@ -551,9 +551,9 @@ OM_return_code enc_InformationFramework_AttributeValueAssertion_content(Informat
 
 
 
-/* =============== Type InformationFramework_RelativeDistinguishedName =============== */
+/* =============== Type CMIP_1_RelativeDistinguishedName =============== */
 
-OM_return_code enc_InformationFramework_RelativeDistinguishedName_content(InformationFramework_RelativeDistinguishedName *value,
+OM_return_code enc_CMIP_1_RelativeDistinguishedName_content(CMIP_1_RelativeDistinguishedName *value,
 			ca_buff_t * contBuffer, int * contLen,
 			ca_buff_t * tagBuffer, int * tagLen, int *tagForm)
 {
@@ -562,7 +562,7 @@ OM_return_code enc_InformationFramework_RelativeDistinguishedName_content(Inform
 	int lenLen = 0;
 	ca_buff_t stb, *subTagBuffer = &stb;
 	int subTagLen = 0, subTagForm = 0;
-	InformationFramework_RelativeDistinguishedNameNode *item = NULL;
+	CMIP_1_RelativeDistinguishedNameNode *item = NULL;
 
 
 	/* Initialize local tag buffer */
@@ -576,12 +576,12 @@ OM_return_code enc_InformationFramework_RelativeDistinguishedName_content(Inform
 		result = ca_buff_status(subTagBuffer);
 
 		if (result == OM_SUCCESS) {
-			result = enc_InformationFramework_AttributeValueAssertion_content(&(item->elt),
+			result = enc_CMIP_1_AttributeValueAssertion_content(&(item->elt),
 					contBuffer, &subContLen,
 					subTagBuffer, &subTagLen, &subTagForm);
 		}
 
-		/* Keep the tag of the subtype (EXPLICIT) InformationFramework_AttributeValueAssertion */
+		/* Keep the tag of the subtype (EXPLICIT) CMIP_1_AttributeValueAssertion */
 		if (result == OM_SUCCESS) {
 			ca_buff_setread(subTagBuffer);
 			ca_buff_putb(contBuffer, subTagBuffer, subTagLen);
@@ -612,9 +612,9 @@ OM_return_code enc_InformationFramework_RelativeDistinguishedName_content(Inform
 
 
 
-/* =============== Type InformationFramework_RDNSequence =============== */
+/* =============== Type CMIP_1_RDNSequence =============== */
 
-OM_return_code enc_InformationFramework_RDNSequence_content(InformationFramework_RDNSequence *value,
+OM_return_code enc_CMIP_1_RDNSequence_content(CMIP_1_RDNSequence *value,
 			ca_buff_t * contBuffer, int * contLen,
 			ca_buff_t * tagBuffer, int * tagLen, int *tagForm)
 {
@@ -623,7 +623,7 @@ OM_return_code enc_InformationFramework_RDNSequence_content(InformationFramework
 	int lenLen = 0;
 	ca_buff_t stb, *subTagBuffer = &stb;
 	int subTagLen = 0, subTagForm = 0;
-	InformationFramework_RDNSequenceNode *item = NULL;
+	CMIP_1_RDNSequenceNode *item = NULL;
 
 
 	/* Initialize local tag buffer */
@@ -637,12 +637,12 @@ OM_return_code enc_InformationFramework_RDNSequence_content(InformationFramework
 		result = ca_buff_status(subTagBuffer);
 
 		if (result == OM_SUCCESS) {
-			result = enc_InformationFramework_RelativeDistinguishedName_content(&(item->elt),
+			result = enc_CMIP_1_RelativeDistinguishedName_content(&(item->elt),
 					contBuffer, &subContLen,
 					subTagBuffer, &subTagLen, &subTagForm);
 		}
 
-		/* Keep the tag of the subtype (EXPLICIT) InformationFramework_RelativeDistinguishedName */
+		/* Keep the tag of the subtype (EXPLICIT) CMIP_1_RelativeDistinguishedName */
 		if (result == OM_SUCCESS) {
 			ca_buff_setread(subTagBuffer);
 			ca_buff_putb(contBuffer, subTagBuffer, subTagLen);
@@ -1910,6 +1910,25 @@ OM_return_code dec_Attribute_ASN1Module_Allomorphs_content(ca_buff_t * contBuffe
 
 
 
+/* =============== Type Attribute_ASN1Module_SourceIndicator =============== */
+
+OM_return_code dec_Attribute_ASN1Module_SourceIndicator_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_SourceIndicator *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+
+	result = ca_ber_dec_Enum_content(contBuffer, contLen, tagIsExplicit,
+			tagValue, tagClass, tagForm, value, decLen);
+	if ((result == OM_SUCCESS) && !known_Attribute_ASN1Module_SourceIndicator(*value))
+		result = OM_ENCODING_INVALID;
+	return result;
+}
+
+
+
+
 /* =============== Type CMIP_1_AttributeId =============== */
 
 OM_return_code dec_CMIP_1_AttributeId_content(ca_buff_t * contBuffer, int contLen,
@@ -2053,7 +2072,7 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 	}
 
 /*
-** Member attributeId
+** Member id
 */
 
 
@@ -2084,7 +2103,7 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 							tagValue,
 							tagClass,
 							tagForm,
-							&(value->attributeId),
+							&(value->id),
 							&subDecLen);
 			*decLen += subDecLen;
 
@@ -2099,7 +2118,7 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 	}
 
 /*
-** Member attributeValue
+** Member value
 */
 
 
@@ -2130,7 +2149,7 @@ OM_return_code dec_CMIP_1_Attribute_content(ca_buff_t * contBuffer, int contLen,
 							tagValue,
 							tagClass,
 							tagForm,
-							&(value->attributeValue),
+							&(value->value),
 							&subDecLen);
 			*decLen += subDecLen;
 
@@ -2393,12 +2412,12 @@ OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correl
 
 
 
-/* =============== Type InformationFramework_AttributeValueAssertion =============== */
+/* =============== Type CMIP_1_AttributeValueAssertion =============== */
 
-OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_t * contBuffer, int contLen,
+OM_return_code dec_CMIP_1_AttributeValueAssertion_content(ca_buff_t * contBuffer, int contLen,
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
-			InformationFramework_AttributeValueAssertion *value, int *decLen)
+			CMIP_1_AttributeValueAssertion *value, int *decLen)
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
@@ -2441,7 +2460,7 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 	}
 
 /*
-** Member type
+** Member id
 */
 
 
@@ -2451,7 +2470,7 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the InformationFramework_AttributeType subtype */
+		/* Decode the leading tag of the OBJECT_IDENTIFIER subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -2466,13 +2485,13 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 
 
 		if (result == OM_SUCCESS) {
-			result = dec_InformationFramework_AttributeType_content(contBuffer,
+			result = ca_ber_dec_ObjectId_content(contBuffer,
 							subContLen,
 							1 /* explicit form */,
 							tagValue,
 							tagClass,
 							tagForm,
-							&(value->type),
+							&(value->id),
 							&subDecLen);
 			*decLen += subDecLen;
 
@@ -2487,7 +2506,7 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 	}
 
 /*
-** Member assertion
+** Member value
 */
 
 
@@ -2497,7 +2516,7 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the InformationFramework_AttributeValue subtype */
+		/* Decode the leading tag of the  subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -2512,13 +2531,13 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 
 
 		if (result == OM_SUCCESS) {
-			result = dec_InformationFramework_AttributeValue_content(contBuffer,
+			result = ca_ber_dec_Any_content(contBuffer,
 							subContLen,
 							1 /* explicit form */,
 							tagValue,
 							tagClass,
 							tagForm,
-							&(value->assertion),
+							&(value->value),
 							&subDecLen);
 			*decLen += subDecLen;
 
@@ -2543,19 +2562,19 @@ OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_
 
 
 
-/* =============== Type InformationFramework_RelativeDistinguishedName =============== */
+/* =============== Type CMIP_1_RelativeDistinguishedName =============== */
 
-OM_return_code dec_InformationFramework_RelativeDistinguishedName_content(ca_buff_t * contBuffer, int contLen,
+OM_return_code dec_CMIP_1_RelativeDistinguishedName_content(ca_buff_t * contBuffer, int contLen,
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
-			InformationFramework_RelativeDistinguishedName *value, int *decLen)
+			CMIP_1_RelativeDistinguishedName *value, int *decLen)
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
 	int lenLen = 0;
 	int subDecLen = 0;
 	int tagLen = 0;
-	InformationFramework_RelativeDistinguishedNameNode *item = NULL;
+	CMIP_1_RelativeDistinguishedNameNode *item = NULL;
 
 
 	*decLen = 0;
@@ -2603,7 +2622,7 @@ OM_return_code dec_InformationFramework_RelativeDistinguishedName_content(ca_buf
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the InformationFramework_AttributeValueAssertion subtype */
+		/* Decode the leading tag of the CMIP_1_AttributeValueAssertion subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -2617,7 +2636,7 @@ OM_return_code dec_InformationFramework_RelativeDistinguishedName_content(ca_buf
 		}
 
 		if (result == OM_SUCCESS) {
-			if ((item = ca_ber_newItem(InformationFramework_RelativeDistinguishedNameNode)) == NULL)
+			if ((item = ca_ber_newItem(CMIP_1_RelativeDistinguishedNameNode)) == NULL)
 				result = OM_MEMORY_INSUFFICIENT;
 			else {
 				item->prev = value->tail;
@@ -2631,7 +2650,7 @@ OM_return_code dec_InformationFramework_RelativeDistinguishedName_content(ca_buf
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_InformationFramework_AttributeValueAssertion_content(contBuffer,
+			result = dec_CMIP_1_AttributeValueAssertion_content(contBuffer,
 							subContLen,
 							1 /* explicit form */,
 							tagValue,
@@ -2662,19 +2681,19 @@ OM_return_code dec_InformationFramework_RelativeDistinguishedName_content(ca_buf
 
 
 
-/* =============== Type InformationFramework_RDNSequence =============== */
+/* =============== Type CMIP_1_RDNSequence =============== */
 
-OM_return_code dec_InformationFramework_RDNSequence_content(ca_buff_t * contBuffer, int contLen,
+OM_return_code dec_CMIP_1_RDNSequence_content(ca_buff_t * contBuffer, int contLen,
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
-			InformationFramework_RDNSequence *value, int *decLen)
+			CMIP_1_RDNSequence *value, int *decLen)
 {
 	OM_return_code result = OM_SUCCESS;
 	int subContLen = 0;
 	int lenLen = 0;
 	int subDecLen = 0;
 	int tagLen = 0;
-	InformationFramework_RDNSequenceNode *item = NULL;
+	CMIP_1_RDNSequenceNode *item = NULL;
 
 
 	*decLen = 0;
@@ -2722,7 +2741,7 @@ OM_return_code dec_InformationFramework_RDNSequence_content(ca_buff_t * contBuff
 			subContLen = contLen;
 		}
 
-		/* Decode the leading tag of the InformationFramework_RelativeDistinguishedName subtype */
+		/* Decode the leading tag of the CMIP_1_RelativeDistinguishedName subtype */
 		if (result == OM_SUCCESS) {
 			result = ca_ber_decTag(contBuffer, &tagValue, &tagForm, &tagClass, &tagLen);
 			*decLen += tagLen;
@@ -2736,7 +2755,7 @@ OM_return_code dec_InformationFramework_RDNSequence_content(ca_buff_t * contBuff
 		}
 
 		if (result == OM_SUCCESS) {
-			if ((item = ca_ber_newItem(InformationFramework_RDNSequenceNode)) == NULL)
+			if ((item = ca_ber_newItem(CMIP_1_RDNSequenceNode)) == NULL)
 				result = OM_MEMORY_INSUFFICIENT;
 			else {
 				item->prev = value->tail;
@@ -2750,7 +2769,7 @@ OM_return_code dec_InformationFramework_RDNSequence_content(ca_buff_t * contBuff
 		}
 
 		if (result == OM_SUCCESS) {
-			result = dec_InformationFramework_RelativeDistinguishedName_content(contBuffer,
+			result = dec_CMIP_1_RelativeDistinguishedName_content(contBuffer,
 							subContLen,
 							1 /* explicit form */,
 							tagValue,
@@ -4102,6 +4121,25 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t * contB
 		if (result != OM_TEMPORARY_ERROR)
 			value->choice = Attribute_ASN1Module_SimpleNameType_string;
 	}
+	return result;
+}
+
+
+
+
+/* =============== Type Attribute_ASN1Module_AdministrativeState =============== */
+
+OM_return_code dec_Attribute_ASN1Module_AdministrativeState_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_AdministrativeState *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+
+	result = ca_ber_dec_Enum_content(contBuffer, contLen, tagIsExplicit,
+			tagValue, tagClass, tagForm, value, decLen);
+	if ((result == OM_SUCCESS) && !known_Attribute_ASN1Module_AdministrativeState(*value))
+		result = OM_ENCODING_INVALID;
 	return result;
 }
 
@@ -5826,6 +5864,44 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 
 
 
+/* =============== Type Attribute_ASN1Module_OperationalState =============== */
+
+OM_return_code dec_Attribute_ASN1Module_OperationalState_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_OperationalState *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+
+	result = ca_ber_dec_Enum_content(contBuffer, contLen, tagIsExplicit,
+			tagValue, tagClass, tagForm, value, decLen);
+	if ((result == OM_SUCCESS) && !known_Attribute_ASN1Module_OperationalState(*value))
+		result = OM_ENCODING_INVALID;
+	return result;
+}
+
+
+
+
+/* =============== Type Attribute_ASN1Module_UsageState =============== */
+
+OM_return_code dec_Attribute_ASN1Module_UsageState_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_UsageState *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+
+	result = ca_ber_dec_Enum_content(contBuffer, contLen, tagIsExplicit,
+			tagValue, tagClass, tagForm, value, decLen);
+	if ((result == OM_SUCCESS) && !known_Attribute_ASN1Module_UsageState(*value))
+		result = OM_ENCODING_INVALID;
+	return result;
+}
+
+
+
+
 /* =============== Type Attribute_ASN1Module_SupportedFeatures_SeqT =============== */
 
 OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t * contBuffer, int contLen,
@@ -6845,6 +6921,8 @@ OM_return_code dec_Attribute_ASN1Module_AdministrativeState(OM_descriptor *encod
 
 		case OM_S_ENUMERATION : {
 			*value = encoding->value.enumeration;
+			if (!known_Attribute_ASN1Module_AdministrativeState(*value))
+				result = OM_ENCODING_INVALID;
 			break;
 		}
 
@@ -7278,6 +7356,8 @@ OM_return_code dec_Attribute_ASN1Module_OperationalState(OM_descriptor *encoding
 
 		case OM_S_ENUMERATION : {
 			*value = encoding->value.enumeration;
+			if (!known_Attribute_ASN1Module_OperationalState(*value))
+				result = OM_ENCODING_INVALID;
 			break;
 		}
 
@@ -7363,6 +7443,8 @@ OM_return_code dec_Attribute_ASN1Module_UsageState(OM_descriptor *encoding,
 
 		case OM_S_ENUMERATION : {
 			*value = encoding->value.enumeration;
+			if (!known_Attribute_ASN1Module_UsageState(*value))
+				result = OM_ENCODING_INVALID;
 			break;
 		}
 
@@ -7669,28 +7751,28 @@ void print_Attribute_ASN1Module_SystemId(FILE *f, Attribute_ASN1Module_SystemId 
 
 
 
-/* =============== Type InformationFramework_AttributeValueAssertion =============== */
+/* =============== Type CMIP_1_AttributeValueAssertion =============== */
 
-void print_InformationFramework_AttributeValueAssertion(FILE *f, InformationFramework_AttributeValueAssertion *value, unsigned short indent)
+void print_CMIP_1_AttributeValueAssertion(FILE *f, CMIP_1_AttributeValueAssertion *value, unsigned short indent)
 {
 	fprintf(f, "{\n");
 	indent++;
 /*
-** Member type
+** Member id
 */
 
 	ca_ber_Indent(f, indent);
-	fprintf(f, "type	");
-	print_InformationFramework_AttributeType(f, &(value->type), indent);
+	fprintf(f, "id	");
+	ca_ber_print_ObjectId(f, &(value->id));
 	fprintf(f, ",");
 	fprintf(f, "\n");
 /*
-** Member assertion
+** Member value
 */
 
 	ca_ber_Indent(f, indent);
-	fprintf(f, "assertion	");
-	print_InformationFramework_AttributeValue(f, &(value->assertion), indent);
+	fprintf(f, "value	");
+	ca_ber_print_Any(f, &(value->value));
 	fprintf(f, "\n");
 
 	indent--;
@@ -7701,18 +7783,18 @@ void print_InformationFramework_AttributeValueAssertion(FILE *f, InformationFram
 
 
 
-/* =============== Type InformationFramework_RelativeDistinguishedName =============== */
+/* =============== Type CMIP_1_RelativeDistinguishedName =============== */
 
-void print_InformationFramework_RelativeDistinguishedName(FILE *f, InformationFramework_RelativeDistinguishedName *value, unsigned short indent)
+void print_CMIP_1_RelativeDistinguishedName(FILE *f, CMIP_1_RelativeDistinguishedName *value, unsigned short indent)
 {
-	InformationFramework_RelativeDistinguishedNameNode *item = NULL;
+	CMIP_1_RelativeDistinguishedNameNode *item = NULL;
 
 	fprintf(f, "{\n");
 	indent++;
 	indent++;
 	for (item = value->head; item != NULL; item = item->next) {
 		ca_ber_Indent(f, indent);
-		print_InformationFramework_AttributeValueAssertion(f, &(item->elt), indent);
+		print_CMIP_1_AttributeValueAssertion(f, &(item->elt), indent);
 		if (item->next != NULL)
 			fprintf(f, ",");
 		fprintf(f, "\n");
@@ -7726,18 +7808,18 @@ void print_InformationFramework_RelativeDistinguishedName(FILE *f, InformationFr
 
 
 
-/* =============== Type InformationFramework_RDNSequence =============== */
+/* =============== Type CMIP_1_RDNSequence =============== */
 
-void print_InformationFramework_RDNSequence(FILE *f, InformationFramework_RDNSequence *value, unsigned short indent)
+void print_CMIP_1_RDNSequence(FILE *f, CMIP_1_RDNSequence *value, unsigned short indent)
 {
-	InformationFramework_RDNSequenceNode *item = NULL;
+	CMIP_1_RDNSequenceNode *item = NULL;
 
 	fprintf(f, "{\n");
 	indent++;
 	indent++;
 	for (item = value->head; item != NULL; item = item->next) {
 		ca_ber_Indent(f, indent);
-		print_InformationFramework_RelativeDistinguishedName(f, &(item->elt), indent);
+		print_CMIP_1_RelativeDistinguishedName(f, &(item->elt), indent);
 		if (item->next != NULL)
 			fprintf(f, ",");
 		fprintf(f, "\n");
@@ -7870,21 +7952,21 @@ void print_CMIP_1_Attribute(FILE *f, CMIP_1_Attribute *value, unsigned short ind
 	fprintf(f, "{\n");
 	indent++;
 /*
-** Member attributeId
+** Member id
 */
 
 	ca_ber_Indent(f, indent);
-	fprintf(f, "attributeId	");
-	print_CMIP_1_AttributeId(f, &(value->attributeId), indent);
+	fprintf(f, "id	");
+	print_CMIP_1_AttributeId(f, &(value->id), indent);
 	fprintf(f, ",");
 	fprintf(f, "\n");
 /*
-** Member attributeValue
+** Member value
 */
 
 	ca_ber_Indent(f, indent);
-	fprintf(f, "attributeValue	");
-	ca_ber_print_Any(f, &(value->attributeValue));
+	fprintf(f, "value	");
+	ca_ber_print_Any(f, &(value->value));
 	fprintf(f, "\n");
 
 	indent--;
@@ -8601,45 +8683,35 @@ void free_Attribute_ASN1Module_SystemId(Attribute_ASN1Module_SystemId *value)
 
 
 
-/* =============== Type InformationFramework_AttributeType =============== */
+/* =============== Type CMIP_1_AttributeValueAssertion =============== */
 
-void free_InformationFramework_AttributeType(InformationFramework_AttributeType *value)
-{
-	ca_ber_free_ObjectId(value);
-}
-
-
-
-
-/* =============== Type InformationFramework_AttributeValueAssertion =============== */
-
-void free_InformationFramework_AttributeValueAssertion(InformationFramework_AttributeValueAssertion *value)
+void free_CMIP_1_AttributeValueAssertion(CMIP_1_AttributeValueAssertion *value)
 {
 /*
-** Member type
+** Member id
 */
 
-	free_InformationFramework_AttributeType(&(value->type));
+	ca_ber_free_ObjectId(&(value->id));
 /*
-** Member assertion
+** Member value
 */
 
-	free_InformationFramework_AttributeValue(&(value->assertion));
+	ca_ber_free_Any(&(value->value));
 
 }
 
 
 
 
-/* =============== Type InformationFramework_RelativeDistinguishedName =============== */
+/* =============== Type CMIP_1_RelativeDistinguishedName =============== */
 
-void free_InformationFramework_RelativeDistinguishedName(InformationFramework_RelativeDistinguishedName *value)
+void free_CMIP_1_RelativeDistinguishedName(CMIP_1_RelativeDistinguishedName *value)
 {
-	InformationFramework_RelativeDistinguishedNameNode *item = NULL;
+	CMIP_1_RelativeDistinguishedNameNode *item = NULL;
 
 	for (item = value->head; item != NULL;) {
-		InformationFramework_RelativeDistinguishedNameNode *nextItem;
-		free_InformationFramework_AttributeValueAssertion(&(item->elt));
+		CMIP_1_RelativeDistinguishedNameNode *nextItem;
+		free_CMIP_1_AttributeValueAssertion(&(item->elt));
 		nextItem = item->next;
 		ca_ber_freeItem(item);
 		item = nextItem;
@@ -8650,15 +8722,15 @@ void free_InformationFramework_RelativeDistinguishedName(InformationFramework_Re
 
 
 
-/* =============== Type InformationFramework_RDNSequence =============== */
+/* =============== Type CMIP_1_RDNSequence =============== */
 
-void free_InformationFramework_RDNSequence(InformationFramework_RDNSequence *value)
+void free_CMIP_1_RDNSequence(CMIP_1_RDNSequence *value)
 {
-	InformationFramework_RDNSequenceNode *item = NULL;
+	CMIP_1_RDNSequenceNode *item = NULL;
 
 	for (item = value->head; item != NULL;) {
-		InformationFramework_RDNSequenceNode *nextItem;
-		free_InformationFramework_RelativeDistinguishedName(&(item->elt));
+		CMIP_1_RDNSequenceNode *nextItem;
+		free_CMIP_1_RelativeDistinguishedName(&(item->elt));
 		nextItem = item->next;
 		ca_ber_freeItem(item);
 		item = nextItem;
@@ -8792,15 +8864,15 @@ void free_CMIP_1_AttributeId(CMIP_1_AttributeId *value)
 void free_CMIP_1_Attribute(CMIP_1_Attribute *value)
 {
 /*
-** Member attributeId
+** Member id
 */
 
-	free_CMIP_1_AttributeId(&(value->attributeId));
+	free_CMIP_1_AttributeId(&(value->id));
 /*
-** Member attributeValue
+** Member value
 */
 
-	ca_ber_free_Any(&(value->attributeValue));
+	ca_ber_free_Any(&(value->value));
 
 }
 
@@ -9188,8 +9260,8 @@ void free_Notification_ASN1Module_StateChangeInfo(Notification_ASN1Module_StateC
 
 
 static size_t hash_CMIP_1_ObjectClass(CMIP_1_ObjectClass *value);
-static size_t hash_InformationFramework_AttributeValueAssertion(InformationFramework_AttributeValueAssertion *value);
-static size_t hash_InformationFramework_RelativeDistinguishedName(InformationFramework_RelativeDistinguishedName *value);
+static size_t hash_CMIP_1_AttributeValueAssertion(CMIP_1_AttributeValueAssertion *value);
+static size_t hash_CMIP_1_RelativeDistinguishedName(CMIP_1_RelativeDistinguishedName *value);
 static size_t hash_Attribute_ASN1Module_SupportedFeatures_SeqT(Attribute_ASN1Module_SupportedFeatures_SeqT *value);
 
 
@@ -9220,30 +9292,30 @@ static size_t hash_CMIP_1_ObjectClass(CMIP_1_ObjectClass *value)
 
 
 
-/* =============== Type InformationFramework_AttributeValueAssertion =============== */
+/* =============== Type CMIP_1_AttributeValueAssertion =============== */
 
-static size_t hash_InformationFramework_AttributeValueAssertion(InformationFramework_AttributeValueAssertion *value)
+static size_t hash_CMIP_1_AttributeValueAssertion(CMIP_1_AttributeValueAssertion *value)
 {
 	size_t result = 0;
 
-	result = ca_ber_mixHash(result, ca_ber_hash_ObjectId(&(value->type)));
-	result = ca_ber_mixHash(result, ca_ber_hash_Any(&(value->assertion)));
+	result = ca_ber_mixHash(result, ca_ber_hash_ObjectId(&(value->id)));
+	result = ca_ber_mixHash(result, ca_ber_hash_Any(&(value->value)));
 	return result;
 }
 
 
 
 
-/* =============== Type InformationFramework_RelativeDistinguishedName =============== */
+/* =============== Type CMIP_1_RelativeDistinguishedName =============== */
 
-static size_t hash_InformationFramework_RelativeDistinguishedName(InformationFramework_RelativeDistinguishedName *value)
+static size_t hash_CMIP_1_RelativeDistinguishedName(CMIP_1_RelativeDistinguishedName *value)
 {
 	size_t result = 0;
 
-	InformationFramework_RelativeDistinguishedNameNode *item = NULL;
+	CMIP_1_RelativeDistinguishedNameNode *item = NULL;
 
 	for (item = value->head; item != NULL; item = item->next)
-		result += ca_ber_mixHash(0, hash_InformationFramework_AttributeValueAssertion(&(item->elt)));
+		result += ca_ber_mixHash(0, hash_CMIP_1_AttributeValueAssertion(&(item->elt)));
 	return result;
 }
 
@@ -9467,29 +9539,29 @@ OM_boolean cmp_Attribute_ASN1Module_SystemId(Attribute_ASN1Module_SystemId *valu
 
 
 
-/* =============== Type InformationFramework_AttributeValueAssertion =============== */
+/* =============== Type CMIP_1_AttributeValueAssertion =============== */
 
-/* Comparing function for type InformationFramework_AttributeValueAssertion */
+/* Comparing function for type CMIP_1_AttributeValueAssertion */
 
-OM_boolean cmp_InformationFramework_AttributeValueAssertion(InformationFramework_AttributeValueAssertion *value1, InformationFramework_AttributeValueAssertion *value2, unsigned int operator)
+OM_boolean cmp_CMIP_1_AttributeValueAssertion(CMIP_1_AttributeValueAssertion *value1, CMIP_1_AttributeValueAssertion *value2, unsigned int operator)
 {
 	OM_boolean result = OM_TRUE;
 
 /*
-** Member type
+** Member id
 */
 
 
 	if (result == OM_TRUE) {
-		result = cmp_InformationFramework_AttributeType(&(value1->type), &(value2->type), operator);
+		result = ca_ber_cmp_ObjectId(&(value1->id), &(value2->id), operator);
 	}
 /*
-** Member assertion
+** Member value
 */
 
 
 	if (result == OM_TRUE) {
-		result = cmp_InformationFramework_AttributeValue(&(value1->assertion), &(value2->assertion), operator);
+		result = ca_ber_cmp_Any(&(value1->value), &(value2->value), operator);
 	}
 
 	return result;
@@ -9498,35 +9570,35 @@ OM_boolean cmp_InformationFramework_AttributeValueAssertion(InformationFramework
 
 
 
-/* =============== Type InformationFramework_RelativeDistinguishedName =============== */
+/* =============== Type CMIP_1_RelativeDistinguishedName =============== */
 
-static OM_boolean same_InformationFramework_RelativeDistinguishedNameNode(void *node1, void *node2)
+static OM_boolean same_CMIP_1_RelativeDistinguishedNameNode(void *node1, void *node2)
 {
-	InformationFramework_RelativeDistinguishedNameNode *item1 = node1, *item2 = node2;
+	CMIP_1_RelativeDistinguishedNameNode *item1 = node1, *item2 = node2;
 	OM_boolean result;
 
-	result = cmp_InformationFramework_AttributeValueAssertion(&(item1->elt), &(item2->elt), MP_EQUALITY);
+	result = cmp_CMIP_1_AttributeValueAssertion(&(item1->elt), &(item2->elt), MP_EQUALITY);
 	return result;
 }
 
-static size_t hash_InformationFramework_RelativeDistinguishedNameNode(void *node)
+static size_t hash_CMIP_1_RelativeDistinguishedNameNode(void *node)
 {
-	InformationFramework_RelativeDistinguishedNameNode *item = node;
+	CMIP_1_RelativeDistinguishedNameNode *item = node;
 
-	return hash_InformationFramework_AttributeValueAssertion(&(item->elt));
+	return hash_CMIP_1_AttributeValueAssertion(&(item->elt));
 }
 
-const ca_ber_nodes_t nodes_InformationFramework_RelativeDistinguishedName = {
-	offsetof(InformationFramework_RelativeDistinguishedNameNode, next), OM_FALSE, same_InformationFramework_RelativeDistinguishedNameNode, hash_InformationFramework_RelativeDistinguishedNameNode
+const ca_ber_nodes_t nodes_CMIP_1_RelativeDistinguishedName = {
+	offsetof(CMIP_1_RelativeDistinguishedNameNode, next), OM_FALSE, same_CMIP_1_RelativeDistinguishedNameNode, hash_CMIP_1_RelativeDistinguishedNameNode
 };
 
-/* Comparing function for type InformationFramework_RelativeDistinguishedName */
+/* Comparing function for type CMIP_1_RelativeDistinguishedName */
 
-OM_boolean cmp_InformationFramework_RelativeDistinguishedName(InformationFramework_RelativeDistinguishedName *value1, InformationFramework_RelativeDistinguishedName *value2, unsigned int operator)
+OM_boolean cmp_CMIP_1_RelativeDistinguishedName(CMIP_1_RelativeDistinguishedName *value1, CMIP_1_RelativeDistinguishedName *value2, unsigned int operator)
 {
 	OM_boolean result = OM_TRUE;
 
-	result = ca_ber_compareLists(&nodes_InformationFramework_RelativeDistinguishedName, value1->head, value2->head, operator);
+	result = ca_ber_compareLists(&nodes_CMIP_1_RelativeDistinguishedName, value1->head, value2->head, operator);
 
 	return result;
 }
@@ -9534,35 +9606,35 @@ OM_boolean cmp_InformationFramework_RelativeDistinguishedName(InformationFramewo
 
 
 
-/* =============== Type InformationFramework_RDNSequence =============== */
+/* =============== Type CMIP_1_RDNSequence =============== */
 
-static OM_boolean same_InformationFramework_RDNSequenceNode(void *node1, void *node2)
+static OM_boolean same_CMIP_1_RDNSequenceNode(void *node1, void *node2)
 {
-	InformationFramework_RDNSequenceNode *item1 = node1, *item2 = node2;
+	CMIP_1_RDNSequenceNode *item1 = node1, *item2 = node2;
 	OM_boolean result;
 
-	result = cmp_InformationFramework_RelativeDistinguishedName(&(item1->elt), &(item2->elt), MP_EQUALITY);
+	result = cmp_CMIP_1_RelativeDistinguishedName(&(item1->elt), &(item2->elt), MP_EQUALITY);
 	return result;
 }
 
-static size_t hash_InformationFramework_RDNSequenceNode(void *node)
+static size_t hash_CMIP_1_RDNSequenceNode(void *node)
 {
-	InformationFramework_RDNSequenceNode *item = node;
+	CMIP_1_RDNSequenceNode *item = node;
 
-	return hash_InformationFramework_RelativeDistinguishedName(&(item->elt));
+	return hash_CMIP_1_RelativeDistinguishedName(&(item->elt));
 }
 
-const ca_ber_nodes_t nodes_InformationFramework_RDNSequence = {
-	offsetof(InformationFramework_RDNSequenceNode, next), OM_TRUE, same_InformationFramework_RDNSequenceNode, hash_InformationFramework_RDNSequenceNode
+const ca_ber_nodes_t nodes_CMIP_1_RDNSequence = {
+	offsetof(CMIP_1_RDNSequenceNode, next), OM_TRUE, same_CMIP_1_RDNSequenceNode, hash_CMIP_1_RDNSequenceNode
 };
 
-/* Comparing function for type InformationFramework_RDNSequence */
+/* Comparing function for type CMIP_1_RDNSequence */
 
-OM_boolean cmp_InformationFramework_RDNSequence(InformationFramework_RDNSequence *value1, InformationFramework_RDNSequence *value2, unsigned int operator)
+OM_boolean cmp_CMIP_1_RDNSequence(CMIP_1_RDNSequence *value1, CMIP_1_RDNSequence *value2, unsigned int operator)
 {
 	OM_boolean result = OM_TRUE;
 
-	result = ca_ber_compareLists(&nodes_InformationFramework_RDNSequence, value1->head, value2->head, operator);
+	result = ca_ber_compareLists(&nodes_CMIP_1_RDNSequence, value1->head, value2->head, operator);
 
 	return result;
 }

@@ -144,6 +144,14 @@ typedef enum Attribute_ASN1Module_AdministrativeState {		/*  Attribute_ASN1Modul
 	Attribute_ASN1Module_AdministrativeState_shuttingDown=2
 } Attribute_ASN1Module_AdministrativeState;
 
+/* Whether one of the items of Attribute_ASN1Module_AdministrativeState has the number */
+static inline OM_boolean known_Attribute_ASN1Module_AdministrativeState(OM_enumeration number)
+{
+	return ((number == Attribute_ASN1Module_AdministrativeState_locked)
+		|| (number == Attribute_ASN1Module_AdministrativeState_unlocked)
+		|| (number == Attribute_ASN1Module_AdministrativeState_shuttingDown)) ? OM_TRUE : OM_FALSE;
+}
+
 
 
 
@@ -164,69 +172,55 @@ typedef struct Attribute_ASN1Module_SystemId {		/*  Attribute_ASN1Module_SystemI
 
 
 
-/* =============== Type InformationFramework_AttributeType =============== */
+/* =============== Type CMIP_1_AttributeValueAssertion =============== */
 
-typedef OM_object_identifier          InformationFramework_AttributeType;
-
-
-
-
-/* =============== Type InformationFramework_AttributeValue =============== */
-
-typedef OM_descriptor                 InformationFramework_AttributeValue;
+typedef struct CMIP_1_AttributeValueAssertion {		/*  CMIP_1_AttributeValueAssertion ::= SEQUENCE { */
+	OM_object_identifier         id;
+	OM_descriptor                value;
+} CMIP_1_AttributeValueAssertion;
 
 
 
+/* =============== Type CMIP_1_RelativeDistinguishedName =============== */
 
-/* =============== Type InformationFramework_AttributeValueAssertion =============== */
+typedef struct CMIP_1_RelativeDistinguishedNameNode {
+	CMIP_1_AttributeValueAssertion elt;
+	struct CMIP_1_RelativeDistinguishedNameNode *next;
+	struct CMIP_1_RelativeDistinguishedNameNode *prev;
+} CMIP_1_RelativeDistinguishedNameNode;
 
-typedef struct InformationFramework_AttributeValueAssertion {		/*  InformationFramework_AttributeValueAssertion ::= SEQUENCE { */
-	InformationFramework_AttributeType type;
-	InformationFramework_AttributeValue assertion;
-} InformationFramework_AttributeValueAssertion;
-
-
-
-/* =============== Type InformationFramework_RelativeDistinguishedName =============== */
-
-typedef struct InformationFramework_RelativeDistinguishedNameNode {
-	InformationFramework_AttributeValueAssertion elt;
-	struct InformationFramework_RelativeDistinguishedNameNode *next;
-	struct InformationFramework_RelativeDistinguishedNameNode *prev;
-} InformationFramework_RelativeDistinguishedNameNode;
-
-typedef struct InformationFramework_RelativeDistinguishedName {	/* InformationFramework_RelativeDistinguishedName ::= SET OF InformationFramework_AttributeValueAssertion */
-	InformationFramework_RelativeDistinguishedNameNode *head;
-	InformationFramework_RelativeDistinguishedNameNode *tail;
-} InformationFramework_RelativeDistinguishedName;
+typedef struct CMIP_1_RelativeDistinguishedName {	/* CMIP_1_RelativeDistinguishedName ::= SET OF CMIP_1_AttributeValueAssertion */
+	CMIP_1_RelativeDistinguishedNameNode *head;
+	CMIP_1_RelativeDistinguishedNameNode *tail;
+} CMIP_1_RelativeDistinguishedName;
 
 
 
-/* =============== Type InformationFramework_RDNSequence =============== */
+/* =============== Type CMIP_1_RDNSequence =============== */
 
-typedef struct InformationFramework_RDNSequenceNode {
-	InformationFramework_RelativeDistinguishedName elt;
-	struct InformationFramework_RDNSequenceNode *next;
-	struct InformationFramework_RDNSequenceNode *prev;
-} InformationFramework_RDNSequenceNode;
+typedef struct CMIP_1_RDNSequenceNode {
+	CMIP_1_RelativeDistinguishedName elt;
+	struct CMIP_1_RDNSequenceNode *next;
+	struct CMIP_1_RDNSequenceNode *prev;
+} CMIP_1_RDNSequenceNode;
 
-typedef struct InformationFramework_RDNSequence {	/* InformationFramework_RDNSequence ::= SEQUENCE OF InformationFramework_RelativeDistinguishedName */
-	InformationFramework_RDNSequenceNode *head;
-	InformationFramework_RDNSequenceNode *tail;
-} InformationFramework_RDNSequence;
+typedef struct CMIP_1_RDNSequence {	/* CMIP_1_RDNSequence ::= SEQUENCE OF CMIP_1_RelativeDistinguishedName */
+	CMIP_1_RDNSequenceNode *head;
+	CMIP_1_RDNSequenceNode *tail;
+} CMIP_1_RDNSequence;
 
 
 
-/* =============== Type InformationFramework_DistinguishedName =============== */
+/* =============== Type CMIP_1_DistinguishedName =============== */
 
-typedef InformationFramework_RDNSequence  InformationFramework_DistinguishedName;
+typedef CMIP_1_RDNSequence            CMIP_1_DistinguishedName;
 
 
 
 
 /* =============== Type Attribute_ASN1Module_DistinguishedName =============== */
 
-typedef InformationFramework_DistinguishedName  Attribute_ASN1Module_DistinguishedName;
+typedef CMIP_1_DistinguishedName      Attribute_ASN1Module_DistinguishedName;
 
 
 
@@ -255,6 +249,13 @@ typedef enum Attribute_ASN1Module_OperationalState {		/*  Attribute_ASN1Module_O
 	Attribute_ASN1Module_OperationalState_enabled=1
 } Attribute_ASN1Module_OperationalState;
 
+/* Whether one of the items of Attribute_ASN1Module_OperationalState has the number */
+static inline OM_boolean known_Attribute_ASN1Module_OperationalState(OM_enumeration number)
+{
+	return ((number == Attribute_ASN1Module_OperationalState_disabled)
+		|| (number == Attribute_ASN1Module_OperationalState_enabled)) ? OM_TRUE : OM_FALSE;
+}
+
 
 
 
@@ -265,6 +266,14 @@ typedef enum Attribute_ASN1Module_UsageState {		/*  Attribute_ASN1Module_UsageSt
 	Attribute_ASN1Module_UsageState_active=1,
 	Attribute_ASN1Module_UsageState_busy=2
 } Attribute_ASN1Module_UsageState;
+
+/* Whether one of the items of Attribute_ASN1Module_UsageState has the number */
+static inline OM_boolean known_Attribute_ASN1Module_UsageState(OM_enumeration number)
+{
+	return ((number == Attribute_ASN1Module_UsageState_idle)
+		|| (number == Attribute_ASN1Module_UsageState_active)
+		|| (number == Attribute_ASN1Module_UsageState_busy)) ? OM_TRUE : OM_FALSE;
+}
 
 
 
@@ -301,6 +310,14 @@ typedef enum Attribute_ASN1Module_SourceIndicator {		/*  Attribute_ASN1Module_So
 	Attribute_ASN1Module_SourceIndicator_unknown=2
 } Attribute_ASN1Module_SourceIndicator;
 
+/* Whether one of the items of Attribute_ASN1Module_SourceIndicator has the number */
+static inline OM_boolean known_Attribute_ASN1Module_SourceIndicator(OM_enumeration number)
+{
+	return ((number == Attribute_ASN1Module_SourceIndicator_resourceOperation)
+		|| (number == Attribute_ASN1Module_SourceIndicator_managementOperation)
+		|| (number == Attribute_ASN1Module_SourceIndicator_unknown)) ? OM_TRUE : OM_FALSE;
+}
+
 
 
 
@@ -330,8 +347,8 @@ typedef struct CMIP_1_AttributeId {		/*  CMIP_1_AttributeId ::= CHOICE { */
 /* =============== Type CMIP_1_Attribute =============== */
 
 typedef struct CMIP_1_Attribute {		/*  CMIP_1_Attribute ::= SEQUENCE { */
-	CMIP_1_AttributeId           attributeId;
-	OM_descriptor                attributeValue;
+	CMIP_1_AttributeId           id;
+	OM_descriptor                value;
 } CMIP_1_Attribute;
 
 
@@ -391,20 +408,6 @@ typedef struct Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlated
 	Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlatedNotifications_SetOfTNode *head;
 	Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlatedNotifications_SetOfTNode *tail;
 } Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlatedNotifications_SetOfT;
-
-
-
-/* =============== Type CMIP_1_DistinguishedName =============== */
-
-typedef InformationFramework_DistinguishedName  CMIP_1_DistinguishedName;
-
-
-
-
-/* =============== Type CMIP_1_RDNSequence =============== */
-
-typedef InformationFramework_RDNSequence  CMIP_1_RDNSequence;
-
 
 
 
@@ -666,22 +669,20 @@ extern OM_return_code enc_Attribute_ASN1Module_SystemId_content(Attribute_ASN1Mo
 			ca_buff_t * contBuffer, int * contLen,
 			ca_buff_t * tagBuffer, int * tagLen, int *tagForm);
 
-#define enc_InformationFramework_AttributeType_content ca_ber_enc_ObjectId_content
-#define enc_InformationFramework_AttributeValue_content ca_ber_enc_Any_content
-extern OM_return_code enc_InformationFramework_AttributeValueAssertion_content(InformationFramework_AttributeValueAssertion *value,
+extern OM_return_code enc_CMIP_1_AttributeValueAssertion_content(CMIP_1_AttributeValueAssertion *value,
 			ca_buff_t * contBuffer, int * contLen,
 			ca_buff_t * tagBuffer, int * tagLen, int *tagForm);
 
-extern OM_return_code enc_InformationFramework_RelativeDistinguishedName_content(InformationFramework_RelativeDistinguishedName *value,
+extern OM_return_code enc_CMIP_1_RelativeDistinguishedName_content(CMIP_1_RelativeDistinguishedName *value,
 			ca_buff_t * contBuffer, int * contLen,
 			ca_buff_t * tagBuffer, int * tagLen, int *tagForm);
 
-extern OM_return_code enc_InformationFramework_RDNSequence_content(InformationFramework_RDNSequence *value,
+extern OM_return_code enc_CMIP_1_RDNSequence_content(CMIP_1_RDNSequence *value,
 			ca_buff_t * contBuffer, int * contLen,
 			ca_buff_t * tagBuffer, int * tagLen, int *tagForm);
 
-#define enc_InformationFramework_DistinguishedName_content enc_InformationFramework_RDNSequence_content
-#define enc_Attribute_ASN1Module_DistinguishedName_content enc_InformationFramework_DistinguishedName_content
+#define enc_CMIP_1_DistinguishedName_content enc_CMIP_1_RDNSequence_content
+#define enc_Attribute_ASN1Module_DistinguishedName_content enc_CMIP_1_DistinguishedName_content
 extern OM_return_code enc_Attribute_ASN1Module_SystemTitle_content(Attribute_ASN1Module_SystemTitle *value,
 			ca_buff_t * contBuffer, int * contLen,
 			ca_buff_t * tagBuffer, int * tagLen, int *tagForm);
@@ -771,7 +772,11 @@ extern OM_return_code dec_Attribute_ASN1Module_Allomorphs_content(ca_buff_t * co
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
 			Attribute_ASN1Module_Allomorphs *value, int *decLen);
-#define dec_Attribute_ASN1Module_SourceIndicator_content ca_ber_dec_Enum_content
+
+extern OM_return_code dec_Attribute_ASN1Module_SourceIndicator_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_SourceIndicator *value, int *decLen);
 #define dec_Notification_ASN1Module_SourceIndicator_content dec_Attribute_ASN1Module_SourceIndicator_content
 
 extern OM_return_code dec_CMIP_1_AttributeId_content(ca_buff_t * contBuffer, int contLen,
@@ -797,26 +802,22 @@ extern OM_return_code dec_Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
 			Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlatedNotifications_SetOfT *value, int *decLen);
-#define dec_InformationFramework_AttributeType_content ca_ber_dec_ObjectId_content
-#define dec_InformationFramework_AttributeValue_content ca_ber_dec_Any_content
 
-extern OM_return_code dec_InformationFramework_AttributeValueAssertion_content(ca_buff_t * contBuffer, int contLen,
+extern OM_return_code dec_CMIP_1_AttributeValueAssertion_content(ca_buff_t * contBuffer, int contLen,
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
-			InformationFramework_AttributeValueAssertion *value, int *decLen);
+			CMIP_1_AttributeValueAssertion *value, int *decLen);
 
-extern OM_return_code dec_InformationFramework_RelativeDistinguishedName_content(ca_buff_t * contBuffer, int contLen,
+extern OM_return_code dec_CMIP_1_RelativeDistinguishedName_content(ca_buff_t * contBuffer, int contLen,
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
-			InformationFramework_RelativeDistinguishedName *value, int *decLen);
+			CMIP_1_RelativeDistinguishedName *value, int *decLen);
 
-extern OM_return_code dec_InformationFramework_RDNSequence_content(ca_buff_t * contBuffer, int contLen,
+extern OM_return_code dec_CMIP_1_RDNSequence_content(ca_buff_t * contBuffer, int contLen,
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
-			InformationFramework_RDNSequence *value, int *decLen);
-#define dec_InformationFramework_DistinguishedName_content dec_InformationFramework_RDNSequence_content
-#define dec_CMIP_1_DistinguishedName_content dec_InformationFramework_DistinguishedName_content
-#define dec_CMIP_1_RDNSequence_content dec_InformationFramework_RDNSequence_content
+			CMIP_1_RDNSequence *value, int *decLen);
+#define dec_CMIP_1_DistinguishedName_content dec_CMIP_1_RDNSequence_content
 
 extern OM_return_code dec_CMIP_1_ObjectInstance_content(ca_buff_t * contBuffer, int contLen,
 			unsigned char tagIsExplicit,
@@ -857,7 +858,11 @@ extern OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t 
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
 			Attribute_ASN1Module_SimpleNameType *value, int *decLen);
-#define dec_Attribute_ASN1Module_AdministrativeState_content ca_ber_dec_Enum_content
+
+extern OM_return_code dec_Attribute_ASN1Module_AdministrativeState_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_AdministrativeState *value, int *decLen);
 #define dec_Attribute_ASN1Module_AttributeId_content dec_CMIP_1_AttributeId_content
 
 extern OM_return_code dec_Attribute_ASN1Module_AttributeIdentifierList_content(ca_buff_t * contBuffer, int contLen,
@@ -891,14 +896,22 @@ extern OM_return_code dec_Attribute_ASN1Module_SystemId_content(ca_buff_t * cont
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
 			Attribute_ASN1Module_SystemId *value, int *decLen);
-#define dec_Attribute_ASN1Module_DistinguishedName_content dec_InformationFramework_DistinguishedName_content
+#define dec_Attribute_ASN1Module_DistinguishedName_content dec_CMIP_1_DistinguishedName_content
 
 extern OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuffer, int contLen,
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
 			Attribute_ASN1Module_SystemTitle *value, int *decLen);
-#define dec_Attribute_ASN1Module_OperationalState_content ca_ber_dec_Enum_content
-#define dec_Attribute_ASN1Module_UsageState_content ca_ber_dec_Enum_content
+
+extern OM_return_code dec_Attribute_ASN1Module_OperationalState_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_OperationalState *value, int *decLen);
+
+extern OM_return_code dec_Attribute_ASN1Module_UsageState_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_UsageState *value, int *decLen);
 
 extern OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t * contBuffer, int contLen,
 			unsigned char tagIsExplicit,
@@ -1024,22 +1037,20 @@ extern void print_Attribute_ASN1Module_SimpleNameType(FILE *f, Attribute_ASN1Mod
 
 extern void print_Attribute_ASN1Module_SystemId(FILE *f, Attribute_ASN1Module_SystemId *value, unsigned short indent);
 
-#define print_InformationFramework_AttributeType(f, v, i) ((void) (i), ca_ber_print_ObjectId(f, v))
-#define print_InformationFramework_AttributeValue(f, v, i) ((void) (i), ca_ber_print_Any(f, v))
-/* Printing function for type InformationFramework_AttributeValueAssertion */
+/* Printing function for type CMIP_1_AttributeValueAssertion */
 
-extern void print_InformationFramework_AttributeValueAssertion(FILE *f, InformationFramework_AttributeValueAssertion *value, unsigned short indent);
+extern void print_CMIP_1_AttributeValueAssertion(FILE *f, CMIP_1_AttributeValueAssertion *value, unsigned short indent);
 
-/* Printing function for type InformationFramework_RelativeDistinguishedName */
+/* Printing function for type CMIP_1_RelativeDistinguishedName */
 
-extern void print_InformationFramework_RelativeDistinguishedName(FILE *f, InformationFramework_RelativeDistinguishedName *value, unsigned short indent);
+extern void print_CMIP_1_RelativeDistinguishedName(FILE *f, CMIP_1_RelativeDistinguishedName *value, unsigned short indent);
 
-/* Printing function for type InformationFramework_RDNSequence */
+/* Printing function for type CMIP_1_RDNSequence */
 
-extern void print_InformationFramework_RDNSequence(FILE *f, InformationFramework_RDNSequence *value, unsigned short indent);
+extern void print_CMIP_1_RDNSequence(FILE *f, CMIP_1_RDNSequence *value, unsigned short indent);
 
-#define print_InformationFramework_DistinguishedName print_InformationFramework_RDNSequence
-#define print_Attribute_ASN1Module_DistinguishedName print_InformationFramework_DistinguishedName
+#define print_CMIP_1_DistinguishedName print_CMIP_1_RDNSequence
+#define print_Attribute_ASN1Module_DistinguishedName print_CMIP_1_DistinguishedName
 /* Printing function for type Attribute_ASN1Module_SystemTitle */
 
 extern void print_Attribute_ASN1Module_SystemTitle(FILE *f, Attribute_ASN1Module_SystemTitle *value, unsigned short indent);
@@ -1076,8 +1087,6 @@ extern void print_Attribute_ASN1Module_AttributeList(FILE *f, Attribute_ASN1Modu
 
 extern void print_Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlatedNotifications_SetOfT(FILE *f, Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlatedNotifications_SetOfT *value, unsigned short indent);
 
-#define print_CMIP_1_DistinguishedName print_InformationFramework_DistinguishedName
-#define print_CMIP_1_RDNSequence print_InformationFramework_RDNSequence
 /* Printing function for type CMIP_1_ObjectInstance */
 
 extern void print_CMIP_1_ObjectInstance(FILE *f, CMIP_1_ObjectInstance *value, unsigned short indent);
@@ -1143,13 +1152,11 @@ extern void free_Attribute_ASN1Module_Allomorphs(Attribute_ASN1Module_Allomorphs
 extern void free_Attribute_ASN1Module_SimpleNameType(Attribute_ASN1Module_SimpleNameType *value);
 extern void free_Attribute_ASN1Module_AdministrativeState(Attribute_ASN1Module_AdministrativeState *value);
 extern void free_Attribute_ASN1Module_SystemId(Attribute_ASN1Module_SystemId *value);
-extern void free_InformationFramework_AttributeType(InformationFramework_AttributeType *value);
-#define free_InformationFramework_AttributeValue ca_ber_free_Any
-extern void free_InformationFramework_AttributeValueAssertion(InformationFramework_AttributeValueAssertion *value);
-extern void free_InformationFramework_RelativeDistinguishedName(InformationFramework_RelativeDistinguishedName *value);
-extern void free_InformationFramework_RDNSequence(InformationFramework_RDNSequence *value);
-#define free_InformationFramework_DistinguishedName free_InformationFramework_RDNSequence
-#define free_Attribute_ASN1Module_DistinguishedName free_InformationFramework_DistinguishedName
+extern void free_CMIP_1_AttributeValueAssertion(CMIP_1_AttributeValueAssertion *value);
+extern void free_CMIP_1_RelativeDistinguishedName(CMIP_1_RelativeDistinguishedName *value);
+extern void free_CMIP_1_RDNSequence(CMIP_1_RDNSequence *value);
+#define free_CMIP_1_DistinguishedName free_CMIP_1_RDNSequence
+#define free_Attribute_ASN1Module_DistinguishedName free_CMIP_1_DistinguishedName
 extern void free_Attribute_ASN1Module_SystemTitle(Attribute_ASN1Module_SystemTitle *value);
 extern void free_Attribute_ASN1Module_OperationalState(Attribute_ASN1Module_OperationalState *value);
 extern void free_Attribute_ASN1Module_UsageState(Attribute_ASN1Module_UsageState *value);
@@ -1165,8 +1172,6 @@ extern void free_Attribute_ASN1Module_AttributeList(Attribute_ASN1Module_Attribu
 #define free_Attribute_ASN1Module_NotificationIdentifier ca_ber_free_Integer
 #define free_Notification_ASN1Module_NotificationIdentifier free_Attribute_ASN1Module_NotificationIdentifier
 extern void free_Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlatedNotifications_SetOfT(Attribute_ASN1Module_CorrelatedNotifications_SetOf_Seq_correlatedNotifications_SetOfT *value);
-#define free_CMIP_1_DistinguishedName free_InformationFramework_DistinguishedName
-#define free_CMIP_1_RDNSequence free_InformationFramework_RDNSequence
 extern void free_CMIP_1_ObjectInstance(CMIP_1_ObjectInstance *value);
 #define free_Attribute_ASN1Module_ObjectInstance free_CMIP_1_ObjectInstance
 extern void free_Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT(Attribute_ASN1Module_CorrelatedNotifications_SetOf_SeqT *value);
@@ -1222,26 +1227,24 @@ extern OM_boolean cmp_Attribute_ASN1Module_SimpleNameType(Attribute_ASN1Module_S
 
 extern OM_boolean cmp_Attribute_ASN1Module_SystemId(Attribute_ASN1Module_SystemId *value1, Attribute_ASN1Module_SystemId *value2, unsigned int operator);
 
-#define cmp_InformationFramework_AttributeType ca_ber_cmp_ObjectId
-#define cmp_InformationFramework_AttributeValue ca_ber_cmp_Any
-/* Comparing function for type InformationFramework_AttributeValueAssertion */
+/* Comparing function for type CMIP_1_AttributeValueAssertion */
 
-extern OM_boolean cmp_InformationFramework_AttributeValueAssertion(InformationFramework_AttributeValueAssertion *value1, InformationFramework_AttributeValueAssertion *value2, unsigned int operator);
+extern OM_boolean cmp_CMIP_1_AttributeValueAssertion(CMIP_1_AttributeValueAssertion *value1, CMIP_1_AttributeValueAssertion *value2, unsigned int operator);
 
-/* Comparing function for type InformationFramework_RelativeDistinguishedName */
+/* Comparing function for type CMIP_1_RelativeDistinguishedName */
 
-extern OM_boolean cmp_InformationFramework_RelativeDistinguishedName(InformationFramework_RelativeDistinguishedName *value1, InformationFramework_RelativeDistinguishedName *value2, unsigned int operator);
+extern OM_boolean cmp_CMIP_1_RelativeDistinguishedName(CMIP_1_RelativeDistinguishedName *value1, CMIP_1_RelativeDistinguishedName *value2, unsigned int operator);
 
-extern const ca_ber_nodes_t nodes_InformationFramework_RelativeDistinguishedName;
+extern const ca_ber_nodes_t nodes_CMIP_1_RelativeDistinguishedName;
 
-/* Comparing function for type InformationFramework_RDNSequence */
+/* Comparing function for type CMIP_1_RDNSequence */
 
-extern OM_boolean cmp_InformationFramework_RDNSequence(InformationFramework_RDNSequence *value1, InformationFramework_RDNSequence *value2, unsigned int operator);
+extern OM_boolean cmp_CMIP_1_RDNSequence(CMIP_1_RDNSequence *value1, CMIP_1_RDNSequence *value2, unsigned int operator);
 
-extern const ca_ber_nodes_t nodes_InformationFramework_RDNSequence;
+extern const ca_ber_nodes_t nodes_CMIP_1_RDNSequence;
 
-#define cmp_InformationFramework_DistinguishedName cmp_InformationFramework_RDNSequence
-#define cmp_Attribute_ASN1Module_DistinguishedName cmp_InformationFramework_DistinguishedName
+#define cmp_CMIP_1_DistinguishedName cmp_CMIP_1_RDNSequence
+#define cmp_Attribute_ASN1Module_DistinguishedName cmp_CMIP_1_DistinguishedName
 /* Comparing function for type Attribute_ASN1Module_SystemTitle */
 
 extern OM_boolean cmp_Attribute_ASN1Module_SystemTitle(Attribute_ASN1Module_SystemTitle *value1, Attribute_ASN1Module_SystemTitle *value2, unsigned int operator);

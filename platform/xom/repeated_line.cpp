@@ -1,0 +1,91 @@
+#include "platform/xom/repeated_line.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace xom {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kQuietTime = 1s;
+
+// The lines that wait to be printed. Lines may be static objects of other libraries, which end in
+// any order: the list itself never ends.
+struct Waiting {
+    std::mutex mutex;
+    std::vector<RepeatedLine*> lines;
+};
+
+Waiting& waiting() {
+    static auto* const all = new Waiting;
+    return *all;
+}
+
+} // namespace
+
+RepeatedLine::~RepeatedLine() {
+    Waiting& all = waiting();
+    const std::lock_guard lock(all.mutex);
+    std::erase(all.lines, this);
+}
+
+void RepeatedLine::print(std::string text, std::size_t times) {
+    const Clock::time_point now = Clock::now();
+    Waiting& all = waiting();
+    const std::lock_guard lock(all.mutex);
+    text_ = std::move(text);
+    if (times_ == 0 && now >= quietUntil_) {
+        times_ = times;
+        return write(now);
+    }
+    if (times_ == 0)
+        all.lines.push_back(this);
+    times_ += times;
+    if (now >= quietUntil_) {
+        std::erase(all.lines, this);
+        write(now);
+    }
+}
+
+std::optional<RepeatedLine::Clock::time_point> RepeatedLine::flush(bool now) {
+    if (times_ == 0)
+        return {};
+    const Clock::time_point time = Clock::now();
+    if (!now && time < quietUntil_)
+        return quietUntil_;
+    write(time);
+    return {};
+}
+
+void RepeatedLine::write(Clock::time_point now) {
+    if (times_ > 1)
+        std::printf("%s (%zu times)\n", text_.c_str(), times_);
+    else
+        std::printf("%s\n", text_.c_str());
+    std::fflush(stdout);
+    times_ = 0;
+    quietUntil_ = now + kQuietTime;
+}
+
+int printRepeatedLines(bool all) {
+    Waiting& lines = waiting();
+    const std::lock_guard lock(lines.mutex);
+    std::optional<RepeatedLine::Clock::time_point> next;
+    std::erase_if(lines.lines, [&](RepeatedLine* line) {
+        const auto due = line->flush(all);
+        if (due)
+            next = std::min(next.value_or(*due), *due);
+        return !due;
+    });
+    if (!next)
+        return -1;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(*next - RepeatedLine::Clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+} // namespace xom
