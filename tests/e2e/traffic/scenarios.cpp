@@ -295,7 +295,7 @@ std::vector<std::string> costlyGetsOfRack(const Value& system, int rack, int inv
     constexpr int kMostItems = 1024, kMostAttributes = 1024;
     std::vector<Value> items;
     for (int i = 0; i <= kMostItems; ++i)
-        items.push_back(equality(kLabel, graphic("label " + std::to_string(i))));
+        items.push_back(equality(kCardId, integer(1'000'000 + i)));
     Selection all = within(child({kSystem, system}, kRack, kRackId, integer(rack)), wholeSubtree());
     std::vector<std::string> gets = {
         invocation(MP_GET_IND, MP_T_CONFIRMED, getArgument(all, unknownAttributes(kMostAttributes)),
