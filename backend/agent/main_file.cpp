@@ -37,7 +37,7 @@ void addPrologue(CFile& c, bool hasLog) {
 extern int getopt(int argc, char * const *argv, const char *options) ;
 extern char *optarg ;
 
-#define USAGE "usage : %s [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level] [-m megabytes]${disk}"
+#define USAGE "usage : %s [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level] [-m megabytes] [-s megabytes]${disk}"
 
 )",
             "disk"_arg = hasLog ? " [-d megabytes]" : "");
@@ -86,12 +86,15 @@ static OM_descriptor agentSession[] = {
 	{ MP_REQUESTOR_ADDRESS, OM_S_OBJECT, { .object = agentAddress } },
 	{ MP_FILE_DESCRIPTOR, OM_S_INTEGER, { .integer = 0 } },
 	{ MP_ROLE, OM_S_INTEGER, { .integer = MP_T_PERFORMING | MP_T_REPORTING } },
-	/* -m: what the managers' unfinished input and waiting output may take; 0 is the stack's default */
+	/* -m: what the managers' requests and answers may take while they pass; 0 is the stack's default */
 	{ MP_MEMORY_LIMIT, OM_S_INTEGER, { .integer = 0 } },
+	/* -s: what the managers may leave the agent holding; 0 is the stack's default */
+	{ MP_STORE_LIMIT, OM_S_INTEGER, { .integer = 0 } },
 	OM_NULL_DESCRIPTOR
 } ;
 
 #define POS_OF_MEMORY_LIMIT	4
+#define POS_OF_STORE_LIMIT	5
 ${saveLimit}
 static OM_private_object unboundSession = NULL ;
 static volatile sig_atomic_t interrupted = 0 ;
@@ -195,13 +198,16 @@ static int initContext(int argc, char **argv)
 	int failed = 0 ;
 	int option ;
 
-	while (!failed && (option = getopt(argc, argv, "N:P:S:T:x:m:${diskOption}")) != -1) {
+	while (!failed && (option = getopt(argc, argv, "N:P:S:T:x:m:s:${diskOption}")) != -1) {
 		int position = 0 ;
 
 		switch (option) {
 		case 'x' : context.trace = atoi(optarg) ; break ;
 		case 'm' :
 			failed = readMegabytes(optarg, &agentSession[POS_OF_MEMORY_LIMIT].value.integer) ;
+			break ;
+		case 's' :
+			failed = readMegabytes(optarg, &agentSession[POS_OF_STORE_LIMIT].value.integer) ;
 			break ;
 ${diskCase}		case 'N' : position = POS_OF_N_ADDRESSES ; break ;
 		case 'P' : position = POS_OF_P_SELECTOR ; break ;

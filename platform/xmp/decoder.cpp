@@ -1,6 +1,7 @@
 #include "platform/ber/definite.h"
 #include "platform/ber/segments.h"
 #include "platform/xmp/codec.h"
+#include "platform/xom/heap.h"
 #include "platform/xom/recycling.h"
 
 #include "xmp.h"
@@ -184,9 +185,17 @@ const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
 const Layout& kAttributes = layoutOf(XMP_CLASS(MP_C_SETOF_ATTRIBUTE));
 const Layout& kAttribute = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE));
 
+// What a request takes to decode counts against the memory budget. Few octets take little, and
+// are not measured; nor is the little taken counted. The runtime has only so many requests open.
+constexpr std::size_t kMeasuredFrom = 256;
+constexpr std::size_t kCountedFrom = 4096;
+
 // Decodes into an owner, or only checks where the owner is null.
 class Decoder {
 public:
+    Decoder() = default;
+    explicit Decoder(std::size_t held) : start_(held) {}
+
     // The element matches the field.
     bool field(const Field& field, const Element& element, xom::Object* owner, int depth) {
         if (field.tagging == Tagging::Explicit) {
@@ -259,10 +268,26 @@ private:
         return field(*alternative, element, nullptr, depth);
     }
 
-    // Whether the object can be made, and the calls of `object` for it fit the limits.
+    // Whether the object can be made, and the calls of `object` for it fit the limits. What a
+    // request decodes into counts against the memory budget, which is looked at now and then.
     bool fits(int depth, int frames) {
-        return depth <= kMaxNesting && frames <= kMaxFrames && ++objects_ <= kMaxObjects;
+        return depth <= kMaxNesting && frames <= kMaxFrames &&
+               (++objects_ < nextLook_ || lookAtBudget());
     }
+
+    // Whether the count of objects is within its limit. Throws bad_alloc past the budget.
+    bool lookAtBudget() {
+        if (objects_ > kMaxObjects)
+            return false;
+        nextLook_ = std::min(objects_ + kObjectsBetweenLooks, kMaxObjects + 1);
+        const std::size_t now = xom::heap::held();
+        const std::size_t start = start_.value_or(now);
+        start_ = start;
+        if (!xom::heap::mayDecode(now - std::min(start, now)))
+            throw std::bad_alloc();
+        return true;
+    }
+    static constexpr std::size_t kObjectsBetweenLooks = 1024;
 
     // An MP_C_DS_DN, checked or made as `object` would, without its walk through the schema: every
     // request names its object so. Its RDNs are sets of AVAs, each of which is a sequence of an
@@ -475,6 +500,10 @@ private:
     }
 
     std::size_t objects_ = 0;
+    // What the process held when the decoding began, or at the first look for a decoder that was
+    // not told.
+    std::optional<std::size_t> start_;
+    std::size_t nextLook_ = kObjectsBetweenLooks;
     int frames_ = 0;
     const xom::Object* deferring_ = nullptr;
     bool joinsStrings_ = false;
@@ -493,6 +522,8 @@ public:
     static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth,
                                       const Field* alternative, bool readable) {
         const std::size_t size = kHeader + sizeof(Part) + element.whole.size();
+        if (size >= kCountedFrom && !xom::heap::mayDecode(size))
+            throw std::bad_alloc();
         void* const block = size <= 64    ? xom::recycling::take<64>()
                             : size <= 128 ? xom::recycling::take<128>()
                             : size <= 256 ? xom::recycling::take<256>()
@@ -517,11 +548,21 @@ public:
 
     static constexpr char kMaker = 0;
 
+    // What the values take counts against the memory budget until the object ends with its part.
     void fill(xom::Object& object) const override {
         const auto whole = element();
-        if (!whole || !Decoder().object(layout_, *whole, &object, depth_))
+        const bool measured = size_ >= kMeasuredFrom;
+        const std::size_t before = measured ? xom::heap::held() : 0;
+        if (!whole || !Decoder(before).object(layout_, *whole, &object, depth_))
             throw xom::Refusal{OM_WRONG_VALUE_MAKEUP};
+        if (measured) {
+            const std::size_t taken = xom::heap::held() - std::min(before, xom::heap::held());
+            decoded_ += taken;
+            xom::heap::addDecoded(taken);
+        }
     }
+
+    ~Part() override { xom::heap::removeDecoded(decoded_); }
 
     std::string_view encoding() const override {
         return {reinterpret_cast<const char*>(this + 1), size_};
@@ -553,6 +594,7 @@ private:
     std::uint32_t header_;
     int depth_;
     bool readable_;
+    mutable std::size_t decoded_ = 0; // Its octets count with the argument that holds it.
 };
 
 xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth,
@@ -600,10 +642,34 @@ const Part* partOf(OM_private_object object) {
 
 } // namespace
 
+namespace {
+
+// What an argument took to decode, its parts' octets with it, which counts against the memory
+// budget for as long as the argument lasts.
+class Decoded final : public xom::Attachment {
+public:
+    explicit Decoded(std::size_t octets) : octets_(octets) { xom::heap::addDecoded(octets_); }
+    ~Decoded() override { xom::heap::removeDecoded(octets_); }
+
+private:
+    std::size_t octets_;
+};
+
+} // namespace
+
 xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
     std::string storage;
     const auto element = elementOf(objectField(OM_NO_MORE_TYPES, arc), octets, storage);
-    return element ? Decoder().deferringParts(layoutOf(arc), *element) : nullptr;
+    if (!element)
+        return nullptr;
+    if (octets.size() < kMeasuredFrom)
+        return Decoder().deferringParts(layoutOf(arc), *element);
+    const std::size_t before = xom::heap::held();
+    xom::ObjectPtr argument = Decoder(before).deferringParts(layoutOf(arc), *element);
+    const std::size_t taken = xom::heap::held() - std::min(before, xom::heap::held());
+    if (argument && taken >= kCountedFrom)
+        argument->attachment() = std::make_unique<Decoded>(taken);
+    return argument;
 }
 
 // Reading octets that were checked when they came: every element is whole, and most have short

@@ -1,6 +1,7 @@
 #include "platform/xmp/endpoint.h"
 
 #include "platform/xmp/status.h"
+#include "platform/xom/heap.h"
 #include "platform/xom/repeated_line.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ constexpr std::size_t kTrimAfter = 1024 * 1024;
 
 Endpoint::Endpoint(std::optional<Address> address, Limits limits)
     : address_(address.value_or(Address())), limits_(limits) {
+    xom::heap::setBudgets(limits_.memory, limits_.store);
     if (!address)
         return;
     listener_.emplace(address_);
@@ -55,7 +57,7 @@ Endpoint::Endpoint(std::optional<Address> address, Limits limits)
 
 bool Endpoint::wait(int milliseconds) {
     xom::printRepeatedLines();
-    giveBackMemory();
+    giveBackMemory(milliseconds != 0);
     flushDeferred();
     burst_ = 0;
     caughtUp_ = false;
@@ -246,18 +248,23 @@ bool Endpoint::poll(int milliseconds) {
     }
     // Until here, a link that is ready may not be dropped for another.
     enforceBudget();
+    // Told once in a pass, for what the application decodes and keeps in it.
+    xom::heap::setPeersHeld(held_);
     if (called)
         acceptCallers();
     if (outcome.ticked)
         onTick();
-    giveBackMemory();
+    giveBackMemory({});
     return !outcome.interrupted;
 }
 
 // The allocator would keep what a great message or backlog took for the life of the process.
-void Endpoint::giveBackMemory() {
+// The same for whatever else has been freed, looked at once in each pass of the application.
+void Endpoint::giveBackMemory(std::optional<bool> idle) {
     if (std::exchange(trimPending_, false))
         malloc_trim(0);
+    else if (idle)
+        xom::heap::giveBack(*idle);
 }
 
 // Those who have not associated yet make room for newcomers; associations keep their places.

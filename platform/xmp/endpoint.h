@@ -13,12 +13,15 @@ namespace xmp {
 inline constexpr std::size_t kMaxLinks = 256;
 inline constexpr std::size_t kMaxDestinations = 256;
 
-// The memory that the input and output of all peers together may take.
+// The memory that the input and output of all peers together may take, with the requests that they
+// have brought decoded; and the memory for what the managers leave behind (xom/heap.h).
 inline constexpr std::size_t kMemoryBudget = 256 * 1024 * 1024;
+inline constexpr std::size_t kStoreBudget = 1024 * 1024 * 1024;
 
 struct Limits {
     std::size_t links = kMaxLinks; // Of those who call us.
     std::size_t memory = kMemoryBudget;
+    std::size_t store = kStoreBudget;
 };
 
 class Endpoint : private Poller::Subject {
@@ -80,7 +83,7 @@ private:
     void account(Link& link);
     Link* forfeiting();
     void enforceBudget();
-    void giveBackMemory();
+    void giveBackMemory(std::optional<bool> idle);
     void traceOverBudget(const Link& link);
     // False when the link has ended meanwhile.
     bool catchUp(Link& link, std::size_t backlog);

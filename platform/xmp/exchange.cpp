@@ -4,6 +4,8 @@
 #include "platform/xmp/report.h"
 #include "xmp_cmis.h"
 
+#include <new>
+
 namespace xmp {
 
 namespace {
@@ -213,13 +215,20 @@ Exchange::Rejection Exchange::onInvoke(Peer& peer, const rose::Apdu& apdu) {
         return rose::kDuplicateInvocation;
     if (peer.invoked.size() >= kMaxOpenOperations)
         return rose::kResourceLimitation;
-    if (overflowsAnswer(*operation, apdu.value)) {
-        ber::Writer error;
-        rose::wrapError(error, *apdu.invokeId, MP_E_COMPLEXITY_LIMITATION);
-        peer.association.send(error);
-        return {};
+    const auto refuse = [&](OM_sint error) {
+        ber::Writer writer;
+        rose::wrapError(writer, *apdu.invokeId, error);
+        peer.association.send(writer);
+        return Rejection{};
+    };
+    if (overflowsAnswer(*operation, apdu.value))
+        return refuse(MP_E_COMPLEXITY_LIMITATION);
+    xom::ObjectPtr argument;
+    try {
+        argument = decodeArgument(operation->argument, apdu.value);
+    } catch (const std::bad_alloc&) { // The memory budget is spent.
+        return operation->mode == MP_T_CONFIRMED ? refuse(MP_E_PROCESSING_FAILURE) : Rejection{};
     }
-    xom::ObjectPtr argument = decodeArgument(operation->argument, apdu.value);
     if (!argument)
         return rose::kMistypedArgument;
 

@@ -83,16 +83,23 @@ void replace(xom::Object& object, const OM_descriptor& value) {
 
 constexpr std::size_t kMegabyte = 1024 * 1024;
 
+// Absent or 0 keeps the default. False for a value that is no number of megabytes.
+bool readLimit(const xom::Object& session, OM_type type, std::size_t& octets) {
+    const auto megabytes = session.values(type);
+    if (megabytes.empty())
+        return true;
+    if (!xom::isWord(xom::syntaxOf(megabytes[0])) || megabytes[0].value.integer < 0)
+        return false;
+    if (megabytes[0].value.integer != 0)
+        octets = static_cast<std::size_t>(megabytes[0].value.integer) * kMegabyte;
+    return true;
+}
+
 std::optional<Limits> limitsOf(const xom::Object& session) {
     Limits limits;
-    const auto memory = session.values(MP_MEMORY_LIMIT);
-    if (memory.empty())
-        return limits;
-    if (!xom::isWord(xom::syntaxOf(memory[0])) || memory[0].value.integer < 0)
+    if (!readLimit(session, MP_MEMORY_LIMIT, limits.memory) ||
+        !readLimit(session, MP_STORE_LIMIT, limits.store))
         return {};
-    if (memory[0].value.integer == 0)
-        return limits;
-    limits.memory = static_cast<std::size_t>(memory[0].value.integer) * kMegabyte;
     return limits;
 }
 

@@ -22,6 +22,7 @@ const char* xmp::typeName(OM_type type) {
         NAME(MP_REQUESTOR_ADDRESS);
         NAME(MP_RESPONDER_ADDRESS);
         NAME(MP_ROLE);
+        NAME(MP_STORE_LIMIT);
         NAME(MP_S_SELECTOR);
         NAME(MP_T_SELECTOR);
         NAME(MP_ACCESS_CONTROL);

@@ -32,9 +32,10 @@ TEST(Program, FailedStartSaysWhyAndEndsWithStatusOne) {
     const std::string network = taken.network(), selector(65, 'p');
     const std::pair<std::string, std::string> cases[] = {
         {"-q", "agent [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level] [-m megabytes] "
-               "[-d megabytes]\n"},
+               "[-s megabytes] [-d megabytes]\n"},
         {"-P 0x7g", "0x7g is invalid\n"},
         {"-m 0", "0 is invalid\n"},
+        {"-s 1.5", "1.5 is invalid\n"},
         {"-d 12x", "12x is invalid\n"},
         {"-m -5", "-5 is invalid\n"},
         {"", // The selectors are those of the agent that runs.

@@ -7,6 +7,7 @@
 #include "ca/src/response.h"
 #include "ca/src/runtime.h"
 #include "ca/src/value.h"
+#include "platform/xom/heap.h"
 #include "usr_caGo.h"
 
 using namespace quaro;
@@ -212,6 +213,11 @@ OM_return_code ca_gomCreateInitAtt(const Creation& creation) {
     const Subject subject{atom.context(), *atom.node, atom.node->usrRef, creation.accessRef};
     if (const Verdict verdict = initialise(creation, subject))
         return ca_gomCreCleanUp(atom, subject, *verdict);
+    // Its values may have been more than the budget had left.
+    if (!xom::heap::mayStore()) {
+        trace(subject.context, "GOM CREATE: the memory budget is spent");
+        return ca_gomCreCleanUp(atom, subject);
+    }
 
     const auto write = accessHooks(subject.moClass()).write;
     if (!write || subject.node.deleted)
@@ -303,6 +309,10 @@ OM_return_code ca_gomCreMethod(ca_context_t* context, OM_private_object argument
                                OM_sint32 invokeId) {
     return withAtom(context, invokeId, MP_CREATE_IND, [&](Atom& atom) {
         traceReceived(atom);
+        if (!xom::heap::mayStore()) {
+            trace(context, "GOM CREATE: the memory budget is spent");
+            return ca_gomCreServErr(atom, {});
+        }
         Creation creation{atom, {context, atom.moClass(), argument, attributesIn(argument)}};
         if (const Verdict refusal = ca_gomCreateWithBind(creation))
             return ca_gomCreServErr(atom, *refusal);

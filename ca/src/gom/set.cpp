@@ -3,6 +3,7 @@
 #include "ca/src/gom/method.h"
 #include "ca/src/reply.h"
 #include "ca/src/value.h"
+#include "platform/xom/heap.h"
 
 namespace quaro {
 
@@ -180,6 +181,10 @@ OM_return_code update(Atom& atom, const Subject& subject) {
     OM_private_object list = xom::subobject(atom.argument(), MP_MODIFICATION_LIST);
     if (!list)
         return OM_SUCCESS;
+    if (!xom::heap::mayStore()) {
+        trace(subject.context, "GOM SET: the memory budget is spent");
+        return OM_MEMORY_INSUFFICIENT;
+    }
     return atom.confirmed() ? ca_gomSetConf(subject, list, atom.result)
                             : ca_gomSetUnConf(subject, list);
 }

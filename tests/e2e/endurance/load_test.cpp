@@ -42,6 +42,9 @@ enum class Role {
     Amplifying, // Asks for more attributes than an answer can hold.
     Unfinished, // Sends a unit of megabytes that it never ends.
     Costly,     // Asks for work that costs much for each object of the stock, or more.
+    // Fills the agent's store with large values and logs, and sends filters that are large once
+    // decoded; when it is refused, it deletes what it has made and begins again.
+    Hoarding,
     // And those that stay:
     Discriminating, // Makes discriminators that send every report to the operator too.
     Flooding,       // Calls again and again from a host of its own, and says nothing.
@@ -49,9 +52,9 @@ enum class Role {
 
 // Together more than the agent has places for.
 constexpr std::pair<Role, int> kCast[] = {
-    {Role::Steady, 40},    {Role::Vanishing, 4},      {Role::Garbling, 4},    {Role::Deaf, 2},
-    {Role::Unfinished, 8}, {Role::Idle, 150},         {Role::Trickling, 150}, {Role::Amplifying, 2},
-    {Role::Costly, 2},     {Role::Discriminating, 1}, {Role::Flooding, 1}};
+    {Role::Steady, 40},    {Role::Vanishing, 4}, {Role::Garbling, 4},       {Role::Deaf, 2},
+    {Role::Unfinished, 8}, {Role::Idle, 150},    {Role::Trickling, 150},    {Role::Amplifying, 2},
+    {Role::Costly, 2},     {Role::Hoarding, 2},  {Role::Discriminating, 1}, {Role::Flooding, 1}};
 
 // The unfinished units hold twice the agent's budget of memory, in megabytes, together.
 constexpr int kBudget = 32;
@@ -68,6 +71,12 @@ constexpr std::size_t kArrivalsInTurn = 8;
 constexpr auto kTrickle = std::chrono::milliseconds(100);
 constexpr auto kAmplifyEvery = std::chrono::seconds(1);
 constexpr int kAmplifyingAttributes = 550'000;
+
+// Two hoarders fill the store in a few requests each, within a short run.
+constexpr int kStoreMegabytes = 8;
+constexpr std::size_t kHoardedLabel = 1024 * 1024;
+constexpr int kHoardedAtOnce = 4;
+constexpr int kHoardedItems = 12'000;
 
 bool isHostile(Role role) {
     return role == Role::Idle || role == Role::Trickling || role == Role::Amplifying ||
@@ -91,6 +100,10 @@ struct Player {
     bool hasAsked = false;
     bool associated = false;
     Clock::time_point nextMove = {}; // When a hostile one may come back, or send again.
+    // What a hoarder has asked to make and not yet deleted, and how its last batch went.
+    std::vector<Selection> made = {};
+    bool deleting = false;
+    std::size_t errorsBefore = 0;
 };
 
 // Whether the agent has closed the socket. What came is thrown away.
@@ -106,8 +119,8 @@ bool isClosedByAgent(int socket) {
 class Load {
 public:
     explicit Load(const std::string& agentName)
-        : agent_(agentDirectory(agentName),
-                 {{"-N", port_.network(), "-m", std::to_string(kBudget)}}),
+        : agent_(agentDirectory(agentName), {{"-N", port_.network(), "-m", std::to_string(kBudget),
+                                              "-s", std::to_string(kStoreMegabytes)}}),
           system_(awaitSystem()) {
         for (const auto& [role, count] : kCast) {
             for (int i = 0; i < count; ++i)
@@ -130,6 +143,8 @@ public:
 
     // Deletes all but the stock and the default discriminator and log, and restores those.
     void tidyUp() {
+        for (Player& player : players_)
+            player.made.clear();
         // The last requests of a garbling manager may still come in between.
         for (int pass = 0; deleteLitter(); ++pass)
             ASSERT_LT(pass, 10) << "an object cannot be deleted";
@@ -165,13 +180,17 @@ public:
             letHostileComeOnceSteadyAreOpen();
             arrivals_ = 0;
             std::vector<pollfd> awaited;
-            // A short run goes on until the amplifying and costly managers have had their say.
+            // A short run goes on until the amplifying, costly, hoarding and unfinished managers
+            // have had their say.
             const bool amplifyingOwed = requests > 0 && (amplified_ == 0 || costlySent_ == 0);
-            busy = sent_ < requests || amplifyingOwed;
+            const bool hoardingOwed = requests > 0 && hoardingRefused_ == 0;
+            const bool cutOffOwed = requests > 0 && unitsCutOff_ == 0;
+            busy = sent_ < requests || amplifyingOwed || hoardingOwed || cutOffOwed;
             for (Player& player : players_) {
-                play(player,
-                     sent_ < requests || (amplifyingOwed && (player.role == Role::Amplifying ||
-                                                             player.role == Role::Costly)));
+                play(player, sent_ < requests ||
+                                 (amplifyingOwed && (player.role == Role::Amplifying ||
+                                                     player.role == Role::Costly)) ||
+                                 (hoardingOwed && player.role == Role::Hoarding));
                 if (!player.manager || (player.role == Role::Deaf && player.hasAsked) ||
                     player.role == Role::Idle || player.role == Role::Trickling ||
                     player.role == Role::Unfinished || player.role == Role::Flooding)
@@ -252,6 +271,7 @@ public:
             {"requests answered", steady.results + steady.errors + refused},
             {"amplifying requests", amplified_},
             {"costly requests", costlySent_},
+            {"hoarding requests refused", hoardingRefused_},
             {"managers dropped", dropped_},
             {"unfinished units cut off", unitsCutOff_}};
         for (const auto& [what, count] : counts) {
@@ -311,6 +331,7 @@ private:
         case Role::Amplifying:
         case Role::Unfinished:
         case Role::Costly: return playHostile(player, mayAsk);
+        case Role::Hoarding: return playHoarding(player, mayAsk);
         case Role::Flooding: return;
         }
     }
@@ -467,6 +488,61 @@ private:
         manager.write();
     }
 
+    // It asks in batches. Once a batch of creates has had a refusal, it deletes all that it has
+    // asked to make, whether made or not, before it makes more.
+    void playHoarding(Player& player, bool mayAsk) {
+        WireManager& manager = *player.manager;
+        manager.read();
+        if (mayAsk && manager.isOpen() && manager.owed() == 0) {
+            const std::size_t errors = manager.tally().errors - player.errorsBefore;
+            if (!player.deleting && errors != 0) {
+                hoardingRefused_ += errors;
+                player.deleting = true;
+            }
+            player.errorsBefore = manager.tally().errors;
+            for (const std::string& apdu : hoard(player)) {
+                manager.send(apdu);
+                ++sent_;
+            }
+        }
+        manager.write();
+    }
+
+    std::vector<std::string> hoard(Player& player) {
+        std::vector<std::string> batch;
+        const auto invokeId = [&] { return static_cast<int>(++player.next); };
+        if (player.deleting && !player.made.empty()) {
+            for (const Selection& each : player.made)
+                batch.push_back(
+                    invocation(MP_DELETE_IND, MP_T_CONFIRMED, deleteArgument(each), invokeId()));
+            player.made.clear();
+            return batch;
+        }
+        player.deleting = false;
+        for (int i = 0; i < kHoardedAtOnce; ++i) {
+            const int id = invokeId();
+            const bool log = id % 4 == 0;
+            const Value name =
+                below(system_, log ? kLogId : kRackId, integer(1'000'000 * player.number + id));
+            player.made.push_back({log ? kLogClass : kRack, name});
+            const Creation creation =
+                log ? Creation{kLogClass, name}
+                    : Creation{kRack, name, {}, {}, {{kLabel, hoardedLabel_}}};
+            batch.push_back(
+                invocation(MP_CREATE_IND, MP_T_CONFIRMED, createArgument(creation), id));
+        }
+        batch.push_back(invocation(MP_GET_IND, MP_T_CONFIRMED, largeFilter_, invokeId()));
+        return batch;
+    }
+
+    Value largeFilterGet() const {
+        std::vector<Value> items;
+        for (int i = 0; i < kHoardedItems; ++i)
+            items.push_back(equality(kLabel, graphic(std::to_string(i))));
+        const Value never = allOf({equality(kLabel, graphic("none")), anyOf(items)});
+        return getArgument({kRack, stock_, wholeSubtree(), never});
+    }
+
     void askForStock(Player& player, int times) {
         if (std::exchange(player.hasAsked, true))
             return;
@@ -507,9 +583,11 @@ private:
     const std::string amplifying_ = getTooManyAttributes(system_, kAmplifyingAttributes, 1);
     const std::vector<std::string> costly_ = costlyGetsOfRack(system_, kStock, 1);
     std::size_t costlySent_ = 0;
-    std::size_t amplified_ = 0, dropped_ = 0, flooded_ = 0, unitsCutOff_ = 0;
+    std::size_t amplified_ = 0, dropped_ = 0, flooded_ = 0, unitsCutOff_ = 0, hoardingRefused_ = 0;
     const std::string unfinishedPiece_ = unfinishedSegment(60'000);
     std::deque<xmp::FileDescriptor> flood_;
+    const Value hoardedLabel_ = graphic(std::string(kHoardedLabel, 'h'));
+    const Value largeFilter_ = largeFilterGet();
     bool hostileLet_ = false;
     std::size_t arrivals_ = 0; // Of hostile managers in this turn.
 };

@@ -49,10 +49,9 @@ Memory memoryOf(pid_t pid) {
 class Limits : public testing::Test {
 protected:
     explicit Limits(std::vector<std::pair<std::string, std::string>> files = {},
-                    long budget = kBudget)
-        : agent_(agentDirectory("plant"), {.arguments = {"-N", port_.network(), "-m",
-                                                         std::to_string(budget / 1024), "-d", "1"},
-                                           .files = std::move(files)}) {
+                    long budget = kBudget, long store = 0)
+        : agent_(agentDirectory("plant"),
+                 {.arguments = argumentsFor(budget, store), .files = std::move(files)}) {
         if (!operator_.awaitAgent())
             throw std::runtime_error("the agent does not answer: " + agent_.stop().err);
         system_ = operator_.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
@@ -60,6 +59,14 @@ protected:
     ~Limits() override { expectCleanStop(agent_); }
 
     Memory memory() const { return memoryOf(agent_.pid()); }
+
+    std::vector<std::string> argumentsFor(long budget, long store) const {
+        std::vector<std::string> arguments = {
+            "-N", port_.network(), "-m", std::to_string(budget / 1024), "-d", "1"};
+        if (store != 0)
+            arguments.insert(arguments.end(), {"-s", std::to_string(store / 1024)});
+        return arguments;
+    }
 
     // The kernel counts the pages that are given back a little later.
     long residentAfterBurst(long before) const {
@@ -258,6 +265,116 @@ TEST_F(LongAnswers, OneThatReadsSlowlyIsAnsweredWholeAndOneThatReadsNothingHolds
     EXPECT_LE(memory().peak - before.resident, kSmallBudget + kMargin);
     EXPECT_NO_THROW(deaf->read());
 }
+
+// Eight managers at once ask for the whole of a large rack with a filter of 12,000 small items,
+// which the agent keeps while it walks the rack in slices between the others. Decoded, their
+// filters would take more than twice the budget.
+TEST_F(Limits, RequestsThatAreDecodedAtOnceStayWithinTheBudgetAndAreAllAnswered) {
+    constexpr int kCards = 5000, kManagers = 8, kItems = 12'000;
+    const Value rack = below(system_, kRackId, integer(1));
+    ASSERT_TRUE(operator_.create({kRack, rack}).ok());
+    for (int i = 0; i < kCards; ++i)
+        ASSERT_TRUE(operator_.create({kCard, below(rack, kCardId, integer(i))}).ok());
+    std::vector<Value> items;
+    for (int i = 0; i < kItems; ++i)
+        items.push_back(equality(kLabel, graphic(std::to_string(i))));
+    const Value never = allOf({equality(kLabel, graphic("none")), anyOf(items)});
+    const std::string apdu = invocation(MP_GET_IND, MP_T_CONFIRMED,
+                                        getArgument({kRack, rack, wholeSubtree(), never}), 1);
+    const Memory before = memory();
+
+    std::deque<WireManager> managers;
+    for (int i = 0; i < kManagers; ++i)
+        managers.emplace_back(address_);
+    const auto until = Clock::now() + 60s;
+    for (WireManager& manager : managers) {
+        while (!manager.isOpen() && Clock::now() < until) {
+            manager.write();
+            manager.read();
+        }
+        manager.send(apdu);
+    }
+    const auto owed = [&] {
+        std::size_t all = 0;
+        for (WireManager& manager : managers)
+            all += manager.owed();
+        return all;
+    };
+    while (owed() != 0 && Clock::now() < until) {
+        for (WireManager& manager : managers) {
+            ASSERT_NO_THROW(manager.write());
+            ASSERT_NO_THROW(manager.read());
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(owed(), 0u);
+    std::size_t refused = 0;
+    for (const WireManager& manager : managers) {
+        EXPECT_EQ(manager.tally().results + manager.tally().errors, 1u);
+        refused += manager.tally().errors;
+    }
+    EXPECT_GT(refused, 0u);
+    EXPECT_LE(memory().peak - before.resident, kBudget + kMargin);
+    EXPECT_TRUE(isServed());
+
+    managers.clear();
+    EXPECT_TRUE(isServed());
+    EXPECT_LE(residentAfterBurst(before.resident) - before.resident, kAfter);
+}
+
+// What managers leave the agent holding: objects, their values, and the records of logs.
+struct Hoard {
+    const char* what;
+    int logs;          // Each keeps a record of every creation, without a limit of its own.
+    std::size_t label; // The octets of each card's label.
+};
+
+class Hoarding : public Limits, public testing::WithParamInterface<Hoard> {
+protected:
+    Hoarding() : Limits({}, kBudget, kBudget) {}
+};
+
+// Every create is answered, and those past the budget with processingFailure. Once the cards are
+// deleted (the rack that holds them stays), the memory goes back and creates succeed again.
+TEST_P(Hoarding, WhatManagersLeaveIsHeldToItsBudgetAndGoesBackWhenDeleted) {
+    constexpr int kMostCreates = 200'000;
+    const Hoard& hoard = GetParam();
+    const Value rack = below(system_, kRackId, integer(1));
+    ASSERT_TRUE(operator_.create({kRack, rack}).ok());
+    for (int i = 0; i < hoard.logs; ++i)
+        ASSERT_TRUE(operator_.create({kLogClass, below(system_, kLogId, integer(100 + i))}).ok());
+    const Memory before = memory();
+
+    const Avas label = {{kLabel, graphic(std::string(hoard.label, 'x'))}};
+    const auto create = [&](int i) {
+        return operator_.create(
+            {kCard, below(rack, kCardId, integer(i)), {}, {}, hoard.label ? label : Avas{}});
+    };
+    int made = 0, refused = 0;
+    for (int i = 0; i < kMostCreates && refused < 10; ++i) {
+        const Answer answer = create(i);
+        if (answer.ok()) {
+            ++made;
+        } else {
+            ASSERT_EQ(answer.error, MP_E_PROCESSING_FAILURE) << answer;
+            ++refused;
+        }
+    }
+    EXPECT_EQ(refused, 10) << made << " were made";
+    EXPECT_LE(memory().peak - before.resident, kBudget + kMargin);
+    EXPECT_TRUE(isServed());
+
+    ASSERT_TRUE(operator_.remove({kRack, rack, wholeSubtree()}).ok());
+    for (int i = 0; i < hoard.logs; ++i)
+        ASSERT_TRUE(operator_.remove({kLogClass, below(system_, kLogId, integer(100 + i))}).ok());
+    EXPECT_LE(residentAfterBurst(before.resident) - before.resident, kAfter);
+    EXPECT_TRUE(create(0).ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, Hoarding,
+                         testing::Values(Hoard{"objects", 0, 0}, Hoard{"values", 0, 400'000},
+                                         Hoard{"records", 20, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 class StartUp : public Limits {
 protected:

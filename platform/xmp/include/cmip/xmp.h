@@ -72,7 +72,12 @@ extern "C" {
  *   MP_MEMORY_LIMIT                 0-1   integer: the megabytes that the unfinished input and
  *                                         the waiting output of all peers may take together;
  *                                         past them, the peer that holds the most is dropped.
+ *                                         A request that would take more to decode is refused.
  *                                         Absent or 0: 256
+ *   MP_STORE_LIMIT                  0-1   integer: the megabytes that the process may hold
+ *                                         besides, from when it binds: past them, the kit's
+ *                                         default methods and logs refuse to create, set and
+ *                                         keep records. Absent or 0: 1024
  */
 #define OMP_O_MP_C_SESSION OMP_O_MP_COMMON_PKG "\x88\x0b"
 
@@ -81,6 +86,7 @@ extern "C" {
 #define MP_AVAS 11021
 #define MP_FILE_DESCRIPTOR 11033
 #define MP_MEMORY_LIMIT 11900
+#define MP_STORE_LIMIT 11901
 #define MP_MODE 11039
 #define MP_NAMING_ATTRIBUTE_ID 11041
 #define MP_NAMING_ATTRIBUTE_VALUE 11042

@@ -46,7 +46,7 @@
 extern int getopt(int argc, char * const *argv, const char *options) ;
 extern char *optarg ;
 
-#define USAGE "usage : %s [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level] [-m megabytes] [-d megabytes]"
+#define USAGE "usage : %s [-N nsap] [-T tsel] [-S ssel] [-P psel] [-x trace-level] [-m megabytes] [-s megabytes] [-d megabytes]"
 
 /*
 ** The agent context
@@ -89,12 +89,15 @@ static OM_descriptor agentSession[] = {
 	{ MP_REQUESTOR_ADDRESS, OM_S_OBJECT, { .object = agentAddress } },
 	{ MP_FILE_DESCRIPTOR, OM_S_INTEGER, { .integer = 0 } },
 	{ MP_ROLE, OM_S_INTEGER, { .integer = MP_T_PERFORMING | MP_T_REPORTING } },
-	/* -m: what the managers' unfinished input and waiting output may take; 0 is the stack's default */
+	/* -m: what the managers' requests and answers may take while they pass; 0 is the stack's default */
 	{ MP_MEMORY_LIMIT, OM_S_INTEGER, { .integer = 0 } },
+	/* -s: what the managers may leave the agent holding; 0 is the stack's default */
+	{ MP_STORE_LIMIT, OM_S_INTEGER, { .integer = 0 } },
 	OM_NULL_DESCRIPTOR
 } ;
 
 #define POS_OF_MEMORY_LIMIT	4
+#define POS_OF_STORE_LIMIT	5
 /* -d: what the saved log files may take together; 0 is the log store's default */
 static OM_sint32 saveLimit = 0 ;
 
@@ -185,13 +188,16 @@ static int initContext(int argc, char **argv)
 	int failed = 0 ;
 	int option ;
 
-	while (!failed && (option = getopt(argc, argv, "N:P:S:T:x:m:d:")) != -1) {
+	while (!failed && (option = getopt(argc, argv, "N:P:S:T:x:m:s:d:")) != -1) {
 		int position = 0 ;
 
 		switch (option) {
 		case 'x' : context.trace = atoi(optarg) ; break ;
 		case 'm' :
 			failed = readMegabytes(optarg, &agentSession[POS_OF_MEMORY_LIMIT].value.integer) ;
+			break ;
+		case 's' :
+			failed = readMegabytes(optarg, &agentSession[POS_OF_STORE_LIMIT].value.integer) ;
 			break ;
 		case 'd' : failed = readMegabytes(optarg, &saveLimit) ; break ;
 		case 'N' : position = POS_OF_N_ADDRESSES ; break ;
