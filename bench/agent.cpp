@@ -19,6 +19,8 @@ constexpr int kGets = 500;
 constexpr int kCreates = 100; // Few, so that the small tree stays small.
 constexpr int kSubtreeRounds = 11;
 constexpr double kSubtreeObjects = 100'000;
+constexpr int kScanRounds = 3;
+constexpr int kKeptOfEachShelf = 3'334; // Of about a million objects: 1%.
 
 // Managers that keep gets outstanding send each of these in turn, with invoke identifiers of its
 // place, and the octets of the replies stay the same.
@@ -97,6 +99,18 @@ void measureSubtrees(ShelfAgent& large) {
     printRow({"the same, for each object", times[0] / kSubtreeObjects}, kMicroseconds, 5e-6);
 }
 
+// A scan of every object, which only one in a hundred passes; and another manager meanwhile.
+void measureScans(ShelfAgent& large) {
+    const double filtered =
+        median({large.timeScan(kKeptOfEachShelf), large.timeScan(kKeptOfEachShelf),
+                large.timeScan(kKeptOfEachShelf)});
+    printRow({"a filter that 1% of 1,000,000 objects pass", filtered}, kMilliseconds, 0.2);
+    std::vector<double> waits;
+    for (int round = 0; round < kScanRounds; ++round)
+        waits.push_back(large.worstWaitDuring([&] { large.scan(); }));
+    printRow({"another manager's longest get meanwhile", median(waits)}, kMilliseconds, 5e-3);
+}
+
 } // namespace
 
 void measureAgent() {
@@ -106,6 +120,7 @@ void measureAgent() {
     measureThroughput(small);
     measureCreates(small, large);
     measureSubtrees(large);
+    measureScans(large);
     printRow({"the runtime's memory for each instance", large.runtimeBytesPerInstance()}, kBytes,
              400);
 }

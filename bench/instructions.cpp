@@ -109,7 +109,10 @@ void measureInstructions() {
     const double objects = 1 + kPacks[ShelfAgent::Tenth];
     printRow({"each object of a wholeSubtree get of 10,000",
               counter.each(objects, [&] { agent.subtreeGet(ShelfAgent::Tenth); })},
-             kInstructions, 5'000);
+             kInstructions, 3'500);
+    printRow({"each object that a filter rejects",
+              counter.each(objects, [&] { agent.subtreeGet(ShelfAgent::Tenth, 0); })},
+             kInstructions, 1'000);
 }
 
 } // namespace bench

@@ -2,8 +2,11 @@
 
 #include "bench/measure.h"
 
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -31,6 +34,7 @@ constexpr OM_enumeration kLocked = 0, kUnlocked = 1, kWrap = 0;
 const std::string kLineCard = "line card";
 constexpr OM_value_position kAttributesOfPack = 7;
 constexpr OM_integer kAnySlot = -1;
+constexpr int kOtherObjects = 6; // The system, its discriminator, its log and the three shelves.
 
 // How many requests are under way while the tree is filled.
 constexpr int kWindow = 256;
@@ -184,18 +188,116 @@ void ShelfAgent::removePacks(const std::vector<int>& slots) {
     }
 }
 
-int ShelfAgent::subtreeGet(Shelf number) {
-    Public get(getArgument({kShelf, shelf(number).instance, wholeSubtree()}));
+int ShelfAgent::subtreeGet(Shelf number, int kept) {
+    Selection whole = {kShelf, shelf(number).instance, wholeSubtree()};
+    if (kept >= 0)
+        whole.filter = keeping(kept);
+    Public get(getArgument(whole));
     int results = 0;
     client_.send(mp_get_req, get.object());
     for (Message reply; (reply = client_.receive()).kind == MP_PARTIAL;)
         results += xom::count(reply.content.get(), MP_GET_RESULT);
-    require(results == 1 + packs_[number], "a subtree get missed objects");
+    require(results == (kept < 0 ? 1 + packs_[number] : std::min(kept, packs_[number])),
+            "a subtree get missed objects");
     return results;
 }
 
 double ShelfAgent::timeSubtreeGet(Shelf number) {
     return secondsEach(1, [&] { subtreeGet(number); });
+}
+
+// Generated evaluators compare as X.710 has it: the asserted value is greater or equal.
+Value ShelfAgent::keeping(int kept) {
+    return item(MP_GREATER_OR_EQUAL, kSlot, integer(2 * (kept - 1)));
+}
+
+int ShelfAgent::scan(int kept) {
+    Selection whole = {kSystem, system_, wholeSubtree()};
+    int expected = packs_[Hundredth] + packs_[Tenth] + packs_[Remainder] + kOtherObjects;
+    if (kept >= 0) {
+        whole.filter = keeping(kept);
+        expected = 0;
+        for (const int packs : packs_)
+            expected += std::min(packs, kept);
+    }
+    Public get(getArgument(whole));
+    int results = 0;
+    client_.send(mp_get_req, get.object());
+    for (Message reply; (reply = client_.receive()).kind == MP_PARTIAL;)
+        results += xom::count(reply.content.get(), MP_GET_RESULT);
+    require(results == expected, "a scan missed objects");
+    return results;
+}
+
+double ShelfAgent::timeScan(int kept) {
+    return secondsEach(1, [&] { scan(kept); });
+}
+
+namespace {
+
+// Both ends of a pipe, closed at the end.
+struct Pipe {
+    Pipe() { require(pipe(ends) == 0, "no pipe can be made"); }
+    ~Pipe() {
+        for (const int end : ends)
+            if (end >= 0)
+                close(end);
+    }
+    void keepOnly(int end) { close(std::exchange(ends[1 - end], -1)); }
+    int ends[2];
+};
+
+constexpr char kReady = 'r';
+
+} // namespace
+
+// In a process of its own, with a manager of its own, so that neither waits for the other.
+double ShelfAgent::worstWaitDuring(const std::function<void()>& work) {
+    Pipe stop;
+    Pipe report;
+    std::fflush(stdout);
+    const pid_t prober = fork();
+    require(prober >= 0, "no process can be made");
+    if (prober == 0) {
+        stop.keepOnly(0);
+        report.keepOnly(1);
+        double worst = 0;
+        char state = 'f';
+        try {
+            Station station;
+            Client client(station, agentAddress(agentPort_.network()));
+            PackRequest get(getArgument(anyPackOf(shelf(Remainder))));
+            pollfd stopped = {stop.ends[0], POLLIN, 0};
+            while (poll(&stopped, 1, 0) == 0) {
+                const double wait = secondsEach(1, [&] {
+                    client.send(mp_get_req, get.forSlot(2 * drawPack(Remainder)));
+                    requireWholePack(client.receive().content.get());
+                });
+                if (state == kReady)
+                    worst = std::max(worst, wait);
+                else if (write(report.ends[1], &(state = kReady), 1) != 1)
+                    break;
+            }
+        } catch (const std::exception&) {
+            worst = -1;
+        }
+        if (state != kReady)
+            (void)!write(report.ends[1], &state, 1);
+        (void)!write(report.ends[1], &worst, sizeof worst);
+        _exit(0);
+    }
+    stop.keepOnly(1);
+    report.keepOnly(0);
+    char state = 0;
+    const bool ready = read(report.ends[0], &state, 1) == 1 && state == kReady;
+    if (ready)
+        work();
+    (void)!write(stop.ends[1], &state, 1);
+    double worst = -1;
+    const bool reported = read(report.ends[0], &worst, sizeof worst) == sizeof worst;
+    waitpid(prober, nullptr, 0);
+    require(ready && reported && worst >= 0, "the other manager was not served");
+    return worst;
 }
 
 void ShelfAgent::mark() {

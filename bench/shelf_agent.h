@@ -9,6 +9,7 @@
 #include "tests/support/manager/manager.h"
 
 #include <array>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,9 +51,20 @@ public:
     double timeCreates(const std::vector<int>& slots);
     void removePacks(const std::vector<int>& slots);
 
-    // Returns the objects that answered.
-    int subtreeGet(Shelf shelf);
+    // Returns the objects that answered. Only the packs in the first `kept` slots pass the
+    // filter, when `kept` is not negative: see scan.
+    int subtreeGet(Shelf shelf, int kept = -1);
     double timeSubtreeGet(Shelf shelf);
+
+    // A wholeSubtree get of the system and all that it holds, which only the packs in the first
+    // `kept` slots of each shelf pass, or all objects when `kept` is negative. Returns the objects
+    // that answered.
+    int scan(int kept = -1);
+    double timeScan(int kept);
+
+    // The longest that another manager waits for a get of one pack, one get after another, while
+    // `work` runs.
+    double worstWaitDuring(const std::function<void()>& work);
 
     // A request that the agent refuses, and that it handles through a path of its own: it marks
     // a point in the agent's work for a tool that watches it.
@@ -68,6 +80,7 @@ private:
     class PackRequest;
 
     test::Selection shelf(int number) const;
+    static test::Value keeping(int kept);
     void change(const test::Selection& object, const std::string& id, const test::Value& value);
     void fill(Shelf shelf);
     void awaitResultAndReport(const test::Value& eventType);

@@ -1,6 +1,7 @@
 #include "ca/src/dispatch.h"
 
 #include "ca/src/builder.h"
+#include "ca/src/gom/filter.h"
 #include "ca/src/mit/locate.h"
 #include "ca/src/send.h"
 #include "platform/xom/object.h"
@@ -27,6 +28,7 @@ void perform(const Request& request, xom::Handle& argument, Work&& work) {
 struct Targets {
     OM_private_object classObj = nullptr;
     OM_private_object instance = nullptr;
+    OM_private_object attributeIdList = nullptr;
     bool filter = false;
 };
 
@@ -42,10 +44,22 @@ Targets targetsOf(OM_private_object argument) {
             targets.classObj = object;
         else if (value.type == MP_BASE_MANAGED_OBJECT_INSTANCE && first)
             targets.instance = object;
+        else if (value.type == MP_ATTRIBUTE_ID_LIST && first)
+            targets.attributeIdList = object;
         else if (value.type == MP_FILTER)
             targets.filter = true;
     }
     return targets;
+}
+
+// Each item of a filter, and each attribute that a get names, is work for every object of the
+// scope. Beyond these the agent does not begin: no honest request comes near them.
+constexpr std::size_t kMostFilterItems = 1024;
+constexpr std::size_t kMostAttributeIds = 1024;
+
+bool isTooComplex(OM_private_object argument, bool filter, OM_private_object attributeIdList) {
+    return (filter && countFilterItems(argument, kMostFilterItems) > kMostFilterItems) ||
+           xom::count(attributeIdList, MP_ATTRIBUTE_ID) > kMostAttributeIds;
 }
 
 // An instance of that name that is not of the class is classInstanceConflict: an instance is of
@@ -90,10 +104,15 @@ Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
 Verdict ca_processGetSetActionDeleteInd(const Request& request, xom::Handle& argument) {
     Node* base = nullptr;
     const Targets targets = targetsOf(argument.get());
+    OM_private_object idList = request.primitive == MP_GET_IND ? targets.attributeIdList : nullptr;
+    if ((targets.filter || idList) && isTooComplex(argument.get(), targets.filter, idList))
+        return Refusal{MP_E_COMPLEXITY_LIMITATION};
     if (Verdict verdict = findBase(request.context, targets, base))
         return verdict;
     perform(request, argument, [&](const std::shared_ptr<Operation>& operation) {
         operation->filter = targets.filter;
+        if (request.primitive == MP_GET_IND)
+            operation->attributeIdList = idList;
         return ca_applyScoping(operation, *base);
     });
     return {};

@@ -31,6 +31,13 @@ enum class AccessState { Idle, Read, Write, Action, Delete };
 
 struct Operation;
 
+// A filter prepared for a walk; see filter.h.
+class FilterPlan;
+struct FilterPlanDeleter {
+    void operator()(FilterPlan* plan) const;
+};
+using FilterPlanPtr = std::unique_ptr<FilterPlan, FilterPlanDeleter>;
+
 // Every request makes an operation and an atom, and ends them: their records are recycled.
 using OperationList =
     std::list<std::shared_ptr<Operation>, xom::Recycling<std::shared_ptr<Operation>>>;
@@ -41,17 +48,18 @@ struct Atom {
 
     Link<Atom> link;
     std::shared_ptr<Operation> operation;
-    OM_sint32 handle = 0;
     NodeRef node;            // In a create, null until the instance has been made.
     xom::Handle ownArgument; // A copy that names this object, for methods that may look.
     xom::Handle result;      // The answer that waits for a write or delete hook.
     ca_action_t* action = nullptr;
+    OM_sint32 handle = 0;
     AccessState accessState = AccessState::Idle;
     bool live = true;
-    bool coreFilter = false;  // There is a filter, and the class cannot evaluate it.
-    bool moreReplies = false; // Its action has begun to answer with linked replies.
-    bool deletes = false;     // Its delete has been handed to the object, which may be gone now.
-    bool inDispatch = false;  // Its method has been called and has not returned.
+    bool coreFilter = false;   // There is a filter, and the class cannot evaluate it.
+    bool filterPassed = false; // The filter has been evaluated for the object, and passed.
+    bool moreReplies = false;  // Its action has begun to answer with linked replies.
+    bool deletes = false;      // Its delete has been handed to the object, which may be gone now.
+    bool inDispatch = false;   // Its method has been called and has not returned.
     bool holdsTransition = false;
 
     ca_context_t* context() const;
@@ -65,21 +73,29 @@ struct Atom {
 };
 
 // Where the walk over a scope stands between two slices. The nodes from `processed` on are still
-// to be handed to their methods; the children of the last one come after them.
+// to be handed to their methods; the children of the last one come after them. The children of
+// `family` are being held, a few at a time, from `familyStart` on; the rest are still to come.
 struct Walk : xom::Recycled<Walk> {
     std::vector<NodeRef, xom::Recycling<NodeRef>> held; // Of a single object, recycled too.
     std::size_t processed = 0;
+    NodeRef family;
+    std::size_t familyStart = 0;
     std::uint32_t baseDepth = 0;
     OM_integer firstLevel = 0; // Levels below the base object, which is at 0.
     OM_integer lastLevel = 0;
     std::size_t workPerObject = 0;
+    std::size_t work = 0; // Done in the slice so far.
+    FilterPlanPtr filter; // Null without a filter, or for one that each method evaluates.
 };
 
 struct Operation : Request {
     explicit Operation(const Request& request) : Request(request) {}
 
     xom::Handle argument;
-    ca_class_t* moClass = nullptr;  // Of a create.
+    union {                                // The one that the primitive has.
+        ca_class_t* moClass = nullptr;     // Of a create.
+        OM_private_object attributeIdList; // Of a get, within the argument, or null.
+    };
     Chain<Atom, &Atom::link> atoms; // The live ones, oldest first.
     OM_uint32 atomCount = 0;
     OM_uint32 repliesSent = 0;

@@ -26,6 +26,10 @@ struct Runtime {
     OM_private_object unboundSession = nullptr;
 
     SuperiorRdns lastSuperior; // Of the last reply whose instance was encoded.
+
+    // The work of the filter items that methods have evaluated since the walk that called them
+    // last looked: see scope.cpp.
+    std::size_t itemsWork = 0;
 };
 
 // Every runtime that ca_init has made, oldest first.

@@ -1,6 +1,7 @@
 // The walk over the objects that a scope selects.
 #include "ca/src/builder.h"
 #include "ca/src/dispatch.h"
+#include "ca/src/gom/filter.h"
 #include "ca/src/gom/method.h"
 #include "ca/src/response.h"
 #include "ca/src/runtime.h"
@@ -10,6 +11,7 @@
 #include "usr_caGo.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 namespace quaro {
@@ -116,15 +118,31 @@ OM_return_code ca_processAtomicOperation(Atom& atom) {
     return method(operation.context, operation.mode, atom.argument(), atom.handle, usrRef);
 }
 
-OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operation, Node& node) {
-    const ca_class_t& moClass = *node.moClass;
-    if (node.deleted || node.inTransition || !ca_metaIsMethodFor(operation->primitive, moClass) ||
-        (operation->filter && !moClass.get))
-        return OM_SUCCESS;
+// Whether the walk's plan may judge an object in place of its method: the default method would
+// evaluate the filter first, with nothing before it that anyone sees, and would answer nothing
+// for an object that fails it.
+bool mayPrejudge(const Operation& operation, const ca_class_t& moClass) {
+    if (!operation.linked || operation.context->trace != CA_L_NO_TRACE ||
+        !(moClass.flags & CA_F_FILTER) || !hasDefaultMethod(operation.primitive, moClass))
+        return false;
+    const ca_access_t& hooks = accessHooks(moClass);
+    return !hooks.read && !hooks.free;
+}
 
+bool isPassedOver(const Operation& operation, const Node& node) {
+    const ca_class_t& moClass = *node.moClass;
+    return node.deleted || node.inTransition || !ca_metaIsMethodFor(operation.primitive, moClass) ||
+           (operation.filter && !moClass.get);
+}
+
+// Gives the object to its method, which evaluates the filter unless it has `passed` already.
+OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operation, Node& node,
+                                      bool passed = false) {
     Operations& operations = runtimeOf(operation->context).operations;
     const auto atom = operations.ca_createAtomCtx(operation, &node);
-    atom->coreFilter = operation->filter && !(moClass.flags & CA_F_FILTER);
+    atom->coreFilter = operation->filter && !(node.moClass->flags & CA_F_FILTER);
+    if (passed)
+        atom->filterPassed = true;
     atom->inDispatch = true;
     const OM_return_code code =
         atom->coreFilter ? ca_processAtomicFilter(*atom) : ca_processAtomicOperation(*atom);
@@ -135,12 +153,38 @@ OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operatio
     return code;
 }
 
-// A slice of a walk ends once it has done so much work: a visit of a node costs 1, and a method
-// call on an object costs the operation's `workPerObject`. Between two slices the agent serves
-// the other managers. A plain get thus takes about a thousand objects in a slice, some
-// milliseconds; smaller slices would cost the stack more system calls for the same replies.
+// The same within a walk, which judges the filter first where it may, and counts the work.
+OM_return_code processInWalk(const std::shared_ptr<Operation>& operation, Node& node, Walk& walk) {
+    if (isPassedOver(*operation, node))
+        return OM_SUCCESS;
+    bool passed = false;
+    if (walk.filter && mayPrejudge(*operation, *node.moClass)) {
+        const Subject subject{operation->context, node, node.usrRef, nullptr};
+        const Judgement judgement = prejudge(*walk.filter, subject, walk.work);
+        if (judgement == Judgement::Rejects)
+            return OM_SUCCESS;
+        passed = judgement == Judgement::Passes;
+    }
+    std::size_t& itemsWork = runtimeOf(operation->context).itemsWork;
+    itemsWork = 0;
+    const OM_return_code code = ca_processScopedObject(operation, node, passed);
+    walk.work += walk.workPerObject + itemsWork; // With the items that the method evaluated.
+    return code;
+}
+
+// A slice of a walk ends once it has done so much work: a visit of a node costs 1, a method call on
+// an object the operation's `workPerObject`, and a filter, which the walk or the method evaluates,
+// 1 for each item and for each 8 octets that it compares. Between two slices the agent serves the
+// other managers. A plain get thus takes about a thousand objects in a slice, some milliseconds;
+// smaller slices would cost the stack more system calls for the same replies, and would leave a
+// manager that reads nothing holding less than the budget can see. Work that costs far more than
+// its units, such as slow callbacks, ends the slice after a second: the clock is read after each
+// few units.
 constexpr std::size_t kSliceWork = 16384;
 constexpr std::size_t kObjectWork = 16;
+constexpr std::size_t kNamedWork = 4; // For each attribute that a request names: an answer's entry.
+constexpr std::size_t kWorkBetweenClocks = 64;
+constexpr std::chrono::milliseconds kLongestSlice{1000};
 
 // What it costs to give one object its method: more for each attribute that the request names.
 std::size_t workPerObject(const Operation& operation) {
@@ -153,7 +197,7 @@ std::size_t workPerObject(const Operation& operation) {
         if (OM_private_object list = xom::subobject(argument, MP_MODIFICATION_LIST))
             named = countModifications(list);
     }
-    return kObjectWork + named;
+    return kObjectWork + kNamedWork * named;
 }
 
 // A request refused as a whole goes no further. Nor does a get that has been answered otherwise,
@@ -162,34 +206,88 @@ bool isOver(const Operation& operation) {
     return operation.refused || (operation.answered && operation.primitive == MP_GET_IND);
 }
 
-// Methods may delete any object, so all the siblings are held before the first is processed.
-// Afterwards they serve as the stack of nodes whose children are still to come. True when the
-// walk has come to its end.
+// The next child of the family to hold. The children of a node are its newest first, and a
+// child that has been deleted is out of the chain: the search then starts again from the last
+// held one that is still in it, or from the first child.
+Node* nextOfFamily(const Walk& walk) {
+    Node& family = *walk.family;
+    if (family.deleted)
+        return nullptr;
+    if (walk.held.size() == walk.familyStart)
+        return family.children.first();
+    const Node& last = *walk.held.back();
+    if (!last.deleted)
+        return last.sibling.next;
+    Node* next = family.children.first();
+    for (std::size_t at = walk.held.size(); at-- > walk.familyStart;)
+        if (!walk.held[at]->deleted) {
+            next = walk.held[at]->sibling.next;
+            break;
+        }
+    while (next && next->serial >= last.serial)
+        next = next->sibling.next;
+    return next;
+}
+
+// Holds the next few children of the family; false once all are held. Methods may delete any
+// object, so the siblings are held before the first is processed; afterwards they serve as the
+// stack of nodes whose children are still to come.
+bool holdMoreOfFamily(Walk& walk) {
+    static constexpr std::size_t kChildrenAtOnce = 256;
+    static constexpr std::size_t kChildrenForEachWork = 4;
+    Node* next = nextOfFamily(walk);
+    std::size_t count = 0;
+    for (; next && count < kChildrenAtOnce; ++count) {
+        walk.held.emplace_back(next);
+        next = next->sibling.next;
+    }
+    walk.work += 1 + count / kChildrenForEachWork;
+    if (!next)
+        walk.family = NodeRef();
+    return walk.processed < walk.held.size() || walk.family;
+}
+
+// True when the walk has come to its end.
 bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_return_code& code) {
-    std::size_t work = 0;
-    while (!walk.held.empty()) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    std::size_t clockAt = kWorkBetweenClocks;
+    walk.work = 0;
+    const auto sliceIsOver = [&] {
+        if (walk.work < clockAt)
+            return false;
+        clockAt = walk.work + kWorkBetweenClocks;
+        return walk.work >= kSliceWork || Clock::now() - start >= kLongestSlice;
+    };
+    for (;;) {
         for (; walk.processed < walk.held.size(); ++walk.processed) {
-            if (work >= kSliceWork)
+            if (sliceIsOver())
                 return false;
             if (isOver(*operation))
                 return true;
             Node& node = *walk.held[walk.processed];
             const auto level = static_cast<OM_integer>(node.depth - walk.baseDepth);
-            ++work;
+            ++walk.work;
             if (level < walk.firstLevel || level > walk.lastLevel)
                 continue;
-            work += walk.workPerObject;
-            if ((code = ca_processScopedObject(operation, node)) != OM_SUCCESS)
+            if ((code = processInWalk(operation, node, walk)) != OM_SUCCESS)
                 return true;
         }
-        const NodeRef parent = std::move(walk.held.back());
+        if (sliceIsOver())
+            return false;
+        if (walk.family && holdMoreOfFamily(walk))
+            continue;
+        if (walk.held.empty())
+            return true;
+        NodeRef parent = std::move(walk.held.back());
         walk.held.pop_back();
         walk.processed = walk.held.size();
-        if (static_cast<OM_integer>(parent->depth - walk.baseDepth) < walk.lastLevel)
-            for (Node& child : parent->children)
-                walk.held.emplace_back(&child);
+        if (!parent->children.empty() &&
+            static_cast<OM_integer>(parent->depth - walk.baseDepth) < walk.lastLevel) {
+            walk.family = std::move(parent);
+            walk.familyStart = walk.held.size();
+        }
     }
-    return true;
 }
 
 // The walk stays with the operation while the slice runs, so that nothing that a method does
@@ -248,13 +346,16 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
     operation->linked = scope->linked;
     // The base object alone needs no walk: the atom holds its node while its method runs.
     if (scope->lastLevel == 0)
-        return ca_processScopedObject(operation, base);
+        return isPassedOver(*operation, base) ? OM_SUCCESS
+                                              : ca_processScopedObject(operation, base);
     auto walk = std::make_unique<Walk>();
     walk->held.emplace_back(&base);
     walk->baseDepth = base.depth;
     walk->firstLevel = scope->firstLevel;
     walk->lastLevel = scope->lastLevel;
     walk->workPerObject = workPerObject(*operation);
+    if (operation->filter)
+        walk->filter = planFilter(operation->argument.get());
     operation->walk = std::move(walk);
     return ca_processScoping(operation);
 }

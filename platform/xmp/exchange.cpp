@@ -59,7 +59,7 @@ MP_status Exchange::request(Peer& peer, const cmip::Operation& operation,
     peer.association.send(writer);
     if (operation.mode == MP_T_CONFIRMED) {
         const OM_sint32 target = isCancelGet(operation) ? getToCancel(argument) : 0;
-        open_.emplace(invokeId, Invocation{&peer, &operation, true, invokeId, target, target});
+        open_.emplace(invokeId, Invocation{&peer, &operation, true, 0, invokeId, target, target});
         peer.awaited.insert(peer.awaited.end(), invokeId);
     }
     return MP_SUCCESS;
@@ -101,6 +101,15 @@ MP_status Exchange::respondBy(OM_sint32 invokeId, ber::Writer& writer, Write wri
     if (put.linked) {
         if (!put.sound || writer.size() > kMaxApduSize)
             return MP_E_BAD_RESPONSE;
+        const std::uint64_t replied = found->second.linkedReplies + std::uint64_t{writer.size()};
+        if (replied > maxLinkedReplies_) {
+            writer.rewind();
+            rose::wrapError(writer, invocation.wireId, MP_E_COMPLEXITY_LIMITATION);
+            invocation.peer->association.send(writer);
+            closeFound();
+            return MP_E_NO_SUCH_OPERATION;
+        }
+        found->second.linkedReplies = static_cast<std::uint32_t>(replied);
         rose::wrapInvoke(writer, newId(), cmip::kLinkedReply, invocation.wireId);
         invocation.peer->association.send(writer);
         return MP_SUCCESS;
@@ -224,7 +233,7 @@ Exchange::Rejection Exchange::onInvoke(Peer& peer, const rose::Apdu& apdu) {
         return rose::kMistypedArgument;
 
     const OM_sint32 invokeId = newId();
-    Invocation invocation{&peer, operation, false, *apdu.invokeId};
+    Invocation invocation{&peer, operation, false, 0, *apdu.invokeId};
     if (isCancelGet(*operation)) {
         // A manager reaches only its own operations: any other identifier becomes an unused one.
         invocation.wireTarget = getToCancel(argument.get());

@@ -30,6 +30,11 @@ inline constexpr std::size_t kMaxOpenOperations = 65536;
 // How many of ours it may owe an answer to: room for a report from each of a million objects.
 inline constexpr std::size_t kMaxAwaited = 1024 * 1024;
 
+// The linked replies that one request may have, in octets. Past them the request ends with
+// complexityLimitation: no answer to an honest request comes near, but replies that repeat parts
+// of the request for each object could take far more than the request.
+inline constexpr std::uint32_t kMaxLinkedReplies = std::uint32_t{1} << 30;
+
 // Maps of open invocations gain and lose an entry with every request.
 template <class Key, class Value>
 using InvocationMap = std::unordered_map<Key, Value, std::hash<Key>, std::equal_to<Key>,
@@ -46,7 +51,9 @@ struct Peer {
 
 class Exchange {
 public:
-    explicit Exchange(std::size_t maxAwaited = kMaxAwaited) : maxAwaited_(maxAwaited) {}
+    explicit Exchange(std::size_t maxAwaited = kMaxAwaited,
+                      std::uint32_t maxLinkedReplies = kMaxLinkedReplies)
+        : maxAwaited_(maxAwaited), maxLinkedReplies_(maxLinkedReplies) {}
 
     std::deque<Message>& messages() { return messages_; }
 
@@ -80,7 +87,8 @@ private:
     struct Invocation {
         Peer* peer;
         const cmip::Operation* operation;
-        bool ours;
+        bool ours : 1;
+        std::uint32_t linkedReplies : 31; // The octets of those that have gone out.
         std::int32_t wireId;
         // For a cancel-get: the get, as the session and as the wire know it.
         OM_sint32 target = 0;
@@ -113,6 +121,7 @@ private:
     Rejection onError(const Peer& peer, const rose::Apdu& apdu);
 
     std::size_t maxAwaited_;
+    std::uint32_t maxLinkedReplies_; // Below 2 GiB, which each count holds.
     InvocationMap<OM_sint32, Invocation> open_;
     std::deque<Message> messages_;
     OM_sint32 lastId_ = 0;

@@ -16,10 +16,11 @@ Value parts(const std::string& initial, const std::string& any, const std::strin
                                {MP_FINAL_SUBSTRING, graphic(final)}});
 }
 
-TEST_F(Filter, SelectsTheObjectOrGivesAnEmptyResponse) {
+// Filters, and whether the object passes them.
+std::vector<std::pair<Value, bool>> selections() {
     const Value yes = equality(kLabel, graphic("abc"));
     const Value no = equality(kLabel, graphic("abd"));
-    const std::pair<Value, bool> cases[] = {
+    return {
         {allOf({}), true},
         {anyOf({}), false},
         {negation(anyOf({})), true},
@@ -44,11 +45,43 @@ TEST_F(Filter, SelectsTheObjectOrGivesAnEmptyResponse) {
         {substrings(kLabel, {{MP_ANY_SUBSTRING, integer(1)}}), false},
         {substrings(kCount, {{MP_ANY_SUBSTRING, enumerated(1)}}), false},
     };
-    for (const auto& [filter, selected] : cases) {
+}
+
+TEST_F(Filter, SelectsTheObjectOrGivesAnEmptyResponse) {
+    for (const auto& [filter, selected] : selections()) {
         const Answer answer = get(filter);
         EXPECT_TRUE(answer.ok()) << filter << answer;
         EXPECT_EQ(bool(answer.result), selected) << filter;
     }
+}
+
+// A scope judges its objects before it answers them: the same pass, after the same reads.
+TEST_F(Filter, AScopeSelectsAsTheObjectAloneWould) {
+    int reads = 0;
+    onGet = [&](const Call&) {
+        ++reads;
+        return OM_SUCCESS;
+    };
+    for (const auto& [filter, selected] : selections()) {
+        const Answer alone = get(filter);
+        const int readsAlone = std::exchange(reads, 0);
+        const Answer scoped = manager.get({kBox, path("b"), wholeSubtree(), filter}, {kId});
+        EXPECT_TRUE(scoped.ok()) << filter << scoped;
+        ASSERT_EQ(scoped.linked.size(), selected ? 1u : 0u) << filter;
+        if (selected) {
+            EXPECT_EQ(attributesOf(scoped.linked[0]), attributesOf(alone.result)) << filter;
+        }
+        EXPECT_EQ(std::exchange(reads, 0), readsAlone) << filter;
+    }
+
+    // What the object's method answers for itself: a failed read, an item that does not fit.
+    onGet = [](const Call&) { return OM_FUNCTION_DECLINED; };
+    const Answer failed = manager.get({kBox, path("b"), wholeSubtree(), present(kLabel)}, {kId});
+    ASSERT_EQ(failed.linked.size(), 1u);
+    EXPECT_TRUE(failed.linked[0].is(XOM_ID(MP_C_PROCESSING_FAILURE))) << failed;
+    onGet = {};
+    const Value misfit = equality(kCount, integer(1));
+    EXPECT_EQ(manager.get({kBox, path("b"), wholeSubtree(), misfit}).error, MP_E_INVALID_FILTER);
 }
 
 TEST_F(Filter, StopsAtTheFirstOperandThatDecides) {

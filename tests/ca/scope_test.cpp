@@ -199,5 +199,19 @@ TEST_F(Slices, ObjectsDeletedOrAddedBetweenSlicesAreAnsweredAtMostOnce) {
     EXPECT_EQ(std::count(ids.begin(), ids.end(), "later"), 0);
 }
 
+// The walk holds some hundreds of children at a time. When those that it holds are deleted, and
+// more, it goes on with the older ones that are left.
+TEST_F(Slices, ChildrenDeletedAheadOfTheWalkArePassedOver) {
+    const OM_sint32 invokeId = startLong();
+    const std::size_t before = read;
+    for (std::size_t i = kMany / 2; i < kMany; ++i)
+        EXPECT_EQ(removeWithSubordinates(thing(std::to_string(i)).caRef), 0u);
+    const Words ids = idsOf(manager.await(invokeId));
+    EXPECT_EQ(ids.size(), before + kMany / 2);
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
+    EXPECT_EQ(ids.at(before), std::to_string(kMany / 2 - 1));
+    EXPECT_EQ(ids.back(), "0");
+}
+
 } // namespace
 } // namespace test

@@ -1,6 +1,7 @@
 // Evaluates CMIS filters on the attributes of an instance.
+#include "ca/src/gom/filter.h"
+
 #include "ca/src/builder.h"
-#include "ca/src/gom/subject.h"
 #include "ca/src/runtime.h"
 #include "ca/src/value.h"
 #include "usr_caBer.h"
@@ -28,6 +29,15 @@ bool ca_gomEvalGreater(const OM_descriptor& a, const OM_descriptor& b) {
     return std::is_gteq(compareValues(a, b));
 }
 
+// What a comparison reads of a value, besides its few words.
+std::size_t octetsOf(const OM_descriptor& value) {
+    return xom::isString(xom::syntaxOf(value)) ? value.value.string.length : 0;
+}
+
+// The octets that a comparison may read for each unit of a walk's work: the generated evaluators
+// decode and compare each value, which costs far more than reading it.
+constexpr std::size_t kOctetsPerWork = 8;
+
 OM_private_object objectIn(const OM_descriptor& value) {
     return value.syntax == OM_S_OBJECT ? value.value.object : nullptr;
 }
@@ -53,27 +63,41 @@ Match compare(const Subject& subject, const ca_attribute_t& attribute, OM_type k
     return match;
 }
 
-Match ca_gomEvalAttribute(const Subject& subject, OM_type kind, OM_private_object assertion) {
-    const AttributeLookup found =
-        ca_gomFindAttId(subject.moClass(), xom::subobject(assertion, MP_ATTRIBUTE_ID));
+// What an assertion holds besides its attribute: the asserted values, of which the first counts.
+xom::Values assertedIn(OM_private_object assertion, OM_type kind) {
+    return xom::Values(assertion, isSubstringKind(kind) ? MP_STRING : MP_ATTRIBUTE_VALUE);
+}
+
+// An item on the value of an attribute that has been looked up. `work` grows by the octets that
+// the comparison reads, which is most of what it costs.
+Match evaluateOn(const Subject& subject, const AttributeLookup& found, OM_type kind,
+                 const OM_descriptor* asserted, std::size_t& work) {
     if (!found.attribute || !found.attribute->get)
         return {found.code};
-    const xom::Values asserted(assertion, isSubstringKind(kind) ? MP_STRING : MP_ATTRIBUTE_VALUE);
-    if (asserted.empty())
+    if (!asserted)
         return {OM_FUNCTION_DECLINED};
 
     OM_descriptor value;
     const OM_return_code code = subject.get(*found.attribute, value);
     if (code != OM_SUCCESS || isErrorStatus(value))
         return {code};
-    OM_descriptor assertedValue = asserted[0]; // The callback's own: the request keeps its values.
+    work += (octetsOf(*asserted) + octetsOf(value)) / kOctetsPerWork;
+    OM_descriptor assertedValue = *asserted; // The callback's own: the request keeps its values.
     const Match match = compare(subject, *found.attribute, kind, assertedValue, value);
     releaseValue(*found.attribute, value);
     return match;
 }
 
-Match ca_gomEvalAttributeId(const Subject& subject, OM_private_object attributeId) {
-    const AttributeLookup found = ca_gomFindAttId(subject.moClass(), attributeId);
+Match ca_gomEvalAttribute(const Subject& subject, OM_type kind, OM_private_object assertion) {
+    const AttributeLookup found =
+        ca_gomFindAttId(subject.moClass(), xom::subobject(assertion, MP_ATTRIBUTE_ID));
+    const xom::Values asserted = assertedIn(assertion, kind);
+    std::size_t& work = runtimeOf(subject.context).itemsWork;
+    ++work;
+    return evaluateOn(subject, found, kind, asserted.empty() ? nullptr : asserted.begin(), work);
+}
+
+Match presenceOn(const Subject& subject, const AttributeLookup& found) {
     if (!found.attribute)
         return {found.code};
     OM_descriptor value = xom::kEnd;
@@ -89,6 +113,11 @@ Match ca_gomEvalAttributeId(const Subject& subject, OM_private_object attributeI
     const bool absent = isErrorStatus(value) && value.value.enumeration == MP_E_NO_SUCH_ATTRIBUTE;
     releaseValue(*found.attribute, value);
     return {OM_SUCCESS, !absent};
+}
+
+Match ca_gomEvalAttributeId(const Subject& subject, OM_private_object attributeId) {
+    ++runtimeOf(subject.context).itemsWork;
+    return presenceOn(subject, ca_gomFindAttId(subject.moClass(), attributeId));
 }
 
 // A substring that does not fit its attribute just does not match.
@@ -240,3 +269,229 @@ OM_return_code ca_gomEvalEquality(ca_context_t*, const OM_descriptor* a, const O
     *result = equalValues(*a, *b);
     return OM_SUCCESS;
 }
+
+namespace quaro {
+
+// The filter's choices in prefix order: each operation is followed by its operands, and knows where
+// they end. Items refer to the assertions that they make of attributes, which are looked up once
+// for each class that the walk meets.
+class FilterPlan {
+public:
+    bool add(OM_private_object filter, int depth);
+    Judgement judge(const Subject& subject, std::size_t& work);
+
+private:
+    enum class Kind : std::uint8_t { True, False, Item, Present, Substrings, Not, And, Or };
+    struct Step {
+        Kind kind;
+        std::uint32_t end = 0;   // Past the operands of Not, And and Or.
+        std::uint32_t first = 0; // The assertions of an item.
+        std::uint32_t count = 0;
+    };
+    struct Assertion {
+        OM_private_object attributeId;
+        OM_type kind;
+        const OM_descriptor* asserted; // Null when there is none.
+    };
+    struct Lookups {
+        ca_class_t* moClass;
+        std::vector<AttributeLookup> found; // For each assertion.
+    };
+    static constexpr std::size_t kClassesKept = 16;
+
+    bool addItem(OM_private_object item);
+    void addAssertion(OM_private_object assertion, OM_type kind);
+    const std::vector<AttributeLookup>& lookupsFor(ca_class_t& moClass);
+    bool evaluate(std::uint32_t& at, const Subject& subject,
+                  const std::vector<AttributeLookup>& found, std::size_t& work);
+    bool leaf(const Match& match);
+
+    std::vector<Step> steps_;
+    std::vector<Assertion> assertions_;
+    std::vector<Lookups> classes_;
+    bool unsure_ = false;
+};
+
+void FilterPlanDeleter::operator()(FilterPlan* plan) const {
+    delete plan;
+}
+
+// As the method's evaluation reads the filter; false where that would fail as it reads.
+bool FilterPlan::add(OM_private_object filter, int depth) {
+    const xom::Values choice(filter, kFilterKinds);
+    if (depth > kDeepestFilter || choice.code() != OM_SUCCESS)
+        return false;
+    if (choice.empty()) {
+        steps_.push_back({Kind::True});
+        return true;
+    }
+    if (choice[0].type == MP_ITEM)
+        return addItem(choice.object());
+    const std::size_t at = steps_.size();
+    if (choice[0].type == MP_NOT) {
+        steps_.push_back({Kind::Not});
+        if (!add(choice.object(), depth + 1))
+            return false;
+    } else {
+        steps_.push_back({choice[0].type == MP_OR ? Kind::Or : Kind::And});
+        const xom::Values operands(choice.object(), MP_FILTER);
+        if (operands.code() != OM_SUCCESS)
+            return false;
+        for (const OM_descriptor& operand : operands)
+            if (!add(objectIn(operand), depth + 1))
+                return false;
+    }
+    steps_[at].end = static_cast<std::uint32_t>(steps_.size());
+    return true;
+}
+
+bool FilterPlan::addItem(OM_private_object item) {
+    const xom::Values choice(item, kItemKinds);
+    if (choice.code() != OM_SUCCESS || (!choice.empty() && !choice.object()))
+        return false;
+    if (choice.empty()) {
+        steps_.push_back({Kind::False});
+        return true;
+    }
+    const auto first = static_cast<std::uint32_t>(assertions_.size());
+    const OM_type kind = choice[0].type;
+    if (kind == MP_PRESENT) {
+        assertions_.push_back({choice.object(), MP_PRESENT, nullptr});
+        steps_.push_back({Kind::Present, 0, first, 1});
+    } else if (kind == MP_SUBSTRINGS) {
+        const xom::Values components(choice.object(), kSubstringKinds);
+        if (components.code() != OM_SUCCESS)
+            return false;
+        for (const OM_descriptor& component : components) {
+            if (!objectIn(component))
+                return false;
+            addAssertion(objectIn(component), component.type);
+        }
+        steps_.push_back(
+            {Kind::Substrings, 0, first, static_cast<std::uint32_t>(assertions_.size()) - first});
+    } else {
+        addAssertion(choice.object(), kind);
+        steps_.push_back({Kind::Item, 0, first, 1});
+    }
+    return true;
+}
+
+void FilterPlan::addAssertion(OM_private_object assertion, OM_type kind) {
+    const xom::Values asserted = assertedIn(assertion, kind);
+    assertions_.push_back({xom::subobject(assertion, MP_ATTRIBUTE_ID), kind,
+                           asserted.empty() ? nullptr : asserted.begin()});
+}
+
+const std::vector<AttributeLookup>& FilterPlan::lookupsFor(ca_class_t& moClass) {
+    for (const Lookups& each : classes_)
+        if (each.moClass == &moClass)
+            return each.found;
+    if (classes_.size() == kClassesKept)
+        classes_.clear();
+    Lookups& added = classes_.emplace_back(Lookups{&moClass, {}});
+    added.found.reserve(assertions_.size());
+    for (const Assertion& assertion : assertions_)
+        added.found.push_back(ca_gomFindAttId(moClass, assertion.attributeId));
+    return added.found;
+}
+
+// The truth of one item; where the method would answer otherwise than true or false, the plan is
+// unsure of the object.
+bool FilterPlan::leaf(const Match& match) {
+    unsure_ = unsure_ || match.code != OM_SUCCESS || match.misfit;
+    return match.result != OM_FALSE;
+}
+
+bool FilterPlan::evaluate(std::uint32_t& at, const Subject& subject,
+                          const std::vector<AttributeLookup>& found, std::size_t& work) {
+    const Step& step = steps_[at++];
+    switch (step.kind) {
+    case Kind::True: return true;
+    case Kind::False: return false;
+    case Kind::Present: ++work; return leaf(presenceOn(subject, found[step.first]));
+    case Kind::Item: {
+        ++work;
+        const Assertion& assertion = assertions_[step.first];
+        return leaf(
+            evaluateOn(subject, found[step.first], assertion.kind, assertion.asserted, work));
+    }
+    case Kind::Substrings: {
+        for (std::uint32_t each = step.first; each != step.first + step.count; ++each) {
+            ++work;
+            const Assertion& assertion = assertions_[each];
+            const Match match =
+                evaluateOn(subject, found[each], assertion.kind, assertion.asserted, work);
+            if (match.code != OM_SUCCESS)
+                return leaf(match);
+            if (match.misfit || !match.result) // A substring that does not fit just fails.
+                return false;
+        }
+        return step.count != 0;
+    }
+    case Kind::Not: {
+        const bool operand = evaluate(at, subject, found, work);
+        return unsure_ ? operand : !operand;
+    }
+    case Kind::And:
+    case Kind::Or: break;
+    }
+    const bool decisive = step.kind == Kind::Or;
+    while (at != step.end) {
+        const bool result = evaluate(at, subject, found, work);
+        if (unsure_)
+            return result;
+        if (result == decisive) {
+            at = step.end;
+            return result;
+        }
+    }
+    return !decisive;
+}
+
+Judgement FilterPlan::judge(const Subject& subject, std::size_t& work) {
+    if (subject.node.deleted)
+        return Judgement::Unsure;
+    unsure_ = false;
+    std::uint32_t at = 0;
+    const bool passes = evaluate(at, subject, lookupsFor(subject.moClass()), work);
+    return unsure_ ? Judgement::Unsure : passes ? Judgement::Passes : Judgement::Rejects;
+}
+
+FilterPlanPtr planFilter(OM_private_object argument) {
+    const OM_private_object filter = xom::subobject(argument, MP_FILTER);
+    FilterPlanPtr plan(new FilterPlan);
+    if (!filter || !plan->add(filter, 0))
+        return nullptr;
+    return plan;
+}
+
+std::size_t countFilterItems(OM_private_object argument, std::size_t enough) {
+    std::vector<OM_private_object> pending = {xom::subobject(argument, MP_FILTER)};
+    std::size_t items = 0;
+    while (!pending.empty() && items <= enough) {
+        const xom::Values choices(pending.back(), kFilterKinds);
+        pending.pop_back();
+        for (const OM_descriptor& choice : choices) {
+            if (choice.type == MP_ITEM) {
+                const OM_private_object substrings =
+                    xom::subobject(objectIn(choice), MP_SUBSTRINGS);
+                items +=
+                    substrings
+                        ? std::max<std::size_t>(1, xom::Values(substrings, kSubstringKinds).size())
+                        : 1;
+            } else if (choice.type == MP_NOT) {
+                pending.push_back(objectIn(choice));
+            } else {
+                for (const OM_descriptor& operand : xom::Values(objectIn(choice), MP_FILTER))
+                    pending.push_back(objectIn(operand));
+            }
+        }
+    }
+    return items;
+}
+
+Judgement prejudge(FilterPlan& plan, const Subject& subject, std::size_t& work) {
+    return plan.judge(subject, work);
+}
+
+} // namespace quaro

@@ -197,7 +197,10 @@ OM_return_code ca_gomGetMethodRsp(Atom& atom, const Subject& subject) {
     if (const auto ended = applyFilter(atom, subject))
         return *ended;
     xom::Handle answer;
-    OM_private_object idList = xom::subobject(atom.argument(), MP_ATTRIBUTE_ID_LIST);
+    // A copy of the argument has its own list.
+    OM_private_object idList = atom.ownArgument
+                                   ? xom::subobject(atom.argument(), MP_ATTRIBUTE_ID_LIST)
+                                   : atom.operation->attributeIdList;
     if (!idList && !subject.moClass().gdmo)
         return finish(atom, subject, nullptr);
     // The answer goes straight to the stack, unless a trace prints it.

@@ -113,7 +113,7 @@ void traceReceived(const Atom& atom) {
 }
 
 std::optional<OM_return_code> applyFilter(Atom& atom, const Subject& subject) {
-    if (!atom.operation->filter)
+    if (!atom.operation->filter || atom.filterPassed)
         return {};
     OM_boolean matches = OM_FALSE;
     xom::Handle error;

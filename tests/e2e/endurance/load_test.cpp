@@ -41,6 +41,7 @@ enum class Role {
     Trickling,  // Sends its handshake an octet at a time.
     Amplifying, // Asks for more attributes than an answer can hold.
     Unfinished, // Sends a unit of megabytes that it never ends.
+    Costly,     // Asks for work that costs much for each object of the stock, or more.
     // Fills the agent's store with large values and logs, and sends filters that are large once
     // decoded; when it is refused, it deletes what it has made and begins again.
     Hoarding,
@@ -51,9 +52,9 @@ enum class Role {
 
 // Together more than the agent has places for.
 constexpr std::pair<Role, int> kCast[] = {
-    {Role::Steady, 40},    {Role::Vanishing, 4},      {Role::Garbling, 4},    {Role::Deaf, 2},
-    {Role::Unfinished, 8}, {Role::Idle, 150},         {Role::Trickling, 150}, {Role::Amplifying, 2},
-    {Role::Hoarding, 2},   {Role::Discriminating, 1}, {Role::Flooding, 1}};
+    {Role::Steady, 40},    {Role::Vanishing, 4}, {Role::Garbling, 4},       {Role::Deaf, 2},
+    {Role::Unfinished, 8}, {Role::Idle, 150},    {Role::Trickling, 150},    {Role::Amplifying, 2},
+    {Role::Costly, 2},     {Role::Hoarding, 2},  {Role::Discriminating, 1}, {Role::Flooding, 1}};
 
 // The unfinished units hold twice the agent's budget of memory, in megabytes, together.
 constexpr int kBudget = 32;
@@ -79,7 +80,7 @@ constexpr int kHoardedItems = 12'000;
 
 bool isHostile(Role role) {
     return role == Role::Idle || role == Role::Trickling || role == Role::Amplifying ||
-           role == Role::Unfinished;
+           role == Role::Unfinished || role == Role::Costly;
 }
 
 constexpr std::size_t kWindow = 3; // The answers that a steady manager lets stand open.
@@ -179,15 +180,16 @@ public:
             letHostileComeOnceSteadyAreOpen();
             arrivals_ = 0;
             std::vector<pollfd> awaited;
-            // A short run goes on until the amplifying, hoarding and unfinished managers have had
-            // their say.
-            const bool amplifyingOwed = requests > 0 && amplified_ == 0;
+            // A short run goes on until the amplifying, costly, hoarding and unfinished managers
+            // have had their say.
+            const bool amplifyingOwed = requests > 0 && (amplified_ == 0 || costlySent_ == 0);
             const bool hoardingOwed = requests > 0 && hoardingRefused_ == 0;
             const bool cutOffOwed = requests > 0 && unitsCutOff_ == 0;
             busy = sent_ < requests || amplifyingOwed || hoardingOwed || cutOffOwed;
             for (Player& player : players_) {
                 play(player, sent_ < requests ||
-                                 (amplifyingOwed && player.role == Role::Amplifying) ||
+                                 (amplifyingOwed && (player.role == Role::Amplifying ||
+                                                     player.role == Role::Costly)) ||
                                  (hoardingOwed && player.role == Role::Hoarding));
                 if (!player.manager || (player.role == Role::Deaf && player.hasAsked) ||
                     player.role == Role::Idle || player.role == Role::Trickling ||
@@ -262,12 +264,13 @@ public:
     void reportHostility(const WireManager::Tally& steady) const {
         std::size_t refused = 0;
         for (const Player& player : players_) {
-            if (player.role == Role::Amplifying && player.manager)
+            if ((player.role == Role::Amplifying || player.role == Role::Costly) && player.manager)
                 refused += player.manager->tally().errors;
         }
         const std::pair<const char*, std::size_t> counts[] = {
             {"requests answered", steady.results + steady.errors + refused},
             {"amplifying requests", amplified_},
+            {"costly requests", costlySent_},
             {"hoarding requests refused", hoardingRefused_},
             {"managers dropped", dropped_},
             {"unfinished units cut off", unitsCutOff_}};
@@ -326,7 +329,8 @@ private:
         case Role::Idle:
         case Role::Trickling:
         case Role::Amplifying:
-        case Role::Unfinished: return playHostile(player, mayAsk);
+        case Role::Unfinished:
+        case Role::Costly: return playHostile(player, mayAsk);
         case Role::Hoarding: return playHoarding(player, mayAsk);
         case Role::Flooding: return;
         }
@@ -475,10 +479,11 @@ private:
         WireManager& manager = *player.manager;
         manager.read();
         if (mayAsk && manager.isOpen() && manager.owed() == 0 && Clock::now() >= player.nextMove) {
-            manager.send(amplifying_);
+            const bool costly = player.role == Role::Costly;
+            manager.send(costly ? costly_[costlySent_ % costly_.size()] : amplifying_);
             player.nextMove = Clock::now() + kAmplifyEvery;
             ++sent_;
-            ++amplified_;
+            ++(costly ? costlySent_ : amplified_);
         }
         manager.write();
     }
@@ -576,6 +581,8 @@ private:
     Random random_;
     std::size_t sent_ = 0, altered_ = 0, vanished_ = 0, events_ = 0;
     const std::string amplifying_ = getTooManyAttributes(system_, kAmplifyingAttributes, 1);
+    const std::vector<std::string> costly_ = costlyGetsOfRack(system_, kStock, 1);
+    std::size_t costlySent_ = 0;
     std::size_t amplified_ = 0, dropped_ = 0, flooded_ = 0, unitsCutOff_ = 0, hoardingRefused_ = 0;
     const std::string unfinishedPiece_ = unfinishedSegment(60'000);
     std::deque<xmp::FileDescriptor> flood_;

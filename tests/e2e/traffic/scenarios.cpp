@@ -279,11 +279,38 @@ std::string getWholeRack(const Value& system, int rack, int invokeId) {
     return invocation(MP_GET_IND, MP_T_CONFIRMED, getArgument(all), invokeId);
 }
 
-std::string getTooManyAttributes(const Value& system, int count, int invokeId) {
+namespace {
+
+// Attributes that the model does not have.
+std::vector<std::string> unknownAttributes(int count) {
     std::vector<std::string> ids;
     for (int i = 0; i < count; ++i)
         ids.push_back(plantId("7.") + std::to_string(100'000 + i));
-    return invocation(MP_GET_IND, MP_T_CONFIRMED, getArgument({kSystem, system}, ids), invokeId);
+    return ids;
+}
+
+} // namespace
+
+std::vector<std::string> costlyGetsOfRack(const Value& system, int rack, int invokeId) {
+    constexpr int kMostItems = 1024, kMostAttributes = 1024;
+    std::vector<Value> items;
+    for (int i = 0; i <= kMostItems; ++i)
+        items.push_back(equality(kCardId, integer(1'000'000 + i)));
+    Selection all = within(child({kSystem, system}, kRack, kRackId, integer(rack)), wholeSubtree());
+    std::vector<std::string> gets = {
+        invocation(MP_GET_IND, MP_T_CONFIRMED, getArgument(all, unknownAttributes(kMostAttributes)),
+                   invokeId)};
+    all.filter = anyOf(items);
+    gets.push_back(invocation(MP_GET_IND, MP_T_CONFIRMED, getArgument(all), invokeId));
+    items.pop_back();
+    all.filter = anyOf(items);
+    gets.push_back(invocation(MP_GET_IND, MP_T_CONFIRMED, getArgument(all), invokeId));
+    return gets;
+}
+
+std::string getTooManyAttributes(const Value& system, int count, int invokeId) {
+    return invocation(MP_GET_IND, MP_T_CONFIRMED,
+                      getArgument({kSystem, system}, unknownAttributes(count)), invokeId);
 }
 
 } // namespace test

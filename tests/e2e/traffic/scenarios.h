@@ -26,6 +26,11 @@ std::string invocation(OM_sint primitive, OM_sint mode, const Value& argument, i
 // Gets the rack with this number and all that it holds.
 std::string getWholeRack(const Value& system, int rack, int invokeId);
 
+// Gets of the rack and all that it holds which cost the agent much for each object: a filter of as
+// many items as it evaluates, as many attributes as it reads, none of which the model has, and a
+// filter of more items than it evaluates, which it refuses.
+std::vector<std::string> costlyGetsOfRack(const Value& system, int rack, int invokeId);
+
 // Gets so many attributes of the system that their answer could not be sent.
 std::string getTooManyAttributes(const Value& system, int count, int invokeId);
 

@@ -431,6 +431,27 @@ TEST_F(Protocol, AnEncodedResponseGoesOutAsItsObjectWould) {
     EXPECT_EQ(sent(peer), "");
 }
 
+// The reply that would pass the bound goes out as complexityLimitation, which ends the request.
+TEST_F(Protocol, TheLinkedRepliesOfARequestAreBounded) {
+    constexpr int kReplies = 3;
+    const Value result =
+        object(XOM_ID(MP_C_CMIS_GET_RESULT), {{MP_MANAGED_OBJECT_CLASS, classId("7")}});
+    Public linked(object(XOM_ID(MP_C_CMIS_LINKED_REPLY_ARGUMENT), {{MP_GET_RESULT, result}}));
+    ber::Writer one;
+    ASSERT_TRUE(
+        xmp::encodeObject(XMP_CLASS(MP_C_CMIS_LINKED_REPLY_ARGUMENT), linked.object(), one));
+    exchange = xmp::Exchange(xmp::kMaxAwaited, static_cast<std::uint32_t>(kReplies * one.size()));
+    xmp::Peer& peer = caller();
+    feed(peer, data(value(get("01"))));
+    const OM_sint32 invokeId = take().invokeId;
+    for (int i = 0; i < kReplies; ++i)
+        EXPECT_EQ(exchange.respond(invokeId, linked.object()), MP_SUCCESS);
+    sent(peer);
+    EXPECT_EQ(exchange.respond(invokeId, linked.object()), MP_E_NO_SUCH_OPERATION);
+    EXPECT_EQ(sent(peer), data(value("A3 06 02 01 01 02 01 14")));
+    EXPECT_FALSE(exchange.isOpen(invokeId));
+}
+
 TEST_F(Protocol, OperationsThatAreNeverAnsweredAreBounded) {
     xmp::Peer& peer = caller();
     for (std::size_t i = 0; i <= xmp::kMaxOpenOperations; ++i) {
