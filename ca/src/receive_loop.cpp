@@ -103,8 +103,8 @@ bool hasMessage(ca_context_t* context, OM_sint32 milliseconds, OM_return_code& c
     return sessions[0].activated;
 }
 
-// What a pass answers stays in the stack until the pass ends, and then leaves in one write for each
-// manager. A session that has been bound again in between was not held.
+// What a pass answers to the messages that it takes stays in the stack until they are served, and
+// then leaves in one write for each manager; so do the linked replies of a slice. A session that has been bound again in between was not held.
 class Pass {
 public:
     explicit Pass(ca_context_t* context) : context_(context), session_(context->session) {
@@ -155,13 +155,15 @@ OM_return_code ca_callback(ca_context_t* context) {
         if (!arrived && !busy && code == OM_SUCCESS && !runtime.operations.hasWalks())
             trace(context, "CA: No message received for %lu sec",
                   static_cast<unsigned long>(static_cast<OM_uint32>(context->timeout)));
-        std::optional<Pass> pass;
-        if (arrived || runtime.operations.hasWalks())
-            pass.emplace(context);
-        if (arrived)
+        if (arrived) {
+            const Pass pass(context);
             code = serveMessages(context);
-        if (runtime.operations.hasWalks())
+        }
+        // The answers to the messages leave before the slice is served: they wait for no walk.
+        if (runtime.operations.hasWalks()) {
+            const Pass pass(context);
             ca_continueScoping(runtime);
+        }
         noteWorkLeft(context, runtime);
         return code;
     });
