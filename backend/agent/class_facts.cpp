@@ -92,6 +92,9 @@ AttributeFacts ClassFacts::describe(const KdGdmoSeAttCloseElemC* element) const 
     // A create gives attributes their first values through their set functions.
     facts.hasSet = facts.role == Role::Stored && (element->allowAdd || element->allowRemove ||
                                                   element->allowReplace || hasBindings);
+    // A state never counts as a value change.
+    facts.reportsChanges = facts.hasSet && facts.syntax.hasValue() &&
+                           (facts.isState ? emitsStateChange : emitsValueChange);
     return facts;
 }
 

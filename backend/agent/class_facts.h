@@ -55,6 +55,8 @@ struct AttributeFacts {
     bool isState = false;
     bool isNaming = false; // In some name binding of the class.
     bool hasSet = false;
+    // What a set changes goes into the class's attribute value or state change notification.
+    bool reportsChanges = false;
 };
 
 struct ActionFacts {

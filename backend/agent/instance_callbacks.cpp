@@ -40,6 +40,19 @@ void addDeletionRules(CFile& c, const ClassFacts& moc) {
             "moc"_arg = moc.name);
 }
 
+// The call that reports the instance's deletion, but for its end.
+std::string deletionReport(const ClassFacts& moc) {
+    return codeText(R"x(ca_dmi_objDelNotif(
+			context,
+			usrRef,
+			CA_DMI_T_SOURCEINDICATOR_management,
+			OM_FALSE,
+			-1,
+			"delete ${moc}"
+		))x",
+                    "moc"_arg = moc.name);
+}
+
 void addRemoval(CFile& c, const ClassFacts& moc) {
     c.Write(R"(	/*
 	** ADD YOUR CODE HERE:
@@ -58,22 +71,19 @@ void addRemoval(CFile& c, const ClassFacts& moc) {
 	** Emit the object deletion notification.
 	*/
 	if ((ret == OM_SUCCESS) && (type == OM_TRUE))
-		ret = ca_dmi_objDelNotif(
-			context,
-			usrRef,
-			CA_DMI_T_SOURCEINDICATOR_management,
-			OM_FALSE,
-			-1,
-			"delete ${moc}"
-		);
+		ret = ${report};
 
 )",
-                "moc"_arg = moc.name);
+                "report"_arg = deletionReport(moc));
     c.Write(R"(	/*
-	** Remove the instance from the tree.
+	** Remove the instance from the tree. The instances that it contains
+	** go first, and each reports its deletion as its class does.
 	*/
 	if (ret == OM_SUCCESS) {
-		ret = ca_delAllSubNodesInTree(context, NULL, NULL, NULL, caRef);
+		if (type == OM_TRUE)
+			ret = ca_delAllSubNodesReported(context, caRef);
+		else
+			ret = ca_delAllSubNodesInTree(context, NULL, NULL, NULL, caRef);
 		if (ret == OM_SUCCESS) 
 			ret = ca_delFinalNodeInTree(context, NULL, NULL, NULL, caRef);
 		if (ret != OM_SUCCESS) {
@@ -119,24 +129,7 @@ std::vector<const char*> changeListsOf(const ClassFacts& moc) {
     return lists;
 }
 
-void addEmissions(CFile& c, const ClassFacts& moc) {
-    const char* opening = "if (oper == MP_CREATE_IND) { ";
-    if (moc.emitsValueChange || moc.emitsStateChange) {
-        c.Write(R"(	/*
-	** Notification management
-	*/
-	if (oper == MP_SET_IND) {
-)");
-        if (moc.emitsValueChange)
-            addChangeEmission(c, "attribute value change", "attrValChngLst",
-                              "ca_dmi_attrValChngNotif");
-        if (moc.emitsStateChange)
-            addChangeEmission(c, "state change", "statChngLst", "ca_dmi_stateChngNotif");
-        c.Write("\t}\n");
-        opening = "else {/* oper == MP_CREATE_IND */";
-    }
-    if (!moc.emitsCreation)
-        return;
+void addCreationEmission(CFile& c, const ClassFacts& moc, const char* opening) {
     c.Uses("oper"); // The opening tests it.
     c.Write(R"(	${opening}
 		/*
@@ -154,6 +147,43 @@ void addEmissions(CFile& c, const ClassFacts& moc) {
 
 )",
             "opening"_arg = opening, "moc"_arg = moc.name);
+}
+
+// An instance that is deleted with its superior (ca_delAllSubNodesReported).
+void addDeletionEmission(CFile& c, const ClassFacts& moc) {
+    c.Uses("oper");
+    c.Write(R"(	/*
+	** Emit the object deletion notification of an instance that is
+	** deleted with its superior.
+	*/
+	if (oper == MP_DELETE_IND) {
+		${report} ;
+	}
+
+)",
+            "report"_arg = deletionReport(moc));
+}
+
+void addEmissions(CFile& c, const ClassFacts& moc) {
+    const char* opening = "if (oper == MP_CREATE_IND) { ";
+    if (moc.emitsValueChange || moc.emitsStateChange) {
+        c.Write(R"(	/*
+	** Notification management
+	*/
+	if (oper == MP_SET_IND) {
+)");
+        if (moc.emitsValueChange)
+            addChangeEmission(c, "attribute value change", "attrValChngLst",
+                              "ca_dmi_attrValChngNotif");
+        if (moc.emitsStateChange)
+            addChangeEmission(c, "state change", "statChngLst", "ca_dmi_stateChngNotif");
+        c.Write("\t}\n");
+        opening = "else if (oper == MP_CREATE_IND) {";
+    }
+    if (moc.emitsCreation)
+        addCreationEmission(c, moc, opening);
+    if (moc.emitsDeletion)
+        addDeletionEmission(c, moc);
 }
 
 } // namespace

@@ -210,39 +210,62 @@ void addStoring(CFile& c, const AttributeFacts& attribute) {
                 "type"_arg = attribute.syntax.name(), "member"_arg = attribute.member);
 }
 
-// The check function emits the lists. A state never counts as a value change.
-void addChangeRecord(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
-    if (attribute.isState && moc.emitsStateChange)
-        c.Write(R"(	/*
-	** Include the attribute in the state change notification
+// Before the new value is stored: whether it is the one held, and else the one that it replaces.
+// That one cannot always be encoded, as in a create, whose changes are not reported.
+void addPreviousValue(CFile& c, const AttributeFacts& attribute) {
+    c.Write(R"(	/*
+	** Only a change is reported, with the value that it replaces.
 	*/
-	if (ret == OM_SUCCESS) {
-		ca_dmi_bldAttrChngLst(
-			context, 
-			&(instance->statChngLst),
-			&${attribute}__id, 
-			NULL, 
-			resultingValue
-		) ;
+	if (${test}) {
+		if (cmp_${type}(&(instance->${member}), &decodedValue, MP_EQUALITY))
+			changed = OM_FALSE ;
+		else if (enc_${type}(&(instance->${member}), &previousValue) != OM_SUCCESS)
+			previousValue.syntax = OM_S_NO_MORE_SYNTAXES ;
 	}
 
 )",
+            "test"_arg = attribute.conditional
+                             ? codeText("(ret == OM_SUCCESS) && instance->${attribute}Present",
+                                        "attribute"_arg = attribute.name)
+                             : std::string("ret == OM_SUCCESS"),
+            "type"_arg = attribute.syntax.name(), "member"_arg = attribute.member);
+}
+
+// The check function emits the lists, in which a request puts each attribute once.
+void addChangeRecord(CFile& c, const AttributeFacts& attribute) {
+    if (attribute.isState)
+        c.Write(R"(	/*
+	** Include the attribute in the state change notification
+	*/
+	if ((ret == OM_SUCCESS) && changed) {
+		ca_dmi_noteAttrChng(
+			context, 
+			&(instance->statChngLst),
+			&${attribute}__id, 
+			(previousValue.syntax != OM_S_NO_MORE_SYNTAXES) ? &previousValue : NULL, 
+			resultingValue
+		) ;
+	}
+	ca_free_copied_xom_value(&previousValue) ;
+
+)",
                 "attribute"_arg = attribute.name);
-    if (!attribute.isState && moc.emitsValueChange)
+    else
         c.Write(R"(	/*
 	** Include the attribute in the attribute value change notification
 	*/
-	if (ret == OM_SUCCESS) {
-		ret = ca_dmi_bldAttrChngLst(
+	if ((ret == OM_SUCCESS) && changed) {
+		ret = ca_dmi_noteAttrChng(
 			context, 
 			&(instance->attrValChngLst),
 			&${attribute}__id, 
-			NULL, 
+			(previousValue.syntax != OM_S_NO_MORE_SYNTAXES) ? &previousValue : NULL, 
 			resultingValue
 		) ;
 		if (ret != OM_SUCCESS)
 			ca_free_copied_xom_value(resultingValue) ;
 	}
+	ca_free_copied_xom_value(&previousValue) ;
 
 )",
                 "attribute"_arg = attribute.name);
@@ -253,11 +276,15 @@ void addBody(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
     c.Write(R"(	OM_return_code ret;
 	${moc}_t *instance;
 	${type} decodedValue;
-
+${change}
 	instance = (${moc}_t *) ${instanceRef} ;
 
 )",
             "moc"_arg = moc.name, "type"_arg = attribute.syntax.name(),
+            "change"_arg = attribute.reportsChanges
+                               ? "\tOM_descriptor previousValue = OM_NULL_DESCRIPTOR;\n"
+                                 "\tOM_boolean changed = OM_TRUE;\n"
+                               : "",
             "instanceRef"_arg = moc.instanceRef());
     if (attribute.conditional)
         c.Write(R"(	/*
@@ -273,8 +300,11 @@ void addBody(CFile& c, const ClassFacts& moc, const AttributeFacts& attribute) {
     if (attribute.isModifiedInPlace())
         addModification(c, moc, attribute);
     addResult(c, attribute);
+    if (attribute.reportsChanges)
+        addPreviousValue(c, attribute);
     addStoring(c, attribute);
-    addChangeRecord(c, moc, attribute);
+    if (attribute.reportsChanges)
+        addChangeRecord(c, attribute);
     c.Write(R"(	/*
 	** ADD YOUR CODE HERE:
 	** Managed object is now updated.

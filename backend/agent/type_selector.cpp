@@ -28,7 +28,9 @@ void BkTypeSelC::AddTypesFromMoc(const ClassFacts& moc) {
 
 void BkTypeSelC::AddTypeFromAttribute(const AttributeFacts& attribute) {
     if (attribute.syntax) {
-        const bool compare = attribute.isMatched() || attribute.isModifiedInPlace();
+        // A set compares the new value with the one held, to report only a change.
+        const bool compare =
+            attribute.isMatched() || attribute.isModifiedInPlace() || attribute.reportsChanges;
         const bool decode = compare || attribute.hasSet;
         BkAsnGenerator::AddSyntax(attribute.syntax.assignment(), true, decode, compare);
     }

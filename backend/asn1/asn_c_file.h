@@ -106,6 +106,10 @@ public:
     };
     void StartDecContent(const AsnOperand& own, const DecoderLocals& locals);
     void TerminateDecContent();
+    // The whole content decoder of an untagged ENUMERATED, and the test of a decoded number
+    // against the items of the enumeration `name`.
+    void DecodeEnumContent(const AsnOperand& own);
+    void TestEnumItem(Name name);
     // `name` is the C type, for the comments.
     void DecodeOwnTag(Name name, const AsnTag& tag);
     void StartStructure(AsnKind kind, Name name, const std::optional<AsnTag>& tag);
@@ -125,8 +129,9 @@ public:
     void DecodeAlternative(const AsnOperand& operand);
     void TerminateAlternative(Name selector);
     void DeclareDec(const AsnOperand& type);
+    // `enumeration` names the enumeration whose items a number taken natively must have.
     void DecodeNative(std::span<const Name> labels, Name selector, const AsnOperand& operand,
-                      Name xomMember, bool byDecoder);
+                      Name xomMember, bool byDecoder, Name enumeration = {});
     void DecodeFromBer(const AsnOperand& own, bool isOpen);
 
     // Decoders of members and elements (decoder_text.cpp). `absent` is a statement.

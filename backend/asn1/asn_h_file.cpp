@@ -70,9 +70,24 @@ void AsnHFile::AppendEnumMember(std::string& out, Name name, int number, bool is
                    "comma"_arg = isLast ? "" : ",");
 }
 
-void AsnHFile::DefineEnum(Name name, Name items) {
-    Write("typedef enum ${name} {\t\t/*  ${name} ::= ENUMERATED { */\n${items}} ${name};\n\n",
-          "name"_arg = name, "items"_arg = items);
+void AsnHFile::AppendKnownItem(std::string& out, Name item, bool isFirst) {
+    appendCodeText(out, "${or}(number == ${item})", "or"_arg = isFirst ? "" : "\n\t\t|| ",
+                   "item"_arg = item);
+}
+
+// A number that no item has is no value of the type: its decoders refuse it with known_.
+void AsnHFile::DefineEnum(Name name, Name items, Name known) {
+    Write(R"(typedef enum ${name} {		/*  ${name} ::= ENUMERATED { */
+${items}} ${name};
+
+/* Whether one of the items of ${name} has the number */
+static inline OM_boolean known_${name}(OM_enumeration number)
+{
+	return (${known}) ? OM_TRUE : OM_FALSE;
+}
+
+)",
+          "name"_arg = name, "items"_arg = items, "known"_arg = known.empty() ? "0" : known);
 }
 
 void AsnHFile::ListDeclare(Name name, Name elementType, AsnKind kind, Name declaration) {

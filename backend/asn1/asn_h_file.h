@@ -24,7 +24,10 @@ public:
     static void AppendSelector(std::string& out, Name name, bool isLast);
     void DefineChoice(Name name, Name selectors, Name members);
     static void AppendEnumMember(std::string& out, Name name, int number, bool isLast);
-    void DefineEnum(Name name, Name items);
+    // `items` as AppendEnumMember writes them; `known` is a test of a number against each item,
+    // as AppendKnownItem writes them.
+    void DefineEnum(Name name, Name items, Name known);
+    static void AppendKnownItem(std::string& out, Name item, bool isFirst);
 
     // `declaration` is that of the nodes' element: empty when they have none.
     void ListDeclare(Name name, Name elementType, AsnKind kind, Name declaration);

@@ -27,18 +27,24 @@ void BkAsnDecoder::Generate(const AsnTypes& contents, const Analyzer::TypeSet& s
         GenAsnTypeDec(*type);
 }
 
+// An ENUMERATED has a decoder of its own, which refuses the numbers that none of its items has.
 void BkAsnDecoder::GenAsnTypeDecContent(const AsnType& type) {
     const AsnOperand own = AsnOperand::Own(type);
     const std::vector<AsnTag> tags = Analyzer::GetTagList(type);
-    if (borrowsFunctions(type) && tags.empty())
+    const bool isEnumeration = enumType(&type) != nullptr;
+    if (borrowsFunctions(type) && tags.empty() && !isEnumeration)
         return asnH.DefineDecContent(own.typeName, AsnOperand::Borrowed(type));
 
     asnH.DeclareDecContent(own);
     asnC.AddCommentType(own.typeName);
+    if (isEnumeration && tags.empty())
+        return asnC.DecodeEnumContent(own);
     asnC.StartDecContent(own, GenAsnTypeDecLocVars(type));
     if (recordType(&type) && Analyzer::Members(type).empty())
         asnC.HasNoParts();
     GenAsnTypeDecContentBody(type, tags);
+    if (isEnumeration)
+        asnC.TestEnumItem(own.typeName);
     asnC.TerminateDecContent();
 }
 
@@ -127,7 +133,10 @@ void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {
         decodeNativeAlternatives(mapped);
     } else if (!Analyzer::GetXomSyntax(type).empty()) {
         const std::string_view syntax = Analyzer::GetXomSyntax(type);
-        asnC.DecodeNative({&syntax, 1}, {}, own, Analyzer::GetXomAttrName(type), false);
+        const std::string enumeration =
+            enumType(&mapped) ? Analyzer::GetDeclName(mapped) : std::string();
+        asnC.DecodeNative({&syntax, 1}, {}, own, Analyzer::GetXomAttrName(type), false,
+                          enumeration);
     }
     asnC.DecodeFromBer(own, takesOtherNativeValues(type));
 }

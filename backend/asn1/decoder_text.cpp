@@ -38,6 +38,25 @@ void AsnCFile::TerminateDecContent() {
     WriteLines("\treturn result;\n}\n\n");
 }
 
+void AsnCFile::DecodeEnumContent(const AsnOperand& own) {
+    StartFunction(signature::decContent(own));
+    WriteLines(R"(OM_return_code result = OM_SUCCESS;
+
+result = ca_ber_dec_Enum_content(contBuffer, contLen, tagIsExplicit,
+		tagValue, tagClass, tagForm, value, decLen);
+)");
+    TestEnumItem(own.typeName);
+    TerminateDecContent();
+}
+
+// A number that no item has is no value of the type.
+void AsnCFile::TestEnumItem(Name name) {
+    WriteLines(R"(if ((result == OM_SUCCESS) && !known_${name}(*value))
+	result = OM_ENCODING_INVALID;
+)",
+               "name"_arg = name);
+}
+
 namespace {
 
 constexpr CodeText<"sum"> kTagRead = R"(if (result == OM_SUCCESS) {
@@ -334,7 +353,7 @@ ${clear}switch(encoding->syntax & OM_S_SYNTAX) {
 // A case of a top-level decoder for the values that the interface gives natively: one with its own
 // decoder is decoded by it, a string copied, and any other value taken from the encoding's member.
 void AsnCFile::DecodeNative(std::span<const Name> labels, Name selector, const AsnOperand& operand,
-                            Name xomMember, bool byDecoder) {
+                            Name xomMember, bool byDecoder, Name enumeration) {
     inCase = true;
     std::string statement;
     if (byDecoder && operand.isPointer)
@@ -355,6 +374,11 @@ void AsnCFile::DecodeNative(std::span<const Name> labels, Name selector, const A
     else if (!operand.isNull)
         statement = codeText("\t${value} = encoding->value.${member};\n",
                              "value"_arg = Place(operand), "member"_arg = xomMember);
+    if (!enumeration.empty())
+        appendCodeText(statement, R"(	if (!known_${name}(${value}))
+		result = OM_ENCODING_INVALID;
+)",
+                       "name"_arg = enumeration, "value"_arg = Place(operand));
     inCase = false;
     std::string others;
     for (const Name label : labels.first(labels.size() - 1))

@@ -58,10 +58,14 @@ void BkAsnTypeGenerator::defineOtherName(const AsnType& type) {
 
 void BkAsnTypeGenerator::defineEnumeration(const KdAsn1MdEnumTypeC& type) {
     std::string items;
-    for (const KdAsn1MdSigNamedNbElemC* item : type.namedNumbers())
-        AsnHFile::AppendEnumMember(items, Analyzer::GetConstantName(type, *item), item->number(),
+    std::string known;
+    for (const KdAsn1MdSigNamedNbElemC* item : type.namedNumbers()) {
+        const std::string constant = Analyzer::GetConstantName(type, *item);
+        AsnHFile::AppendEnumMember(items, constant, item->number(),
                                    item == type.namedNumbers().last());
-    asnH.DefineEnum(Analyzer::GetDeclName(type), items);
+        AsnHFile::AppendKnownItem(known, constant, known.empty());
+    }
+    asnH.DefineEnum(Analyzer::GetDeclName(type), items, known);
 }
 
 void BkAsnTypeGenerator::defineChoice(const AsnType& type) {

@@ -77,6 +77,13 @@ OM_return_code ca_dmi_bldAttrChngLst(ca_context_t* context, char** list, ca_iden
 OM_return_code ca_dmi_bldAttrLst(ca_context_t* context, ca_dmi_attr_t** list, ca_ident_t* attribute,
                                  const OM_descriptor* value);
 
+/* Notes what one request has done to an attribute, so that each attribute that it changes is in
+ * the list once: its first change puts an entry in front, with both values; a later one gives
+ * that entry its new value, and takes the entry out when that is the value from before the
+ * request again. oldValue may be NULL. */
+OM_return_code ca_dmi_noteAttrChng(ca_context_t* context, char** list, ca_ident_t* attribute,
+                                   const OM_descriptor* oldValue, const OM_descriptor* newValue);
+
 /* Free a list that no emitter has taken. They accept NULL. */
 OM_return_code ca_dmi_freeAttrChngLst(ca_context_t* context, char* list);
 OM_return_code ca_dmi_freeAttrLst(ca_context_t* context, ca_dmi_attr_t* list);

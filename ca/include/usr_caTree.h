@@ -50,6 +50,11 @@ OM_return_code ca_delFinalNodeInTree(ca_context_t* context, OM_private_object cl
 OM_return_code ca_delAllSubNodesInTree(ca_context_t* context, OM_private_object classObj,
                                        OM_private_object instanceObj, void* usrRef, void* caRef);
 
+/* The same for the subordinates of an instance that a manager deletes: as each leaves the tree, it
+ * reports its deletion as a delete of it alone would, where its class has one to report. Just
+ * before, the check hook of its class is called with the operation MP_DELETE_IND. */
+OM_return_code ca_delAllSubNodesReported(ca_context_t* context, void* caRef);
+
 /* Resolves a name; classObj may be NULL for any class. `position`, which may be NULL, receives -1:
  * subordinates are found by hashing and have no place in a table. */
 OM_return_code ca_findBaseOfScope(ca_context_t* context, OM_private_object classObj,

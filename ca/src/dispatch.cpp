@@ -48,6 +48,24 @@ Targets targetsOf(OM_private_object argument) {
     return targets;
 }
 
+// An instance of that name that is not of the class is classInstanceConflict: an instance is of
+// its own class alone, and the kit makes none allomorphic to another.
+Verdict refuseMissingBase(ca_context_t* context, OM_private_object classObj,
+                          OM_private_object instance, bool ofAnyClass) {
+    Node* other = nullptr;
+    if (!ofAnyClass && resolve(context, nullptr, instance, other) != OM_SUCCESS)
+        return Refusal{};
+    if (!other || other->inTransition)
+        return refuse(context, MP_E_NO_SUCH_OBJECT_INSTANCE, instance);
+    Builder builder(context);
+    xom::Handle conflict = builder.make(XOM_ID(MP_C_BASE_MANAGED_OBJECT_ID),
+                                        {xom::object(MP_BASE_MANAGED_OBJECT_CLASS, classObj),
+                                         xom::object(MP_BASE_MANAGED_OBJECT_INSTANCE, instance)});
+    if (!builder.ok())
+        return Refusal{};
+    return Refusal{MP_E_CLASS_INSTANCE_CONFLICT, std::move(conflict)};
+}
+
 Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
     OM_private_object classObj = targets.classObj;
     if (!classObj)
@@ -64,9 +82,9 @@ Verdict findBase(ca_context_t* context, const Targets& targets, Node*& base) {
         return {};
     if (moClass && resolve(context, within, instance, base))
         return Refusal{};
-    if (!base || base->inTransition)
-        return refuse(context, MP_E_NO_SUCH_OBJECT_INSTANCE, instance);
-    return {};
+    if (base && !base->inTransition)
+        return {};
+    return refuseMissingBase(context, classObj, instance, moClass && !within);
 }
 
 Verdict ca_processGetSetActionDeleteInd(const Request& request, xom::Handle& argument) {
@@ -154,10 +172,20 @@ Verdict ca_processCancelInd(const Request& request, OM_private_object argument) 
     return {};
 }
 
-// Any manager may send them, as fast as it can.
-void ca_processEventReportInd() {
+// The agent takes no event reports, and any manager may send them, as fast as it can. One that asks
+// for an answer is rejected as an operation that the agent does not perform, so that the manager
+// does not wait for it.
+void ca_processEventReportInd(const Request& request) {
     static xom::RepeatedLine line;
     line.print("Function ca_processEventReportInd: NOT IMPLEMENTED YET");
+    if (!request.confirmed())
+        return;
+    ca_context_t* context = request.context;
+    if (const MP_status status =
+            OMPrejectOperation(context->session, MP_EVENT_REPORT_IND, request.invokeId)) {
+        trace(context, "CA EVENT IND: failed to reject the event report:");
+        traceStatus(context, status);
+    }
 }
 
 Verdict route(const Request& request, xom::Handle& argument) {
@@ -203,17 +231,19 @@ Node* quickBase(const Runtime& runtime, const ca_class_t* moClass, OM_private_ob
 
 OM_return_code ca_processIndication(const Request& request, xom::Handle argument) {
     ca_context_t* context = request.context;
+    // An event report opens no operation, and has no service error to be refused with.
+    if (request.primitive == MP_EVENT_REPORT_IND) {
+        if (argument)
+            traceArrival(context, "CA EVENT IND", argument.get());
+        ca_processEventReportInd(request);
+        return argument ? OM_SUCCESS : OM_FUNCTION_DECLINED;
+    }
     if (runtimeOf(context).operations.opCount() >= context->maxOutstanding) {
         ca_ServiceError(request, MP_E_PROCESSING_FAILURE);
         return OM_SUCCESS;
     }
     if (!argument)
         return OM_FUNCTION_DECLINED;
-    if (request.primitive == MP_EVENT_REPORT_IND) {
-        traceArrival(context, "CA EVENT IND", argument.get());
-        ca_processEventReportInd();
-        return OM_SUCCESS;
-    }
     const Service* service = serviceOf(request.primitive);
     if (!service)
         return OM_FUNCTION_DECLINED;

@@ -50,6 +50,8 @@ struct Atom {
     bool live = true;
     bool coreFilter = false;  // There is a filter, and the class cannot evaluate it.
     bool moreReplies = false; // Its action has begun to answer with linked replies.
+    bool deletes = false;     // Its delete has been handed to the object, which may be gone now.
+    bool inDispatch = false;  // Its method has been called and has not returned.
     bool holdsTransition = false;
 
     ca_context_t* context() const;

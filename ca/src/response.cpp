@@ -126,6 +126,31 @@ bool isExpected(const Atom& atom) {
     return false;
 }
 
+// The object has been deleted while its answer was awaited, by another request or by the
+// application, and a manager may have been told so: no reply names it any more, but that of its
+// own delete. Within a scope it has none; alone, it is no longer there. An object that its own
+// method deletes is answered as the method says.
+bool isGone(const Atom& atom) {
+    return atom.node && atom.node->deleted && !atom.inDispatch && !atom.deletes &&
+           atom.operation->primitive != MP_CREATE_IND;
+}
+
+OM_return_code respondGone(Atom& atom) {
+    Operation& operation = *atom.operation;
+    if (atom.live && isExpected(atom)) {
+        trace(operation.context, "%s: no response to be sent",
+              serviceOf(operation.primitive)->responder);
+        if (!operation.linked) {
+            operation.answered = true;
+            ca_ServiceError(
+                operation, MP_E_NO_SUCH_OBJECT_INSTANCE,
+                xom::subobject(operation.argument.get(), MP_BASE_MANAGED_OBJECT_INSTANCE));
+        }
+    }
+    runtimeOf(atom.context()).operations.ca_updateOperationCtx(atom);
+    return OM_SUCCESS;
+}
+
 // A filter that one object cannot evaluate is invalid for the request: a scoped one gets the error
 // as its only response, unless some object has answered already.
 bool isAboutTheWholeRequest(const Answer& answer) {
@@ -274,6 +299,8 @@ OM_return_code checkHandle(ca_context_t* context, OM_sint32 handle, bool ofCreat
 } // namespace
 
 OM_return_code respond(Atom& atom, OM_private_object answer, Giver giver) {
+    if (isGone(atom))
+        return respondGone(atom);
     OM_return_code code = OM_SUCCESS;
     if (atom.live && isExpected(atom)) {
         if (isReadyLinkedReply(atom, answer)) {
@@ -297,6 +324,8 @@ namespace {
 // An answer that `send` gives the stack; a failure when it cannot.
 template <class Send>
 OM_return_code respondBy(Atom& atom, Send send) {
+    if (isGone(atom))
+        return respondGone(atom);
     OM_return_code code = OM_SUCCESS;
     if (atom.live && isExpected(atom)) {
         code = guarded([&] {
@@ -322,6 +351,8 @@ OM_return_code respondEncoded(Atom& atom, ber::Writer& encoded, Reply reply) {
 }
 
 OM_return_code respondWithFailure(Atom& atom, Then then) {
+    if (isGone(atom))
+        return respondGone(atom);
     const OM_return_code code = atom.live && isExpected(atom) ? sendFailure(atom) : OM_SUCCESS;
     if (then == Then::End)
         runtimeOf(atom.context()).operations.ca_updateOperationCtx(atom);

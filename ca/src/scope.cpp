@@ -4,6 +4,7 @@
 #include "ca/src/gom/method.h"
 #include "ca/src/response.h"
 #include "ca/src/runtime.h"
+#include "ca/src/send.h"
 #include "platform/xom/object.h"
 #include "platform/xom/repeated_line.h"
 #include "usr_caGo.h"
@@ -40,6 +41,8 @@ const OM_descriptor* formOf(OM_private_object scope) {
     return form;
 }
 
+// Nothing for a scope that X.711 does not have: a named number of none of the three, or a level
+// below the base object.
 std::optional<Scope> scopeOf(OM_private_object argument) {
     constexpr Scope kBaseAlone{0, 0, false};
     const xom::Values scope(argument, MP_SCOPE);
@@ -49,8 +52,11 @@ std::optional<Scope> scopeOf(OM_private_object argument) {
     if (!form)
         return {};
     const OM_integer number = form->value.integer;
-    if (form->type != MP_NAMED_NUMBERS)
+    if (form->type != MP_NAMED_NUMBERS) {
+        if (number < 0)
+            return {};
         return Scope{form->type == MP_INDIVIDUAL_LEVELS ? number : 0, number, true};
+    }
     switch (number) {
     case MP_T_BASE_OBJECT: return kBaseAlone;
     case MP_T_FIRST_LEVEL_ONLY: return Scope{1, 1, true};
@@ -101,6 +107,7 @@ OM_return_code ca_processAtomicOperation(Atom& atom) {
     void* usrRef = atom.node->usrRef;
     if (byDefault)
         return runDefaultMethod(atom, usrRef);
+    atom.deletes = operation.primitive == MP_DELETE_IND;
     if (operation.primitive == MP_GET_IND || operation.primitive == MP_DELETE_IND) {
         const auto method = operation.primitive == MP_GET_IND ? moClass.get : moClass.delete_;
         return method(operation.context, atom.argument(), atom.handle, usrRef);
@@ -118,8 +125,10 @@ OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operatio
     Operations& operations = runtimeOf(operation->context).operations;
     const auto atom = operations.ca_createAtomCtx(operation, &node);
     atom->coreFilter = operation->filter && !(moClass.flags & CA_F_FILTER);
+    atom->inDispatch = true;
     const OM_return_code code =
         atom->coreFilter ? ca_processAtomicFilter(*atom) : ca_processAtomicOperation(*atom);
+    atom->inDispatch = false;
     if (code != OM_SUCCESS)
         operations.ca_updateOperationCtx(*atom);
     endIfUnconfirmed(*atom);
@@ -195,6 +204,29 @@ OM_return_code ca_processScoping(const std::shared_ptr<Operation>& operation) {
     return code;
 }
 
+// A scope that X.711 does not have is invalidScope; one beyond the base object that asks for atomic
+// synchronization, which the objects are not served with, syncNotSupported. Either is the answer
+// to the whole request, before any object is reached.
+bool isRefused(Operation& operation, const std::optional<Scope>& scope) {
+    OM_private_object argument = operation.argument.get();
+    if (!scope) {
+        const xom::Values given(argument, MP_SCOPE);
+        if (given.code() != OM_SUCCESS || !given.object())
+            return false;
+        ca_ServiceError(operation, MP_E_INVALID_SCOPE, given.object());
+    } else if (scope->linked) {
+        const xom::Values synchronization(argument, MP_SYNCHRONIZATION);
+        if (synchronization.empty() || synchronization[0].value.enumeration != MP_T_ATOMIC)
+            return false;
+        ca_ServiceError(operation, MP_E_SYNC_NOT_SUPPORTED,
+                        xom::word(MP_PARAMETER, OM_S_ENUMERATION, MP_T_ATOMIC));
+    } else {
+        return false;
+    }
+    operation.refused = operation.answered = true;
+    return true;
+}
+
 // A manager that reads its replies more slowly than the slices make them would have them pile up
 // in the stack, until it held more than the memory that all managers share. Its walk waits until
 // it has read enough; the stack wakes the loop then, or when the manager has gone.
@@ -209,12 +241,14 @@ bool mayGoOn(const Operation& operation) {
 
 OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node& base) {
     const std::optional<Scope> scope = scopeOf(operation->argument.get());
+    if (isRefused(*operation, scope))
+        return OM_SUCCESS;
     if (!scope)
         return OM_FUNCTION_DECLINED;
     operation->linked = scope->linked;
     // The base object alone needs no walk: the atom holds its node while its method runs.
-    if (scope->lastLevel <= 0)
-        return scope->lastLevel == 0 ? ca_processScopedObject(operation, base) : OM_SUCCESS;
+    if (scope->lastLevel == 0)
+        return ca_processScopedObject(operation, base);
     auto walk = std::make_unique<Walk>();
     walk->held.emplace_back(&base);
     walk->baseDepth = base.depth;

@@ -41,19 +41,36 @@ void ca_sendRsp(const Request& request, const OM_descriptor* response) {
     }
 }
 
-void ca_ServiceError(const Request& request, OM_integer problem, const OM_descriptor* parameter) {
+namespace {
+
+// `parameter` is its value, or null for none.
+void sendServiceError(const Request& request, OM_integer problem, const OM_descriptor* parameter) {
     ca_context_t* context = request.context;
     if (!request.confirmed())
         return trace(context, "CA SEND OUT: Service error for non confirmed oper");
     Builder builder(context);
-    const xom::Handle error = builder.serviceError(problem, parameter);
-    if (error)
+    xom::Handle error =
+        builder.make(XOM_ID(MP_C_CMIS_SERVICE_ERROR), {xom::integer(MP_PROBLEM, problem)});
+    if (parameter)
+        builder.add(error.get(), *parameter);
+    if (builder.ok())
         return ca_sendRsp(request, error.get());
 
     trace(context, "CA SEND OUT: failed to build Service-Error (%u)", builder.code());
-    if (context->trace != CA_L_NO_TRACE)
-        examine(parameter);
+    if (context->trace != CA_L_NO_TRACE && parameter && xom::syntaxOf(*parameter) == OM_S_OBJECT)
+        examine(parameter->value.object);
     ca_sendRsp(request, ca_staticProcessingFailure);
+}
+
+} // namespace
+
+void ca_ServiceError(const Request& request, OM_integer problem, const OM_descriptor* parameter) {
+    const OM_descriptor value = xom::object(MP_PARAMETER, parameter);
+    sendServiceError(request, problem, parameter ? &value : nullptr);
+}
+
+void ca_ServiceError(const Request& request, OM_integer problem, const OM_descriptor& parameter) {
+    sendServiceError(request, problem, &parameter);
 }
 
 } // namespace quaro

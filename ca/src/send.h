@@ -25,4 +25,7 @@ void ca_sendRsp(const Request& request, const OM_descriptor* response);
 void ca_ServiceError(const Request& request, OM_integer problem,
                      const OM_descriptor* parameter = nullptr);
 
+// The same with a parameter that is no object: its value of type MP_PARAMETER.
+void ca_ServiceError(const Request& request, OM_integer problem, const OM_descriptor& parameter);
+
 } // namespace quaro

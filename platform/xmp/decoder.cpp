@@ -1,4 +1,5 @@
 #include "platform/ber/definite.h"
+#include "platform/ber/segments.h"
 #include "platform/xmp/codec.h"
 #include "platform/xom/recycling.h"
 
@@ -141,9 +142,35 @@ std::optional<OM_descriptor> primitive(OM_type type, OM_syntax syntax, Bytes con
     return valid ? std::optional(xom::string(type, syntax, contents)) : std::nullopt;
 }
 
+// Whether the first octet is that of a string of a universal type in the constructed form, which
+// X.690 allows for every string type. An object holds the string that its segments make; its octets
+// alone do not.
+constexpr bool isConstructedString(std::uint8_t first) {
+    const OM_syntax number = first & ber::kLongTagNumber;
+    return (first & (ber::kClassBits | ber::kConstructedBit)) == ber::kConstructedBit &&
+           xom::isString(number) && number != OM_S_OBJECT_IDENTIFIER_STRING &&
+           number != OM_S_ENCODING_STRING;
+}
+
+constexpr bool isConstructedString(ber::Tag tag) {
+    return tag.number < ber::kLongTagNumber && isConstructedString(octetOf(tag));
+}
+
+// A value of any type: one of a universal type that has a syntax of its own in that syntax,
+// anything else as its encoding.
 OM_descriptor anyValue(OM_type type, const Element& element) {
     if (element.tag == ber::universal(element.tag.number)) {
         if (const auto native = primitive(type, element.tag.number, element.contents))
+            return *native;
+    }
+    return xom::string(type, OM_S_ENCODING_STRING, element.whole);
+}
+
+// The same for a string in the constructed form: the string of its segments, which `joined` holds,
+// unless they are unsound.
+OM_descriptor joinedValue(OM_type type, const Element& element, std::string& joined) {
+    if (ber::joinString(element, joined)) {
+        if (const auto native = primitive(type, element.tag.number, joined))
             return *native;
     }
     return xom::string(type, OM_S_ENCODING_STRING, element.whole);
@@ -219,7 +246,7 @@ private:
     }
 
     xom::ObjectPtr deferred(const Layout& layout, const Element& element, int depth,
-                            const Field* alternative);
+                            const Field* alternative, bool readable);
 
     // Checks as `object` does, and gives a choice's alternative, which its reads take.
     bool check(const Layout& layout, const Element& element, int depth, const Field*& alternative) {
@@ -272,10 +299,12 @@ private:
                     auto madeAva = std::make_unique<xom::Object>(kAva);
                     madeAva->add(
                         xom::string(MP_NAMING_ATTRIBUTE_ID, OM_S_OBJECT_IDENTIFIER_STRING, *type));
-                    madeAva->add(anyValue(MP_NAMING_ATTRIBUTE_VALUE, *value));
+                    addAnyValue(*madeAva, MP_NAMING_ATTRIBUTE_VALUE, *value);
                     madeRdn->adopt(MP_AVAS, std::move(madeAva));
-                } else if (!skipElement(parts) || !parts.empty()) {
-                    return false;
+                } else {
+                    noteConstructedString(parts);
+                    if (!skipElement(parts) || !parts.empty())
+                        return false;
                 }
             }
             if constexpr (kMaking)
@@ -308,6 +337,7 @@ private:
             if (!form || !fits(depth + 2, frames_ + 3) ||
                 !primitive(form->type, form->syntax, next->contents))
                 return false;
+            noteConstructedString(fields);
             if (!fields.empty() && (!takeDefinite(fields) || !fields.empty()))
                 return false;
         }
@@ -331,10 +361,18 @@ private:
             if (!form || !fits(depth + 2, frames_ + 3) ||
                 !primitive(form->type, form->syntax, id->contents))
                 return false;
+            noteConstructedString(fields);
             if (fields.empty() || !takeDefinite(fields) || !fields.empty())
                 return false;
         }
         return true;
+    }
+
+    static void addAnyValue(xom::Object& owner, OM_type type, const Element& element) {
+        if (!isConstructedString(element.tag))
+            return owner.add(anyValue(type, element));
+        std::string joined;
+        owner.add(joinedValue(type, element, joined));
     }
 
     static const Layout& kNames;
@@ -359,8 +397,9 @@ private:
             if (!owner)
                 return object(layout, element, nullptr, inner);
             if (deferring_ && isNaming(field.objectClass, owner == deferring_)) {
+                joinsStrings_ = false;
                 if (const Field* alternative = nullptr; check(layout, element, inner, alternative))
-                    subobject = deferred(layout, element, inner, alternative);
+                    subobject = deferred(layout, element, inner, alternative, !joinsStrings_);
             } else {
                 subobject = object(layout, element, inner);
             }
@@ -369,12 +408,19 @@ private:
             owner->adopt(field.type, std::move(subobject));
             return true;
         }
+        if (field.syntax == kAnySyntax && isConstructedString(element.tag)) {
+            if (owner)
+                addAnyValue(*owner, field.type, element);
+            return true;
+        }
         const auto value = field.syntax == kAnySyntax
                                ? anyValue(field.type, element)
                                : primitive(field.type, field.syntax, element.contents);
-        if (value && owner)
+        if (!value || !field.admits(*value))
+            return false;
+        if (owner)
             owner->add(*value);
-        return value.has_value();
+        return true;
     }
 
     bool sequence(const Layout& layout, Bytes contents, xom::Object* owner, int depth) {
@@ -421,9 +467,17 @@ private:
         return least;
     }
 
+    // Notes a value, at the front of the octets, that is a string in the constructed form: what is
+    // being checked cannot be read from its octets then, which hold only the value's segments.
+    void noteConstructedString(Bytes value) {
+        joinsStrings_ =
+            joinsStrings_ || (!value.empty() && isConstructedString(ber::octetAt(value, 0)));
+    }
+
     std::size_t objects_ = 0;
     int frames_ = 0;
     const xom::Object* deferring_ = nullptr;
+    bool joinsStrings_ = false;
 };
 
 const Layout& Decoder::kNames = layoutOf(XMP_CLASS(MP_C_DS_DN));
@@ -437,7 +491,7 @@ public:
     // One block holds the part and its octets. Every request brings a few parts, most of them
     // small, whose blocks are recycled: the size of the block lies in front of the part.
     static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth,
-                                      const Field* alternative) {
+                                      const Field* alternative, bool readable) {
         const std::size_t size = kHeader + sizeof(Part) + element.whole.size();
         void* const block = size <= 64    ? xom::recycling::take<64>()
                             : size <= 128 ? xom::recycling::take<128>()
@@ -445,7 +499,7 @@ public:
                                           : ::operator new(size);
         *static_cast<std::size_t*>(block) = size;
         return std::unique_ptr<Part>(new (static_cast<char*>(block) + kHeader)
-                                         Part(layout, element, depth, alternative));
+                                         Part(layout, element, depth, alternative, readable));
     }
 
     static void operator delete(void* part) {
@@ -478,13 +532,16 @@ public:
     Bytes contents() const { return encoding().substr(header_); }
     // The alternative of a choice; else null.
     const Field* alternative() const { return alternative_; }
+    // Whether its values can be read from its octets as the objects would hold them.
+    bool readable() const { return readable_; }
 
 private:
-    Part(const Layout& layout, const Element& element, int depth, const Field* alternative)
+    Part(const Layout& layout, const Element& element, int depth, const Field* alternative,
+         bool readable)
         : Deferred(&kMaker), layout_(layout), alternative_(alternative),
           size_(element.whole.size()),
           header_(static_cast<std::uint32_t>(element.contents.data() - element.whole.data())),
-          depth_(depth) {
+          depth_(depth), readable_(readable) {
         std::copy(element.whole.begin(), element.whole.end(), reinterpret_cast<char*>(this + 1));
     }
 
@@ -495,12 +552,13 @@ private:
     std::size_t size_;
     std::uint32_t header_;
     int depth_;
+    bool readable_;
 };
 
 xom::ObjectPtr Decoder::deferred(const Layout& layout, const Element& element, int depth,
-                                 const Field* alternative) {
+                                 const Field* alternative, bool readable) {
     auto made = std::make_unique<xom::Object>(layout);
-    made->defer(Part::make(layout, element, depth, alternative));
+    made->defer(Part::make(layout, element, depth, alternative, readable));
     return made;
 }
 
@@ -535,8 +593,9 @@ const Part* partOf(OM_private_object object) {
     if (!object || !xom::isPrivate(object))
         return nullptr;
     const xom::Deferred* deferred = xom::Object::from(object).deferred();
-    return deferred && deferred->maker == &Part::kMaker ? static_cast<const Part*>(deferred)
-                                                        : nullptr;
+    const Part* part =
+        deferred && deferred->maker == &Part::kMaker ? static_cast<const Part*>(deferred) : nullptr;
+    return part && part->readable() ? part : nullptr;
 }
 
 } // namespace
@@ -563,7 +622,8 @@ xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
     return contents;
 }
 
-// The last element, a value of any type, as anyValue gives it.
+// The last element, a value of any type, as anyValue gives it: never a string in the constructed
+// form, whose part is not read so.
 [[gnu::always_inline]] inline OM_descriptor valueOf(OM_type type, Bytes last) {
     const std::uint8_t first = ber::octetAt(last, 0);
     const std::uint8_t length = ber::octetAt(last, 1);
@@ -582,8 +642,9 @@ std::optional<OM_descriptor> readChoice(OM_private_object choice) {
     const Field* field = part ? part->alternative() : nullptr;
     if (!field || field->syntax == OM_S_OBJECT || field->tagging == Tagging::Explicit)
         return {};
-    return field->syntax == kAnySyntax ? anyValue(field->type, *part->element())
-                                       : primitive(field->type, field->syntax, part->contents());
+    if (field->syntax != kAnySyntax)
+        return primitive(field->type, field->syntax, part->contents());
+    return valueOf(field->type, part->encoding());
 }
 
 bool readModifications(OM_private_object list, OMP_modification_reader each, void* reader) {

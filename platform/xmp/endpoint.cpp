@@ -189,6 +189,12 @@ MP_status Endpoint::respondEncoded(OM_sint indication, OM_sint32 invokeId, ber::
         });
 }
 
+MP_status Endpoint::reject(OM_sint indication, OM_sint32 invokeId) {
+    return respondBy(
+        indication, invokeId, [&] { return exchange_.reject(invokeId); },
+        [](MP_status) { return false; });
+}
+
 void Endpoint::setWorkLeft(bool left) {
     workLeft_ = left;
     announceWork();

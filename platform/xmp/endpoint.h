@@ -41,6 +41,8 @@ public:
     // The same for a response that the caller has encoded (Exchange::respondEncoded).
     MP_status respondEncoded(OM_sint indication, OM_sint32 invokeId, ber::Writer& encoded,
                              bool linked);
+    // Closes the indication with a reject of its operation (Exchange::reject).
+    MP_status reject(OM_sint indication, OM_sint32 invokeId);
 
     // Keeps the descriptor readable while the application has work left of its own.
     void setWorkLeft(bool left);

@@ -163,6 +163,14 @@ bool Exchange::putAnswer(const Invocation& invocation, const OM_descriptor* resp
     return true;
 }
 
+MP_status Exchange::reject(OM_sint32 invokeId) {
+    ber::Writer writer;
+    return respondBy(invokeId, writer, [&](const Invocation& invocation) {
+        rose::putReject(writer, invocation.wireId, rose::kUnrecognisedOperation);
+        return Put{false, true};
+    });
+}
+
 void Exchange::receive(Peer& peer, Bytes octets) {
     const rose::Apdu apdu = rose::parse(octets);
     if (apdu.kind == rose::Kind::Reject) { // Never rejected in turn, however bad it is.

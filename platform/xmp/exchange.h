@@ -66,6 +66,10 @@ public:
     // the writer is unspecified.
     MP_status respondEncoded(OM_sint32 invokeId, ber::Writer& encoded, bool linked);
 
+    // Answers the invocation with a reject of an unrecognised operation, which closes it: for an
+    // operation that the application does not perform. The identifier must have a caller.
+    MP_status reject(OM_sint32 invokeId);
+
     // Adds at most one message, and rejects the APDU if it has to.
     void receive(Peer& peer, Bytes octets);
 

@@ -252,6 +252,11 @@ MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 i
     });
 }
 
+MP_status OMPrejectOperation(OM_private_object session, OM_sint indication, OM_sint32 invokeId) {
+    return inSession(session,
+                     [&](Endpoint& endpoint) { return endpoint.reject(indication, invokeId); });
+}
+
 MP_status OMPreadChoice(OM_private_object choice, OM_descriptor* value) {
     const auto read = value ? readChoice(choice) : std::nullopt;
     if (!read)

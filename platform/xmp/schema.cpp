@@ -41,7 +41,8 @@ constexpr Field kInstance = OBJECT(MP_MANAGED_OBJECT_INSTANCE, OBJECT_INSTANCE);
 constexpr Field kBaseClass = OBJECT(MP_BASE_MANAGED_OBJECT_CLASS, OBJECT_CLASS);
 constexpr Field kBaseInstance = OBJECT(MP_BASE_MANAGED_OBJECT_INSTANCE, OBJECT_INSTANCE);
 constexpr Field kAccessControl = any(MP_ACCESS_CONTROL).tagged(5).optional();
-constexpr Field kSynchronization = enumerated(MP_SYNCHRONIZATION).optional();
+// CMISSync names bestEffort and atomic.
+constexpr Field kSynchronization = enumerated(MP_SYNCHRONIZATION).withValues(2).optional();
 constexpr Field kScope = OBJECT(MP_SCOPE, SCOPE).optional();
 constexpr Field kFilter = OBJECT(MP_FILTER, CMIS_FILTER).optional();
 constexpr Field kAttribute = OBJECT(MP_ATTRIBUTE, ATTRIBUTE);

@@ -37,18 +37,41 @@ struct Field {
     Tagging tagging = Tagging::None;
     std::uint8_t tagNumber = 0;
     Occurs occurs = Occurs::Once;
+    // Of an ENUMERATED: how many values it names, from 0 on; any other is not of the type. 0 for
+    // one whose values the stack does not judge.
+    std::uint8_t enumerations = 0;
 
     constexpr Field implicit(std::uint8_t number) const {
-        return {type, syntax, objectClass, Tagging::Implicit, number, occurs};
+        Field field = *this;
+        field.tagging = Tagging::Implicit;
+        field.tagNumber = number;
+        return field;
     }
     constexpr Field tagged(std::uint8_t number) const {
-        return {type, syntax, objectClass, Tagging::Explicit, number, occurs};
+        Field field = *this;
+        field.tagging = Tagging::Explicit;
+        field.tagNumber = number;
+        return field;
     }
     constexpr Field optional() const {
-        return {type, syntax, objectClass, tagging, tagNumber, Occurs::Optional};
+        Field field = *this;
+        field.occurs = Occurs::Optional;
+        return field;
     }
     constexpr Field repeated() const {
-        return {type, syntax, objectClass, tagging, tagNumber, Occurs::Repeated};
+        Field field = *this;
+        field.occurs = Occurs::Repeated;
+        return field;
+    }
+    constexpr Field withValues(std::uint8_t count) const {
+        Field field = *this;
+        field.enumerations = count;
+        return field;
+    }
+
+    // Whether a value of the field's syntax is one of its type.
+    constexpr bool admits(const OM_descriptor& value) const {
+        return enumerations == 0 || static_cast<OM_uint32>(value.value.enumeration) < enumerations;
     }
 };
 

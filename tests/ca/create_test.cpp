@@ -244,11 +244,13 @@ TEST_F(Create, NameBindingAttributeOverridesThePreference) {
     created({kBox, path("b/x"), {}, {}, {useSpare}});
     EXPECT_EQ(bindingUsed, &spare);
     EXPECT_EQ(created({kBox, {}, {}, {}, {useTop, named}}), path("n"));
+    // Without a name, below an instance of the binding's superior class, as for no binding named.
+    EXPECT_EQ(created({kBox, {}, {}, {}, {useSpare, named}}), path("b/x/n"));
+    EXPECT_EQ(bindingUsed, &spare);
 
     const std::pair<Creation, Ava> refused[] = {
         {{kBox, path("b/y"), {}, {}, {useTop}}, useTop},
         {{kBox, path("b/y"), {}, {}, {useSpare, useTop}}, useTop},
-        {{kBox, {}, {}, {}, {useSpare, named}}, useSpare},
         {{kBox, {}, {}, {}, {useTop, named}}, named},
     };
     for (const auto& [creation, culprit] : refused) {

@@ -130,7 +130,9 @@ TEST_F(Deferred, OnlyAGetCanBeCancelled) {
     EXPECT_EQ(manager.await(single).error, MP_E_OPERATION_CANCELLED);
 }
 
-TEST_F(Deferred, ObjectDeletedMeanwhileIsAnsweredByNameAndLeftAlone) {
+// An object deleted while its hooks were awaited is left alone, and no reply names it: a request
+// for it alone finds it no longer there. A create has no object to name in its failure.
+TEST_F(Deferred, ObjectDeletedMeanwhileIsNoLongerThere) {
     onWrite = deferred();
     std::vector<OM_sint32> requests{start(set)};
     const OM_sint32 creation = start(createArgument({kSlow, path("b/n")}));
@@ -151,8 +153,8 @@ TEST_F(Deferred, ObjectDeletedMeanwhileIsAnsweredByNameAndLeftAlone) {
     EXPECT_EQ(manager.await(creation).error, MP_E_PROCESSING_FAILURE);
     for (const OM_sint32 request : requests) {
         const Answer answer = manager.await(request);
-        EXPECT_EQ(answer.error, MP_E_PROCESSING_FAILURE);
-        EXPECT_EQ(answer.result[MP_MANAGED_OBJECT_INSTANCE], path("b/s"));
+        EXPECT_EQ(answer.error, MP_E_NO_SUCH_OBJECT_INSTANCE);
+        EXPECT_EQ(answer.result, path("b/s"));
     }
 }
 

@@ -17,11 +17,13 @@ Words attributeIdsOf(const Value& reply) {
     return ids;
 }
 
+// What the instance lacks is noSuchAttribute when a get names it.
 TEST_F(Attributes, GetLeavesOutWhatIsAbsentOrUnreadable) {
     EXPECT_THAT(attributeIdsOf(manager.get(b).result), ElementsAre(kId, kLabel, kCount));
     const Answer some = manager.get(b, {kCount, kOption, kNameBinding, kId});
-    EXPECT_TRUE(some.ok());
+    EXPECT_EQ(some.error, MP_E_GET_LIST_ERROR);
     EXPECT_EQ(attributesOf(some.result), (Avas{{kCount, enumerated(1)}, {kId, graphic("b")}}));
+    EXPECT_THAT(errorsOf(some.result), ElementsAre(Pair(kOption, MP_E_NO_SUCH_ATTRIBUTE)));
 }
 
 TEST_F(Attributes, GetReportsErrorsInRequestOrder) {

@@ -27,7 +27,6 @@ TEST_F(Scope, SelectsLevelByLevelNewestFirst) {
         {individualLevel(3), {}},
         {baseToLevel(0), {"b"}},
         {baseToLevel(1), {"b", "y", "x"}},
-        {baseToLevel(-1), {}},
     };
     for (const auto& [scope, ids] : cases) {
         const Answer answer = manager.get({kBox, path("b"), scope});
@@ -62,18 +61,23 @@ TEST_F(Scope, RefusesWhatItCannotResolve) {
     } cases[] = {
         {{"1.3.9.77", path("b")}, MP_E_NO_SUCH_OBJECT_CLASS, classId("1.3.9.77")},
         {{kBox, path("b/z")}, MP_E_NO_SUCH_OBJECT_INSTANCE, path("b/z")},
-        {{kSlow, path("b")}, MP_E_NO_SUCH_OBJECT_INSTANCE, path("b")},
+        {{kSlow, path("b")}, MP_E_CLASS_INSTANCE_CONFLICT, baseId(kSlow, path("b"))},
         {{kBox, name({})}, MP_E_NO_SUCH_OBJECT_INSTANCE, name({})},
         {{kBox, nonSpecific}, MP_E_NO_SUCH_OBJECT_INSTANCE, nonSpecific},
-        {{kBox, path("b"), namedScope(3)}, MP_E_PROCESSING_FAILURE, {}},
+        {{kBox, path("b"), namedScope(3)}, MP_E_INVALID_SCOPE, namedScope(3)},
+        {{kBox, path("b"), baseToLevel(-1)}, MP_E_INVALID_SCOPE, baseToLevel(-1)},
     };
     for (const auto& [selection, error, parameter] : cases) {
         const Answer answer = manager.get(selection);
         EXPECT_EQ(answer.error, error) << selection.instance;
         EXPECT_EQ(answer.result, parameter);
     }
+    // Without the check, the class is still not the instance's.
     context.checkClass = OM_FALSE;
-    EXPECT_EQ(manager.get({"1.3.9.77", path("b")}).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
+    const Answer unknown = manager.get({"1.3.9.77", path("b")});
+    EXPECT_EQ(unknown.error, MP_E_CLASS_INSTANCE_CONFLICT);
+    EXPECT_EQ(unknown.result, baseId("1.3.9.77", path("b")));
+    EXPECT_EQ(manager.get({"1.3.9.77", path("b/z")}).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
 }
 
 TEST_F(Scope, SkipsObjectsThatACallbackDeletes) {

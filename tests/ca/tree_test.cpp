@@ -154,14 +154,30 @@ TEST_F(Tree, KeepsNamingValuesOfEverySyntaxApart) {
     EXPECT_EQ(find(twoAvas(integer(2))), nullptr);
 }
 
-// A manager names each AVA of a top node that has several: a request that names its first ones
-// alone, or its subordinates by those, is refused.
+// A manager names each AVA of a top node that has several, in any order: an RDN is a set. A
+// request that names its first ones alone, or more, or its subordinates by those, is refused; as
+// is one that names a node of one AVA by more.
 TEST_F(Tree, RequestsNameEveryAvaOfTheirBase) {
+    const auto rdnOf = [](const std::string& id, const Value& value) {
+        return name({{id, value}})[MP_DISTINGUISHED_NAME][MP_RDNS][MP_AVAS];
+    };
     Value instance = path("m");
-    instance.members[0].second.members[0].second.add(
-        MP_AVAS, name({{kLabel, integer(1)}})[MP_DISTINGUISHED_NAME][MP_RDNS][MP_AVAS]);
+    instance.members[0].second.members[0].second.add(MP_AVAS, rdnOf(kLabel, integer(1)));
     ASSERT_EQ(addByName(instance), 0u);
     EXPECT_TRUE(manager.get({kBox, instance}).ok());
+    Value reversed = name({{kLabel, integer(1)}});
+    reversed.members[0].second.members[0].second.add(MP_AVAS, rdnOf(kId, graphic("m")));
+    EXPECT_TRUE(manager.get({kBox, reversed}).ok());
+    Value more = instance;
+    more.members[0].second.members[0].second.add(MP_AVAS, rdnOf(kLabel, integer(2)));
+    EXPECT_EQ(manager.get({kBox, more}).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
+    EXPECT_EQ(manager.get({kBox, name({{kLabel, integer(1)}})}).error,
+              MP_E_NO_SUCH_OBJECT_INSTANCE);
+    add("b");
+    add("x", "b");
+    Value lower = path("b/x");
+    lower.members[0].second.members[1].second.add(MP_AVAS, rdnOf(kLabel, integer(1)));
+    EXPECT_EQ(manager.get({kBox, lower}).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
     EXPECT_EQ(manager.get({kBox, path("m")}).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
     EXPECT_EQ(manager.create({kBox, below(path("m"), kId, graphic("n"))}).error,
               MP_E_NO_SUCH_OBJECT_INSTANCE);

@@ -63,7 +63,7 @@ TEST_P(Plant, RefusedSetChangesNothing) {
         {MP_T_ADD_VALUES, kTags, encoded("31 05 02 01 02 05 00"), MP_E_INVALID_ATTRIBUTE_VALUE},
         {MP_T_ADD_VALUES, kLong, integer(1), MP_E_INVALID_OPERATOR},
         {MP_T_REMOVE_VALUES, kLong, integer(5), MP_E_INVALID_OPERATOR},
-        {MP_T_REPLACE, kRackId, integer(2), MP_E_INVALID_OPERATOR},
+        {MP_T_REPLACE, kRackId, integer(2), MP_E_INVALID_OPERATION},
         {MP_T_SET_TO_DEFAULT, kThreshold, {}, MP_E_INVALID_OPERATOR},
     };
     const Selection object = add(rack(1), {{kLabel, graphic("kept")},

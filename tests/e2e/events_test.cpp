@@ -23,12 +23,12 @@ TEST_P(Plant, EveryChangeIsReportedAndLogged) {
     manager.set(object, {replace(kLabel, integer(0))});
     manager.set(object, {replace(kAdministrativeState, enumerated(2)),
                          modification(MP_T_ADD_VALUES, kTags, encoded("31 03 02 01 02"))});
-    // By a management operation; the attribute, and its whole new value.
+    // By a management operation; the attribute, and its whole old and new values.
     EXPECT_EQ(expectEvent(manager, kValueChange, object),
-              "30 1E 0A 01 01 31 19 30 17 80 0B 2B 06 01 04 01 81 FD 59 07 07 06 "
-              "A2 08 31 06 02 01 01 02 01 02");
+              "30 25 0A 01 01 31 20 30 1E 80 0B 2B 06 01 04 01 81 FD 59 07 07 06 "
+              "A1 05 31 03 02 01 01 A2 08 31 06 02 01 01 02 01 02");
     EXPECT_EQ(expectEvent(manager, kStateChange, object),
-              "30 13 0A 01 01 31 0E 30 0C 80 05 59 03 02 07 1F A2 03 0A 01 02");
+              "30 18 0A 01 01 31 13 30 11 80 05 59 03 02 07 1F A1 03 0A 01 00 A2 03 0A 01 02");
 
     manager.action(object, kOverheat);
     EXPECT_EQ(expectEvent(manager, kEquipmentAlarm, object),

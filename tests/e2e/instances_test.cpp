@@ -122,7 +122,7 @@ TEST_P(Plant, SubclassInheritsAndExtends) {
     const std::vector<Value> changes = {replace(kLabel, graphic("x")), replace(kSpeed, integer(1))};
     EXPECT_TRUE(manager.set(optical, changes).ok());
     EXPECT_EQ(errorsOf(manager.set(plain, changes).result),
-              (Errors{{kLabel, MP_E_INVALID_OPERATOR}, {kSpeed, MP_E_NO_SUCH_ATTRIBUTE}}));
+              (Errors{{kLabel, MP_E_INVALID_OPERATION}, {kSpeed, MP_E_NO_SUCH_ATTRIBUTE}}));
 }
 
 TEST_P(Plant, DeleteFollowsTheNameBinding) {

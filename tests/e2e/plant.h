@@ -9,7 +9,8 @@ namespace test {
 using Errors = std::vector<std::pair<std::string, OM_enumeration>>;
 
 struct PlantAgent : RunningAgent {
-    explicit PlantAgent(const std::string& name) : RunningAgent(agentDirectory(name)) {}
+    explicit PlantAgent(const std::string& name, const AgentProcess::Options& options = {})
+        : RunningAgent(agentDirectory(name), options) {}
 
     Selection rack(int id) { return {kRack, below(system(), kRackId, integer(id))}; }
     Selection log() { return {kLogClass, below(system(), kLogId, graphic("log"))}; }

@@ -112,12 +112,13 @@ Verdict ca_gomSelectNbWithNbAtt(const CreateRequest& request, const Bindings& ca
 
 Verdict ca_gomSelectNameBinding(const CreateRequest& request, const Bindings& candidates,
                                 bool nameIsKnown, ca_binding_t*& binding) {
+    // A binding that the request names must be one of them, even the only one.
+    if (Verdict verdict = ca_gomSelectNbWithNbAtt(request, candidates, binding); verdict || binding)
+        return verdict;
     if (candidates.size() == 1) {
         binding = candidates.front();
         return {};
     }
-    if (Verdict verdict = ca_gomSelectNbWithNbAtt(request, candidates, binding); verdict || binding)
-        return verdict;
     for (ca_binding_t* candidate : candidates) {
         if (Verdict verdict = nameIsKnown ? Verdict() : ca_gomValidateNb(request, *candidate))
             return verdict;

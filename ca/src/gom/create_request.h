@@ -65,7 +65,8 @@ Bindings bindingsUnder(const ca_class_t& moClass, const ca_class_t* superior,
 Verdict ca_gomSelectNbWithNbAtt(const CreateRequest& request, const Bindings& candidates,
                                 ca_binding_t*& binding);
 
-// The only candidate, or the one that the request names, or else the one that allows most.
+// The one that the request names, which must be a candidate; or else the only candidate, or the
+// one that allows most.
 Verdict ca_gomSelectNameBinding(const CreateRequest& request, const Bindings& candidates,
                                 bool nameIsKnown, ca_binding_t*& binding);
 

@@ -48,6 +48,7 @@ OM_return_code quaro::ca_gomDelMethodRsp(Atom& atom, const Subject& subject) {
 
     atom.setInTransition(true);
     atom.accessState = AccessState::Delete;
+    atom.deletes = true;
     subject.makeCurrent();
     const OM_return_code code = hook(subject.context, atom.handle, OM_TRUE, subject.usrRef,
                                      &subject.node, subject.accessRef);

@@ -40,9 +40,12 @@ void ca_gomAddErrorInGetListError(AttributeList& list, OM_enumeration status,
     list.addError(error);
 }
 
-// An attribute that cannot be read, or that this instance lacks, is left out.
+// An attribute that cannot be read is left out. One that this instance lacks, as an attribute of
+// a conditional package that it does not have, is left out of a get of all attributes, and is
+// noSuchAttribute for the identifier that a get names.
 [[gnu::always_inline]] inline void readInto(AttributeList& list, const Subject& subject,
-                                            ca_attribute_t& attribute) {
+                                            ca_attribute_t& attribute,
+                                            OM_private_object requested = nullptr) {
     if (!attribute.get)
         return;
     OM_descriptor value;
@@ -53,6 +56,8 @@ void ca_gomAddErrorInGetListError(AttributeList& list, OM_enumeration status,
     else if (value.value.enumeration != MP_E_NO_SUCH_ATTRIBUTE)
         ca_gomAddErrorInGetListError(list, MP_E_ACCESS_DENIED,
                                      ca_gomBuildAttributeId(attribute).get());
+    else if (requested)
+        ca_gomAddErrorInGetListError(list, MP_E_NO_SUCH_ATTRIBUTE, requested);
 }
 
 // What tells one requested identifier from another: its form, and the octets or number in it.
@@ -80,7 +85,7 @@ void readSome(const Subject& subject, OM_private_object idList, AttributeList& l
         const AttributeLookup found = ca_gomFindAttId(subject.moClass(), id->value.object);
         list.check(found.code);
         if (found.attribute)
-            readInto(list, subject, *found.attribute);
+            readInto(list, subject, *found.attribute, id->value.object);
         else
             ca_gomAddErrorInGetListError(list, MP_E_NO_SUCH_ATTRIBUTE, id->value.object);
     }

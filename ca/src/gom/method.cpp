@@ -212,7 +212,8 @@ OM_return_code ca_gom_write_rsp(ca_context_t* context, OM_sint32 invokeId, void*
             return OM_FUNCTION_DECLINED;
         if (result != atom->result.get())
             atom->result.reset(result);
-        resume(*atom, methodOf(*atom).afterWrite, usrRef, accessRef);
+        const bool gone = atom->node && atom->node->deleted;
+        resume(*atom, gone ? fail : methodOf(*atom).afterWrite, usrRef, accessRef);
         return OM_SUCCESS;
     });
 }

@@ -54,12 +54,17 @@ xom::Handle ca_gomConcatDnRdn(ca_context_t* context, const Placement& placement)
     return builder.ok() ? std::move(instance) : nullptr;
 }
 
-// Splits the last RDN. `attribute` is null if the class has none of that identifier.
+// Splits the last RDN. `attribute` is null if the class has none of that identifier, or if the RDN
+// has more than the one AVA of a naming attribute: no name binding names an instance so.
 OM_return_code ca_gomCreFindRdn(const CreateRequest& request, OM_private_object rdn,
                                 ca_attribute_t*& attribute, Placement& placement) {
+    attribute = nullptr;
     const xom::Values avas(rdn, MP_AVAS);
+    if (avas.code() != OM_SUCCESS)
+        return avas.code();
     if (avas.size() != 1)
-        return failure(request.context, "GOM TOOL: RDN with more than 1 MP_AVAS. Not supported");
+        return failure(request.context, "GOM TOOL: RDN with more than 1 MP_AVAS. Not supported",
+                       OM_SUCCESS);
     const xom::Values type(avas.object(), MP_NAMING_ATTRIBUTE_ID);
     placement.storage = xom::Values(avas.object(), MP_NAMING_ATTRIBUTE_VALUE);
     if (type.empty() || placement.storage.empty())
@@ -195,9 +200,13 @@ Verdict ca_gomCreValidWithNothingPot(const CreateRequest& request, Placement& pl
     return refuseNamingValue(context, binding, placement.value);
 }
 
+// A binding that the request names is taken whatever its superior class: one of that class's
+// instances then contains the new one.
 Verdict ca_gomCreValidBindWithNothing(const CreateRequest& request, Placement& placement) {
-    const auto rootBindings = bindingsUnder(request.moClass, nullptr, nullptr);
-    if (Verdict verdict = ca_gomSelectNbWithNbAtt(request, rootBindings, placement.binding))
+    Bindings all;
+    for (ca_binding_t* binding = request.moClass.gdmo->bindings; binding->id; ++binding)
+        all.push_back(binding);
+    if (Verdict verdict = ca_gomSelectNbWithNbAtt(request, all, placement.binding))
         return verdict;
     if (placement.binding)
         return ca_gomCreValidWithNothingPot(request, placement, true);

@@ -86,12 +86,16 @@ OM_uint32 permissionFor(OM_enumeration modifyOperator) {
     }
 }
 
-// The error that keeps a modification from the attribute's `set`.
+// The bits of the operators. CA_O_GET only says that the attribute can be read.
+constexpr OM_uint32 kModifyOperators = CA_O_ADD | CA_O_REM | CA_O_DEF | CA_O_REP;
+
+// The error that keeps a modification from the attribute's `set`. An attribute that no operator
+// modifies refuses the operation itself; one that some other operator modifies, the operator.
 std::optional<OM_enumeration> objectionTo(const Modification& modification) {
     const ca_attribute_t* attribute = modification.attribute;
     if (!attribute)
         return MP_E_NO_SUCH_ATTRIBUTE;
-    if (attribute->operations == 0)
+    if ((attribute->operations & kModifyOperators) == 0)
         return MP_E_INVALID_OPERATION;
     if (!(attribute->operations & permissionFor(modification.modifyOperator)))
         return MP_E_INVALID_OPERATOR;

@@ -14,6 +14,18 @@ OM_return_code locateToDelete(ca_context_t* context, const Naming& naming, Node*
     return locate(context, "DEL TREE", naming, node);
 }
 
+OM_return_code deleteBelow(ca_context_t* context, const Naming& naming, bool report) {
+    return withRuntime(context, [&](Runtime& runtime) {
+        Node* node = nullptr;
+        if (const auto code = locateToDelete(context, naming, node))
+            return code;
+        if (!node)
+            return failure(context, "DEL TREE: instance to be deleted not found in TREE",
+                           OM_TOO_MANY_VALUES);
+        return runtime.tree.ca_deleteSubTree(context, *node, report);
+    });
+}
+
 } // namespace
 
 OM_return_code ca_delFinalNodeInTree(ca_context_t* context, OM_private_object classObj,
@@ -33,13 +45,9 @@ OM_return_code ca_delFinalNodeInTree(ca_context_t* context, OM_private_object cl
 
 OM_return_code ca_delAllSubNodesInTree(ca_context_t* context, OM_private_object classObj,
                                        OM_private_object instanceObj, void* usrRef, void* caRef) {
-    return withRuntime(context, [&](Runtime& runtime) {
-        Node* node = nullptr;
-        if (const auto code = locateToDelete(context, {classObj, instanceObj, usrRef, caRef}, node))
-            return code;
-        if (!node)
-            return failure(context, "DEL TREE: instance to be deleted not found in TREE",
-                           OM_TOO_MANY_VALUES);
-        return runtime.tree.ca_deleteSubTree(context, *node);
-    });
+    return deleteBelow(context, {classObj, instanceObj, usrRef, caRef}, false);
+}
+
+OM_return_code ca_delAllSubNodesReported(ca_context_t* context, void* caRef) {
+    return deleteBelow(context, {nullptr, nullptr, nullptr, caRef}, true);
 }

@@ -86,38 +86,59 @@ Name::Name(OM_private_object dn) : dn_(dn) {
         defect_ = appendRdn(rdns[position]);
 }
 
-OM_return_code Name::appendRdn(const OM_descriptor& rdn) {
+namespace {
+
+// Gives `each` the identifier and the value of each AVA of an RDN, with their count; an AVA without
+// exactly one of each is refused.
+template <class Each>
+OM_return_code readAvas(const OM_descriptor& rdn, Each each) {
     static constexpr OM_type kParts[] = {MP_NAMING_ATTRIBUTE_ID, MP_NAMING_ATTRIBUTE_VALUE,
                                          OM_NO_MORE_TYPES};
     // A request's names are private objects, read where they lie.
     const OM_private_object rdnObject = subobjectIn(rdn);
     if (rdnObject && xom::isPrivate(rdnObject)) {
         const xom::Descriptors avas = valuesAmong(xom::contentsOf(rdnObject).values, MP_AVAS);
-        const OM_private_object avaObject = avas.empty() ? nullptr : subobjectIn(avas[0]);
-        if (avaObject && xom::isPrivate(avaObject)) {
-            const xom::Descriptors values = xom::contentsOf(avaObject).values;
-            const xom::Descriptors type = valuesAmong(values, MP_NAMING_ATTRIBUTE_ID);
-            const xom::Descriptors value = valuesAmong(values, MP_NAMING_ATTRIBUTE_VALUE);
-            if (type.size() != 1 || value.size() != 1)
-                return OM_WRONG_VALUE_NUMBER;
-            hasFurtherAvas_ |= avas.size() > 1;
-            return append(type[0], value[0]) ? OM_SUCCESS : OM_WRONG_VALUE_MAKEUP;
+        const OM_private_object first = avas.empty() ? nullptr : subobjectIn(avas[0]);
+        if (first && xom::isPrivate(first)) {
+            for (std::size_t position = 0; position < avas.size(); ++position) {
+                const OM_private_object ava = subobjectIn(avas[position]);
+                if (!ava || !xom::isPrivate(ava))
+                    return OM_WRONG_VALUE_NUMBER;
+                const xom::Descriptors values = xom::contentsOf(ava).values;
+                const xom::Descriptors type = valuesAmong(values, MP_NAMING_ATTRIBUTE_ID);
+                const xom::Descriptors value = valuesAmong(values, MP_NAMING_ATTRIBUTE_VALUE);
+                if (type.size() != 1 || value.size() != 1)
+                    return OM_WRONG_VALUE_NUMBER;
+                if (const OM_return_code code = each(type[0], value[0], avas.size()))
+                    return code;
+            }
+            return OM_SUCCESS;
         }
     }
     const xom::Values avas(rdnObject, MP_AVAS);
-    const xom::Values parts(avas.object(), kParts);
-    if (parts.code() != OM_SUCCESS)
-        return parts.code();
-    if (parts.size() != 2 || parts[0].type == parts[1].type)
+    if (avas.code() != OM_SUCCESS)
+        return avas.code();
+    if (avas.empty())
         return OM_WRONG_VALUE_NUMBER;
-    hasFurtherAvas_ |= avas.size() > 1;
-    return append(parts[0], parts[1]) ? OM_SUCCESS : OM_WRONG_VALUE_MAKEUP;
+    for (const OM_descriptor& ava : avas) {
+        const xom::Values parts(subobjectIn(ava), kParts);
+        if (parts.code() != OM_SUCCESS)
+            return parts.code();
+        if (parts.size() != 2 || parts[0].type == parts[1].type)
+            return OM_WRONG_VALUE_NUMBER;
+        if (const OM_return_code code = each(parts[0], parts[1], avas.size()))
+            return code;
+    }
+    return OM_SUCCESS;
 }
 
-bool Name::append(const OM_descriptor& type, const OM_descriptor& value) {
+// The header and the contents of the packed form of an AVA; nothing for one that has none. Every
+// RDN of every request is packed so.
+[[gnu::always_inline]] inline std::optional<std::pair<Header, std::string_view>>
+packable(const OM_descriptor& type, const OM_descriptor& value) {
     if (xom::syntaxOf(type) != OM_S_OBJECT_IDENTIFIER_STRING ||
         type.value.string.length > UINT16_MAX)
-        return false;
+        return {};
     const OM_syntax syntax = xom::syntaxOf(value);
     std::string_view contents;
     if (xom::isWord(syntax))
@@ -125,19 +146,91 @@ bool Name::append(const OM_descriptor& type, const OM_descriptor& value) {
     else if (xom::isString(syntax))
         contents = xom::view(value.value.string);
     else if (syntax != OM_S_NULL)
-        return false;
+        return {};
+    return std::pair(Header{static_cast<std::uint32_t>(contents.size()),
+                            static_cast<std::uint16_t>(type.value.string.length),
+                            static_cast<std::uint16_t>(syntax)},
+                     contents);
+}
 
-    const Header header{static_cast<std::uint32_t>(contents.size()),
-                        static_cast<std::uint16_t>(type.value.string.length),
-                        static_cast<std::uint16_t>(syntax)};
-    const std::size_t at = start(size());
-    octets_.resizeForOverwrite(at + header.rdnSize());
-    char* const packed = octets_.data() + at;
+[[gnu::always_inline]] inline void pack(const Header& header, const OM_descriptor& type,
+                                        std::string_view contents, char* packed) {
     std::memcpy(packed, &header, sizeof header);
     xom::view(type.value.string).copy(packed + sizeof header, header.typeLength);
     contents.copy(packed + sizeof header + header.typeLength, contents.size());
+}
+
+} // namespace
+
+OM_return_code Name::appendRdn(const OM_descriptor& rdn) {
+    std::vector<std::string> avas;
+    const OM_return_code code =
+        readAvas(rdn,
+                 [&](const OM_descriptor& type, const OM_descriptor& value,
+                     std::size_t count) -> OM_return_code {
+                     const auto packed = packable(type, value);
+                     if (!packed)
+                         return OM_WRONG_VALUE_MAKEUP;
+                     if (count == 1) // The first of several is packed as the first of the set.
+                         return append(type, value) ? OM_SUCCESS : OM_WRONG_VALUE_MAKEUP;
+                     if (avas.empty() && !append(type, value))
+                         return OM_WRONG_VALUE_MAKEUP;
+                     std::string& ava = avas.emplace_back(packed->first.rdnSize(), '\0');
+                     pack(packed->first, type, packed->second, ava.data());
+                     return OM_SUCCESS;
+                 });
+    if (code != OM_SUCCESS) {
+        if (avas.size() > 0) // The RDN stops short of its whole set.
+            removeLast();
+        return code;
+    }
+    if (avas.size() > 1) {
+        hasFurtherAvas_ = true;
+        std::sort(avas.begin(), avas.end(),
+                  [](const std::string& a, const std::string& b) { return compareRdns(a, b) < 0; });
+        Several& several = several_.emplace_back(Several{size() - 1, {}});
+        for (const std::string& ava : avas)
+            several.avas += ava;
+    }
+    return OM_SUCCESS;
+}
+
+bool Name::append(const OM_descriptor& type, const OM_descriptor& value) {
+    const auto packed = packable(type, value);
+    if (!packed)
+        return false;
+    const std::size_t at = start(size());
+    octets_.resizeForOverwrite(at + packed->first.rdnSize());
+    pack(packed->first, type, packed->second, octets_.data() + at);
     ends_.push_back(octets_.size());
     return true;
+}
+
+void Name::removeLast() {
+    ends_.pop_back();
+    while (!several_.empty() && several_.back().position >= size())
+        several_.pop_back();
+}
+
+const Name::Several* Name::findSeveral(std::size_t position) const {
+    for (const Several& several : several_)
+        if (several.position == position)
+            return &several;
+    return nullptr;
+}
+
+std::string_view Name::rdnSet(std::size_t position) const {
+    const Several* several = findSeveral(position);
+    return several ? std::string_view(several->avas) : packed(position, position + 1);
+}
+
+std::string Name::setKey(std::size_t first, std::size_t limit) const {
+    std::string key;
+    for (std::size_t position = first; position < limit; ++position) {
+        const std::string_view set = rdnSet(position);
+        key += set.substr(0, headerOf(set).rdnSize());
+    }
+    return key;
 }
 
 std::string_view Name::packed(std::size_t first, std::size_t limit) const {

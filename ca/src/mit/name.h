@@ -17,7 +17,8 @@ class Writer;
 namespace quaro {
 
 // A sequence of RDNs, each reduced to its first AVA and packed into octets: the attribute's
-// identifier, the value's syntax, the value. Equal RDNs have equal octets.
+// identifier, the value's syntax, the value. Equal RDNs of one AVA have equal octets. An RDN is a
+// set: one of several AVAs is also kept whole, its AVAs packed alike and in their order.
 class Name {
 public:
     Name() = default;
@@ -31,9 +32,26 @@ public:
     // False for a type that is no object identifier or a value that is no number, string or NULL.
     [[nodiscard]] bool append(const OM_descriptor& type, const OM_descriptor& value);
 
-    void removeLast() { ends_.pop_back(); }
+    void removeLast();
 
     std::size_t size() const { return ends_.size(); }
+
+    // Whether the RDN at `position` has more than one AVA; and whether one of those before `limit`
+    // has.
+    bool hasSeveral(std::size_t position) const {
+        return !several_.empty() && findSeveral(position) != nullptr;
+    }
+    bool hasSeveralBefore(std::size_t limit) const {
+        return !several_.empty() && several_.front().position < limit;
+    }
+
+    // The RDN at `position` as a set, the same for the same AVAs in any order: its AVAs packed, in
+    // their order.
+    std::string_view rdnSet(std::size_t position) const;
+
+    // The RDNs from `first` up to `limit`, each by the first AVA of its set: a key that any order
+    // of their AVAs gives.
+    std::string setKey(std::size_t first, std::size_t limit) const;
 
     // The packed RDNs from `first` up to, but not including, `limit`.
     std::string_view packed(std::size_t first, std::size_t limit) const;
@@ -50,7 +68,16 @@ public:
     bool hasFurtherAvas() const { return hasFurtherAvas_; }
 
 private:
+    // An RDN of more than one AVA.
+    struct Several {
+        std::size_t position;
+        std::string avas; // Each packed, in their order.
+    };
+
     OM_return_code appendRdn(const OM_descriptor& rdn);
+    OM_return_code noteSeveral(const OM_descriptor* types, const OM_descriptor* values,
+                               std::size_t count);
+    const Several* findSeveral(std::size_t position) const;
     std::size_t start(std::size_t position) const { return position ? ends_[position - 1] : 0; }
     std::string_view octets() const { return {octets_.data(), octets_.size()}; }
 
@@ -60,6 +87,7 @@ private:
 
     InlineVector<char, kLocalOctets> octets_;
     InlineVector<std::size_t, kLocalRdns> ends_;
+    std::vector<Several> several_; // By position; few names have any.
     OM_private_object dn_ = nullptr;
     OM_return_code defect_ = OM_SUCCESS;
     bool hasFurtherAvas_ = false;

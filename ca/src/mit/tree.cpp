@@ -49,12 +49,6 @@ const Node* ancestorAt(const Node& node, std::uint32_t depth) {
     return ancestor;
 }
 
-// Packed names hold only the first AVA of each RDN. The others must match too.
-bool lacksFurtherAvas(OM_private_object fullName, const Name& name) {
-    return fullName && name.dn() &&
-           !ca_compareOmObject(xom::subobject(fullName, MP_DISTINGUISHED_NAME), name.dn());
-}
-
 template <class Nodes>
 void sortOldestFirst(Nodes& nodes, std::size_t from) {
     if (nodes.size() - from < 2) // Names are mostly unique.
@@ -123,7 +117,7 @@ OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const
     if (parent.deleted || parent.freeing)
         return failure(context, "ADD TREE: can not find superior instance");
     OwnedNode node;
-    xom::Handle fullName;
+    FullName fullName;
     if (const OM_return_code code =
             ca_createTreeNode(context, parent, name, moClass, usrRef, node, fullName))
         return code;
@@ -140,7 +134,7 @@ OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const
 
 OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, const Name& name,
                                        ca_class_t& moClass, void* usrRef, OwnedNode& node,
-                                       xom::Handle& fullName) {
+                                       FullName& fullName) {
     const std::size_t first = parent.isRoot() ? 0 : name.size() - 1;
     node.reset(Node::make(name.packed(first, name.size())));
     node->parent = &parent;
@@ -154,9 +148,11 @@ OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, cons
     if (parent.isRoot()) {
         longestTopName_ = std::max(longestTopName_, name.size());
         Builder builder(context);
-        if (name.hasFurtherAvas())
-            fullName = builder.make(XOM_ID(MP_C_OBJECT_INSTANCE),
-                                    {xom::object(MP_DISTINGUISHED_NAME, name.dn())});
+        if (name.hasFurtherAvas()) {
+            fullName.instance = builder.make(XOM_ID(MP_C_OBJECT_INSTANCE),
+                                             {xom::object(MP_DISTINGUISHED_NAME, name.dn())});
+            fullName.setKey = name.setKey(0, name.size());
+        }
         if (!builder.ok())
             return builder.code();
     }
@@ -164,7 +160,7 @@ OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, cons
 }
 
 // All that can run out of memory comes before the first link is made.
-Node& Tree::ca_treeTab_add(OwnedNode owned, xom::Handle fullName) {
+Node& Tree::ca_treeTab_add(OwnedNode owned, FullName&& fullName) {
     Node& node = *owned;
     byName_.reserve();
     byUsrRef_.reserve();
@@ -173,8 +169,14 @@ Node& Tree::ca_treeTab_add(OwnedNode owned, xom::Handle fullName) {
     Instances entry;
     if (index.sorted)
         entry.insert(&node);
-    if (fullName) {
-        fullNames_.emplace(&node, std::move(fullName));
+    if (fullName.instance) {
+        const auto keyed = bySetKey_.emplace(fullName.setKey, &node);
+        try {
+            fullNames_.emplace(&node, std::move(fullName));
+        } catch (...) {
+            bySetKey_.erase(keyed);
+            throw;
+        }
         node.hasFullName = true;
     }
     byAddress_.add(*owned.release());
@@ -195,6 +197,11 @@ void Tree::ca_treeTab_rm(Node& node) {
         index.sorted->erase(&node);
     index.all.remove(node);
     byName_.remove(node);
+    if (node.hasFullName) {
+        const auto [first, last] = bySetKey_.equal_range(fullNames_.at(&node).setKey);
+        bySetKey_.erase(
+            std::find_if(first, last, [&](const auto& each) { return each.second == &node; }));
+    }
     if (node.usrRef)
         byUsrRef_.remove(node);
     node.parent->children.remove(node);
@@ -218,12 +225,28 @@ OM_return_code Tree::ca_deleteTreeNode(ca_context_t* context, Node& node) {
 }
 
 // Free functions may delete other nodes, so each step starts afresh from the node that is held.
-OM_return_code Tree::ca_deleteSubTree(ca_context_t* context, Node& node) {
+namespace {
+
+// The hook may change the tree: the caller holds the node.
+void reportDeletion(ca_context_t* context, Node& node) {
+    const ca_gdmo_t* gdmo = node.moClass ? node.moClass->gdmo : nullptr;
+    if (gdmo && gdmo->instance && gdmo->instance->check)
+        gdmo->instance->check(context, MP_DELETE_IND, &node, node.usrRef);
+}
+
+} // namespace
+
+OM_return_code Tree::ca_deleteSubTree(ca_context_t* context, Node& node, bool report) {
     const NodeRef top(&node);
     NodeRef current(&node);
     while (!top->children.empty()) {
         while (Node* oldest = current->children.last())
             current = NodeRef(oldest);
+        if (report && !current->deleted) {
+            reportDeletion(context, *current);
+            if (!current->children.empty())
+                continue;
+        }
         if (!current->deleted)
             if (const OM_return_code code = ca_deleteTreeNode(context, *current))
                 return code;
@@ -250,19 +273,40 @@ void Tree::ca_treeTab_find(const Node& parent, std::string_view rdn, Leads& foun
             found.push_back(&node);
 }
 
+bool Tree::hasSameSets(const Node& node, const Name& name) const {
+    const Name whole(xom::subobject(fullNameOf(node), MP_DISTINGUISHED_NAME));
+    if (whole.defect() != OM_SUCCESS || whole.size() != node.level)
+        return false;
+    for (std::size_t position = 0; position < node.level; ++position)
+        if (whole.rdnSet(position) != name.rdnSet(position))
+            return false;
+    return true;
+}
+
 // Names need not be unique, and a node below the root may be named by several RDNs: every node
-// whose name starts the wanted one is a lead to follow.
+// whose name starts the wanted one is a lead to follow. An RDN is a set of AVAs: it names a node
+// whose RDN is the same set, in any order. A node's packed RDNs have one AVA each, so only an RDN
+// of one AVA leads there; a top node with RDNs of several is found by the sets.
 template <bool kSuperior>
 OM_return_code Tree::search(const Name& name, const ca_class_t* moClass, Node*& found,
                             Node*& superior) const {
     found = nullptr;
     Leads leads;
-    for (std::size_t length = 1; length <= std::min(name.size(), longestTopName_); ++length)
+    const std::size_t reach = std::min(name.size(), longestTopName_);
+    for (std::size_t length = 1; length <= reach; ++length)
         ca_treeTab_find(root_, name.packed(0, length), leads);
-    leads.erase(
-        std::remove_if(leads.begin(), leads.end(),
-                       [&](const Node* node) { return lacksFurtherAvas(fullNameOf(*node), name); }),
-        leads.end());
+    leads.erase(std::remove_if(leads.begin(), leads.end(),
+                               [&](const Node* node) {
+                                   return node->hasFullName || name.hasSeveralBefore(node->level);
+                               }),
+                leads.end());
+    if (name.hasSeveralBefore(reach) && !bySetKey_.empty())
+        for (std::size_t length = 1; length <= reach; ++length) {
+            const auto [first, last] = bySetKey_.equal_range(name.setKey(0, length));
+            for (auto each = first; each != last; ++each)
+                if (hasSameSets(*each->second, name))
+                    leads.push_back(each->second);
+        }
     sortOldestFirst(leads, 0);
 
     while (!leads.empty()) {
@@ -272,6 +316,8 @@ OM_return_code Tree::search(const Name& name, const ca_class_t* moClass, Node*& 
             if (!superior && node->level + 1 == name.size())
                 superior = node;
         if (node->level < name.size()) {
+            if (name.hasSeveral(node->level))
+                continue;
             const std::size_t others = leads.size();
             ca_treeTab_find(*node, name.packed(node->level, node->level + 1), leads);
             sortOldestFirst(leads, others);
@@ -319,7 +365,7 @@ Node* Tree::findByAddress(const void* caRef) {
 }
 
 OM_private_object Tree::fullNameOf(const Node& node) const {
-    return node.hasFullName ? fullNames_.at(&node).get() : nullptr;
+    return node.hasFullName ? fullNames_.at(&node).instance.get() : nullptr;
 }
 
 const Tree::Instances& Tree::instancesOf(const ca_class_t* moClass) {

@@ -40,7 +40,9 @@ public:
     OM_return_code ca_deleteTreeNode(ca_context_t* context, Node& node);
 
     // Removes all that lies below the node: bottom up, oldest first, until the first refusal.
-    OM_return_code ca_deleteSubTree(ca_context_t* context, Node& node);
+    // With `report`, the check hook of each one's class is called with MP_DELETE_IND before it
+    // goes.
+    OM_return_code ca_deleteSubTree(ca_context_t* context, Node& node, bool report = false);
 
     // Frees a deleted node that nothing refers to, and the deleted superiors that it kept.
     void ca_chkNodeInDeletionList(Node& node);
@@ -76,6 +78,13 @@ public:
     SuperiorRdns& lastNotifiedSuperior() { return lastNotifiedSuperior_; }
 
 private:
+    // A top node's whole name, and the key of its RDNs as sets (Name::setKey), by which it is also
+    // indexed: its packed RDNs keep only their first AVAs, whose order a request need not follow.
+    struct FullName {
+        xom::Handle instance;
+        std::string setKey;
+    };
+
     struct ClassIndex {
         Chain<Node, &Node::sameClass> all;
         std::optional<Instances> sorted;
@@ -88,8 +97,8 @@ private:
     // The node that ca_addNodeInTree is to link, not yet in any index.
     OM_return_code ca_createTreeNode(ca_context_t* context, Node& parent, const Name& name,
                                      ca_class_t& moClass, void* usrRef, OwnedNode& node,
-                                     xom::Handle& fullName);
-    Node& ca_treeTab_add(OwnedNode node, xom::Handle fullName);
+                                     FullName& fullName);
+    Node& ca_treeTab_add(OwnedNode node, FullName&& fullName);
     void ca_treeTab_rm(Node& node);
     using Leads = InlineVector<Node*, 8>;
     void ca_treeTab_find(const Node& parent, std::string_view rdn, Leads& found) const;
@@ -100,8 +109,11 @@ private:
                           Node*& superior) const;
 
     Node root_;
-    NodeIndex<&Node::sameAddress, addressHash> byAddress_;   // Deleted ones too, while held.
-    std::unordered_map<const Node*, xom::Handle> fullNames_; // Few nodes have one.
+    NodeIndex<&Node::sameAddress, addressHash> byAddress_; // Deleted ones too, while held.
+    std::unordered_map<const Node*, FullName> fullNames_;  // Few nodes have one.
+    std::unordered_multimap<std::string, Node*> bySetKey_;
+    // Whether each RDN of the name up to the node's is the same set as the node's.
+    bool hasSameSets(const Node& node, const Name& name) const;
     NodeIndex<&Node::sameName, nameHash> byName_;
     NodeIndex<&Node::sameUsrRef, usrRefHash> byUsrRef_;
     std::unordered_map<const ca_class_t*, ClassIndex> byClass_;

@@ -23,6 +23,11 @@ public:
         ++changesNoted;
         return ChangeList::add(context, attribute, oldValue, newValue);
     }
+    OM_return_code note(ca_context_t* context, ca_ident_t* attribute, const OM_descriptor* oldValue,
+                        const OM_descriptor* newValue) {
+        ++changesNoted;
+        return ChangeList::note(context, attribute, oldValue, newValue);
+    }
 };
 
 } // namespace vendral
@@ -65,15 +70,17 @@ inline void changeState(ca_context_t* context, ca_dmi_discr_t& instance, ca_iden
     const OM_descriptor before = xom::enumeration(MP_ATTRIBUTE_VALUE, state);
     const OM_descriptor after = xom::enumeration(MP_ATTRIBUTE_VALUE, next);
     if (std::exchange(state, next) != next)
-        instance.stateChanges.add(context, &attribute, &before, &after);
+        instance.stateChanges.note(context, &attribute, &before, &after);
 }
 
-// Stores an attribute's new value, and notes the change.
+// Stores an attribute's new value, and notes the change if it is one.
 inline void changeValue(ca_context_t* context, ca_dmi_discr_t& instance, ca_ident_t& attribute,
                         StoredValue& stored, StoredValue next) {
+    if (stored == next)
+        return;
     const OM_descriptor before = stored.descriptor();
     const OM_descriptor after = next.descriptor();
-    instance.attrChanges.add(context, &attribute, stored.empty() ? nullptr : &before, &after);
+    instance.attrChanges.note(context, &attribute, stored.empty() ? nullptr : &before, &after);
     stored = std::move(next);
 }
 

@@ -215,6 +215,10 @@ OM_return_code SupportClass::summup(ca_context_t* context, OM_sint oper,
         ca_dmi_objCreNotif(context, usrRef, kSource, OM_FALSE, CA_DMI_ABSENT, traits_.creationText);
         return OM_SUCCESS;
     }
+    if (oper == MP_DELETE_IND) { // Deleted with its superior (ca_delAllSubNodesReported).
+        ca_dmi_objDelNotif(context, usrRef, kSource, OM_FALSE, CA_DMI_ABSENT, traits_.deletionText);
+        return OM_SUCCESS;
+    }
     if (!values.empty())
         values.emit(context, clas_p_attributeValueChange, usrRef, kSource);
     if (!states.empty())

@@ -77,23 +77,75 @@ OM_return_code ca_buildAttributeId(ca_context_t*, ca_ident_t* attribute,
     return OM_SUCCESS;
 }
 
+namespace {
+
+bool sameOctets(Asn_buf_cb* a, Asn_buf_cb* b) {
+    const auto first = provider::read(a);
+    const auto second = provider::read(b);
+    return first && second && *first == *second;
+}
+
+// Selector 0 stands for the global form, as in ca_dmi_freeAttrChngLst.
+bool sameAttribute(const ca_dmi_attributeId_t& a, const ca_dmi_attributeId_t& b) {
+    const bool local = a.choice == CA_DMI_LOCAL_FORM;
+    if (local != (b.choice == CA_DMI_LOCAL_FORM))
+        return false;
+    return local ? a.value.localForm == b.value.localForm
+                 : sameOctets(a.value.globalForm, b.value.globalForm);
+}
+
+// The entry for the attribute of `change`, and the link that leads to it; or null.
+ca_dmi_attrChng_t** findChange(char** list, const ca_dmi_attrChng_t& change) {
+    auto** link = reinterpret_cast<ca_dmi_attrChng_t**>(list);
+    for (; *link; link = &(*link)->next)
+        if (sameAttribute((*link)->attributeId, change.attributeId))
+            return link;
+    return nullptr;
+}
+
+// Fills the change and puts it in front of the list; `merge` first looks for an entry of the
+// same attribute to give the new value instead.
+OM_return_code addChange(ca_context_t* context, char** list, ca_ident_t* attribute,
+                         const OM_descriptor* oldValue, const OM_descriptor* newValue, bool merge) {
+    ChangeNode single;
+    ca_dmi_attrChng_t& change = insertNode(single.node);
+    OM_return_code code = ca_buildAttributeId(context, attribute, &change.attributeId);
+    if (code == OM_SUCCESS)
+        code = ca_dmi_encode_val(context, newValue, &change.newAttributeValue);
+    if (code != OM_SUCCESS)
+        return code;
+    if (ca_dmi_attrChng_t** link = merge ? findChange(list, change) : nullptr) {
+        ca_dmi_attrChng_t& entry = **link;
+        std::swap(entry.newAttributeValue, change.newAttributeValue);
+        // Back to the value from before the request: the entry is freed with the change.
+        if (entry.oldAttributeValuePresent &&
+            sameOctets(entry.oldAttributeValue, entry.newAttributeValue)) {
+            *link = entry.next;
+            entry.next = nullptr;
+            single.node->next = &entry;
+        }
+        return OM_SUCCESS;
+    }
+    change.oldAttributeValuePresent = oldValue != nullptr;
+    if (oldValue)
+        code = ca_dmi_encode_val(context, oldValue, &change.oldAttributeValue);
+    if (code == OM_SUCCESS) {
+        change.next = changesOf(*list);
+        *list = reinterpret_cast<char*>(std::exchange(single.node, nullptr));
+    }
+    return code;
+}
+
+} // namespace
+
 OM_return_code ca_dmi_bldAttrChngLst(ca_context_t* context, char** list, ca_ident_t* attribute,
                                      const OM_descriptor* oldValue, const OM_descriptor* newValue) {
-    return guarded([&] {
-        ChangeNode single;
-        ca_dmi_attrChng_t& change = insertNode(single.node);
-        change.oldAttributeValuePresent = oldValue != nullptr;
-        OM_return_code code = ca_buildAttributeId(context, attribute, &change.attributeId);
-        if (code == OM_SUCCESS && oldValue)
-            code = ca_dmi_encode_val(context, oldValue, &change.oldAttributeValue);
-        if (code == OM_SUCCESS)
-            code = ca_dmi_encode_val(context, newValue, &change.newAttributeValue);
-        if (code == OM_SUCCESS) {
-            change.next = changesOf(*list);
-            *list = reinterpret_cast<char*>(std::exchange(single.node, nullptr));
-        }
-        return code;
-    });
+    return guarded([&] { return addChange(context, list, attribute, oldValue, newValue, false); });
+}
+
+OM_return_code ca_dmi_noteAttrChng(ca_context_t* context, char** list, ca_ident_t* attribute,
+                                   const OM_descriptor* oldValue, const OM_descriptor* newValue) {
+    return guarded([&] { return addChange(context, list, attribute, oldValue, newValue, true); });
 }
 
 OM_return_code ca_dmi_bldAttrLst(ca_context_t* context, ca_dmi_attr_t** list, ca_ident_t* attribute,

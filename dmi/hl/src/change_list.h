@@ -28,6 +28,12 @@ public:
         return ca_dmi_bldAttrChngLst(context, &head_, attribute, oldValue, newValue);
     }
 
+    // The same for a change of what one request or tick has changed already (ca_dmi_noteAttrChng).
+    OM_return_code note(ca_context_t* context, ca_ident_t* attribute, const OM_descriptor* oldValue,
+                        const OM_descriptor* newValue) {
+        return ca_dmi_noteAttrChng(context, &head_, attribute, oldValue, newValue);
+    }
+
     // Leaves this list empty from the start, so changes that the emission causes begin a new one.
     OM_return_code emit(ca_context_t* context, ca_gdmo_notif_t* notification, void* usrRef,
                         OM_enumeration sourceIndicator, OM_integer notificationId = CA_DMI_ABSENT,

@@ -2,15 +2,12 @@
 #pragma once
 
 #include "platform/ber/reader.h"
+#include "platform/ber/segments.h"
 
 namespace dorune {
 
-inline constexpr unsigned kMaxUnusedBits = 7;
-
-inline bool isBitString(ber::Bytes contents) {
-    return !contents.empty() &&
-           ber::octetAt(contents, 0) <= (contents.size() > 1 ? kMaxUnusedBits : 0);
-}
+using ber::isBitString;
+using ber::kMaxUnusedBits;
 
 // None when the contents are malformed.
 inline std::size_t bitCount(ber::Bytes contents) {

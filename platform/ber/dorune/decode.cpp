@@ -9,32 +9,6 @@ using namespace dorune;
 
 namespace {
 
-// How deep the segments of a constructed string may nest.
-constexpr int kMaxSegmentDepth = 16;
-
-// Appends what the segments of a constructed string hold. For a BIT STRING `joined` starts with
-// the count of unused bits, which only the last segment may set.
-bool joinSegments(Bytes segments, ber::Tag type, std::string& joined, int depth = 0) {
-    while (!segments.empty()) {
-        const auto segment = ber::takeElement(segments);
-        if (!segment || !segment->tag.sameType(type))
-            return false;
-        if (segment->tag.constructed) {
-            if (depth == kMaxSegmentDepth ||
-                !joinSegments(segment->contents, type, joined, depth + 1))
-                return false;
-        } else if (type != ber::kBitString) {
-            joined += segment->contents;
-        } else if (joined[0] == 0 && isBitString(segment->contents)) {
-            joined[0] = segment->contents[0];
-            joined += segment->contents.substr(1);
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 template <typename Value>
 OM_return_code store(const std::optional<Value>& decoded, void* value) {
     if (!decoded)
@@ -95,8 +69,8 @@ public:
                 return bits && !isBitString(contents) ? OM_ENCODING_INVALID
                                                       : copyString(contents, *value);
             std::string joined(bits ? 1 : 0, '\0');
-            return joinSegments(contents, type, joined) ? copyString(joined, *value)
-                                                        : OM_ENCODING_INVALID;
+            return ber::joinSegments(contents, type, joined) ? copyString(joined, *value)
+                                                             : OM_ENCODING_INVALID;
         });
     } catch (const std::bad_alloc&) {
         return OM_MEMORY_INSUFFICIENT;

@@ -46,3 +46,23 @@ ret = dec_Attribute_ASN1Module_SimpleNameType(localName, &newInstance->cardId);
     /The example code below/ { n; a instance->writes++;
     }
 }
+
+# A lane of the asynchronous agent keeps the reads of gets until a lane's action release answers
+# them, as slow equipment would.
+/^OM_return_code lane_init(/i\
+struct { OM_sint32 invokeId; void *usrRef; } laneReads[16];\
+int laneReadCount;\
+
+/^OM_return_code lane_read(/,/^}/ s/ret = ca_gom_read_rsp(context, invokeId, usrRef, usrRef) ;/if (primitive == MP_GET_IND \&\& laneReadCount < 16) {\
+		laneReads[laneReadCount].invokeId = invokeId;\
+		laneReads[laneReadCount++].usrRef = usrRef;\
+		ret = OM_SUCCESS;\
+	} else\
+		&/
+/^OM_return_code lane_release(/,/^}/ {
+    /Implement the action here/ { n; a\
+for (int each = 0; each < laneReadCount; ++each)\
+	ca_gom_read_rsp(context, laneReads[each].invokeId, laneReads[each].usrRef, laneReads[each].usrRef);\
+laneReadCount = 0;
+    }
+}

@@ -50,13 +50,14 @@ void WireManager::send(ber::Bytes apdus) {
 void WireManager::noteDebt(const xmp::rose::Apdu& request) {
     if (request.kind == Kind::Reject)
         return;
-    const bool invokes = request.kind == Kind::Invoke && !request.fault && !request.linkedId &&
-                         request.code && !reports_.contains(*request.invokeId);
+    const bool invokes =
+        request.kind == Kind::Invoke && !request.fault && !request.linkedId && request.code;
     const auto* operation = invokes ? xmp::cmip::findOperation(*request.code) : nullptr;
-    if (!operation || !xmp::decodeObject(operation->argument, request.value))
+    // An agent performs no event report: one that asks for an answer is rejected.
+    const bool isReport = operation && operation->indication == MP_EVENT_REPORT_IND;
+    if (!operation || !xmp::decodeObject(operation->argument, request.value) ||
+        (isReport && operation->mode == MP_T_CONFIRMED))
         debts_.push_back({request.invokeId, nullptr});
-    else if (operation->mode == MP_T_CONFIRMED && operation->indication == MP_EVENT_REPORT_IND)
-        reports_.insert(*request.invokeId);
     else if (operation->mode == MP_T_CONFIRMED)
         debts_.push_back({request.invokeId, operation});
 }

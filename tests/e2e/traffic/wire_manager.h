@@ -1,6 +1,6 @@
 // A manager below XMP, which can send any APDU and reads only when told to. It keeps account of
 // what the agent owes it: one result or error for a well-formed confirmed request, nothing for an
-// unconfirmed one, and one reject for anything else.
+// unconfirmed one, and one reject for anything else, a confirmed event report among them.
 #pragma once
 
 #include "platform/xmp/association.h"
@@ -11,7 +11,6 @@
 
 #include <deque>
 #include <functional>
-#include <set>
 
 namespace test {
 
@@ -59,7 +58,6 @@ private:
     xmp::Association association_;
     xmp::FileDescriptor socket_;
     std::deque<Debt> debts_;
-    std::set<std::int32_t> reports_; // Confirmed event reports, which an agent leaves open.
     Tally tally_;
 };
 

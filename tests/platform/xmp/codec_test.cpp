@@ -1,4 +1,5 @@
 // The expected octets were worked out by hand from the ASN.1 of X.711.
+#include "platform/ber/segments.h"
 #include "platform/xmp/cmip.h"
 #include "tests/support/hex.h"
 #include "tests/support/manager/cmis.h"
@@ -423,6 +424,73 @@ TEST_F(Codec, AttributesOfACreateMeetTheLimitOfObjectsAsTheObjectsWould) {
                   general)
             << count;
         EXPECT_EQ(general, count < xmp::kMaxObjects / 2) << count;
+    }
+}
+
+OM_boolean counted(void* calls) {
+    ++*static_cast<int*>(calls);
+    return OM_TRUE;
+}
+
+// A string may come in the constructed form (X.690 8.23.5), its segments nested: the objects hold
+// the string that they make, or its encoding where they are unsound. The octets of a name or a
+// list that holds one are not read, and a reader that acts on what it is given is refused before
+// the first.
+TEST_F(Codec, ConstructedStringsAreTheStringsThatTheirSegmentsMake) {
+    std::string deep = "04 01 78";
+    for (int level = 0; level <= ber::kMaxSegmentDepth; ++level)
+        deep = "24 " + lengthOf(fromHex(deep).size()) + " " + deep;
+    const std::pair<std::string, Value> cases[] = {
+        {"39 09 24 04 04 02 61 62 04 01 63", graphic("abc")},
+        {"39 00", graphic("")},
+        {"24 80 04 01 61 24 80 04 01 62 00 00 00 00", text(OM_S_OCTET_STRING, "ab")},
+        {"23 08 03 02 00 0F 03 02 04 F0", text(OM_S_BIT_STRING, {'\x04', '\x0F', '\xF0'})},
+        {"39 03 19 01 61", encoded("39 03 19 01 61")}, // a segment of its own type
+        {"23 08 03 02 04 F0 03 02 00 0F", encoded("23 08 03 02 04 F0 03 02 00 0F")}, // bits
+        {"39 " + lengthOf(fromHex(deep).size()) + " " + deep, // nested too deep
+         encoded("39 " + lengthOf(fromHex(deep).size()) + " " + deep)},
+    };
+    const OMP_rdn_reader name = [](void* calls, const OM_descriptor*, const OM_descriptor*,
+                                   OM_boolean) { return counted(calls); };
+    const OMP_modification_reader modification = [](void* calls, const OM_descriptor*,
+                                                    const OM_descriptor*, const OM_descriptor*) {
+        return counted(calls);
+    };
+    const OMP_attribute_reader attribute = [](void* calls, const OM_descriptor*,
+                                              const OM_descriptor*) { return counted(calls); };
+    const auto wrapped = [](const std::string& code, const std::string& hex) {
+        return code + " " + lengthOf(fromHex(hex).size()) + " " + hex;
+    };
+    // An argument of class 7 with the rest of its components, and the subobject of one of them.
+    const auto decoded = [&](OM_object_identifier objectClass, const std::string& rest) {
+        return xmp::decodeArgument(xmp::lastArc(xom::view(objectClass)),
+                                   fromHex(wrapped("30", "81 01 07 " + rest)));
+    };
+    for (const auto& [value, made] : cases) {
+        int readers = 0;
+        const auto removal =
+            decoded(XOM_ID(MP_C_CMIS_DELETE_ARGUMENT),
+                    wrapped("A2", wrapped("31", wrapped("30", "06 01 2A " + value))));
+        ASSERT_TRUE(removal) << value;
+        OM_private_object instance = xom::subobject(removal.get(), MP_BASE_MANAGED_OBJECT_INSTANCE);
+        EXPECT_EQ(OMPreadName(instance, name, &readers), MP_E_BAD_ARGUMENT);
+        EXPECT_EQ(stepsOf(valueOf(instance)).at(0).second, made) << value;
+
+        // In a list, after an entry that could be read so.
+        const std::string second = wrapped("30", "80 01 2A " + value);
+        const auto set = decoded(XOM_ID(MP_C_CMIS_SET_ARGUMENT),
+                                 "A2 00 " + wrapped("AC", "30 03 80 01 2B " + second));
+        const auto create = decoded(XOM_ID(MP_C_CMIS_CREATE_ARGUMENT),
+                                    wrapped("A7", "30 06 80 01 2B 02 01 05 " + second));
+        ASSERT_TRUE(set && create) << value;
+        OM_private_object list = xom::subobject(set.get(), MP_MODIFICATION_LIST);
+        OM_private_object attributes = xom::subobject(create.get(), MP_ATTRIBUTE_LIST);
+        readers = 0;
+        EXPECT_EQ(OMPreadModifications(list, modification, &readers), MP_E_BAD_ARGUMENT);
+        EXPECT_EQ(OMPreadAttributes(attributes, attribute, &readers), MP_E_BAD_ARGUMENT);
+        EXPECT_EQ(readers, 0) << value;
+        EXPECT_EQ(valueOf(list).all(MP_MODIFICATION).at(1)[MP_ATTRIBUTE_VALUE], made) << value;
+        EXPECT_EQ(valueOf(attributes).all(MP_ATTRIBUTE).at(1)[MP_ATTRIBUTE_VALUE], made) << value;
     }
 }
 

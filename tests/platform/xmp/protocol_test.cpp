@@ -258,12 +258,35 @@ TEST_F(Protocol, AMalformedApduIsRejectedAndTheAssociationGoesOn) {
         {"A1 0B 02 01 09 80 01 01 02 01 02 A0 00", "02 01 09 81 01 05"},
         {"A2 03 02 01 01", "02 01 01 82 01 00"},
         {"A3 06 02 01 09 02 01 02", "02 01 09 83 01 00"},
+        // A synchronization that CMISSync does not name: no value of its type.
+        {sized("A1", "02 01 09 02 01 03 " + sized("30", "81 01 07 A2 00 86 01 02")),
+         "02 01 09 81 01 02"},
     };
     for (const auto& [apdu, reject] : cases)
         EXPECT_EQ(feed(peer, data(value(apdu))), data(value(sized("A4", reject)))) << apdu;
     EXPECT_EQ(feed(peer, data(value("A4 00"))), "");
     EXPECT_EQ(exchange.messages().size(), 1U);
     EXPECT_TRUE(peer.association.isOpen());
+}
+
+// X.880: a reject with the invoke problem unrecognisedOperation, which closes the invocation.
+TEST_F(Protocol, AnOperationThatTheApplicationDoesNotPerformIsRejected) {
+    // m-EventReport-Confirmed: class 1.2.3, an empty name, event type 1.2.3
+    const std::string report = "02 01 09 02 01 01 30 0A 80 02 2A 03 A2 00 86 02 2A 03";
+    xmp::Peer& peer = caller();
+    feed(peer, data(value(sized("A1", report))));
+    ASSERT_EQ(exchange.messages().size(), 1U);
+    const xmp::Message indication = take();
+    EXPECT_EQ(indication.primitive, MP_EVENT_REPORT_IND);
+    EXPECT_EQ(indication.mode, MP_T_CONFIRMED);
+
+    EXPECT_EQ(exchange.reject(indication.invokeId), MP_SUCCESS);
+    EXPECT_EQ(sent(peer), data(value("A4 06 02 01 09 81 01 01")));
+    EXPECT_EQ(exchange.reject(indication.invokeId), MP_E_NO_SUCH_OPERATION);
+    EXPECT_EQ(exchange.respond(indication.invokeId, nullptr), MP_E_NO_SUCH_OPERATION);
+    // Its identifier is free again.
+    EXPECT_EQ(feed(peer, data(value(sized("A1", report)))), "");
+    EXPECT_EQ(exchange.messages().size(), 1U);
 }
 
 TEST_F(Protocol, ARequestEndsOnceWhateverComesBack) {

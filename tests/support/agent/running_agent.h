@@ -21,7 +21,8 @@ inline std::string expectCleanStop(AgentProcess& agent) {
 
 // Answers once it is constructed, and must stop cleanly on destruction.
 struct RunningAgent {
-    explicit RunningAgent(const std::string& madeIn) : process(madeIn) {
+    explicit RunningAgent(const std::string& madeIn, const AgentProcess::Options& options = {})
+        : process(madeIn, options) {
         if (!manager.awaitAgent())
             throw std::runtime_error("the agent does not answer: " + process.stop().err);
     }

@@ -203,6 +203,12 @@ Value serviceError(OM_integer problem, const Value& parameter) {
                   {{MP_PROBLEM, integer(problem)}, {MP_PARAMETER, parameter}});
 }
 
+Value baseId(const std::string& objectClass, const Value& instance) {
+    return object(XOM_ID(MP_C_BASE_MANAGED_OBJECT_ID),
+                  {{MP_BASE_MANAGED_OBJECT_CLASS, classId(objectClass)},
+                   {MP_BASE_MANAGED_OBJECT_INSTANCE, instance}});
+}
+
 std::string idOf(const Value& id) {
     return id[MP_LOCAL_FORM] ? std::to_string(id[MP_LOCAL_FORM].number)
                              : dotted(id[MP_GLOBAL_FORM]);

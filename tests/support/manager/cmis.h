@@ -70,6 +70,9 @@ Value eventReportArgument(const Selection& source, const std::string& type, cons
 
 Value serviceError(OM_integer problem, const Value& parameter = {});
 
+// The parameter of classInstanceConflict.
+Value baseId(const std::string& objectClass, const Value& instance);
+
 // The text of a class, attribute, action or event identifier.
 std::string idOf(const Value& identifier);
 

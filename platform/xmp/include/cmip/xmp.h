@@ -286,6 +286,13 @@ MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 i
                       OM_boolean* behind);
 
 /*
+ * Answers an indication that is still open as an operation that the application does not perform:
+ * ROSE rejects it as an unrecognised operation, and it is closed. MP_E_NO_SUCH_OPERATION as for
+ * the responses.
+ */
+MP_status OMPrejectOperation(OM_private_object session, OM_sint indication, OM_sint32 invokeId);
+
+/*
  * Read a subobject of an argument that mp_receive gave from the octets it came in, without making
  * its objects, for as long as it is unchanged. MP_E_BAD_ARGUMENT when it cannot be read so.
  *
@@ -298,7 +305,8 @@ MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 i
  * OM_FALSE to stop. OMPreadAttributes reads an MP_C_SETOF_ATTRIBUTE: `each` is given each
  * attribute in turn, the one value of its MP_C_ATTRIBUTE_ID and its MP_ATTRIBUTE_VALUE, and returns
  * OM_FALSE to stop. The values are those that the objects would hold; their strings lie in the
- * object read.
+ * object read. A name or a list with a value that is a string in the constructed form is not read
+ * so: only its objects hold the string that the value's segments make.
  */
 typedef OM_boolean (*OMP_rdn_reader)(void* reader, const OM_descriptor* type,
                                      const OM_descriptor* value, OM_boolean furtherAvas);

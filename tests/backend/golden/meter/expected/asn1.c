@@ -1975,6 +1975,25 @@ OM_return_code enc_Meter_Typed(Meter_Typed *value,
 
 
 
+/* =============== Type Meter_Colour =============== */
+
+OM_return_code dec_Meter_Colour_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Meter_Colour *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+
+	result = ca_ber_dec_Enum_content(contBuffer, contLen, tagIsExplicit,
+			tagValue, tagClass, tagForm, value, decLen);
+	if ((result == OM_SUCCESS) && !known_Meter_Colour(*value))
+		result = OM_ENCODING_INVALID;
+	return result;
+}
+
+
+
+
 /* =============== Type GraphicString =============== */
 
 OM_return_code dec_GraphicString_content(ca_buff_t * contBuffer, int contLen,
@@ -4486,6 +4505,8 @@ OM_return_code dec_Meter_Colour(OM_descriptor *encoding,
 
 		case OM_S_ENUMERATION : {
 			*value = encoding->value.enumeration;
+			if (!known_Meter_Colour(*value))
+				result = OM_ENCODING_INVALID;
 			break;
 		}
 

@@ -48,6 +48,14 @@ typedef enum Meter_Colour {		/*  Meter_Colour ::= ENUMERATED { */
 	Meter_Colour_blue=2
 } Meter_Colour;
 
+/* Whether one of the items of Meter_Colour has the number */
+static inline OM_boolean known_Meter_Colour(OM_enumeration number)
+{
+	return ((number == Meter_Colour_red)
+		|| (number == Meter_Colour_green)
+		|| (number == Meter_Colour_blue)) ? OM_TRUE : OM_FALSE;
+}
+
 
 
 
@@ -416,7 +424,11 @@ extern OM_return_code enc_Meter_Typed(Meter_Typed *value,
 #define dec_Meter_Flag_content ca_ber_dec_Boolean_content
 #define dec_Meter_Count_content ca_ber_dec_Integer_content
 #define dec_Meter_Ratio_content ca_ber_dec_Real_content
-#define dec_Meter_Colour_content ca_ber_dec_Enum_content
+
+extern OM_return_code dec_Meter_Colour_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Meter_Colour *value, int *decLen);
 #define dec_Meter_Faults_content ca_ber_dec_BitString_content
 #define dec_Meter_Serial_content ca_ber_dec_OctetString_content
 #define dec_Meter_Kind_content ca_ber_dec_ObjectId_content

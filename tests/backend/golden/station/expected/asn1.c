@@ -1910,6 +1910,25 @@ OM_return_code dec_Attribute_ASN1Module_Allomorphs_content(ca_buff_t * contBuffe
 
 
 
+/* =============== Type Attribute_ASN1Module_SourceIndicator =============== */
+
+OM_return_code dec_Attribute_ASN1Module_SourceIndicator_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_SourceIndicator *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+
+	result = ca_ber_dec_Enum_content(contBuffer, contLen, tagIsExplicit,
+			tagValue, tagClass, tagForm, value, decLen);
+	if ((result == OM_SUCCESS) && !known_Attribute_ASN1Module_SourceIndicator(*value))
+		result = OM_ENCODING_INVALID;
+	return result;
+}
+
+
+
+
 /* =============== Type CMIP_1_AttributeId =============== */
 
 OM_return_code dec_CMIP_1_AttributeId_content(ca_buff_t * contBuffer, int contLen,
@@ -4108,6 +4127,25 @@ OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t * contB
 
 
 
+/* =============== Type Attribute_ASN1Module_AdministrativeState =============== */
+
+OM_return_code dec_Attribute_ASN1Module_AdministrativeState_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_AdministrativeState *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+
+	result = ca_ber_dec_Enum_content(contBuffer, contLen, tagIsExplicit,
+			tagValue, tagClass, tagForm, value, decLen);
+	if ((result == OM_SUCCESS) && !known_Attribute_ASN1Module_AdministrativeState(*value))
+		result = OM_ENCODING_INVALID;
+	return result;
+}
+
+
+
+
 /* =============== Type Attribute_ASN1Module_AttributeIdentifierList =============== */
 
 OM_return_code dec_Attribute_ASN1Module_AttributeIdentifierList_content(ca_buff_t * contBuffer, int contLen,
@@ -5826,6 +5864,44 @@ OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * contBuff
 
 
 
+/* =============== Type Attribute_ASN1Module_OperationalState =============== */
+
+OM_return_code dec_Attribute_ASN1Module_OperationalState_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_OperationalState *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+
+	result = ca_ber_dec_Enum_content(contBuffer, contLen, tagIsExplicit,
+			tagValue, tagClass, tagForm, value, decLen);
+	if ((result == OM_SUCCESS) && !known_Attribute_ASN1Module_OperationalState(*value))
+		result = OM_ENCODING_INVALID;
+	return result;
+}
+
+
+
+
+/* =============== Type Attribute_ASN1Module_UsageState =============== */
+
+OM_return_code dec_Attribute_ASN1Module_UsageState_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_UsageState *value, int *decLen)
+{
+	OM_return_code result = OM_SUCCESS;
+
+	result = ca_ber_dec_Enum_content(contBuffer, contLen, tagIsExplicit,
+			tagValue, tagClass, tagForm, value, decLen);
+	if ((result == OM_SUCCESS) && !known_Attribute_ASN1Module_UsageState(*value))
+		result = OM_ENCODING_INVALID;
+	return result;
+}
+
+
+
+
 /* =============== Type Attribute_ASN1Module_SupportedFeatures_SeqT =============== */
 
 OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t * contBuffer, int contLen,
@@ -6845,6 +6921,8 @@ OM_return_code dec_Attribute_ASN1Module_AdministrativeState(OM_descriptor *encod
 
 		case OM_S_ENUMERATION : {
 			*value = encoding->value.enumeration;
+			if (!known_Attribute_ASN1Module_AdministrativeState(*value))
+				result = OM_ENCODING_INVALID;
 			break;
 		}
 
@@ -7278,6 +7356,8 @@ OM_return_code dec_Attribute_ASN1Module_OperationalState(OM_descriptor *encoding
 
 		case OM_S_ENUMERATION : {
 			*value = encoding->value.enumeration;
+			if (!known_Attribute_ASN1Module_OperationalState(*value))
+				result = OM_ENCODING_INVALID;
 			break;
 		}
 
@@ -7363,6 +7443,8 @@ OM_return_code dec_Attribute_ASN1Module_UsageState(OM_descriptor *encoding,
 
 		case OM_S_ENUMERATION : {
 			*value = encoding->value.enumeration;
+			if (!known_Attribute_ASN1Module_UsageState(*value))
+				result = OM_ENCODING_INVALID;
 			break;
 		}
 

@@ -144,6 +144,14 @@ typedef enum Attribute_ASN1Module_AdministrativeState {		/*  Attribute_ASN1Modul
 	Attribute_ASN1Module_AdministrativeState_shuttingDown=2
 } Attribute_ASN1Module_AdministrativeState;
 
+/* Whether one of the items of Attribute_ASN1Module_AdministrativeState has the number */
+static inline OM_boolean known_Attribute_ASN1Module_AdministrativeState(OM_enumeration number)
+{
+	return ((number == Attribute_ASN1Module_AdministrativeState_locked)
+		|| (number == Attribute_ASN1Module_AdministrativeState_unlocked)
+		|| (number == Attribute_ASN1Module_AdministrativeState_shuttingDown)) ? OM_TRUE : OM_FALSE;
+}
+
 
 
 
@@ -241,6 +249,13 @@ typedef enum Attribute_ASN1Module_OperationalState {		/*  Attribute_ASN1Module_O
 	Attribute_ASN1Module_OperationalState_enabled=1
 } Attribute_ASN1Module_OperationalState;
 
+/* Whether one of the items of Attribute_ASN1Module_OperationalState has the number */
+static inline OM_boolean known_Attribute_ASN1Module_OperationalState(OM_enumeration number)
+{
+	return ((number == Attribute_ASN1Module_OperationalState_disabled)
+		|| (number == Attribute_ASN1Module_OperationalState_enabled)) ? OM_TRUE : OM_FALSE;
+}
+
 
 
 
@@ -251,6 +266,14 @@ typedef enum Attribute_ASN1Module_UsageState {		/*  Attribute_ASN1Module_UsageSt
 	Attribute_ASN1Module_UsageState_active=1,
 	Attribute_ASN1Module_UsageState_busy=2
 } Attribute_ASN1Module_UsageState;
+
+/* Whether one of the items of Attribute_ASN1Module_UsageState has the number */
+static inline OM_boolean known_Attribute_ASN1Module_UsageState(OM_enumeration number)
+{
+	return ((number == Attribute_ASN1Module_UsageState_idle)
+		|| (number == Attribute_ASN1Module_UsageState_active)
+		|| (number == Attribute_ASN1Module_UsageState_busy)) ? OM_TRUE : OM_FALSE;
+}
 
 
 
@@ -286,6 +309,14 @@ typedef enum Attribute_ASN1Module_SourceIndicator {		/*  Attribute_ASN1Module_So
 	Attribute_ASN1Module_SourceIndicator_managementOperation=1,
 	Attribute_ASN1Module_SourceIndicator_unknown=2
 } Attribute_ASN1Module_SourceIndicator;
+
+/* Whether one of the items of Attribute_ASN1Module_SourceIndicator has the number */
+static inline OM_boolean known_Attribute_ASN1Module_SourceIndicator(OM_enumeration number)
+{
+	return ((number == Attribute_ASN1Module_SourceIndicator_resourceOperation)
+		|| (number == Attribute_ASN1Module_SourceIndicator_managementOperation)
+		|| (number == Attribute_ASN1Module_SourceIndicator_unknown)) ? OM_TRUE : OM_FALSE;
+}
 
 
 
@@ -741,7 +772,11 @@ extern OM_return_code dec_Attribute_ASN1Module_Allomorphs_content(ca_buff_t * co
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
 			Attribute_ASN1Module_Allomorphs *value, int *decLen);
-#define dec_Attribute_ASN1Module_SourceIndicator_content ca_ber_dec_Enum_content
+
+extern OM_return_code dec_Attribute_ASN1Module_SourceIndicator_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_SourceIndicator *value, int *decLen);
 #define dec_Notification_ASN1Module_SourceIndicator_content dec_Attribute_ASN1Module_SourceIndicator_content
 
 extern OM_return_code dec_CMIP_1_AttributeId_content(ca_buff_t * contBuffer, int contLen,
@@ -823,7 +858,11 @@ extern OM_return_code dec_Attribute_ASN1Module_SimpleNameType_content(ca_buff_t 
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
 			Attribute_ASN1Module_SimpleNameType *value, int *decLen);
-#define dec_Attribute_ASN1Module_AdministrativeState_content ca_ber_dec_Enum_content
+
+extern OM_return_code dec_Attribute_ASN1Module_AdministrativeState_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_AdministrativeState *value, int *decLen);
 #define dec_Attribute_ASN1Module_AttributeId_content dec_CMIP_1_AttributeId_content
 
 extern OM_return_code dec_Attribute_ASN1Module_AttributeIdentifierList_content(ca_buff_t * contBuffer, int contLen,
@@ -863,8 +902,16 @@ extern OM_return_code dec_Attribute_ASN1Module_SystemTitle_content(ca_buff_t * c
 			unsigned char tagIsExplicit,
 			int tagValue, int tagClass, int tagForm,
 			Attribute_ASN1Module_SystemTitle *value, int *decLen);
-#define dec_Attribute_ASN1Module_OperationalState_content ca_ber_dec_Enum_content
-#define dec_Attribute_ASN1Module_UsageState_content ca_ber_dec_Enum_content
+
+extern OM_return_code dec_Attribute_ASN1Module_OperationalState_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_OperationalState *value, int *decLen);
+
+extern OM_return_code dec_Attribute_ASN1Module_UsageState_content(ca_buff_t * contBuffer, int contLen,
+			unsigned char tagIsExplicit,
+			int tagValue, int tagClass, int tagForm,
+			Attribute_ASN1Module_UsageState *value, int *decLen);
 
 extern OM_return_code dec_Attribute_ASN1Module_SupportedFeatures_SeqT_content(ca_buff_t * contBuffer, int contLen,
 			unsigned char tagIsExplicit,

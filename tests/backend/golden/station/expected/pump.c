@@ -383,10 +383,14 @@ OM_return_code pump_delete(
 		);
 
 	/*
-	** Remove the instance from the tree.
+	** Remove the instance from the tree. The instances that it contains
+	** go first, and each reports its deletion as its class does.
 	*/
 	if (ret == OM_SUCCESS) {
-		ret = ca_delAllSubNodesInTree(context, NULL, NULL, NULL, caRef);
+		if (type == OM_TRUE)
+			ret = ca_delAllSubNodesReported(context, caRef);
+		else
+			ret = ca_delAllSubNodesInTree(context, NULL, NULL, NULL, caRef);
 		if (ret == OM_SUCCESS) 
 			ret = ca_delFinalNodeInTree(context, NULL, NULL, NULL, caRef);
 		if (ret != OM_SUCCESS) {
@@ -494,6 +498,21 @@ OM_return_code pump_check(
 			OM_FALSE,
 			-1,
 			"create pump"
+		) ;
+	}
+
+	/*
+	** Emit the object deletion notification of an instance that is
+	** deleted with its superior.
+	*/
+	if (oper == MP_DELETE_IND) {
+		ca_dmi_objDelNotif(
+			context,
+			usrRef,
+			CA_DMI_T_SOURCEINDICATOR_management,
+			OM_FALSE,
+			-1,
+			"delete pump"
 		) ;
 	}
 

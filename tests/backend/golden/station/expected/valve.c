@@ -389,10 +389,14 @@ OM_return_code valve_delete(
 	}
 
 	/*
-	** Remove the instance from the tree.
+	** Remove the instance from the tree. The instances that it contains
+	** go first, and each reports its deletion as its class does.
 	*/
 	if (ret == OM_SUCCESS) {
-		ret = ca_delAllSubNodesInTree(context, NULL, NULL, NULL, caRef);
+		if (type == OM_TRUE)
+			ret = ca_delAllSubNodesReported(context, caRef);
+		else
+			ret = ca_delAllSubNodesInTree(context, NULL, NULL, NULL, caRef);
 		if (ret == OM_SUCCESS) 
 			ret = ca_delFinalNodeInTree(context, NULL, NULL, NULL, caRef);
 		if (ret != OM_SUCCESS) {
@@ -678,6 +682,8 @@ OM_return_code valve_valveId_set(
 	OM_return_code ret;
 	valve_t *instance;
 	Attribute_ASN1Module_SimpleNameType decodedValue;
+	OM_descriptor previousValue = OM_NULL_DESCRIPTOR;
+	OM_boolean changed = OM_TRUE;
 	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
@@ -713,6 +719,16 @@ OM_return_code valve_valveId_set(
 					MP_E_INVALID_ATTRIBUTE_VALUE;
 	}
 	/*
+	** Only a change is reported, with the value that it replaces.
+	*/
+	if (ret == OM_SUCCESS) {
+		if (cmp_Attribute_ASN1Module_SimpleNameType(&(instance->valveId), &decodedValue, MP_EQUALITY))
+			changed = OM_FALSE ;
+		else if (enc_Attribute_ASN1Module_SimpleNameType(&(instance->valveId), &previousValue) != OM_SUCCESS)
+			previousValue.syntax = OM_S_NO_MORE_SYNTAXES ;
+	}
+
+	/*
 	** Copy the decoded value in the managed object
 	*/
 	if (ret == OM_SUCCESS) {
@@ -723,17 +739,18 @@ OM_return_code valve_valveId_set(
 	/*
 	** Include the attribute in the attribute value change notification
 	*/
-	if (ret == OM_SUCCESS) {
-		ret = ca_dmi_bldAttrChngLst(
+	if ((ret == OM_SUCCESS) && changed) {
+		ret = ca_dmi_noteAttrChng(
 			context, 
 			&(instance->attrValChngLst),
 			&valveId__id, 
-			NULL, 
+			(previousValue.syntax != OM_S_NO_MORE_SYNTAXES) ? &previousValue : NULL, 
 			resultingValue
 		) ;
 		if (ret != OM_SUCCESS)
 			ca_free_copied_xom_value(resultingValue) ;
 	}
+	ca_free_copied_xom_value(&previousValue) ;
 
 	/*
 	** ADD YOUR CODE HERE:
@@ -882,6 +899,8 @@ OM_return_code valve_administrativeState_set(
 	OM_return_code ret;
 	valve_t *instance;
 	Attribute_ASN1Module_AdministrativeState decodedValue;
+	OM_descriptor previousValue = OM_NULL_DESCRIPTOR;
+	OM_boolean changed = OM_TRUE;
 	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
@@ -917,6 +936,16 @@ OM_return_code valve_administrativeState_set(
 					MP_E_INVALID_ATTRIBUTE_VALUE;
 	}
 	/*
+	** Only a change is reported, with the value that it replaces.
+	*/
+	if (ret == OM_SUCCESS) {
+		if (cmp_Attribute_ASN1Module_AdministrativeState(&(instance->administrativeState), &decodedValue, MP_EQUALITY))
+			changed = OM_FALSE ;
+		else if (enc_Attribute_ASN1Module_AdministrativeState(&(instance->administrativeState), &previousValue) != OM_SUCCESS)
+			previousValue.syntax = OM_S_NO_MORE_SYNTAXES ;
+	}
+
+	/*
 	** Copy the decoded value in the managed object
 	*/
 	if (ret == OM_SUCCESS) {
@@ -927,15 +956,16 @@ OM_return_code valve_administrativeState_set(
 	/*
 	** Include the attribute in the state change notification
 	*/
-	if (ret == OM_SUCCESS) {
-		ca_dmi_bldAttrChngLst(
+	if ((ret == OM_SUCCESS) && changed) {
+		ca_dmi_noteAttrChng(
 			context, 
 			&(instance->statChngLst),
 			&administrativeState__id, 
-			NULL, 
+			(previousValue.syntax != OM_S_NO_MORE_SYNTAXES) ? &previousValue : NULL, 
 			resultingValue
 		) ;
 	}
+	ca_free_copied_xom_value(&previousValue) ;
 
 	/*
 	** ADD YOUR CODE HERE:
@@ -1141,6 +1171,8 @@ OM_return_code valve_packages_set(
 	OM_return_code ret;
 	valve_t *instance;
 	Attribute_ASN1Module_Packages decodedValue;
+	OM_descriptor previousValue = OM_NULL_DESCRIPTOR;
+	OM_boolean changed = OM_TRUE;
 	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
@@ -1184,6 +1216,16 @@ OM_return_code valve_packages_set(
 					MP_E_INVALID_ATTRIBUTE_VALUE;
 	}
 	/*
+	** Only a change is reported, with the value that it replaces.
+	*/
+	if ((ret == OM_SUCCESS) && instance->packagesPresent) {
+		if (cmp_Attribute_ASN1Module_Packages(&(instance->packages), &decodedValue, MP_EQUALITY))
+			changed = OM_FALSE ;
+		else if (enc_Attribute_ASN1Module_Packages(&(instance->packages), &previousValue) != OM_SUCCESS)
+			previousValue.syntax = OM_S_NO_MORE_SYNTAXES ;
+	}
+
+	/*
 	** Copy the decoded value in the managed object
 	*/
 	if (ret == OM_SUCCESS) {
@@ -1196,17 +1238,18 @@ OM_return_code valve_packages_set(
 	/*
 	** Include the attribute in the attribute value change notification
 	*/
-	if (ret == OM_SUCCESS) {
-		ret = ca_dmi_bldAttrChngLst(
+	if ((ret == OM_SUCCESS) && changed) {
+		ret = ca_dmi_noteAttrChng(
 			context, 
 			&(instance->attrValChngLst),
 			&packages__id, 
-			NULL, 
+			(previousValue.syntax != OM_S_NO_MORE_SYNTAXES) ? &previousValue : NULL, 
 			resultingValue
 		) ;
 		if (ret != OM_SUCCESS)
 			ca_free_copied_xom_value(resultingValue) ;
 	}
+	ca_free_copied_xom_value(&previousValue) ;
 
 	/*
 	** ADD YOUR CODE HERE:
@@ -1365,6 +1408,8 @@ OM_return_code valve_allomorphs_set(
 	OM_return_code ret;
 	valve_t *instance;
 	Attribute_ASN1Module_Allomorphs decodedValue;
+	OM_descriptor previousValue = OM_NULL_DESCRIPTOR;
+	OM_boolean changed = OM_TRUE;
 	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
@@ -1408,6 +1453,16 @@ OM_return_code valve_allomorphs_set(
 					MP_E_INVALID_ATTRIBUTE_VALUE;
 	}
 	/*
+	** Only a change is reported, with the value that it replaces.
+	*/
+	if ((ret == OM_SUCCESS) && instance->allomorphsPresent) {
+		if (cmp_Attribute_ASN1Module_Allomorphs(&(instance->allomorphs), &decodedValue, MP_EQUALITY))
+			changed = OM_FALSE ;
+		else if (enc_Attribute_ASN1Module_Allomorphs(&(instance->allomorphs), &previousValue) != OM_SUCCESS)
+			previousValue.syntax = OM_S_NO_MORE_SYNTAXES ;
+	}
+
+	/*
 	** Copy the decoded value in the managed object
 	*/
 	if (ret == OM_SUCCESS) {
@@ -1420,17 +1475,18 @@ OM_return_code valve_allomorphs_set(
 	/*
 	** Include the attribute in the attribute value change notification
 	*/
-	if (ret == OM_SUCCESS) {
-		ret = ca_dmi_bldAttrChngLst(
+	if ((ret == OM_SUCCESS) && changed) {
+		ret = ca_dmi_noteAttrChng(
 			context, 
 			&(instance->attrValChngLst),
 			&allomorphs__id, 
-			NULL, 
+			(previousValue.syntax != OM_S_NO_MORE_SYNTAXES) ? &previousValue : NULL, 
 			resultingValue
 		) ;
 		if (ret != OM_SUCCESS)
 			ca_free_copied_xom_value(resultingValue) ;
 	}
+	ca_free_copied_xom_value(&previousValue) ;
 
 	/*
 	** ADD YOUR CODE HERE:
