@@ -104,7 +104,8 @@ bool hasMessage(ca_context_t* context, OM_sint32 milliseconds, OM_return_code& c
 }
 
 // What a pass answers to the messages that it takes stays in the stack until they are served, and
-// then leaves in one write for each manager; so do the linked replies of a slice. A session that has been bound again in between was not held.
+// then leaves in one write for each manager; so do the linked replies of a slice. A session that
+// has been bound again in between was not held.
 class Pass {
 public:
     explicit Pass(ca_context_t* context) : context_(context), session_(context->session) {

@@ -41,8 +41,11 @@ constexpr auto kReleaseTime = 50ms;
 
 constexpr int kAcceptsAtOnce = 32;
 
-// How long a destination that is behind is waited for at a time, while it reads.
+// How long a destination that is behind is waited for at a time, while it reads; and how long all
+// such waits may take between two requests that the application receives, however many reports
+// one of them causes.
 constexpr int kCatchUpStep = 10;
+constexpr auto kCatchUpTime = 500ms;
 
 // Freeing this much at once is worth giving back to the system.
 constexpr std::size_t kTrimAfter = 1024 * 1024;
@@ -68,6 +71,7 @@ bool Endpoint::wait(int milliseconds) {
     flushDeferred();
     burst_ = 0;
     caughtUp_ = false;
+    caughtUpFor_ = {};
     if (!exchange_.messages().empty())
         return true;
     const Clock::time_point now = Clock::now();
@@ -131,9 +135,14 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
 
 // One request may make us send any number of reports, as many as the discriminators that pass its
 // notifications times its objects. Rather than lose what it is owed, a destination that reads is
-// waited for, with its confirmations taken as they come; one that has stopped reading is not.
+// waited for, with its confirmations taken as they come; one that has stopped reading, or takes a
+// trickle, is not. Nobody else is served meanwhile, so the waits are bounded in time too.
 bool Endpoint::catchUp(Link& link, std::size_t backlog) {
-    while (link.backlog() > backlog && link.isReading()) {
+    const Clock::time_point began = Clock::now();
+    for (Clock::time_point now = began; link.backlog() > backlog && link.isReading();
+         now = Clock::now()) {
+        if (caughtUpFor_ + (now - began) >= kCatchUpTime)
+            break;
         link.awaitTransfer(kCatchUpStep);
         link.transfer();
         for (std::size_t i = 0; i < kTurnsAtOnce && link.hasWork(); ++i)
@@ -141,6 +150,7 @@ bool Endpoint::catchUp(Link& link, std::size_t backlog) {
         if (!settle(link))
             return false;
     }
+    caughtUpFor_ += Clock::now() - began;
     return true;
 }
 

@@ -93,7 +93,7 @@ private:
     void enforceBudget();
     void giveBackMemory(std::optional<bool> idle);
     void traceOverBudget(const Link& link);
-    // False when the link has ended meanwhile.
+    // False when the link has ended meanwhile. It may leave the backlog greater than is asked.
     bool catchUp(Link& link, std::size_t backlog);
     void noteLostReports(const Address& destination, std::size_t count);
     int untilLineIsDue(int milliseconds);
@@ -136,6 +136,7 @@ private:
     std::size_t takenInHold_ = 0; // Messages.
     std::size_t heldBeforeHold_ = 0;
     bool caughtUp_ = false; // A peer that the application waits for has read enough, or gone.
+    Clock::duration caughtUpFor_{}; // What catchUp has waited since the last request came.
     Clock::time_point lastPoll_;
     bool closing_ = false;
     xom::RepeatedLine dropped_; // For peers that the budget drops.

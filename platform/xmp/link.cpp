@@ -20,8 +20,8 @@ constexpr auto kAssociateTime = 30s;
 constexpr auto kHandshakeGrace = 5s;
 constexpr auto kTimePerHandshakeOctet = 1ms;
 
-// A peer that has taken nothing for so long is not waited for.
-constexpr auto kReadingTime = 1s;
+// A handshake that takes longer is not waited for.
+constexpr auto kHandshakeTime = 1s;
 
 // How long a peer may read nothing.
 constexpr auto kStallTime = 60s;
@@ -54,7 +54,7 @@ void Link::flush() {
     const std::size_t before = parkedSize_ + output.size();
     if (before == 0 || resolving_)
         return;
-    write();
+    judgePace(!write());
     const std::size_t left = parkedSize_ + output.size();
     if (left != 0 && (left < before || leftByFlush_ == 0))
         lastProgress_ = Clock::now();
@@ -87,7 +87,32 @@ bool Link::takesRequests() const {
 }
 
 bool Link::isReading() const {
-    return backlog() == 0 || Clock::now() - lastWritten_ < kReadingTime;
+    if (backlog() == 0)
+        return true;
+    return association.isEstablishing() ? Clock::now() - started_ < kHandshakeTime : !slow_;
+}
+
+// The pace is that of the octets that the peer took, not of those that we had for it: a step that
+// began with little to send passes if the peer took all of it, and one in which the socket took all
+// that we gave it passes too, however long we were busy elsewhere. The octets due do not grow with
+// a long step, for the socket's buffers are all that a peer can take while we write nothing.
+void Link::judgePace(bool full) {
+    const std::size_t owed = backlog();
+    if (owed == 0) {
+        owedInStep_ = 0;
+        slow_ = false;
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    if (owedInStep_ != 0) {
+        if (now - stepBegan_ < kPaceStep)
+            return;
+        const std::uint64_t due = std::min<std::uint64_t>(owedInStep_, kReadingPerStep);
+        slow_ = full && written_ - writtenBeforeStep_ < due;
+    }
+    stepBegan_ = now;
+    writtenBeforeStep_ = written_;
+    owedInStep_ = owed;
 }
 
 std::size_t Link::unsentReports() const {
@@ -125,14 +150,12 @@ void Link::read() {
         handshakeOctets_ += association.input().size() - before;
 }
 
-void Link::write() {
+bool Link::write() {
     Queue& oldest = parked_.empty() ? association.output() : parked_.front();
     const std::size_t before = oldest.size();
     outputEnded_ = outputEnded_ || !writeFrom(socket_, oldest);
-    if (oldest.size() < before) {
-        written_ += before - oldest.size();
-        lastWritten_ = Clock::now();
-    }
+    const bool tookAll = oldest.empty();
+    written_ += before - oldest.size();
     while (!reportEnds_.empty() && reportEnds_.front() <= written_)
         reportEnds_.pop_front();
     if (outputEnded_) { // What the peer sent before it went is still to be read.
@@ -145,6 +168,7 @@ void Link::write() {
         if (parked_.empty())
             freeParked();
     }
+    return tookAll;
 }
 
 // The allocator would keep the memory of a great backlog for the life of the process.

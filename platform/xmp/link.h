@@ -66,7 +66,10 @@ public:
         return held();
     }
 
-    // Whether the peer takes what we send: nothing waits, or some went out a moment ago.
+    // Whether the peer takes what we send at the pace of a manager that keeps up: nothing waits,
+    // or in the last step of at least kPaceStep it took kReadingPerStep octets, or all that waited
+    // when the step began. A trickle is no reading. It is judged as the link is flushed; while the
+    // association opens, the peer reads for the time of a sound handshake.
     bool isReading() const;
 
     // For the event reports that we send: how many have not gone out entirely.
@@ -100,13 +103,22 @@ private:
     // No more requests are taken from a manager while this much waits for it.
     static constexpr std::size_t kCongestion = 1024 * 1024;
 
+    // What a manager on any real network takes easily: 160 KB in each second. A step of a second
+    // lets a sound manager pause a moment, to do its work or when its machine is busy.
+    static constexpr Clock::duration kPaceStep = std::chrono::seconds(1);
+    static constexpr std::uint64_t kReadingPerStep = 160 * 1024;
+
     // Only the side that was called holds back, or two could wait for each other.
     bool isCongested() const { return !destination && isBehind(); }
     void changeInterest(Interest wanted);
     void read();
-    void write();
     void freeParked();
     void finishResolving();
+    // Ends the step of the pace when it is over, or begins one when output has come to wait.
+    // `full` is whether the socket has just taken less than it was given.
+    void judgePace(bool full);
+    // False when the socket took less than it was given.
+    bool write();
 
     Poller& poller_;
     FileDescriptor socket_;
@@ -123,7 +135,12 @@ private:
     Clock::time_point lastProgress_;
     std::size_t handshakeOctets_ = 0; // Those read before the association opened.
     std::uint64_t written_ = 0;       // All octets that have gone out.
-    Clock::time_point lastWritten_;
+    // The step in which the pace is measured: when it began, what had gone out then and what was
+    // still to go; none while nothing waits.
+    Clock::time_point stepBegan_;
+    std::uint64_t writtenBeforeStep_ = 0;
+    std::size_t owedInStep_ = 0;
+    bool slow_ = false;                    // It took less than its pace in the last step.
     std::deque<std::uint64_t> reportEnds_; // Where the reports that are still to go out end.
 };
 

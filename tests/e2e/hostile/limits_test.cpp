@@ -1,4 +1,5 @@
 // What one hostile client can make an agent hold, of memory and of disk, with the limits set low.
+#include "tests/e2e/hostile/memory.h"
 #include "tests/e2e/plant_ids.h"
 #include "tests/e2e/traffic/scenarios.h"
 #include "tests/e2e/traffic/wire_manager.h"
@@ -22,29 +23,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr long kBudget = 16 * 1024; // In kilobytes, as /proc gives them.
-
-// The sanitizer holds freed memory back, and has its own besides.
-#ifndef __SANITIZE_ADDRESS__
-constexpr long kMargin = 16 * 1024; // For the allocator, and a unit that is not yet counted.
-constexpr long kAfter = 4 * 1024;   // What may stay after a burst.
-#else
-constexpr long kMargin = 1024 * 1024;
-constexpr long kAfter = 1024 * 1024;
-#endif
-
-// In kilobytes.
-struct Memory {
-    long resident;
-    long peak;
-};
-
-Memory memoryOf(pid_t pid) {
-    const std::string status = readFile("/proc/" + std::to_string(pid) + "/status");
-    const auto field = [&](const std::string& name) {
-        return std::stol(status.substr(status.find(name + ":") + name.size() + 1));
-    };
-    return {field("VmRSS"), field("VmHWM")};
-}
 
 class Limits : public testing::Test {
 protected:

@@ -1,22 +1,29 @@
 // The event reports that an agent owes the manager of its configuration, beside another manager
 // that would take them away: with discriminators of its own, or with input that it never finishes.
+// And the service of the others, beside a manager of the configuration that reads a trickle.
+#include "tests/e2e/hostile/memory.h"
 #include "tests/e2e/plant_ids.h"
 #include "tests/e2e/traffic/scenarios.h"
 #include "tests/e2e/traffic/wire_manager.h"
 #include "tests/support/agent/running_agent.h"
 #include "tests/support/loopback.h"
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
+#include <poll.h>
 #include <sstream>
+#include <sys/socket.h>
+#include <thread>
 
 namespace test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -24,7 +31,10 @@ constexpr auto kPatience = 120s;
 
 class Owed : public testing::Test {
 protected:
-    Owed() : agent_(agentDirectory("plant"), {.arguments = {"-N", port_.network(), "-m", "16"}}) {
+    // The manager of the configuration is the one below, at its local address, unless it is given.
+    explicit Owed(const std::string& managerNetwork = {})
+        : agent_(agentDirectory("plant"), {.arguments = {"-N", port_.network(), "-m", "16"},
+                                           .managerNetwork = managerNetwork}) {
         if (!configured_.awaitAgent())
             throw std::runtime_error("the agent does not answer: " + agent_.stop().err);
         system_ = configured_.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
@@ -182,6 +192,95 @@ TEST_F(Owed, TheBudgetTakesThoseWhoSendUnfinishedUnitsAndNotTheConfiguredManager
         }
     }
     EXPECT_GT(droppedLines, 0);
+}
+
+// A manager of the configuration on TCP that answers the agent's call, and then takes four
+// kilobytes each half second: with a small buffer, enough for the agent to see its socket take
+// more.
+class Trickle {
+public:
+    Trickle() : thread_([this](std::stop_token stop) { run(stop); }) {}
+
+    std::string network() const { return port_.network(); }
+    bool hasAssociated() const { return associated_; }
+
+private:
+    void run(const std::stop_token& stop);
+
+    ReservedPort port_;
+    std::atomic<bool> associated_ = false;
+    std::jthread thread_;
+};
+
+void Trickle::run(const std::stop_token& stop) {
+    constexpr std::size_t kTaken = 4096;
+    const int small = kTaken;
+    setsockopt(port_.socket(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    listen(port_.socket(), 1);
+    pollfd listening{.fd = port_.socket(), .events = POLLIN, .revents = 0};
+    while (!stop.stop_requested() && poll(&listening, 1, 10) == 0) {
+    }
+    if (stop.stop_requested())
+        return;
+    const xmp::FileDescriptor socket(
+        accept4(port_.socket(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    // Those of the default manager in config.ns.
+    xmp::Association association({.presentation = "mgr", .session = "Prs", .transport = "CMIP"});
+    while (!stop.stop_requested() && !association.isClosed() &&
+           !(association.isOpen() && association.output().empty())) {
+        if (!xmp::readInto(socket, association.input()))
+            return;
+        while (association.nextApdu()) {
+        }
+        xmp::writeFrom(socket, association.output());
+        std::this_thread::sleep_for(1ms);
+    }
+    associated_ = association.isOpen();
+    for (auto next = Clock::now(); !stop.stop_requested(); std::this_thread::sleep_for(10ms)) {
+        if (Clock::now() < next)
+            continue;
+        char taken[kTaken];
+        recv(socket.number(), taken, sizeof taken, 0);
+        next += 500ms;
+    }
+}
+
+struct WithTrickle {
+    Trickle trickle;
+};
+
+class Trickled : protected WithTrickle, public Owed {
+protected:
+    Trickled() : Owed(trickle.network()) {}
+};
+
+// Each creation makes the agent send two hundred reports to a manager that reads hardly anything:
+// the agent waits for it no longer than for one that has stopped reading, and serves the others.
+TEST_F(Trickled, AnotherManagerIsServedBesideADestinationThatTakesATrickle) {
+    constexpr int kDiscriminators = 200, kRacks = 300;
+    constexpr long kBudget = 16 * 1024; // In kilobytes.
+    const Memory before = memoryOf(agent_.pid());
+    const auto hostile = associated();
+    ASSERT_NO_FATAL_FAILURE(sendAll(*hostile, discriminators(kDiscriminators)));
+    Manager other{{.agent = address_, .own = {}}};
+    Clock::duration longest{};
+    int answered = 0;
+    const auto timedGet = [&] {
+        const auto began = Clock::now();
+        answered += other.get({kSystemClass, system_}).ok();
+        longest = std::max(longest, Clock::now() - began);
+    };
+    ASSERT_NO_FATAL_FAILURE(sendAll(*hostile, racks(kRacks), {timedGet}));
+    EXPECT_EQ(hostile->tally().results, static_cast<std::size_t>(kDiscriminators + kRacks));
+    EXPECT_TRUE(trickle.hasAssociated());
+    EXPECT_GT(answered, 0);
+    EXPECT_LT(longest, 2s);
+    const std::string lost = "XMP: an event report for " + trickle.network() + " is lost";
+    for (const auto until = Clock::now() + 5s;
+         printed().find(lost + " (") == std::string::npos && Clock::now() < until;)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_THAT(printed(), ContainsRegex(lost + " \\([0-9]+ times\\)"));
+    EXPECT_LE(memoryOf(agent_.pid()).peak - before.resident, kBudget + kMargin);
 }
 
 } // namespace
