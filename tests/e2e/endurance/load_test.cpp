@@ -180,7 +180,9 @@ public:
             arrivals_ = 0;
             std::vector<pollfd> awaited;
             // A short run goes on until the amplifying, hoarding and unfinished managers have had
-            // their say.
+            // their say. Those that are owed it go on coming back: an unfinished manager that was
+            // let go before its association opened has sent nothing, and those that stay may not
+            // hold enough together to pass the budget.
             const bool amplifyingOwed = requests > 0 && amplified_ == 0;
             const bool hoardingOwed = requests > 0 && hoardingRefused_ == 0;
             const bool cutOffOwed = requests > 0 && unitsCutOff_ == 0;
@@ -188,7 +190,8 @@ public:
             for (Player& player : players_) {
                 play(player, sent_ < requests ||
                                  (amplifyingOwed && player.role == Role::Amplifying) ||
-                                 (hoardingOwed && player.role == Role::Hoarding));
+                                 (hoardingOwed && player.role == Role::Hoarding) ||
+                                 (cutOffOwed && player.role == Role::Unfinished));
                 if (!player.manager || (player.role == Role::Deaf && player.hasAsked) ||
                     player.role == Role::Idle || player.role == Role::Trickling ||
                     player.role == Role::Unfinished || player.role == Role::Flooding)
@@ -427,7 +430,8 @@ private:
         player.nextMove = Clock::now() + kTrickle;
     }
 
-    // Until the budget drops it.
+    // Until the budget drops it. One whose unit is full while the budget holds goes a while later,
+    // and comes back: held on, the units of a few would keep the budget all but spent for good.
     void sendUnfinished(Player& player) {
         WireManager& manager = *player.manager;
         manager.read();
@@ -437,8 +441,15 @@ private:
             manager.output().append(unfinishedPiece_);
             player.sentOfUnit += unfinishedPiece_.size();
             manager.write();
+            if (player.sentOfUnit >= kUnfinishedUnit)
+                player.nextMove = Clock::now() + kComeBackAfter;
         }
         manager.write();
+        if (player.sentOfUnit >= kUnfinishedUnit && manager.output().empty() &&
+            Clock::now() >= player.nextMove) {
+            player.manager.reset();
+            player.nextMove = Clock::now() + kComeBackAfter + jitter();
+        }
     }
 
     // Its discriminators stay until the operator tidies up.
