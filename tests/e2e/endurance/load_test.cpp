@@ -181,7 +181,9 @@ public:
             arrivals_ = 0;
             std::vector<pollfd> awaited;
             // A short run goes on until the amplifying, costly, hoarding and unfinished managers
-            // have had their say.
+            // have had their say. Those that are owed it go on coming back: an unfinished manager
+            // that was let go before its association opened has sent nothing, and those that stay
+            // may not hold enough together to pass the budget.
             const bool amplifyingOwed = requests > 0 && (amplified_ == 0 || costlySent_ == 0);
             const bool hoardingOwed = requests > 0 && hoardingRefused_ == 0;
             const bool cutOffOwed = requests > 0 && unitsCutOff_ == 0;
@@ -190,7 +192,8 @@ public:
                 play(player, sent_ < requests ||
                                  (amplifyingOwed && (player.role == Role::Amplifying ||
                                                      player.role == Role::Costly)) ||
-                                 (hoardingOwed && player.role == Role::Hoarding));
+                                 (hoardingOwed && player.role == Role::Hoarding) ||
+                                 (cutOffOwed && player.role == Role::Unfinished));
                 if (!player.manager || (player.role == Role::Deaf && player.hasAsked) ||
                     player.role == Role::Idle || player.role == Role::Trickling ||
                     player.role == Role::Unfinished || player.role == Role::Flooding)
@@ -431,7 +434,8 @@ private:
         player.nextMove = Clock::now() + kTrickle;
     }
 
-    // Until the budget drops it.
+    // Until the budget drops it. One whose unit is full while the budget holds goes a while later,
+    // and comes back: held on, the units of a few would keep the budget all but spent for good.
     void sendUnfinished(Player& player) {
         WireManager& manager = *player.manager;
         manager.read();
@@ -441,8 +445,15 @@ private:
             manager.output().append(unfinishedPiece_);
             player.sentOfUnit += unfinishedPiece_.size();
             manager.write();
+            if (player.sentOfUnit >= kUnfinishedUnit)
+                player.nextMove = Clock::now() + kComeBackAfter;
         }
         manager.write();
+        if (player.sentOfUnit >= kUnfinishedUnit && manager.output().empty() &&
+            Clock::now() >= player.nextMove) {
+            player.manager.reset();
+            player.nextMove = Clock::now() + kComeBackAfter + jitter();
+        }
     }
 
     // Its discriminators stay until the operator tidies up.
