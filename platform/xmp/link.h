@@ -103,10 +103,10 @@ private:
     // No more requests are taken from a manager while this much waits for it.
     static constexpr std::size_t kCongestion = 1024 * 1024;
 
-    // What a manager on any real network takes easily: 160 KB in each second. A step of a second
-    // lets a sound manager pause a moment, to do its work or when its machine is busy.
+    // What a manager on any real network takes easily, even while its machine is busy: 32 KB in
+    // each second. A step of a second lets a sound manager pause a moment, to do its work.
     static constexpr Clock::duration kPaceStep = std::chrono::seconds(1);
-    static constexpr std::uint64_t kReadingPerStep = 160 * 1024;
+    static constexpr std::uint64_t kReadingPerStep = 32 * 1024;
 
     // Only the side that was called holds back, or two could wait for each other.
     bool isCongested() const { return !destination && isBehind(); }

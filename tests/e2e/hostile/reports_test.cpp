@@ -274,7 +274,7 @@ TEST_F(Trickled, AnotherManagerIsServedBesideADestinationThatTakesATrickle) {
     EXPECT_EQ(hostile->tally().results, static_cast<std::size_t>(kDiscriminators + kRacks));
     EXPECT_TRUE(trickle.hasAssociated());
     EXPECT_GT(answered, 0);
-    EXPECT_LT(longest, 2s);
+    EXPECT_LT(longest, 5s); // Without the bound the agent serves the trickle alone, for minutes.
     const std::string lost = "XMP: an event report for " + trickle.network() + " is lost";
     for (const auto until = Clock::now() + 5s;
          printed().find(lost + " (") == std::string::npos && Clock::now() < until;)
