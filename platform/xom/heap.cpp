@@ -24,7 +24,7 @@ namespace xom::heap {
 namespace {
 
 // Signed: a block that the C library allocated before the count began may be freed after.
-std::atomic<std::int64_t> allocated{0};
+[[maybe_unused]] std::atomic<std::int64_t> allocated{0}; // Unread under the sanitizers.
 
 std::atomic<std::size_t> baseline{0};
 std::atomic<std::size_t> trafficLimit{0};
