@@ -5,7 +5,6 @@
 #include "usr_caCtrl.h"
 
 #include <algorithm>
-#include <optional>
 
 using namespace quaro;
 
