@@ -76,7 +76,8 @@ struct Atom {
 // to be handed to their methods; the children of the last one come after them. The children of
 // `family` are being held, a few at a time, from `familyStart` on; the rest are still to come.
 struct Walk : xom::Recycled<Walk> {
-    std::vector<NodeRef, xom::Recycling<NodeRef>> held; // Of a single object, recycled too.
+    // In blocks, which it never moves: a family of millions grows it without a copy of them all.
+    std::deque<NodeRef> held;
     std::size_t processed = 0;
     NodeRef family;
     std::size_t familyStart = 0;

@@ -172,14 +172,14 @@ OM_return_code processInWalk(const std::shared_ptr<Operation>& operation, Node& 
     return code;
 }
 
-// A slice of a walk ends once it has done so much work: a visit of a node costs 1, a method call on
-// an object the operation's `workPerObject`, and a filter, which the walk or the method evaluates,
-// 1 for each item and for each 8 octets that it compares. Between two slices the agent serves the
-// other managers. A plain get thus takes about a thousand objects in a slice, some milliseconds;
-// smaller slices would cost the stack more system calls for the same replies, and would leave a
-// manager that reads nothing holding less than the budget can see. Work that costs far more than
-// its units, such as slow callbacks, ends the slice after a second: the clock is read after each
-// few units.
+// A slice of a walk ends once it has done so much work: a visit of a node costs 1, and so does the
+// return to it for its children, a method call on an object the operation's `workPerObject`, and a
+// filter, which the walk or the method evaluates, 1 for each item and for each 8 octets that it
+// compares. Between two slices the agent serves the other managers. A plain get thus takes about a
+// thousand objects in a slice, some milliseconds; smaller slices would cost the stack more system
+// calls for the same replies, and would leave a manager that reads nothing holding less than the
+// budget can see. Work that costs far more than its units, such as slow callbacks, ends the slice
+// after a second: the clock is read after each few units.
 constexpr std::size_t kSliceWork = 16384;
 constexpr std::size_t kObjectWork = 16;
 constexpr std::size_t kNamedWork = 4; // For each attribute that a request names: an answer's entry.
@@ -281,6 +281,7 @@ bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_retur
             return true;
         NodeRef parent = std::move(walk.held.back());
         walk.held.pop_back();
+        ++walk.work;
         walk.processed = walk.held.size();
         if (!parent->children.empty() &&
             static_cast<OM_integer>(parent->depth - walk.baseDepth) < walk.lastLevel) {
