@@ -152,8 +152,9 @@ public:
 
     void ca_freeAtom(Operation& operation, Atom& atom);
 
-    // The operations whose walk goes on in a later pass, the next to go on first.
-    bool hasWalks() const { return !walking_.empty(); }
+    // Whether walks have work for a later pass: operations whose walk goes on, the next to go on
+    // first, or nodes that ended walks still hold.
+    bool hasWalks() const { return !walking_.empty() || !letGo_.empty(); }
     void awaitSlice(const std::shared_ptr<Operation>& operation) { walking_.push_back(operation); }
 
     // Of those, the first that may go on now: it leaves the line, and the others keep their order.
@@ -167,6 +168,14 @@ public:
             endWalk(operation);
     }
 
+    // Takes a walk that has ended. Letting go of a node may cost a miss of the cache, so a walk
+    // that holds more than a slice's worth of them lets go of them in later passes.
+    void retire(std::unique_ptr<Walk> walk);
+    bool isLettingGo() const { return !letGo_.empty(); }
+
+    // Lets go of so many of the nodes that ended walks held, at most.
+    void letGo(std::size_t count);
+
 private:
     void endWalk(Operation& operation);
 
@@ -177,6 +186,7 @@ private:
 
     OperationList opList_;
     std::deque<std::shared_ptr<Operation>> walking_;
+    std::vector<std::deque<NodeRef>> letGo_; // Each of them not empty.
     // The live atoms by handle. A handle's low bits give its slot: a new handle passes over those
     // whose slot is taken, and the slots are never more than half full, so a look-up is one probe.
     std::size_t slotOf(OM_sint32 handle) const {

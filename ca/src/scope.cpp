@@ -294,12 +294,15 @@ bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_retur
 // The walk stays with the operation while the slice runs, so that nothing that a method does
 // can end the walk under it; it goes back for the next slice unless the operation has ended.
 OM_return_code ca_processScoping(const std::shared_ptr<Operation>& operation) {
+    Operations& operations = runtimeOf(operation->context).operations;
     std::unique_ptr<Walk> walk = std::move(operation->walk);
     OM_return_code code = OM_SUCCESS;
-    if (walkSlice(operation, *walk, code) || !operation->place || isOver(*operation))
+    if (walkSlice(operation, *walk, code) || !operation->place || isOver(*operation)) {
+        operations.retire(std::move(walk));
         return code;
+    }
     operation->walk = std::move(walk);
-    runtimeOf(operation->context).operations.awaitSlice(operation);
+    operations.awaitSlice(operation);
     return code;
 }
 
@@ -362,11 +365,16 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
 }
 
 bool ca_hasSliceToServe(const Runtime& runtime) {
-    return runtime.operations.hasWalks() && runtime.operations.hasWalk(mayGoOn);
+    const Operations& operations = runtime.operations;
+    return operations.hasWalks() && (operations.isLettingGo() || operations.hasWalk(mayGoOn));
 }
 
+// Letting go of what ended walks held is a slice of its own, a node for each unit of work.
 void ca_continueScoping(Runtime& runtime) {
-    if (const std::shared_ptr<Operation> operation = runtime.operations.takeWalk(mayGoOn))
+    Operations& operations = runtime.operations;
+    if (operations.isLettingGo())
+        return operations.letGo(kSliceWork);
+    if (const std::shared_ptr<Operation> operation = operations.takeWalk(mayGoOn))
         endDispatchStep(*operation, guarded([&] { return ca_processScoping(operation); }));
 }
 
