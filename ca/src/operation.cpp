@@ -131,7 +131,7 @@ void Operations::retire(std::unique_ptr<Walk> walk) {
 
 void Operations::letGo(std::size_t count) {
     while (count != 0 && !letGo_.empty()) {
-        std::deque<NodeRef>& held = letGo_.back();
+        BlockStack<NodeRef>& held = letGo_.back();
         for (; count != 0 && !held.empty(); --count)
             held.pop_back();
         if (held.empty())

@@ -4,6 +4,7 @@
 // working on them. Whoever calls out therefore holds a shared pointer, and afterwards asks `live`.
 #pragma once
 
+#include "ca/src/block_stack.h"
 #include "ca/src/mit/node.h"
 #include "platform/xom/recycling.h"
 #include "xmp.h"
@@ -76,8 +77,7 @@ struct Atom {
 // to be handed to their methods; the children of the last one come after them. The children of
 // `family` are being held, a few at a time, from `familyStart` on; the rest are still to come.
 struct Walk : xom::Recycled<Walk> {
-    // In blocks, which it never moves: a family of millions grows it without a copy of them all.
-    std::deque<NodeRef> held;
+    BlockStack<NodeRef> held; // A family of millions grows it without a copy of them all.
     std::size_t processed = 0;
     NodeRef family;
     std::size_t familyStart = 0;
@@ -186,7 +186,7 @@ private:
 
     OperationList opList_;
     std::deque<std::shared_ptr<Operation>> walking_;
-    std::vector<std::deque<NodeRef>> letGo_; // Each of them not empty.
+    std::vector<BlockStack<NodeRef>> letGo_; // Each of them not empty.
     // The live atoms by handle. A handle's low bits give its slot: a new handle passes over those
     // whose slot is taken, and the slots are never more than half full, so a look-up is one probe.
     std::size_t slotOf(OM_sint32 handle) const {
