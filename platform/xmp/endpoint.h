@@ -6,6 +6,7 @@
 
 #include <list>
 #include <map>
+#include <vector>
 
 namespace xmp {
 
@@ -132,7 +133,7 @@ private:
     std::size_t burst_ = 0;    // Linked replies since the last wait.
     bool workLeft_ = false;    // The application's.
     bool holding_ = false;     // Output waits for the end of the hold.
-    std::deque<Link*> unwritten_;
+    std::vector<Link*> unwritten_; // Null where a link has been dropped.
     std::size_t takenInHold_ = 0; // Messages.
     std::size_t heldBeforeHold_ = 0;
     bool caughtUp_ = false; // A peer that the application waits for has read enough, or gone.
