@@ -228,11 +228,16 @@ bool Endpoint::takeAtHand() {
     return !exchange_.messages().empty();
 }
 
+// Each linked reply of a held slice comes this way, and all but the first find the link held.
 void Endpoint::flushOrHold(Link& link) {
     if (!holding_)
         return link.flush();
     if (!std::exchange(link.unwritten, true))
-        unwritten_.push_back(&link);
+        holdFor(link);
+}
+
+void Endpoint::holdFor(Link& link) {
+    unwritten_.push_back(&link);
 }
 
 // A hold keeps what it queues for a link up to a batch, as for linked replies that share their

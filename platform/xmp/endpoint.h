@@ -85,6 +85,7 @@ private:
     void serveUntilMessage();
     bool takeAtHand();
     void flushOrHold(Link& link);
+    [[gnu::noinline]] void holdFor(Link& link);
     bool afterOutput(Link& link);
     void writeHeld();
     void serve(Link& link);
