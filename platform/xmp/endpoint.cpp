@@ -247,6 +247,10 @@ bool Endpoint::afterOutput(Link& link) {
         flushOrHold(link);
         return true;
     }
+    return writeNow(link);
+}
+
+bool Endpoint::writeNow(Link& link) {
     link.flush();
     limitBacklog(link);
     return settle(link, true);

@@ -87,6 +87,7 @@ private:
     void flushOrHold(Link& link);
     [[gnu::noinline]] void holdFor(Link& link);
     bool afterOutput(Link& link);
+    [[gnu::noinline]] bool writeNow(Link& link);
     void writeHeld();
     void serve(Link& link);
     void limitBacklog(Link& link);
