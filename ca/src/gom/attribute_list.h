@@ -63,9 +63,12 @@ public:
     // Adds a value that a callback wrote, and releases it. Inline, as a get adds each value of
     // each object.
     void addValue(const ca_attribute_t& attribute, OM_descriptor& value) {
-        if (!encodes_ || !append(attribute.id->priv, value))
-            addObject(attribute, value);
+        add(attribute, value);
         releaseValue(attribute, value);
+    }
+    void addValue(const ca_attribute_t& attribute, ReadValue& read) {
+        add(attribute, read.value);
+        read.release(attribute);
     }
 
     void addError(const OM_descriptor* error);
@@ -85,6 +88,11 @@ private:
                const char* line);
     void addStatus(const OM_descriptor& content, const char* line = nullptr);
     bool makeResult();
+
+    void add(const ca_attribute_t& attribute, const OM_descriptor& value) {
+        if (!encodes_ || !append(attribute.id->priv, value))
+            addObject(attribute, value);
+    }
 
     // The attribute as its encoding, when it is one that is written here; false otherwise.
     bool append(const OM_descriptor& id, const OM_descriptor& value);
