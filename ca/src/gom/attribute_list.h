@@ -67,7 +67,7 @@ public:
         add(attribute, value);
         releaseValue(attribute, value);
     }
-    void addValue(const ca_attribute_t& attribute, ReadValue& read) {
+    [[gnu::always_inline]] void addValue(const ca_attribute_t& attribute, ReadValue& read) {
         add(attribute, read.value);
         read.release(attribute);
     }
