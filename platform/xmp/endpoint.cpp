@@ -138,6 +138,15 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
 // waited for, with its confirmations taken as they come; one that has stopped reading, or takes a
 // trickle, is not. Nobody else is served meanwhile, so the waits are bounded in time too.
 bool Endpoint::catchUp(Link& link, std::size_t backlog) {
+    // A pass may have taken many requests at once. What it holds for the others leaves before they
+    // wait, and each request that it takes after this one has the time of its own.
+    if (holding_ && link.isReading() && link.destination) {
+        const Address destination = *link.destination;
+        writeHeld();
+        const auto found = outgoing_.find(destination);
+        if (found == outgoing_.end() || found->second != &link)
+            return false;
+    }
     const Clock::time_point began = Clock::now();
     for (Clock::time_point now = began; link.backlog() > backlog && link.isReading();
          now = Clock::now()) {
