@@ -23,6 +23,8 @@ constexpr std::size_t kTurnsAtOnce = 4 * kMaxLinks;
 
 // Requests are refused while this part of the greatest backlog waits for their destination.
 constexpr std::size_t kSharesOfBacklog = 4;
+// What decoding a request may take, for each of its octets.
+constexpr std::size_t kDecodingPerOctet = 2;
 
 // The first linked replies leave one by one; after that they share their system calls.
 constexpr std::size_t kPromptReplies = 16;
@@ -484,8 +486,10 @@ void Endpoint::serveUntilMessage() {
 }
 
 void Endpoint::serve(Link& link) {
-    if (const auto apdu = link.association.nextApdu())
+    if (const auto apdu = link.association.nextApdu()) {
+        makeRoomToDecode(link, apdu->size());
         exchange_.receive(link, *apdu);
+    }
     link.association.releaseSpent();
     if (link.unflushed() != 0)
         flushOrHold(link);
@@ -520,18 +524,18 @@ void Endpoint::account(Link& link) {
 // None when those who hold memory by their own doing could not bring the peers back within the
 // budget even if they all went: what is over is then owed to destinations that read, and reports
 // are refused until there is room.
-Link* Endpoint::forfeiting() {
+Link* Endpoint::forfeiting(std::size_t room, const Link* spared) {
     Link* found = nullptr;
     std::size_t most = 0, all = 0;
     for (Link& link : links_) {
-        const std::size_t forfeit = link.forfeit();
+        const std::size_t forfeit = &link == spared ? 0 : link.forfeit();
         all += forfeit;
         if (forfeit > most) {
             most = forfeit;
             found = &link;
         }
     }
-    return all >= held_ - limits_.memory ? found : nullptr;
+    return all >= held_ + room - limits_.memory ? found : nullptr;
 }
 
 void Endpoint::enforceBudget() {
@@ -542,6 +546,25 @@ void Endpoint::enforceBudget() {
         traceOverBudget(*victim);
         drop(*victim);
     }
+}
+
+// A request's decoding counts against the budget with the peers. It may take about twice its
+// octets: a copy of its parts, and the values made from them. Those who hold memory by their own
+// doing give it up first, as before a report would be refused; only when that cannot make room is
+// the request refused. The link that brought it stays until it is served.
+void Endpoint::makeRoomToDecode(const Link& link, std::size_t octets) {
+    const std::size_t room = xom::heap::decoded() + kDecodingPerOctet * octets;
+    bool dropped = false;
+    while (held_ + room > limits_.memory) {
+        Link* const victim = forfeiting(room, &link);
+        if (!victim)
+            break;
+        traceOverBudget(*victim);
+        drop(*victim);
+        dropped = true;
+    }
+    if (dropped)
+        xom::heap::setPeersHeld(held_);
 }
 
 void Endpoint::traceOverBudget(const Link& link) {

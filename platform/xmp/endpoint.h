@@ -89,8 +89,10 @@ private:
     void serve(Link& link);
     void limitBacklog(Link& link);
     void account(Link& link);
-    Link* forfeiting();
+    // The link that is spared holds nothing by its own doing here. `room` is wanted besides.
+    Link* forfeiting(std::size_t room = 0, const Link* spared = nullptr);
     void enforceBudget();
+    void makeRoomToDecode(const Link& link, std::size_t octets);
     void giveBackMemory(std::optional<bool> idle);
     void traceOverBudget(const Link& link);
     // False when the link has ended meanwhile. It may leave the backlog greater than is asked.

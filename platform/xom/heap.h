@@ -30,6 +30,7 @@ void setPeersHeld(std::size_t octets);
 // traffic stays within its budget.
 void addDecoded(std::size_t octets);
 void removeDecoded(std::size_t octets);
+std::size_t decoded();
 bool mayDecode(std::size_t taking);
 
 // Whether one more object, value or log record may be kept.
