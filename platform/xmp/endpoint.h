@@ -89,10 +89,11 @@ private:
     void serve(Link& link);
     void limitBacklog(Link& link);
     void account(Link& link);
-    // The link that is spared holds nothing by its own doing here. `room` is wanted besides.
-    Link* forfeiting(std::size_t room = 0, const Link* spared = nullptr);
+    Link* forfeiting(std::size_t wanted, const Link* own, std::optional<std::size_t> inHand);
+    void makeRoom(std::size_t wanted, Link* own = nullptr,
+                  std::optional<std::size_t> inHand = std::nullopt);
     void enforceBudget();
-    void makeRoomToDecode(const Link& link, std::size_t octets);
+    void makeRoomToDecode(Link& link, std::size_t octets);
     void giveBackMemory(std::optional<bool> idle);
     void traceOverBudget(const Link& link);
     // False when the link has ended meanwhile. It may leave the backlog greater than is asked.

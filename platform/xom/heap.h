@@ -23,7 +23,7 @@ void setBudgets(std::size_t traffic, std::size_t store);
 // What counts against the budgets.
 std::size_t used();
 
-// The input and output of all peers, as the stack counts them once in each pass.
+// The input and output of all peers, as the stack counts them whenever they change.
 void setPeersHeld(std::size_t octets);
 
 // What decoded requests hold. A decoder that has taken `taking` so far may take more while the
