@@ -211,10 +211,12 @@ void addStoring(CFile& c, const AttributeFacts& attribute) {
 }
 
 // Before the new value is stored: whether it is the one held, and else the one that it replaces.
-// That one cannot always be encoded, as in a create, whose changes are not reported.
+// That one cannot always be encoded, as in a create, whose changes are not reported: there
+// `changed` starts false, and neither is worked out.
 void addPreviousValue(CFile& c, const AttributeFacts& attribute) {
     c.Write(R"(	/*
 	** Only a change is reported, with the value that it replaces.
+	** The first values of a create are no change.
 	*/
 	if (${test}) {
 		if (cmp_${type}(&(instance->${member}), &decodedValue, MP_EQUALITY))
@@ -224,10 +226,10 @@ void addPreviousValue(CFile& c, const AttributeFacts& attribute) {
 	}
 
 )",
-            "test"_arg = attribute.conditional
-                             ? codeText("(ret == OM_SUCCESS) && instance->${attribute}Present",
-                                        "attribute"_arg = attribute.name)
-                             : std::string("ret == OM_SUCCESS"),
+            "test"_arg = attribute.conditional ? codeText("(ret == OM_SUCCESS) && changed && "
+                                                          "instance->${attribute}Present",
+                                                          "attribute"_arg = attribute.name)
+                                               : std::string("(ret == OM_SUCCESS) && changed"),
             "type"_arg = attribute.syntax.name(), "member"_arg = attribute.member);
 }
 
@@ -283,7 +285,7 @@ ${change}
             "moc"_arg = moc.name, "type"_arg = attribute.syntax.name(),
             "change"_arg = attribute.reportsChanges
                                ? "\tOM_descriptor previousValue = OM_NULL_DESCRIPTOR;\n"
-                                 "\tOM_boolean changed = OM_TRUE;\n"
+                                 "\tOM_boolean changed = ca_gomChangesAreReported(context);\n"
                                : "",
             "instanceRef"_arg = moc.instanceRef());
     if (attribute.conditional)

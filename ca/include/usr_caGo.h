@@ -76,6 +76,11 @@ OM_return_code ca_gomEvalUniversal(ca_context_t* context, OM_type kind,
 OM_return_code ca_gomEvalEquality(ca_context_t* context, const OM_descriptor* a,
                                   const OM_descriptor* b, OM_boolean* result, OM_boolean* error);
 
+/* Whether the changes that a set function makes are reported: OM_FALSE while a create gives its
+ * new instance its first values, for which no attribute value change or state change is emitted.
+ * A set function need not then work out what its value replaces. */
+OM_boolean ca_gomChangesAreReported(ca_context_t* context);
+
 /* The class, attribute and action whose callback is running (lent); stale outside a callback. */
 ca_class_t* ca_gomGetCurrentClass(void);
 ca_attribute_t* ca_gomGetCurrentAttr(void);

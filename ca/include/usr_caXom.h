@@ -48,11 +48,13 @@ OM_boolean ca_cmp_xom_value(const OM_descriptor* a, const OM_descriptor* b);
 /* Frees a string value's octets, or deletes an object value that the service made. */
 OM_return_code ca_free_copied_xom_value(OM_descriptor* descriptor);
 
-/* Copies made with malloc, with a NUL after the octets; an empty one has no octets. */
+/* Copies made with malloc, with a NUL after the octets; an empty one has no octets. A copy into
+ * the value that the runtime reads from a get goes to room that the runtime lends, where it fits,
+ * and is the runtime's: nobody frees it. */
 OM_return_code ca_xom_strcpy(OM_string* destination, const OM_string* source);
 OM_return_code ca_xom_strcpy0(OM_string* destination, const char* text);
 
-/* Frees the octets, empties the string and returns it. */
+/* Frees the octets, unless they lie in such room, empties the string and returns it. */
 OM_string* ca_xom_strfree(OM_string* string);
 
 /* 0 for equal strings. Otherwise as strcmp, except that an empty string is the greater. */

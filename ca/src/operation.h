@@ -86,6 +86,10 @@ struct Walk : xom::Recycled<Walk> {
     std::size_t workPerObject = 0;
     std::size_t work = 0; // Done in the slice so far.
     FilterPlanPtr filter; // Null without a filter, or for one that each method evaluates.
+    // What the walk has found of the class of the objects that it last met: most share one.
+    const ca_class_t* seenClass = nullptr;
+    bool seenClassServes = false; // Its objects are given to their method.
+    bool seenClassJudged = false; // The walk may judge the filter for them.
 };
 
 struct Operation : Request {

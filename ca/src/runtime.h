@@ -30,6 +30,10 @@ struct Runtime {
     // The work of the filter items that methods have evaluated since the walk that called them
     // last looked: see scope.cpp.
     std::size_t itemsWork = 0;
+
+    // A create's set functions are giving its new instance its first values, which are no changes
+    // that a notification reports (ca_gomChangesAreReported).
+    bool givingFirstValues = false;
 };
 
 // Every runtime that ca_init has made, oldest first.

@@ -118,21 +118,33 @@ OM_return_code ca_processAtomicOperation(Atom& atom) {
     return method(operation.context, operation.mode, atom.argument(), atom.handle, usrRef);
 }
 
-// Whether the walk's plan may judge an object in place of its method: the default method would
-// evaluate the filter first, with nothing before it that anyone sees, and would answer nothing
-// for an object that fails it.
+// Whether the walk's plan may judge an object of the class in place of its method: the default
+// method would evaluate the filter first, with nothing before it that anyone sees, and would
+// answer nothing for an object that fails it. The trace is asked of the operation, each time.
 bool mayPrejudge(const Operation& operation, const ca_class_t& moClass) {
-    if (!operation.linked || operation.context->trace != CA_L_NO_TRACE ||
-        !(moClass.flags & CA_F_FILTER) || !hasDefaultMethod(operation.primitive, moClass))
+    if (!operation.linked || !(moClass.flags & CA_F_FILTER) ||
+        !hasDefaultMethod(operation.primitive, moClass))
         return false;
     const ca_access_t& hooks = accessHooks(moClass);
     return !hooks.read && !hooks.free;
 }
 
+bool servesClass(const Operation& operation, const ca_class_t& moClass) {
+    return ca_metaIsMethodFor(operation.primitive, moClass) && (!operation.filter || moClass.get);
+}
+
 bool isPassedOver(const Operation& operation, const Node& node) {
-    const ca_class_t& moClass = *node.moClass;
-    return node.deleted || node.inTransition || !ca_metaIsMethodFor(operation.primitive, moClass) ||
-           (operation.filter && !moClass.get);
+    return node.deleted || node.inTransition || !servesClass(operation, *node.moClass);
+}
+
+// The same within a walk, which asks each class once.
+bool isPassedOver(const Operation& operation, const Node& node, Walk& walk) {
+    if (node.moClass != walk.seenClass) {
+        walk.seenClass = node.moClass;
+        walk.seenClassServes = servesClass(operation, *node.moClass);
+        walk.seenClassJudged = walk.filter && mayPrejudge(operation, *node.moClass);
+    }
+    return node.deleted || node.inTransition || !walk.seenClassServes;
 }
 
 // Gives the object to its method, which evaluates the filter unless it has `passed` already.
@@ -155,10 +167,10 @@ OM_return_code ca_processScopedObject(const std::shared_ptr<Operation>& operatio
 
 // The same within a walk, which judges the filter first where it may, and counts the work.
 OM_return_code processInWalk(const std::shared_ptr<Operation>& operation, Node& node, Walk& walk) {
-    if (isPassedOver(*operation, node))
+    if (isPassedOver(*operation, node, walk))
         return OM_SUCCESS;
     bool passed = false;
-    if (walk.filter && mayPrejudge(*operation, *node.moClass)) {
+    if (walk.seenClassJudged && operation->context->trace == CA_L_NO_TRACE) {
         const Subject subject{operation->context, node, node.usrRef, nullptr};
         const Judgement judgement = prejudge(*walk.filter, subject, walk.work);
         if (judgement == Judgement::Rejects)
@@ -253,6 +265,7 @@ bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_retur
     const Clock::time_point start = Clock::now();
     std::size_t clockAt = kWorkBetweenClocks;
     walk.work = 0;
+    walk.seenClass = nullptr; // Anything may have changed between two slices.
     const auto sliceIsOver = [&] {
         if (walk.work < clockAt)
             return false;

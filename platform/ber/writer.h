@@ -76,6 +76,12 @@ public:
         *--front_ = static_cast<char>(value);
     }
 
+    // Room for `count` octets in front of those written so far, which the caller fills.
+    char* room(std::size_t count) {
+        reserve(count);
+        return front_ -= count;
+    }
+
     void raw(Bytes octets) {
         reserve(octets.size());
         front_ -= octets.size();

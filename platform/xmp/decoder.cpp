@@ -562,7 +562,10 @@ public:
         }
     }
 
-    ~Part() override { xom::heap::removeDecoded(decoded_); }
+    ~Part() override {
+        if (decoded_ != 0) // Most parts are never measured.
+            xom::heap::removeDecoded(decoded_);
+    }
 
     std::string_view encoding() const override {
         return {reinterpret_cast<const char*>(this + 1), size_};

@@ -230,11 +230,16 @@ bool Endpoint::takeAtHand() {
     return !exchange_.messages().empty();
 }
 
+// Each linked reply of a held slice comes this way, and all but the first find the link held.
 void Endpoint::flushOrHold(Link& link) {
     if (!holding_)
         return link.flush();
     if (!std::exchange(link.unwritten, true))
-        unwritten_.push_back(&link);
+        holdFor(link);
+}
+
+void Endpoint::holdFor(Link& link) {
+    unwritten_.push_back(&link);
 }
 
 // A hold keeps what it queues for a link up to a batch, as for linked replies that share their
@@ -244,24 +249,31 @@ bool Endpoint::afterOutput(Link& link) {
         flushOrHold(link);
         return true;
     }
+    return writeNow(link);
+}
+
+bool Endpoint::writeNow(Link& link) {
     link.flush();
     limitBacklog(link);
     return settle(link, true);
 }
 
 // In the order in which the links were given output, as each would have been written at once.
-// Writing can only lower what the links hold. A link that is dropped meanwhile leaves the line.
+// Writing can only lower what the links hold. A link that is dropped meanwhile leaves a gap in the
+// line.
 void Endpoint::writeHeld() {
     holding_ = false;
-    while (!unwritten_.empty()) {
-        Link& link = *unwritten_.front();
-        unwritten_.pop_front();
-        link.unwritten = false;
-        link.flush();
-        if (link.isBehind())
-            limitBacklog(link);
-        settle(link);
+    for (std::size_t next = 0; next < unwritten_.size(); ++next) {
+        Link* const link = unwritten_[next];
+        if (!link)
+            continue;
+        link->unwritten = false;
+        link->flush();
+        if (link->isBehind())
+            limitBacklog(*link);
+        settle(*link);
     }
+    unwritten_.clear();
     announceWork();
 }
 
@@ -683,8 +695,8 @@ void Endpoint::drop(Link& link) {
     }
     if (deferred_ == &link)
         deferred_ = nullptr;
-    if (link.unwritten)
-        std::erase(unwritten_, &link);
+    if (link.unwritten) // Its place stays, for a writeHeld that goes through the line.
+        std::replace(unwritten_.begin(), unwritten_.end(), &link, static_cast<Link*>(nullptr));
     if (lastLink_ == &link)
         lastLink_ = nullptr;
     std::erase(scheduled_, &link);

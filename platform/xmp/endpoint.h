@@ -6,6 +6,7 @@
 
 #include <list>
 #include <map>
+#include <vector>
 
 namespace xmp {
 
@@ -84,7 +85,9 @@ private:
     void serveUntilMessage();
     bool takeAtHand();
     void flushOrHold(Link& link);
+    [[gnu::noinline]] void holdFor(Link& link);
     bool afterOutput(Link& link);
+    [[gnu::noinline]] bool writeNow(Link& link);
     void writeHeld();
     void serve(Link& link);
     void limitBacklog(Link& link);
@@ -131,12 +134,12 @@ private:
     std::uint64_t lastReading_ = 0; // When not 0, the reading that gave lastDestination_.
     std::map<Address, Attempts> attempts_;
     std::deque<Link*> scheduled_;
-    Link* deferred_ = nullptr; // It has linked replies that wait for more to join them.
-    std::size_t burst_ = 0;    // Linked replies since the last wait.
-    bool workLeft_ = false;    // The application's.
-    bool holding_ = false;     // Output waits for the end of the hold.
-    std::deque<Link*> unwritten_;
-    std::size_t takenInHold_ = 0; // Messages.
+    Link* deferred_ = nullptr;     // It has linked replies that wait for more to join them.
+    std::size_t burst_ = 0;        // Linked replies since the last wait.
+    bool workLeft_ = false;        // The application's.
+    bool holding_ = false;         // Output waits for the end of the hold.
+    std::vector<Link*> unwritten_; // Null where a link has been dropped.
+    std::size_t takenInHold_ = 0;  // Messages.
     std::size_t heldBeforeHold_ = 0;
     bool caughtUp_ = false; // A peer that the application waits for has read enough, or gone.
     Clock::duration caughtUpFor_{}; // What catchUp has waited since the last request came.

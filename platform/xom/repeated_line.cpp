@@ -1,6 +1,7 @@
 #include "platform/xom/repeated_line.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -25,12 +26,20 @@ Waiting& waiting() {
     return *all;
 }
 
+// The lines in the list, kept as it changes, so that a pass in which none waits takes no lock.
+std::atomic<std::size_t> waitingCount{0};
+
+void noteCount(const Waiting& all) {
+    waitingCount.store(all.lines.size(), std::memory_order_relaxed);
+}
+
 } // namespace
 
 RepeatedLine::~RepeatedLine() {
     Waiting& all = waiting();
     const std::lock_guard lock(all.mutex);
     std::erase(all.lines, this);
+    noteCount(all);
 }
 
 void RepeatedLine::print(std::string text, std::size_t times) {
@@ -49,6 +58,7 @@ void RepeatedLine::print(std::string text, std::size_t times) {
         std::erase(all.lines, this);
         write(now);
     }
+    noteCount(all);
 }
 
 std::optional<RepeatedLine::Clock::time_point> RepeatedLine::flush(bool now) {
@@ -71,7 +81,9 @@ void RepeatedLine::write(Clock::time_point now) {
     quietUntil_ = now + kQuietTime;
 }
 
-int printRepeatedLines(bool all) {
+namespace {
+
+[[gnu::noinline]] int printWaitingLines(bool all) {
     Waiting& lines = waiting();
     const std::lock_guard lock(lines.mutex);
     std::optional<RepeatedLine::Clock::time_point> next;
@@ -81,11 +93,20 @@ int printRepeatedLines(bool all) {
             next = std::min(next.value_or(*due), *due);
         return !due;
     });
+    noteCount(lines);
     if (!next)
         return -1;
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(*next - RepeatedLine::Clock::now());
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+} // namespace
+
+int printRepeatedLines(bool all) {
+    if (waitingCount.load(std::memory_order_relaxed) == 0)
+        return -1;
+    return printWaitingLines(all);
 }
 
 } // namespace xom

@@ -36,10 +36,12 @@ OM_return_code getAttribute(ca_context_t*, void* usrRef, void*, OM_descriptor* v
     return code != OM_SUCCESS ? code : writeValue(thing, id.oid, value);
 }
 
-OM_return_code setAttribute(ca_context_t*, OM_enumeration modifyOperator, OM_descriptor* operand,
-                            void* usrRef, void*, OM_descriptor* result) {
+OM_return_code setAttribute(ca_context_t* context, OM_enumeration modifyOperator,
+                            OM_descriptor* operand, void* usrRef, void*, OM_descriptor* result) {
     const ca_ident_t& id = *ca_gomGetCurrentAttr()->id;
     agent().calls.push_back(std::string("set ") + id.name);
+    if (!ca_gomChangesAreReported(context))
+        agent().firstValues.push_back(id.name);
     const Value value =
         modifyOperator == MP_T_SET_TO_DEFAULT ? graphic("default") : valueOf(*operand);
     if (value == graphic("fail"))

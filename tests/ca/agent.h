@@ -103,7 +103,8 @@ public:
     std::function<OM_return_code(OM_descriptor* error)> onCreate;
     std::function<void(void* eventContext)> onConfirm;
 
-    Words calls; // Such as "set label", "check 15" and "free".
+    Words calls;       // Such as "set label", "check 15" and "free".
+    Words firstValues; // The attributes whose set was told that its change is not reported.
     std::vector<Call> pending;
     Value actionInfo;
     const ca_binding_t* bindingUsed = nullptr;

@@ -34,6 +34,23 @@ TEST_F(Create, TakesValuesFromTheReferenceAndThenTheRequest) {
     EXPECT_TRUE(manager.get({kBox, path("b/n")}).ok());
 }
 
+// The values that a create gives, from the reference and from the request, are no changes that a
+// notification would report; those of a set are, also after a create that failed.
+TEST_F(Create, FirstValuesAreNoChanges) {
+    const Selection created{kBox, path("b/n")};
+    ASSERT_TRUE(
+        manager.create({kBox, path("b/n"), {}, path("b"), {named, {kLabel, graphic("own")}}}).ok());
+    EXPECT_THAT(std::exchange(firstValues, {}), ElementsAre("label", "count", "label"));
+    ASSERT_TRUE(manager.set(created, {replace(kLabel, graphic("new"))}).ok());
+    EXPECT_THAT(firstValues, ElementsAre());
+
+    EXPECT_EQ(manager.create({kBox, path("b/m"), {}, {}, {{kLabel, graphic("fail")}}}).error,
+              MP_E_PROCESSING_FAILURE);
+    EXPECT_THAT(std::exchange(firstValues, {}), ElementsAre("label"));
+    ASSERT_TRUE(manager.set(created, {replace(kLabel, graphic("again"))}).ok());
+    EXPECT_THAT(firstValues, ElementsAre());
+}
+
 // An attribute that cannot be read is left out of the result, which a trace prints as objects.
 // With every attribute read, and with one that cannot be read.
 TEST_F(Create, ResultIsAlikeWhetherATracePrintsItOrNot) {

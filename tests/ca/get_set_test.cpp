@@ -106,6 +106,25 @@ TEST_F(Attributes, GetAnswersAlikeWhetherATracePrintsThemOrNot) {
     }
 }
 
+// The runtime writes the names of the objects that it answers for, short ones in one piece; the
+// stack writes them when a trace prints the answer. Names on either side of one octet of length.
+TEST_F(Attributes, NamesOfEveryLengthAnswerAlikeWhetherATracePrintsThemOrNot) {
+    for (std::size_t length = 100; length <= 132; ++length)
+        add(std::string(length, 'n'), "b");
+    const auto answers = [&] {
+        const Answer answer = manager.get(Selection{kBox, path("b"), wholeSubtree()}, {kId});
+        EXPECT_TRUE(answer.complete);
+        return answer.linked;
+    };
+    const std::vector<Value> untraced = answers();
+    EXPECT_EQ(untraced.size(), 34u);
+    context.trace = CA_L_GOM_OUT | CA_L_RESPONSE | CA_L_OBJECTS;
+    ::testing::internal::CaptureStdout();
+    const std::vector<Value> traced = answers();
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(traced, untraced);
+}
+
 // The runtime writes most values itself; the stack writes them when a trace prints the answer.
 // Either way the manager gets the same, for a value of each syntax and of each size of length.
 TEST_F(Attributes, ValuesOfEverySyntaxAnswerAlikeWhetherATracePrintsThemOrNot) {

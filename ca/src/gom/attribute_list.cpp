@@ -33,24 +33,6 @@ constexpr std::size_t lengthSize(std::size_t length) {
     return size;
 }
 
-// Most identifiers and values are a few octets, which two moves of a fixed size copy, each within
-// the source, faster than a call.
-[[gnu::always_inline]] inline void copyOctets(char* to, const char* from, std::size_t count) {
-    if (count >= 8 && count <= 16) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + count - 8, from + count - 8, 8);
-    } else if (count >= 4 && count < 8) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + count - 4, from + count - 4, 4);
-    } else if (count != 0 && count < 4) {
-        to[0] = from[0];
-        to[count / 2] = from[count / 2];
-        to[count - 1] = from[count - 1];
-    } else if (count != 0) {
-        std::memcpy(to, from, count);
-    }
-}
-
 // One element of an attribute, as the stack writes it: octets that are the whole element, or the
 // contents of a primitive element under a one-octet identifier.
 struct Element {

@@ -10,6 +10,8 @@
 #include "platform/xom/heap.h"
 #include "usr_caGo.h"
 
+#include <utility>
+
 using namespace quaro;
 
 namespace {
@@ -198,7 +200,21 @@ Verdict ca_gomInitAttWithRefObj(const Creation& creation, const Subject& subject
                                       attributesIn(values.get()));
 }
 
+// The first values of a new instance, for which its set functions record no changes.
+class FirstValues {
+public:
+    explicit FirstValues(ca_context_t* context)
+        : runtime_(runtimeOf(context)), before_(std::exchange(runtime_.givingFirstValues, true)) {}
+    FirstValues(const FirstValues&) = delete;
+    ~FirstValues() { runtime_.givingFirstValues = before_; }
+
+private:
+    Runtime& runtime_;
+    bool before_;
+};
+
 Verdict initialise(const Creation& creation, const Subject& subject) try {
+    const FirstValues first(subject.context);
     if (creation.reference)
         if (Verdict verdict = ca_gomInitAttWithRefObj(creation, subject))
             return verdict;
@@ -318,4 +334,9 @@ OM_return_code ca_gomCreMethod(ca_context_t* context, OM_private_object argument
             return ca_gomCreServErr(atom, *refusal);
         return ca_gomCreateInitAtt(creation);
     });
+}
+
+OM_boolean ca_gomChangesAreReported(ca_context_t* context) {
+    const bool first = context && context->internal && runtimeOf(context).givingFirstValues;
+    return first ? OM_FALSE : OM_TRUE;
 }

@@ -77,14 +77,15 @@ Match evaluateOn(const Subject& subject, const AttributeLookup& found, OM_type k
     if (!asserted)
         return {OM_FUNCTION_DECLINED};
 
-    OM_descriptor value;
-    const OM_return_code code = subject.get(*found.attribute, value);
+    ReadValue read;
+    OM_descriptor& value = read.value;
+    const OM_return_code code = subject.get(*found.attribute, read);
     if (code != OM_SUCCESS || isErrorStatus(value))
         return {code};
     work += (octetsOf(*asserted) + octetsOf(value)) / kOctetsPerWork;
     OM_descriptor assertedValue = *asserted; // The callback's own: the request keeps its values.
     const Match match = compare(subject, *found.attribute, kind, assertedValue, value);
-    releaseValue(*found.attribute, value);
+    read.release(*found.attribute);
     return match;
 }
 
@@ -108,10 +109,12 @@ Match presenceOn(const Subject& subject, const AttributeLookup& found) {
     }
     if (!found.attribute->get)
         return {OM_SUCCESS, OM_TRUE};
-    if (const OM_return_code code = subject.get(*found.attribute, value))
+    ReadValue read;
+    if (const OM_return_code code = subject.get(*found.attribute, read))
         return {code};
-    const bool absent = isErrorStatus(value) && value.value.enumeration == MP_E_NO_SUCH_ATTRIBUTE;
-    releaseValue(*found.attribute, value);
+    const bool absent =
+        isErrorStatus(read.value) && read.value.value.enumeration == MP_E_NO_SUCH_ATTRIBUTE;
+    read.release(*found.attribute);
     return {OM_SUCCESS, !absent};
 }
 

@@ -5,9 +5,33 @@
 #include "ca/src/dictionary.h"
 #include "ca/src/mit/node.h"
 #include "ca/src/value.h"
+#include "platform/ber/dorune/loan.h"
 #include "usr_caGo.h"
 
 namespace quaro {
+
+// The value that gets write, one at a time, with room lent for its octets: the copies that the
+// generated gets make of strings and encodings go there (see loan.h), so that reading an attribute
+// allocates nothing. The value is read and released before the next get writes it.
+class ReadValue {
+public:
+    ReadValue() : loan_{&value, room_, sizeof room_, nullptr} { dorune::lend(loan_); }
+    ~ReadValue() { dorune::endLoan(loan_); }
+    ReadValue(const ReadValue&) = delete;
+    ReadValue& operator=(const ReadValue&) = delete;
+
+    // As releaseValue. What lies in the room is nobody's to free, but a free method of the
+    // application's own is given every value: it gets a copy of its own.
+    void release(const ca_attribute_t& attribute);
+
+    OM_descriptor value = kEmptyValue;
+
+private:
+    void handOver(const ca_attribute_t& attribute);
+
+    unsigned char room_[256];
+    ca_buff_loan_t loan_;
+};
 
 // Any callback may delete the instance. After that only the `free` hook is still called, and the
 // other calls below fail.
@@ -34,6 +58,9 @@ struct Subject {
         makeCurrent(attribute);
         return attribute.get(context, usrRef, accessRef, &value);
     }
+    OM_return_code get(ca_attribute_t& attribute, ReadValue& read) const {
+        return get(attribute, read.value);
+    }
 
     // `definingClass` is published in place of the instance's own, if given.
     OM_return_code set(ca_attribute_t& attribute, OM_enumeration modifyOperator,
@@ -55,6 +82,13 @@ inline void releaseValue(const ca_attribute_t& attribute, OM_descriptor& value) 
     if (attribute.freeEncoding && !isErrorStatus(value) &&
         (attribute.freeEncoding != ca_gomFreeEncodingMethod || !xom::isWord(xom::syntaxOf(value))))
         attribute.freeEncoding(&value);
+}
+
+inline void ReadValue::release(const ca_attribute_t& attribute) {
+    if (!xom::isString(xom::syntaxOf(value)) || value.value.string.elements != room_)
+        releaseValue(attribute, value);
+    else if (attribute.freeEncoding && attribute.freeEncoding != ca_gomFreeEncodingMethod)
+        handOver(attribute);
 }
 
 // Calls `visit` with each attribute of the class and then of its superclasses, and with the class

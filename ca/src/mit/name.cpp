@@ -373,7 +373,47 @@ bool putAvaValue(const OM_descriptor& value, ber::Writer& writer) {
     return xmp::encodeValue(kValueField, value, writer);
 }
 
+// Nearly every RDN is an identifier and a number or a few octets, whose element is short enough
+// for each of its lengths to take one octet: written in one piece, as the steps below write it.
+// False for any other.
+bool putShortRdn(std::string_view rdn, ber::Writer& writer) {
+    constexpr std::size_t kShort = ber::kSevenBits;
+    const Header header = headerOf(rdn);
+    const OM_syntax syntax = header.syntax;
+    const char* const type = rdn.data() + sizeof header;
+    const char* value = type + header.typeLength;
+    std::size_t valueLength = header.valueLength;
+    char word[ber::kMaxIntegerSize];
+    if (syntax == OM_S_INTEGER || syntax == OM_S_ENUMERATION) {
+        OM_integer number;
+        std::memcpy(&number, value, sizeof number);
+        value = ber::putInteger(std::end(word), number);
+        valueLength = static_cast<std::size_t>(std::end(word) - value);
+    } else if (!xom::isString(syntax) || syntax == OM_S_ENCODING_STRING ||
+               syntax == OM_S_BIT_STRING || syntax >= ber::kLongTagNumber) {
+        return false;
+    }
+    const std::size_t set = 2 + 2 + header.typeLength + 2 + valueLength; // The SET's contents.
+    if (set > kShort)
+        return false;
+    char* at = writer.room(2 + set);
+    const auto put = [&](std::uint8_t identifier, std::size_t length) {
+        *at++ = static_cast<char>(identifier);
+        *at++ = static_cast<char>(length);
+    };
+    put(0x31, set); // SET { SEQUENCE { type, value } }
+    put(0x30, set - 2);
+    put(0x06, header.typeLength);
+    copyOctets(at, type, header.typeLength);
+    at += header.typeLength;
+    put(static_cast<std::uint8_t>(syntax), valueLength);
+    copyOctets(at, value, valueLength);
+    return true;
+}
+
 bool putRdn(std::string_view rdn, ber::Writer& writer) {
+    if (putShortRdn(rdn, writer))
+        return true;
     const auto [type, value] = avaIn(rdn);
     const std::size_t mark = writer.size();
     if (!putAvaValue(value, writer))

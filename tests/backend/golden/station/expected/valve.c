@@ -683,7 +683,7 @@ OM_return_code valve_valveId_set(
 	valve_t *instance;
 	Attribute_ASN1Module_SimpleNameType decodedValue;
 	OM_descriptor previousValue = OM_NULL_DESCRIPTOR;
-	OM_boolean changed = OM_TRUE;
+	OM_boolean changed = ca_gomChangesAreReported(context);
 	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
@@ -720,8 +720,9 @@ OM_return_code valve_valveId_set(
 	}
 	/*
 	** Only a change is reported, with the value that it replaces.
+	** The first values of a create are no change.
 	*/
-	if (ret == OM_SUCCESS) {
+	if ((ret == OM_SUCCESS) && changed) {
 		if (cmp_Attribute_ASN1Module_SimpleNameType(&(instance->valveId), &decodedValue, MP_EQUALITY))
 			changed = OM_FALSE ;
 		else if (enc_Attribute_ASN1Module_SimpleNameType(&(instance->valveId), &previousValue) != OM_SUCCESS)
@@ -900,7 +901,7 @@ OM_return_code valve_administrativeState_set(
 	valve_t *instance;
 	Attribute_ASN1Module_AdministrativeState decodedValue;
 	OM_descriptor previousValue = OM_NULL_DESCRIPTOR;
-	OM_boolean changed = OM_TRUE;
+	OM_boolean changed = ca_gomChangesAreReported(context);
 	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
@@ -937,8 +938,9 @@ OM_return_code valve_administrativeState_set(
 	}
 	/*
 	** Only a change is reported, with the value that it replaces.
+	** The first values of a create are no change.
 	*/
-	if (ret == OM_SUCCESS) {
+	if ((ret == OM_SUCCESS) && changed) {
 		if (cmp_Attribute_ASN1Module_AdministrativeState(&(instance->administrativeState), &decodedValue, MP_EQUALITY))
 			changed = OM_FALSE ;
 		else if (enc_Attribute_ASN1Module_AdministrativeState(&(instance->administrativeState), &previousValue) != OM_SUCCESS)
@@ -1172,7 +1174,7 @@ OM_return_code valve_packages_set(
 	valve_t *instance;
 	Attribute_ASN1Module_Packages decodedValue;
 	OM_descriptor previousValue = OM_NULL_DESCRIPTOR;
-	OM_boolean changed = OM_TRUE;
+	OM_boolean changed = ca_gomChangesAreReported(context);
 	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
@@ -1217,8 +1219,9 @@ OM_return_code valve_packages_set(
 	}
 	/*
 	** Only a change is reported, with the value that it replaces.
+	** The first values of a create are no change.
 	*/
-	if ((ret == OM_SUCCESS) && instance->packagesPresent) {
+	if ((ret == OM_SUCCESS) && changed && instance->packagesPresent) {
 		if (cmp_Attribute_ASN1Module_Packages(&(instance->packages), &decodedValue, MP_EQUALITY))
 			changed = OM_FALSE ;
 		else if (enc_Attribute_ASN1Module_Packages(&(instance->packages), &previousValue) != OM_SUCCESS)
@@ -1409,7 +1412,7 @@ OM_return_code valve_allomorphs_set(
 	valve_t *instance;
 	Attribute_ASN1Module_Allomorphs decodedValue;
 	OM_descriptor previousValue = OM_NULL_DESCRIPTOR;
-	OM_boolean changed = OM_TRUE;
+	OM_boolean changed = ca_gomChangesAreReported(context);
 	(void) usrRef;
 
 	instance = (valve_t *) accessRef ;
@@ -1454,8 +1457,9 @@ OM_return_code valve_allomorphs_set(
 	}
 	/*
 	** Only a change is reported, with the value that it replaces.
+	** The first values of a create are no change.
 	*/
-	if ((ret == OM_SUCCESS) && instance->allomorphsPresent) {
+	if ((ret == OM_SUCCESS) && changed && instance->allomorphsPresent) {
 		if (cmp_Attribute_ASN1Module_Allomorphs(&(instance->allomorphs), &decodedValue, MP_EQUALITY))
 			changed = OM_FALSE ;
 		else if (enc_Attribute_ASN1Module_Allomorphs(&(instance->allomorphs), &previousValue) != OM_SUCCESS)
