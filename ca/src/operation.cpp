@@ -119,8 +119,24 @@ std::shared_ptr<Operation> Operations::takeWalk(Readiness ready) {
 }
 
 void Operations::endWalk(Operation& operation) {
-    operation.walk.reset();
+    retire(std::move(operation.walk));
     std::erase_if(walking_, [&](const auto& other) { return other.get() == &operation; });
+}
+
+void Operations::retire(std::unique_ptr<Walk> walk) {
+    static constexpr std::size_t kHeldAtOnce = 16384;
+    if (walk && walk->held.size() > kHeldAtOnce)
+        letGo_.push_back(std::move(walk->held));
+}
+
+void Operations::letGo(std::size_t count) {
+    while (count != 0 && !letGo_.empty()) {
+        BlockStack<NodeRef>& held = letGo_.back();
+        for (; count != 0 && !held.empty(); --count)
+            held.pop_back();
+        if (held.empty())
+            letGo_.pop_back();
+    }
 }
 
 void Operations::unlist(Operation& operation) {

@@ -4,6 +4,7 @@
 // working on them. Whoever calls out therefore holds a shared pointer, and afterwards asks `live`.
 #pragma once
 
+#include "ca/src/block_stack.h"
 #include "ca/src/mit/node.h"
 #include "platform/xom/recycling.h"
 #include "xmp.h"
@@ -76,7 +77,7 @@ struct Atom {
 // to be handed to their methods; the children of the last one come after them. The children of
 // `family` are being held, a few at a time, from `familyStart` on; the rest are still to come.
 struct Walk : xom::Recycled<Walk> {
-    std::vector<NodeRef, xom::Recycling<NodeRef>> held; // Of a single object, recycled too.
+    BlockStack<NodeRef> held; // A family of millions grows it without a copy of them all.
     std::size_t processed = 0;
     NodeRef family;
     std::size_t familyStart = 0;
@@ -155,8 +156,9 @@ public:
 
     void ca_freeAtom(Operation& operation, Atom& atom);
 
-    // The operations whose walk goes on in a later pass, the next to go on first.
-    bool hasWalks() const { return !walking_.empty(); }
+    // Whether walks have work for a later pass: operations whose walk goes on, the next to go on
+    // first, or nodes that ended walks still hold.
+    bool hasWalks() const { return !walking_.empty() || !letGo_.empty(); }
     void awaitSlice(const std::shared_ptr<Operation>& operation) { walking_.push_back(operation); }
 
     // Of those, the first that may go on now: it leaves the line, and the others keep their order.
@@ -170,6 +172,14 @@ public:
             endWalk(operation);
     }
 
+    // Takes a walk that has ended. Letting go of a node may cost a miss of the cache, so a walk
+    // that holds more than a slice's worth of them lets go of them in later passes.
+    void retire(std::unique_ptr<Walk> walk);
+    bool isLettingGo() const { return !letGo_.empty(); }
+
+    // Lets go of so many of the nodes that ended walks held, at most.
+    void letGo(std::size_t count);
+
 private:
     void endWalk(Operation& operation);
 
@@ -180,6 +190,7 @@ private:
 
     OperationList opList_;
     std::deque<std::shared_ptr<Operation>> walking_;
+    std::vector<BlockStack<NodeRef>> letGo_; // Each of them not empty.
     // The live atoms by handle. A handle's low bits give its slot: a new handle passes over those
     // whose slot is taken, and the slots are never more than half full, so a look-up is one probe.
     std::size_t slotOf(OM_sint32 handle) const {

@@ -184,14 +184,14 @@ OM_return_code processInWalk(const std::shared_ptr<Operation>& operation, Node& 
     return code;
 }
 
-// A slice of a walk ends once it has done so much work: a visit of a node costs 1, a method call on
-// an object the operation's `workPerObject`, and a filter, which the walk or the method evaluates,
-// 1 for each item and for each 8 octets that it compares. Between two slices the agent serves the
-// other managers. A plain get thus takes about a thousand objects in a slice, some milliseconds;
-// smaller slices would cost the stack more system calls for the same replies, and would leave a
-// manager that reads nothing holding less than the budget can see. Work that costs far more than
-// its units, such as slow callbacks, ends the slice after a second: the clock is read after each
-// few units.
+// A slice of a walk ends once it has done so much work: a visit of a node costs 1, and so does the
+// return to it for its children, a method call on an object the operation's `workPerObject`, and a
+// filter, which the walk or the method evaluates, 1 for each item and for each 8 octets that it
+// compares. Between two slices the agent serves the other managers. A plain get thus takes about a
+// thousand objects in a slice, some milliseconds; smaller slices would cost the stack more system
+// calls for the same replies, and would leave a manager that reads nothing holding less than the
+// budget can see. Work that costs far more than its units, such as slow callbacks, ends the slice
+// after a second: the clock is read after each few units.
 constexpr std::size_t kSliceWork = 16384;
 constexpr std::size_t kObjectWork = 16;
 constexpr std::size_t kNamedWork = 4; // For each attribute that a request names: an answer's entry.
@@ -294,6 +294,7 @@ bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_retur
             return true;
         NodeRef parent = std::move(walk.held.back());
         walk.held.pop_back();
+        ++walk.work;
         walk.processed = walk.held.size();
         if (!parent->children.empty() &&
             static_cast<OM_integer>(parent->depth - walk.baseDepth) < walk.lastLevel) {
@@ -306,12 +307,15 @@ bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_retur
 // The walk stays with the operation while the slice runs, so that nothing that a method does
 // can end the walk under it; it goes back for the next slice unless the operation has ended.
 OM_return_code ca_processScoping(const std::shared_ptr<Operation>& operation) {
+    Operations& operations = runtimeOf(operation->context).operations;
     std::unique_ptr<Walk> walk = std::move(operation->walk);
     OM_return_code code = OM_SUCCESS;
-    if (walkSlice(operation, *walk, code) || !operation->place || isOver(*operation))
+    if (walkSlice(operation, *walk, code) || !operation->place || isOver(*operation)) {
+        operations.retire(std::move(walk));
         return code;
+    }
     operation->walk = std::move(walk);
-    runtimeOf(operation->context).operations.awaitSlice(operation);
+    operations.awaitSlice(operation);
     return code;
 }
 
@@ -374,11 +378,16 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
 }
 
 bool ca_hasSliceToServe(const Runtime& runtime) {
-    return runtime.operations.hasWalks() && runtime.operations.hasWalk(mayGoOn);
+    const Operations& operations = runtime.operations;
+    return operations.hasWalks() && (operations.isLettingGo() || operations.hasWalk(mayGoOn));
 }
 
+// Letting go of what ended walks held is a slice of its own, a node for each unit of work.
 void ca_continueScoping(Runtime& runtime) {
-    if (const std::shared_ptr<Operation> operation = runtime.operations.takeWalk(mayGoOn))
+    Operations& operations = runtime.operations;
+    if (operations.isLettingGo())
+        return operations.letGo(kSliceWork);
+    if (const std::shared_ptr<Operation> operation = operations.takeWalk(mayGoOn))
         endDispatchStep(*operation, guarded([&] { return ca_processScoping(operation); }));
 }
 

@@ -1,3 +1,4 @@
+#include "platform/xom/heap.h"
 #include "tests/ca/agent.h"
 
 #include <poll.h>
@@ -211,6 +212,36 @@ TEST_F(Slices, ChildrenDeletedAheadOfTheWalkArePassedOver) {
     EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
     EXPECT_EQ(ids.at(before), std::to_string(kMany / 2 - 1));
     EXPECT_EQ(ids.back(), "0");
+}
+
+// A walk that ends within a family of more nodes than a slice takes lets go of those that it holds
+// in passes of their own, and the agent does not sleep until it has: the objects deleted meanwhile
+// are freed then, and later passes find nothing more to free.
+TEST_F(Scope, ACancelledWalkLetsGoOfAGreatFamilyBeforeTheAgentSleeps) {
+    constexpr std::size_t kMany = 40'000;
+    constexpr std::size_t kSlack = 64 * 1024; // For what the passes themselves allocate.
+    for (std::size_t i = 0; i < kMany; ++i)
+        ASSERT_EQ(addFast(std::to_string(i), thing("other").caRef, box), 0u);
+    std::size_t read = 0;
+    onGet = [&](const Call&) { return ++read, OM_SUCCESS; };
+    const OM_sint32 invokeId =
+        manager.send(getArgument({kBox, path("other"), firstLevelOnly()}, {kId}));
+    ASSERT_TRUE(manager.runUntil([&] { return read > kMany * 3 / 4; }));
+    for (std::size_t i = 0; i < kMany; ++i)
+        ASSERT_EQ(removeWithSubordinates(thing(std::to_string(i)).caRef), 0u);
+    EXPECT_TRUE(manager.cancelGet(invokeId).ok());
+    EXPECT_EQ(manager.await(invokeId).error, MP_E_OPERATION_CANCELLED);
+
+    pollfd waiting{-1, POLLIN, 0};
+    ASSERT_EQ(ca_xom_getSessionFd(context.session, &waiting.fd), 0u);
+    for (int pass = 0; pass < 100 && poll(&waiting, 1, 0) == 1; ++pass)
+        ca_callback(&context);
+    ASSERT_EQ(poll(&waiting, 1, 0), 0);
+    const std::size_t asleep = xom::heap::held();
+    for (int pass = 0; pass < 10; ++pass)
+        ca_callback(&context);
+    EXPECT_LE(asleep, xom::heap::held() + kSlack);
+    EXPECT_THAT(idsOf(manager.get({kBox, path("other"), firstLevelOnly()})), IsEmpty());
 }
 
 } // namespace

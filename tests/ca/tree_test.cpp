@@ -434,6 +434,9 @@ TEST_F(Tree, IndexesAgreeWithTheWalkAsTheTreeChanges) {
                       0u);
         order.clear();
         walk(root, order);
+        for (void* node : order)
+            ASSERT_EQ(find(nameOf(node), ca_getClassObj(node) == *efd.classObject ? kEfd : kBox),
+                      node);
 
         std::vector<void*> expected;
         std::copy_if(order.rbegin(), order.rend(), std::back_inserter(expected),
