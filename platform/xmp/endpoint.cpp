@@ -23,6 +23,8 @@ constexpr std::size_t kTurnsAtOnce = 4 * kMaxLinks;
 
 // Requests are refused while this part of the greatest backlog waits for their destination.
 constexpr std::size_t kSharesOfBacklog = 4;
+// What decoding a request may take, for each of its octets.
+constexpr std::size_t kDecodingPerOctet = 2;
 
 // The first linked replies leave one by one; after that they share their system calls.
 constexpr std::size_t kPromptReplies = 16;
@@ -341,8 +343,6 @@ bool Endpoint::poll(int milliseconds) {
     }
     // Until here, a link that is ready may not be dropped for another.
     enforceBudget();
-    // Told once in a pass, for what the application decodes and keeps in it.
-    xom::heap::setPeersHeld(held_);
     if (called)
         acceptCallers();
     if (outcome.ticked)
@@ -505,8 +505,10 @@ void Endpoint::serveUntilMessage() {
 }
 
 void Endpoint::serve(Link& link) {
-    if (const auto apdu = link.association.nextApdu())
+    if (const auto apdu = link.association.nextApdu()) {
+        makeRoomToDecode(link, apdu->size());
         exchange_.receive(link, *apdu);
+    }
     link.association.releaseSpent();
     if (link.unflushed() != 0)
         flushOrHold(link);
@@ -520,49 +522,64 @@ void Endpoint::limitBacklog(Link& link) {
     if (link.isBehind())
         link.keepUp();
     account(link);
-    while (held_ > limits_.memory) {
-        Link* const victim = forfeiting();
-        if (!victim)
-            return;
-        traceOverBudget(*victim);
-        if (victim == &link)
-            return link.sever();
-        drop(*victim);
-    }
+    makeRoom(0, &link);
 }
 
+// The heap is told at once, or what is queued meanwhile would count as what the managers store.
 void Endpoint::account(Link& link) {
     const std::size_t now = link.held();
     trimPending_ = trimPending_ || link.accounted > now + kTrimAfter;
     held_ = held_ - link.accounted + now;
     link.accounted = now;
+    xom::heap::setPeersHeld(held_);
 }
 
-// None when those who hold memory by their own doing could not bring the peers back within the
-// budget even if they all went: what is over is then owed to destinations that read, and reports
-// are refused until there is room.
-Link* Endpoint::forfeiting() {
+// The one that holds the most by its own doing, when those who may go could bring the peers, with
+// `wanted` besides, back within the budget; none when they could not even if they all went: what
+// is over is then owed to destinations that read, and reports are refused until there is room.
+// `own`, when `inHand` is given, stays, and the APDU in hand is not its holding any more.
+Link* Endpoint::forfeiting(std::size_t wanted, const Link* own, std::optional<std::size_t> inHand) {
     Link* found = nullptr;
     std::size_t most = 0, all = 0;
     for (Link& link : links_) {
-        const std::size_t forfeit = link.forfeit();
-        all += forfeit;
+        std::size_t forfeit = link.forfeit();
+        if (&link == own && inHand)
+            forfeit -= std::min(forfeit, *inHand);
+        else
+            all += forfeit;
         if (forfeit > most) {
             most = forfeit;
             found = &link;
         }
     }
-    return all >= held_ - limits_.memory ? found : nullptr;
+    return all >= held_ + wanted - limits_.memory ? found : nullptr;
+}
+
+// Drops those who hold memory by their own doing while the peers with `wanted` besides would pass
+// the budget. `own` is the link being served: severed when it is the one to pay, or, when it has
+// an APDU in hand, left to be refused what it asks.
+void Endpoint::makeRoom(std::size_t wanted, Link* own, std::optional<std::size_t> inHand) {
+    while (held_ + wanted > limits_.memory) {
+        Link* const victim = forfeiting(wanted, own, inHand);
+        if (!victim || (victim == own && inHand))
+            return;
+        traceOverBudget(*victim);
+        if (victim == own)
+            return own->sever();
+        drop(*victim);
+    }
 }
 
 void Endpoint::enforceBudget() {
-    while (held_ > limits_.memory) {
-        Link* const victim = forfeiting();
-        if (!victim)
-            return;
-        traceOverBudget(*victim);
-        drop(*victim);
-    }
+    makeRoom(0);
+}
+
+// A request's decoding counts against the budget with the peers. It may take about twice its
+// octets: a copy of its parts, and the values made from them. Those who hold memory by their own
+// doing give it up first, as before a report would be refused; only when that cannot make room is
+// the request refused. The link that brought it stays until it is served.
+void Endpoint::makeRoomToDecode(Link& link, std::size_t octets) {
+    makeRoom(xom::heap::decoded() + kDecodingPerOctet * octets, &link, octets);
 }
 
 void Endpoint::traceOverBudget(const Link& link) {
@@ -674,6 +691,7 @@ void Endpoint::drop(Link& link) {
         unsent != 0 && link.destination && !closing_)
         noteLostReports(*link.destination, unsent);
     held_ -= link.accounted;
+    xom::heap::setPeersHeld(held_);
     trimPending_ = trimPending_ || link.accounted > kTrimAfter;
     caughtUp_ = caughtUp_ || link.awaitedToCatchUp;
     if (!link.destination)

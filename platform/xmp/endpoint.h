@@ -92,8 +92,11 @@ private:
     void serve(Link& link);
     void limitBacklog(Link& link);
     void account(Link& link);
-    Link* forfeiting();
+    Link* forfeiting(std::size_t wanted, const Link* own, std::optional<std::size_t> inHand);
+    void makeRoom(std::size_t wanted, Link* own = nullptr,
+                  std::optional<std::size_t> inHand = std::nullopt);
     void enforceBudget();
+    void makeRoomToDecode(Link& link, std::size_t octets);
     void giveBackMemory(std::optional<bool> idle);
     void traceOverBudget(const Link& link);
     // False when the link has ended meanwhile. It may leave the backlog greater than is asked.

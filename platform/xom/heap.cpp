@@ -30,7 +30,7 @@ std::atomic<std::size_t> baseline{0};
 std::atomic<std::size_t> trafficLimit{0};
 std::atomic<std::size_t> storeLimit{0};
 std::atomic<std::size_t> peers{0};
-std::atomic<std::size_t> decoded{0};
+std::atomic<std::size_t> decodedOctets{0};
 std::size_t highest = 0; // Since memory was last given back.
 
 // The allocator hands freed memory back to the system by itself only from the top of its heap.
@@ -69,23 +69,27 @@ void setPeersHeld(std::size_t octets) {
 }
 
 void addDecoded(std::size_t octets) {
-    decoded.fetch_add(octets, std::memory_order_relaxed);
+    decodedOctets.fetch_add(octets, std::memory_order_relaxed);
 }
 
 void removeDecoded(std::size_t octets) {
-    decoded.fetch_sub(octets, std::memory_order_relaxed);
+    decodedOctets.fetch_sub(octets, std::memory_order_relaxed);
+}
+
+std::size_t decoded() {
+    return load(decodedOctets);
 }
 
 bool mayDecode(std::size_t taking) {
     const std::size_t limit = load(trafficLimit);
-    return limit == 0 || load(peers) + load(decoded) + taking <= limit;
+    return limit == 0 || load(peers) + load(decodedOctets) + taking <= limit;
 }
 
 bool mayStore() {
     const std::size_t limit = load(storeLimit);
     if (limit == 0)
         return true;
-    const std::size_t passing = load(peers) + load(decoded);
+    const std::size_t passing = load(peers) + load(decodedOctets);
     const std::size_t now = used();
     return now <= passing || now - passing <= limit;
 }

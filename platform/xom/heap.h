@@ -23,13 +23,14 @@ void setBudgets(std::size_t traffic, std::size_t store);
 // What counts against the budgets.
 std::size_t used();
 
-// The input and output of all peers, as the stack counts them once in each pass.
+// The input and output of all peers, as the stack counts them whenever they change.
 void setPeersHeld(std::size_t octets);
 
 // What decoded requests hold. A decoder that has taken `taking` so far may take more while the
 // traffic stays within its budget.
 void addDecoded(std::size_t octets);
 void removeDecoded(std::size_t octets);
+std::size_t decoded();
 bool mayDecode(std::size_t taking);
 
 // Whether one more object, value or log record may be kept.

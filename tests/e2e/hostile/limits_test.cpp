@@ -126,6 +126,38 @@ TEST_F(Limits, UnfinishedUnitsOfManyManagersStayWithinTheBudget) {
     EXPECT_LE(residentAfterBurst(before.resident) - before.resident, kAfter);
 }
 
+// A unit is cut off past 8 MB, so one manager can hold one just under this budget.
+class TenMegabytes : public Limits {
+protected:
+    TenMegabytes() : Limits({}, 10 * 1024) {}
+};
+
+// The unfinished unit leaves no room to decode a large create: its manager gives up what it holds,
+// and the create is served.
+TEST_F(TenMegabytes, AnUnfinishedUnitMakesWayForARequestThatIsDecoded) {
+    constexpr std::size_t kHeld = 7'500'000, kLabelOctets = 1536 * 1024;
+    const std::string piece = unfinishedSegment(60'000);
+    WireManager hostile(address_);
+    std::size_t sent = 0;
+    for (const auto until = Clock::now() + 30s; sent < kHeld && Clock::now() < until;) {
+        hostile.read();
+        if (hostile.isOpen() && hostile.output().empty()) {
+            hostile.output().append(piece);
+            sent += piece.size();
+        }
+        hostile.write();
+    }
+    ASSERT_GE(sent, kHeld);
+    std::this_thread::sleep_for(300ms); // For the agent to read what the kernel holds.
+    ASSERT_TRUE(isServed());
+
+    const Value rack = below(system_, kRackId, integer(1));
+    ASSERT_TRUE(operator_.create({kRack, rack}).ok());
+    const Avas label = {{kLabel, graphic(std::string(kLabelOctets, 'x'))}};
+    EXPECT_TRUE(operator_.create({kCard, below(rack, kCardId, integer(1)), {}, {}, label}).ok());
+    EXPECT_THAT(printed(), HasSubstr("XMP: the peer at 127.0.0.1:"));
+}
+
 // Its answer could not be sent, so it must not be built: each attribute would take some octets.
 TEST_F(Limits, AGetThatNamesTooManyAttributesIsRefusedBeforeItsAnswerIsBuilt) {
     constexpr int kAttributes = 550'000;
