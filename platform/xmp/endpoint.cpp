@@ -537,15 +537,14 @@ void Endpoint::account(Link& link) {
 // The one that holds the most by its own doing, when those who may go could bring the peers, with
 // `wanted` besides, back within the budget; none when they could not even if they all went: what
 // is over is then owed to destinations that read, and reports are refused until there is room.
-// `own`, when `inHand` is given, stays, and the APDU in hand is not its holding any more.
+// `own`, when `inHand` is given, stays, and competes with all that it holds, the APDU in hand too:
+// only those who hold more than a request's sender go for its decoding.
 Link* Endpoint::forfeiting(std::size_t wanted, const Link* own, std::optional<std::size_t> inHand) {
     Link* found = nullptr;
     std::size_t most = 0, all = 0;
     for (Link& link : links_) {
-        std::size_t forfeit = link.forfeit();
-        if (&link == own && inHand)
-            forfeit -= std::min(forfeit, *inHand);
-        else
+        const std::size_t forfeit = link.forfeit();
+        if (&link != own || !inHand)
             all += forfeit;
         if (forfeit > most) {
             most = forfeit;
