@@ -537,14 +537,15 @@ void Endpoint::account(Link& link) {
 // The one that holds the most by its own doing, when those who may go could bring the peers, with
 // `wanted` besides, back within the budget; none when they could not even if they all went: what
 // is over is then owed to destinations that read, and reports are refused until there is room.
-// `own`, when `inHand` is given, stays, and competes with all that it holds, the APDU in hand too:
-// only those who hold more than a request's sender go for its decoding.
-Link* Endpoint::forfeiting(std::size_t wanted, const Link* own, std::optional<std::size_t> inHand) {
+// `own`, when it `stays`, is not counted among those who may go, and competes with all that it
+// holds, the APDU in hand too: only those who hold more than a request's sender go for its
+// decoding.
+Link* Endpoint::forfeiting(std::size_t wanted, const Link* own, bool stays) {
     Link* found = nullptr;
     std::size_t most = 0, all = 0;
     for (Link& link : links_) {
         const std::size_t forfeit = link.forfeit();
-        if (&link != own || !inHand)
+        if (&link != own || !stays)
             all += forfeit;
         if (forfeit > most) {
             most = forfeit;
@@ -555,12 +556,12 @@ Link* Endpoint::forfeiting(std::size_t wanted, const Link* own, std::optional<st
 }
 
 // Drops those who hold memory by their own doing while the peers with `wanted` besides would pass
-// the budget. `own` is the link being served: severed when it is the one to pay, or, when it has
-// an APDU in hand, left to be refused what it asks.
-void Endpoint::makeRoom(std::size_t wanted, Link* own, std::optional<std::size_t> inHand) {
+// the budget. `own` is the link being served: severed when it is the one to pay, or, when it
+// `stays` with an APDU in hand, left to be refused what it asks.
+void Endpoint::makeRoom(std::size_t wanted, Link* own, bool stays) {
     while (held_ + wanted > limits_.memory) {
-        Link* const victim = forfeiting(wanted, own, inHand);
-        if (!victim || (victim == own && inHand))
+        Link* const victim = forfeiting(wanted, own, stays);
+        if (!victim || (victim == own && stays))
             return;
         traceOverBudget(*victim);
         if (victim == own)
@@ -578,7 +579,7 @@ void Endpoint::enforceBudget() {
 // doing give it up first, as before a report would be refused; only when that cannot make room is
 // the request refused. The link that brought it stays until it is served.
 void Endpoint::makeRoomToDecode(Link& link, std::size_t octets) {
-    makeRoom(xom::heap::decoded() + kDecodingPerOctet * octets, &link, octets);
+    makeRoom(xom::heap::decoded() + kDecodingPerOctet * octets, &link, true);
 }
 
 void Endpoint::traceOverBudget(const Link& link) {

@@ -92,9 +92,8 @@ private:
     void serve(Link& link);
     void limitBacklog(Link& link);
     void account(Link& link);
-    Link* forfeiting(std::size_t wanted, const Link* own, std::optional<std::size_t> inHand);
-    void makeRoom(std::size_t wanted, Link* own = nullptr,
-                  std::optional<std::size_t> inHand = std::nullopt);
+    Link* forfeiting(std::size_t wanted, const Link* own, bool stays);
+    void makeRoom(std::size_t wanted, Link* own = nullptr, bool stays = false);
     void enforceBudget();
     void makeRoomToDecode(Link& link, std::size_t octets);
     void giveBackMemory(std::optional<bool> idle);
