@@ -4,6 +4,7 @@
 #include "ca/src/gom/filter.h"
 #include "ca/src/mit/locate.h"
 #include "ca/src/send.h"
+#include "platform/xmp/codec.h"
 #include "platform/xom/object.h"
 #include "platform/xom/repeated_line.h"
 #include "usr_caGo.h"
@@ -53,9 +54,11 @@ Targets targetsOf(OM_private_object argument) {
 }
 
 // Each item of a filter, and each attribute that a get names, is work for every object of the
-// scope. Beyond these the agent does not begin: no honest request comes near them.
-constexpr std::size_t kMostFilterItems = 1024;
-constexpr std::size_t kMostAttributeIds = 1024;
+// scope. Beyond the stack's bounds the agent does not begin: no honest request comes near them. The
+// stack refuses such a request while it decodes it; the runtime asks again, as it does not rely on
+// how its argument was made.
+using xmp::kMostAttributeIds;
+using xmp::kMostFilterItems;
 
 bool isTooComplex(OM_private_object argument, bool filter, OM_private_object attributeIdList) {
     return (filter && countFilterItems(argument, kMostFilterItems) > kMostFilterItems) ||

@@ -2,6 +2,7 @@
 #include "ca/src/dispatch.h"
 #include "ca/src/runtime.h"
 #include "ca/src/trace.h"
+#include "platform/xom/turn.h"
 #include "usr_caCtrl.h"
 
 #include <algorithm>
@@ -146,12 +147,15 @@ OM_return_code ca_ReceivedError(ca_context_t* context, MP_status status) {
 
 // While a scoped request is served in slices, the pass only looks for messages, and then serves
 // the next slice. While every walk waits for its manager to read, the pass waits as when idle.
+// What a pass does after its wait is one turn (xom/turn.h): the stack takes no more messages once
+// it is over, and the slice ends with it, when it has served an object.
 OM_return_code ca_callback(ca_context_t* context) {
     return withRuntime(context, [&](Runtime& runtime) -> OM_return_code {
         const bool busy = ca_hasSliceToServe(runtime);
         OM_return_code code = OM_SUCCESS;
         const bool arrived =
             hasMessage(context, busy ? 0 : millisecondsToWait(context->timeout), code);
+        xom::turn::begin();
         if (!arrived && !busy && code == OM_SUCCESS && !runtime.operations.hasWalks())
             trace(context, "CA: No message received for %lu sec",
                   static_cast<unsigned long>(static_cast<OM_uint32>(context->timeout)));

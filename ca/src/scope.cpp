@@ -8,10 +8,10 @@
 #include "ca/src/send.h"
 #include "platform/xom/object.h"
 #include "platform/xom/repeated_line.h"
+#include "platform/xom/turn.h"
 #include "usr_caGo.h"
 
 #include <algorithm>
-#include <chrono>
 #include <iterator>
 
 namespace quaro {
@@ -184,19 +184,15 @@ OM_return_code processInWalk(const std::shared_ptr<Operation>& operation, Node& 
     return code;
 }
 
-// A slice of a walk ends once it has done so much work: a visit of a node costs 1, and so does the
-// return to it for its children, a method call on an object the operation's `workPerObject`, and a
-// filter, which the walk or the method evaluates, 1 for each item and for each 8 octets that it
-// compares. Between two slices the agent serves the other managers. A plain get thus takes about a
-// thousand objects in a slice, some milliseconds; smaller slices would cost the stack more system
-// calls for the same replies, and would leave a manager that reads nothing holding less than the
-// budget can see. Work that costs far more than its units, such as slow callbacks, ends the slice
-// after a second: the clock is read after each few units.
-constexpr std::size_t kSliceWork = 16384;
+// A slice of a walk is a turn of the loop (xom/turn.h), and ends with it. Its work: a visit of a
+// node costs 1, and so does the return to it for its children, a method call on an object the
+// operation's `workPerObject`, a filter, which the walk or the method evaluates, 1 for each item
+// and for each 8 octets that it compares, and the replies, which the stack counts by their octets.
+// Between two slices the agent serves the other managers. A plain get thus takes some hundreds of
+// objects in a slice; work that costs far more than its units, such as slow callbacks or great
+// values, ends the slice by time.
 constexpr std::size_t kObjectWork = 16;
 constexpr std::size_t kNamedWork = 4; // For each attribute that a request names: an answer's entry.
-constexpr std::size_t kWorkBetweenClocks = 64;
-constexpr std::chrono::milliseconds kLongestSlice{1000};
 
 // What it costs to give one object its method: more for each attribute that the request names.
 std::size_t workPerObject(const Operation& operation) {
@@ -259,18 +255,16 @@ bool holdMoreOfFamily(Walk& walk) {
     return walk.processed < walk.held.size() || walk.family;
 }
 
-// True when the walk has come to its end.
+// True when the walk has come to its end. Each slice takes one node at least, whatever the turn
+// has spent before it.
 bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_return_code& code) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    std::size_t clockAt = kWorkBetweenClocks;
     walk.work = 0;
     walk.seenClass = nullptr; // Anything may have changed between two slices.
+    std::size_t counted = 0;
     const auto sliceIsOver = [&] {
-        if (walk.work < clockAt)
-            return false;
-        clockAt = walk.work + kWorkBetweenClocks;
-        return walk.work >= kSliceWork || Clock::now() - start >= kLongestSlice;
+        xom::turn::spend(walk.work - counted);
+        counted = walk.work;
+        return counted != 0 && xom::turn::isOver();
     };
     for (;;) {
         for (; walk.processed < walk.held.size(); ++walk.processed) {
@@ -386,7 +380,7 @@ bool ca_hasSliceToServe(const Runtime& runtime) {
 void ca_continueScoping(Runtime& runtime) {
     Operations& operations = runtime.operations;
     if (operations.isLettingGo())
-        return operations.letGo(kSliceWork);
+        return operations.letGo(xom::turn::kWork);
     if (const std::shared_ptr<Operation> operation = operations.takeWalk(mayGoOn))
         endDispatchStep(*operation, guarded([&] { return ca_processScoping(operation); }));
 }

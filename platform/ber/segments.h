@@ -44,6 +44,21 @@ inline bool joinSegments(Bytes segments, Tag type, std::string& joined, int dept
     return true;
 }
 
+// The segments within the contents of a constructed string, at every depth, counted until there
+// are more than `most`; what cannot be read ends the count.
+inline std::size_t countSegments(Bytes segments, std::size_t most, int depth = 0) {
+    std::size_t count = 0;
+    while (!segments.empty() && count <= most) {
+        const auto segment = takeElement(segments);
+        if (!segment)
+            break;
+        ++count;
+        if (segment->tag.constructed && depth < kMaxSegmentDepth && count <= most)
+            count += countSegments(segment->contents, most - count, depth + 1);
+    }
+    return count;
+}
+
 // The contents that a string of a universal type makes, in either form; a string of bits starts
 // with the count of its unused bits. False when a constructed one is malformed.
 inline bool joinString(const Element& element, std::string& joined) {

@@ -3,6 +3,7 @@
 
 #include "platform/ber/writer.h"
 #include "platform/xmp/schema.h"
+#include "platform/xom/turn.h"
 
 #include "xmp.h"
 
@@ -13,6 +14,17 @@ namespace xmp {
 // What the decoder takes from a peer: the depth of subobjects, and their number in one value.
 inline constexpr int kMaxNesting = 256;
 inline constexpr std::size_t kMaxObjects = 500'000;
+
+// What one request may ask for: the attributes that a get names, the items of a filter, each
+// component of a substrings item counted, and the segments of the strings that it brings, each of
+// which is a unit of work. Beyond them its decoding stops at the first excess, which is answered
+// with complexityLimitation: it would cost more than any other manager should wait for.
+inline constexpr std::size_t kMostAttributeIds = 1024;
+inline constexpr std::size_t kMostFilterItems = 1024;
+inline constexpr std::size_t kMostSegments = xom::turn::kWork;
+
+// What decodeArgument throws for such a request.
+struct TooComplex {};
 
 // Both return false, with rubbish in the writer, when the value does not suit its field or class.
 [[nodiscard]] bool encodeValue(const Field& field, const OM_descriptor& value, ber::Writer& writer);
@@ -26,7 +38,8 @@ xom::ObjectPtr decodeObject(ClassArc arc, Bytes octets);
 
 // The same, but the objects of class MP_C_OBJECT_INSTANCE within it, and its own subobjects of
 // class MP_C_OBJECT_CLASS, MP_C_MODIFICATION_LIST and MP_C_SETOF_ATTRIBUTE, are only checked: each
-// keeps its octets, which are decoded when its values are first read.
+// keeps its octets, which are decoded when its values are first read. Throws TooComplex, and
+// std::bad_alloc beyond the memory budget.
 xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets);
 
 // Reading such a subobject from its octets, while it has not changed, without decoding it.

@@ -184,6 +184,10 @@ const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
 // And what a create carries.
 const Layout& kAttributes = layoutOf(XMP_CLASS(MP_C_SETOF_ATTRIBUTE));
 const Layout& kAttribute = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE));
+// And what a request may ask for only so much of.
+const Layout& kAttributeIds = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID_LIST));
+const Layout& kFilterItem = layoutOf(XMP_CLASS(MP_C_FILTER_ITEM));
+const Layout& kSubstrings = layoutOf(XMP_CLASS(MP_C_SUBSTRINGS));
 
 // What a request takes to decode counts against the memory budget. Few octets take little, and
 // are not measured; nor is the little taken counted. The runtime has only so many requests open.
@@ -195,6 +199,9 @@ class Decoder {
 public:
     Decoder() = default;
     explicit Decoder(std::size_t held) : start_(held) {}
+
+    // From now on, what the object asks for is limited as a request's is: see TooComplex.
+    void limitAsked() { limited_ = true; }
 
     // The element matches the field.
     bool field(const Field& field, const Element& element, xom::Object* owner, int depth) {
@@ -219,6 +226,8 @@ public:
     }
 
     bool object(const Layout& layout, const Element& element, xom::Object* made, int depth) {
+        if (limited_)
+            noteAsked(layout, element);
         if (&layout == &kNames)
             return made ? name<true>(element.contents, made, depth)
                         : name<false>(element.contents, nullptr, depth);
@@ -434,6 +443,8 @@ private:
             return true;
         }
         if (field.syntax == kAnySyntax && isConstructedString(element.tag)) {
+            if (limited_)
+                addSegments(element.contents);
             if (owner)
                 addAnyValue(*owner, field.type, element);
             return true;
@@ -475,8 +486,13 @@ private:
                 const Field* found = element ? findField(layout, element->tag) : nullptr;
                 if (!found)
                     return false;
-                if (found == current && ((++count > 1 && found->occurs != Occurs::Repeated) ||
-                                         !field(*found, *element, owner, depth)))
+                if (found != current)
+                    continue;
+                if (++count > 1 && found->occurs != Occurs::Repeated)
+                    return false;
+                if (limited_ && count > kMostAttributeIds && &layout == &kAttributeIds)
+                    throw TooComplex();
+                if (!field(*found, *element, owner, depth))
                     return false;
             }
         }
@@ -495,11 +511,43 @@ private:
     // Notes a value, at the front of the octets, that is a string in the constructed form: what is
     // being checked cannot be read from its octets then, which hold only the value's segments.
     void noteConstructedString(Bytes value) {
-        joinsStrings_ =
-            joinsStrings_ || (!value.empty() && isConstructedString(ber::octetAt(value, 0)));
+        if (value.empty() || !isConstructedString(ber::octetAt(value, 0)))
+            return;
+        joinsStrings_ = true;
+        if (const auto string = limited_ ? takeDefinite(value) : std::nullopt)
+            addSegments(string->contents);
+    }
+
+    // A filter item counts once, unless it holds several substrings: then each counts.
+    void noteAsked(const Layout& layout, const Element& element) {
+        if (&layout == &kFilterItem)
+            return addItems(1);
+        if (&layout != &kSubstrings)
+            return;
+        std::size_t components = 0;
+        for (Bytes rest = element.contents;
+             !rest.empty() && components <= kMostFilterItems && skipElement(rest);)
+            ++components;
+        if (components > 1)
+            addItems(components - 1);
+    }
+
+    void addItems(std::size_t count) {
+        if ((filterItems_ += count) > kMostFilterItems)
+            throw TooComplex();
+    }
+
+    // The contents of a string in the constructed form.
+    void addSegments(Bytes segments) {
+        segments_ += ber::countSegments(segments, kMostSegments - segments_);
+        if (segments_ > kMostSegments)
+            throw TooComplex();
     }
 
     std::size_t objects_ = 0;
+    bool limited_ = false;
+    std::size_t filterItems_ = 0;
+    std::size_t segments_ = 0;
     // What the process held when the decoding began, or at the first look for a decoder that was
     // not told.
     std::optional<std::size_t> start_;
@@ -665,10 +713,15 @@ xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
     const auto element = elementOf(objectField(OM_NO_MORE_TYPES, arc), octets, storage);
     if (!element)
         return nullptr;
-    if (octets.size() < kMeasuredFrom)
-        return Decoder().deferringParts(layoutOf(arc), *element);
+    if (octets.size() < kMeasuredFrom) {
+        Decoder decoder;
+        decoder.limitAsked();
+        return decoder.deferringParts(layoutOf(arc), *element);
+    }
     const std::size_t before = xom::heap::held();
-    xom::ObjectPtr argument = Decoder(before).deferringParts(layoutOf(arc), *element);
+    Decoder decoder(before);
+    decoder.limitAsked();
+    xom::ObjectPtr argument = decoder.deferringParts(layoutOf(arc), *element);
     const std::size_t taken = xom::heap::held() - std::min(before, xom::heap::held());
     if (argument && taken >= kCountedFrom)
         argument->attachment() = std::make_unique<Decoded>(taken);

@@ -3,6 +3,7 @@
 #include "platform/xmp/status.h"
 #include "platform/xom/heap.h"
 #include "platform/xom/repeated_line.h"
+#include "platform/xom/turn.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -231,11 +232,13 @@ void Endpoint::holdOutput(bool hold) {
     heldBeforeHold_ = held_;
 }
 
-// The messages of what has been read, while the hold has not taken many or queued much.
+// The messages of what has been read, while the hold has not taken many or queued much, and its
+// turn is not over: the others' input that has come meanwhile is read once the hold ends.
 bool Endpoint::takeAtHand() {
     if (exchange_.messages().empty() && !scheduled_.empty() && takenInHold_ < kMessagesInHold &&
-        held_ <= heldBeforeHold_ + kGrowthInHold)
+        held_ <= heldBeforeHold_ + kGrowthInHold && !xom::turn::isOver())
         serveUntilMessage();
+    xom::turn::spend(xom::turn::kWorkOfRequest);
     return !exchange_.messages().empty();
 }
 

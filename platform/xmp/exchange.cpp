@@ -2,6 +2,7 @@
 
 #include "platform/ber/reader.h"
 #include "platform/xmp/report.h"
+#include "platform/xom/turn.h"
 #include "xmp_cmis.h"
 
 #include <new>
@@ -38,6 +39,17 @@ bool overflowsAnswer(const cmip::Operation& operation, Bytes argument) {
     for (Bytes ids = *list; const auto id = ber::takeElement(ids);)
         least += id->whole.size() + kLeastAnswerPerAttribute;
     return least > kMaxApduSize;
+}
+
+// The operations whose errors X.711 lets be complexityLimitation: those that take a scope.
+bool admitsComplexityLimitation(const cmip::Operation& operation) {
+    switch (operation.indication) {
+    case MP_GET_IND:
+    case MP_SET_IND:
+    case MP_ACTION_IND:
+    case MP_DELETE_IND: return true;
+    default: return false;
+    }
 }
 
 // The argument is a sound one of a cancel-get.
@@ -98,6 +110,7 @@ MP_status Exchange::respondBy(OM_sint32 invokeId, ber::Writer& writer, Write wri
         return MP_E_NO_SUCH_OPERATION;
     }
     const Put put = write(invocation);
+    xom::turn::spendOctets(writer.size()); // What was encoded, and what is sent.
     if (put.linked) {
         if (!put.sound || writer.size() > kMaxApduSize)
             return MP_E_BAD_RESPONSE;
@@ -183,6 +196,7 @@ MP_status Exchange::reject(OM_sint32 invokeId) {
 }
 
 void Exchange::receive(Peer& peer, Bytes octets) {
+    xom::turn::spendOctets(octets.size()); // What reading them costs.
     const rose::Apdu apdu = rose::parse(octets);
     if (apdu.kind == rose::Kind::Reject) { // Never rejected in turn, however bad it is.
         if (!apdu.rejectsAnswer && findOurs(peer, apdu.invokeId))
@@ -226,6 +240,11 @@ Exchange::Rejection Exchange::onInvoke(Peer& peer, const rose::Apdu& apdu) {
     xom::ObjectPtr argument;
     try {
         argument = decodeArgument(operation->argument, apdu.value);
+    } catch (const TooComplex&) {
+        if (operation->mode != MP_T_CONFIRMED)
+            return Rejection{};
+        return refuse(admitsComplexityLimitation(*operation) ? MP_E_COMPLEXITY_LIMITATION
+                                                             : MP_E_PROCESSING_FAILURE);
     } catch (const std::bad_alloc&) { // The memory budget is spent.
         return operation->mode == MP_T_CONFIRMED ? refuse(MP_E_PROCESSING_FAILURE) : Rejection{};
     }

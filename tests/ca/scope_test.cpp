@@ -1,4 +1,5 @@
 #include "platform/xom/heap.h"
+#include "platform/xom/turn.h"
 #include "tests/ca/agent.h"
 
 #include <poll.h>
@@ -212,6 +213,54 @@ TEST_F(Slices, ChildrenDeletedAheadOfTheWalkArePassedOver) {
     EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size());
     EXPECT_EQ(ids.at(before), std::to_string(kMany / 2 - 1));
     EXPECT_EQ(ids.back(), "0");
+}
+
+// A slice is a turn of the loop, which counts the octets of the replies: great replies end it long
+// before its objects would.
+TEST_F(Scope, ASliceEndsAfterSoManyOctetsOfReplies) {
+    constexpr std::size_t kMany = 200, kLabelOctets = 32'000;
+    for (std::size_t i = 0; i < kMany; ++i) {
+        ASSERT_EQ(addFast(std::to_string(i), thing("other").caRef, box), 0u);
+        thing(std::to_string(i)).values[kLabel] = graphic(std::string(kLabelOctets, 'x'));
+    }
+    std::size_t read = 0, most = 0;
+    onGet = [&](const Call&) { return ++read, OM_SUCCESS; };
+    Manager reader{{.own = {}, .pump = [&] {
+                        const std::size_t before = read;
+                        ca_callback(&context);
+                        most = std::max(most, read - before);
+                    }}};
+    const Answer answer = reader.get({kBox, path("other"), firstLevelOnly()}, {kLabel});
+    ASSERT_TRUE(answer.ok()) << answer;
+    EXPECT_EQ(answer.linked.size(), kMany);
+    EXPECT_GT(most, 0u);
+    // A pass's turn, and the object that each slice takes at least: the first is served with the
+    // request, and the next slice, if any, within the same turn.
+    EXPECT_LE(most, xom::turn::kWork * xom::turn::kOctetsPerWork / kLabelOctets + 2);
+}
+
+// So is a pass that takes the messages at hand: one manager's many requests leave the others'
+// input unread for a turn at most.
+TEST_F(Scope, APassTakesTheMessagesAtHandForATurn) {
+    constexpr std::size_t kRequests = 3000;
+    std::size_t read = 0, most = 0, passes = 0;
+    onGet = [&](const Call&) { return ++read, OM_SUCCESS; };
+    Manager flooding{{.own = {}, .pump = [&] {
+                          const std::size_t before = read;
+                          ++passes;
+                          ca_callback(&context);
+                          most = std::max(most, read - before);
+                      }}};
+    ASSERT_TRUE(flooding.get({kBox, path("b")}, {kId}).ok()); // Its association is made.
+    std::vector<OM_sint32> invokeIds;
+    for (std::size_t i = 0; i < kRequests; ++i)
+        invokeIds.push_back(flooding.send(getArgument({kBox, path("b")}, {kId})));
+    for (const OM_sint32 invokeId : invokeIds)
+        EXPECT_TRUE(flooding.await(invokeId).ok());
+    EXPECT_EQ(read, kRequests + 1);
+    constexpr std::size_t kMostInATurn = xom::turn::kWork / xom::turn::kWorkOfRequest;
+    EXPECT_LE(most, kMostInATurn + 2);
+    EXPECT_GE(passes, kRequests / kMostInATurn);
 }
 
 // A walk that ends within a family of more nodes than a slice takes lets go of those that it holds

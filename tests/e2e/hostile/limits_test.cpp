@@ -171,8 +171,15 @@ TEST_F(Limits, AGetThatNamesTooManyAttributesIsRefusedBeforeItsAnswerIsBuilt) {
     EXPECT_LE(residentAfterBurst(before.resident) - before.resident, kAfter);
 }
 
+// The walk of a manager waits once more than a megabyte waits for it, and it holds little more:
+// a slice leaves a turn's octets at most.
+class SixMegabytes : public Limits {
+protected:
+    SixMegabytes() : Limits({}, 6 * 1024) {}
+};
+
 // Each asks for megabytes and reads nothing; together they would hold more than the budget.
-TEST_F(Limits, ManagersThatDoNotReadAreDroppedPastTheBudgetAndTheirMemoryGoesBack) {
+TEST_F(SixMegabytes, ManagersThatDoNotReadAreDroppedPastTheBudgetAndTheirMemoryGoesBack) {
     constexpr int kCards = 2000, kDeaf = 8;
     const Value rack = below(system_, kRackId, integer(1));
     ASSERT_TRUE(operator_.create({kRack, rack}).ok());

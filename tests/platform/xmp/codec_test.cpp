@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace test;
 
 namespace {
@@ -509,6 +511,85 @@ TEST_F(Codec, DepthAndNumberOfObjectsAreBounded) {
     EXPECT_FALSE(decodes("AB 80", 100'000, 100'000));
     EXPECT_TRUE(decodes("A9 00", 1000, 0));
     EXPECT_FALSE(decodes("A9 00", xmp::kMaxObjects / 2, 0));
+}
+
+// An element of any length.
+std::string element(const std::string& tag, const std::string& contents) {
+    std::string length;
+    for (std::size_t size = contents.size(); size > 0; size >>= 8)
+        length.insert(length.begin(), static_cast<char>(size & 0xFF));
+    if (contents.size() < 128)
+        length = std::string(1, static_cast<char>(contents.size()));
+    else
+        length.insert(length.begin(), static_cast<char>(0x80 | length.size()));
+    return fromHex(tag) + length + contents;
+}
+
+std::string repeated(const std::string& hex, std::size_t count) {
+    std::string octets;
+    for (const std::string once = fromHex(hex); count > 0; --count)
+        octets += once;
+    return octets;
+}
+
+// A request that asks for more than the bounds is refused at the first excess, before the rest of
+// it is read: what follows the excess is rubbish here, which would make the request mistyped. At
+// the bound, the same rubbish does.
+TEST_F(Codec, ARequestThatAsksTooMuchIsRefusedAtTheFirstExcess) {
+    const std::string rubbish = fromHex("05 00");
+    const std::string item = "A8 08 A0 06 81 01 09 0A 01 01"; // An equality of attribute 9.
+    const auto get = [](const std::string& rest) {
+        return element("30", fromHex("81 01 07 A2 00") + rest);
+    };
+    const auto ids = [&](std::size_t count) {
+        return get(element("AC", repeated("81 01 09", count) + rubbish));
+    };
+    const auto items = [&](std::size_t count) {
+        return get(element("AA", repeated(item, count) + rubbish));
+    };
+    // The components of one substrings item, within an or whose first item is an equality.
+    const auto components = [&](std::size_t count) {
+        const std::string substrings =
+            element("A8", element("A1", repeated("A0 06 81 01 09 19 01 61", count)));
+        return get(element("AA", fromHex(item) + substrings + rubbish));
+    };
+    // A set of a string in so many segments of one octet, followed by a modification of another.
+    const auto segments = [&](std::size_t count) {
+        const std::string value = element("24", repeated("04 01 78", count));
+        return element("30", fromHex("81 01 07 A2 00") +
+                                 element("AC", element("30", fromHex("80 01 2A") + value) +
+                                                   fromHex("30 03 80 01 AA")));
+    };
+    const struct {
+        const char* what;
+        std::function<std::string(std::size_t)> request;
+        std::size_t bound;
+        xmp::ClassArc arc;
+    } cases[] = {
+        {"attribute ids", ids, xmp::kMostAttributeIds, XMP_CLASS(MP_C_CMIS_GET_ARGUMENT)},
+        {"filter items", items, xmp::kMostFilterItems, XMP_CLASS(MP_C_CMIS_GET_ARGUMENT)},
+        {"substrings", components, xmp::kMostFilterItems - 1, XMP_CLASS(MP_C_CMIS_GET_ARGUMENT)},
+        {"segments", segments, xmp::kMostSegments, XMP_CLASS(MP_C_CMIS_SET_ARGUMENT)},
+    };
+    for (const auto& [what, request, bound, arc] : cases) {
+        EXPECT_FALSE(xmp::decodeArgument(arc, request(bound))) << what;
+        EXPECT_THROW(xmp::decodeArgument(arc, request(bound + 1)), xmp::TooComplex) << what;
+        EXPECT_THROW(xmp::decodeArgument(arc, request(100 * bound)), xmp::TooComplex) << what;
+        // The general decoder knows no such bounds.
+        EXPECT_FALSE(xmp::decodeObject(arc, request(bound + 1))) << what;
+    }
+    // Without rubbish, the bound itself is sound; so are segments in a name.
+    const std::string sound = get(element("AC", repeated("81 01 09", xmp::kMostAttributeIds)));
+    EXPECT_TRUE(xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_GET_ARGUMENT), sound));
+    const auto named = [&](std::size_t count) {
+        const std::string ava =
+            element("30", fromHex("06 01 2A") + element("24", repeated("04 01 78", count)));
+        return element("30", fromHex("81 01 07") + element("A2", element("31", ava)));
+    };
+    EXPECT_TRUE(xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT), named(1000)));
+    EXPECT_THROW(
+        xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT), named(xmp::kMostSegments + 1)),
+        xmp::TooComplex);
 }
 
 TEST_F(Codec, ErrorsThatAreGivenInOtherFormsBecomeCmisErrors) {

@@ -237,17 +237,19 @@ TEST_F(Peers, OneThatConfirmsNothingIsSentNoMoreConfirmedReports) {
     EXPECT_EQ(other.awaited.size(), 1u);
 }
 
-// Each attribute of an answer takes its identifier and four octets more, here 119 in all.
+// Each attribute of an answer takes its identifier and four octets more, here 21 more than the
+// arcs of the stem. A get names a thousand at most.
 TEST_F(Peers, AGetWhoseAnswerCouldNotBeSentIsRefusedBeforeItIsDecoded) {
     const struct {
-        int attributes;
+        int arcs;
         bool delivered;
-    } cases[] = {{69'500, true}, {71'500, false}};
-    std::string stem = "1.3.6.1.4.1.32473.7.7";
-    for (int i = 0; i < 100; ++i)
-        stem += ".1";
-    for (const auto& [attributes, delivered] : cases) {
-        SCOPED_TRACE(attributes);
+    } cases[] = {{8'300, true}, {8'400, false}};
+    constexpr int attributes = 1000;
+    for (const auto& [arcs, delivered] : cases) {
+        SCOPED_TRACE(arcs);
+        std::string stem = "1.3.6.1.4.1.32473.7.7";
+        for (int i = 0; i < arcs; ++i)
+            stem += ".1";
         std::vector<std::string> ids;
         for (int i = 0; i < attributes; ++i)
             ids.push_back(stem + '.' + std::to_string(20'000 + i));

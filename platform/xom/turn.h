@@ -1,0 +1,63 @@
+// The agent's one thread serves all its managers, in turns. A turn is the most work that it does
+// for what one manager asks before it reads the others' input and answers them again: a pass that
+// takes the messages at hand ends with its turn, and so does a slice of a long walk. Whatever may
+// take long asks the turn whether it is over, and counts its work against it.
+//
+// This is the one setting of that bound. A unit of work is about what a plain get costs for each
+// object that it reads, a sixteenth of it; a turn ends after so many units, or after so much time,
+// whichever comes first, since some units cost far more than others. The clock is read only after
+// each few units, so that a cheap turn does not pay for it.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+namespace xom::turn {
+
+inline constexpr std::size_t kWork = 16384;
+inline constexpr std::chrono::microseconds kTime{2000};
+
+// What encoding or decoding so many octets costs, in units.
+inline constexpr std::size_t kOctetsPerWork = 64;
+
+// What a request costs at least, before the work that it asks for: twice a walk's object.
+inline constexpr std::size_t kWorkOfRequest = 32;
+
+// So many units go by between two readings of the clock.
+inline constexpr std::size_t kWorkBetweenClocks = 64;
+
+// Starts a turn: what was spent before no longer counts.
+void begin();
+
+// What the turn has spent; read and changed only through the functions here, which are inline as
+// they are asked for each object of a walk.
+struct State {
+    std::chrono::steady_clock::time_point start;
+    std::size_t work = 0;
+    std::size_t clockAt = kWorkBetweenClocks; // When the clock is to be read next.
+    bool over = false;
+};
+extern State state;
+
+inline void spend(std::size_t work) {
+    state.work += work;
+}
+inline void spendOctets(std::size_t octets) {
+    spend(octets / kOctetsPerWork);
+}
+
+// The units spent in the turn so far.
+inline std::size_t spent() {
+    return state.work;
+}
+
+// Reads the clock, and says whether the turn is over.
+bool lookAtClock();
+
+// Whether the turn has come to its bound of work or of time; once over, it stays over until the
+// next begins.
+inline bool isOver() {
+    return state.over || (state.work >= state.clockAt && lookAtClock());
+}
+
+} // namespace xom::turn
