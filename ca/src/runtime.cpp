@@ -33,23 +33,6 @@ Runtime* createRuntime(ca_class_t** classes) {
     }
 }
 
-// A create that names no superior looks for one among the instances of its binding's superior
-// class, in the order of a walk, and a notification goes to the discriminators and logs in that
-// order. Those classes keep their instances in order as each is added, so that no request has to
-// put a great many in order before it can begin.
-OM_return_code orderInstancesAsked(Runtime& runtime) {
-    for (ca_class_t* const* moClass = runtime.dictionary.classes(); *moClass; ++moClass) {
-        const ca_gdmo_t* gdmo = (*moClass)->gdmo;
-        for (const ca_binding_t* binding = gdmo ? gdmo->bindings : nullptr; binding && binding->id;
-             ++binding)
-            if (binding->superior)
-                runtime.tree.instancesOf(binding->superior);
-    }
-    for (ca_class_t* const* moClass = runtime.dictionary.efdLogClasses(); *moClass; ++moClass)
-        runtime.tree.instancesOf(*moClass);
-    return OM_SUCCESS;
-}
-
 void negotiate(ca_context_t* context) {
     MP_feature features[] = {{XOM_ID(MP_AUTOMATIC_DECODING), OM_TRUE}, {}};
     if (mp_negotiate(features, context->wks) != MP_SUCCESS)
@@ -111,10 +94,7 @@ OM_return_code ca_init(ca_class_t** listOfClass, ca_context_t* context) {
         return failure(context, "CA: Can not allocate memory for internal context");
     if (const OM_return_code code = openSession(context))
         return code;
-    Runtime& runtime = runtimeOf(context);
-    if (const OM_return_code code = runtime.dictionary.ca_metaInitMethod(context))
-        return code;
-    return withRuntime(context, orderInstancesAsked);
+    return runtimeOf(context).dictionary.ca_metaInitMethod(context);
 }
 
 OM_return_code ca_addMocAndMoi(ca_context_t* context, OM_boolean flag) {

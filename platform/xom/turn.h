@@ -3,10 +3,11 @@
 // takes the messages at hand ends with its turn, and so does a slice of a long walk. Whatever may
 // take long asks the turn whether it is over, and counts its work against it.
 //
-// This is the one setting of that bound. A unit of work is about what a plain get costs for each
-// object that it reads, a sixteenth of it; a turn ends after so many units, or after so much time,
-// whichever comes first, since some units cost far more than others. The clock is read only after
-// each few units, so that a cheap turn does not pay for it.
+// This is the one setting of that bound. A unit of work is about a sixteenth of what a plain get
+// costs for each object that it reads, and a turn of so many units takes a millisecond or two. As
+// some units cost far more than others, such as the callbacks of an application, a turn ends after
+// so much time too, whichever comes first. The clock is read only after each few units, so that a
+// cheap turn does not pay for it.
 #pragma once
 
 #include <chrono>
@@ -15,7 +16,7 @@
 namespace xom::turn {
 
 inline constexpr std::size_t kWork = 16384;
-inline constexpr std::chrono::microseconds kTime{2000};
+inline constexpr std::chrono::milliseconds kTime{10};
 
 // What encoding or decoding so many octets costs, in units.
 inline constexpr std::size_t kOctetsPerWork = 64;
