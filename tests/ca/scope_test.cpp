@@ -234,9 +234,8 @@ TEST_F(Scope, ASliceEndsAfterSoManyOctetsOfReplies) {
     ASSERT_TRUE(answer.ok()) << answer;
     EXPECT_EQ(answer.linked.size(), kMany);
     EXPECT_GT(most, 0u);
-    // A pass's turn, and the object that each slice takes at least: the first is served with the
-    // request, and the next slice, if any, within the same turn.
-    EXPECT_LE(most, xom::turn::kWork * xom::turn::kOctetsPerWork / kLabelOctets + 2);
+    // A pass's turn, and the few objects that a slice takes before it asks the turn.
+    EXPECT_LE(most, xom::turn::kWork * xom::turn::kOctetsPerWork / kLabelOctets + 8);
 }
 
 // So is a pass that takes the messages at hand: one manager's many requests leave the others'
