@@ -226,8 +226,6 @@ public:
     }
 
     bool object(const Layout& layout, const Element& element, xom::Object* made, int depth) {
-        if (limited_)
-            noteAsked(layout, element);
         if (&layout == &kNames)
             return made ? name<true>(element.contents, made, depth)
                         : name<false>(element.contents, nullptr, depth);
@@ -238,10 +236,15 @@ public:
         const Frame frame(frames_);
         if (!fits(depth, frames_))
             return false;
-        if (layout.shape == Shape::Choice)
+        if (layout.shape == Shape::Choice) {
+            if (&layout == &kFilterItem && limited_)
+                addItems(1);
             return field(*findField(layout, element.tag), element, made, depth);
+        }
         if (layout.shape == Shape::Sequence)
             return sequence(layout, element.contents, made, depth);
+        if (&layout == &kSubstrings && limited_)
+            addComponents(element.contents);
         return collection(layout, element.contents, made, depth);
     }
 
@@ -490,7 +493,7 @@ private:
                     continue;
                 if (++count > 1 && found->occurs != Occurs::Repeated)
                     return false;
-                if (limited_ && count > kMostAttributeIds && &layout == &kAttributeIds)
+                if (count > kMostAttributeIds && limited_ && &layout == &kAttributeIds)
                     throw TooComplex();
                 if (!field(*found, *element, owner, depth))
                     return false;
@@ -519,13 +522,9 @@ private:
     }
 
     // A filter item counts once, unless it holds several substrings: then each counts.
-    void noteAsked(const Layout& layout, const Element& element) {
-        if (&layout == &kFilterItem)
-            return addItems(1);
-        if (&layout != &kSubstrings)
-            return;
+    void addComponents(Bytes substrings) {
         std::size_t components = 0;
-        for (Bytes rest = element.contents;
+        for (Bytes rest = substrings;
              !rest.empty() && components <= kMostFilterItems && skipElement(rest);)
             ++components;
         if (components > 1)

@@ -5,12 +5,17 @@ namespace xom::turn {
 State state;
 
 void begin() {
-    state = State{std::chrono::steady_clock::now()};
+    state = State{};
 }
 
 bool lookAtClock() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!state.started) {
+        state.start = now;
+        state.started = true;
+    }
     state.clockAt = state.work + kWorkBetweenClocks;
-    state.over = state.work >= kWork || std::chrono::steady_clock::now() - state.start >= kTime;
+    state.over = state.work >= kWork || now - state.start >= kTime;
     return state.over;
 }
 

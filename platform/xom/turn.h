@@ -33,7 +33,8 @@ void begin();
 // What the turn has spent; read and changed only through the functions here, which are inline as
 // they are asked for each object of a walk.
 struct State {
-    std::chrono::steady_clock::time_point start;
+    std::chrono::steady_clock::time_point start; // Read at the first look, so that a turn of
+    bool started = false;                        // little work never reads the clock.
     std::size_t work = 0;
     std::size_t clockAt = kWorkBetweenClocks; // When the clock is to be read next.
     bool over = false;
