@@ -155,9 +155,10 @@ void collectStringPlaces(const AsnType& type, const std::string& value, const st
     }
 }
 
-// The string that `value` holds, or NULL, and its place: a number for each, 0 for none.
+// The string that `value` holds, or NULL, and its place: a number for each, 0 for none. Each
+// place is a line of its own, after `tabs`.
 std::pair<std::string, std::string> stringOf(const AttributeFacts& attribute,
-                                             const std::string& value) {
+                                             const std::string& value, const std::string& tabs) {
     std::vector<StringPlace> places;
     collectStringPlaces(*attribute.syntax.assignment()->typeObj(), value, "", places);
     if (places.empty())
@@ -166,16 +167,17 @@ std::pair<std::string, std::string> stringOf(const AttributeFacts& attribute,
         return {places.front().string, "1"};
     std::string string = "(", place = "(";
     for (std::size_t each = 0; each != places.size(); ++each) {
-        string += places[each].test + " ? " + places[each].string + " : ";
-        place += places[each].test + " ? " + std::to_string(each + 1) + " : ";
+        string += places[each].test + " ? " + places[each].string + " :\n" + tabs + " ";
+        place += places[each].test + " ? " + std::to_string(each + 1) + " :\n" + tabs + " ";
     }
     return {string + "NULL)", place + "0)"};
 }
 
 // The runtime hands over the whole item: the components on this attribute, in their order.
 void addSubstringsMatch(CFile& c, const AttributeFacts& attribute) {
-    const auto [partString, partPlace] = stringOf(attribute, "decodedValue");
-    const auto [valueString, valuePlace] = stringOf(attribute, "instance->" + attribute.member);
+    const auto [partString, partPlace] = stringOf(attribute, "decodedValue", "\t\t\t\t\t");
+    const auto [valueString, valuePlace] =
+        stringOf(attribute, "instance->" + attribute.member, "\t\t\t");
     c.Write(R"(	else if (type == MP_SUBSTRINGS) {
 		/*
 		** value1 lists the substrings in their order, each a value of
