@@ -84,7 +84,8 @@ TEST(Substrings, MatchInOrderWithoutOverlap) {
 
 // A comparer matches one component as a list of one.
 TEST(Substrings, ComparerMatchesOneComponent) {
-    const OM_string part = stringOf("bc"), value = stringOf("abc");
+    const std::string bc = "bc", abc = "abc";
+    const OM_string part = stringOf(bc), value = stringOf(abc);
     EXPECT_TRUE(ca_ber_cmp_OctetString(&part, &value, MP_FINAL_SUBSTRING));
     EXPECT_FALSE(ca_ber_cmp_OctetString(&part, &value, MP_INITIAL_SUBSTRING));
     EXPECT_TRUE(ca_ber_cmp_OctetString(&part, &value, MP_ANY_SUBSTRING));
@@ -92,10 +93,11 @@ TEST(Substrings, ComparerMatchesOneComponent) {
 
 // As generated evaluators gather the decoded components: every string must be at the value's place.
 TEST(Substrings, GatheredComponentsMatchAtOnePlace) {
-    const OM_descriptor list[] = {{A, OM_S_ENCODING_STRING, {stringOf("x")}},
-                                  {F, OM_S_ENCODING_STRING, {stringOf("y")}},
+    const std::string x = "x", y = "y", aabOctets = "aab", bOctets = "b", wholeOctets = "xaab";
+    const OM_descriptor list[] = {{A, OM_S_ENCODING_STRING, {stringOf(x)}},
+                                  {F, OM_S_ENCODING_STRING, {stringOf(y)}},
                                   {OM_NO_MORE_TYPES, OM_S_NO_MORE_SYNTAXES, {}}};
-    const OM_string aab = stringOf("aab"), b = stringOf("b"), whole = stringOf("xaab");
+    const OM_string aab = stringOf(aabOctets), b = stringOf(bOctets), whole = stringOf(wholeOctets);
     const struct {
         const char* what;
         int firstPlace, secondPlace, valuePlace;
