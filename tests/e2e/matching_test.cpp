@@ -50,9 +50,10 @@ const Replace kReplaces[] = {
     {"past a range's upper bound", kLevel, integer(1), integer(100001), false},
     {"below a range's lower bound", kLevel, integer(1), integer(-1), false},
     {"the same, encoded", kLevel, integer(1), encoded("02 03 01 86 A1"), false},
-    {"a size's upper bound", kCode, graphic("a"), graphic("abcd"), true},
-    {"past a size", kCode, graphic("a"), graphic("abcde"), false},
-    {"below a size", kCode, graphic("a"), graphic(""), false},
+    {"a size's upper bound", kCode, graphic("ab"), graphic("abcd"), true},
+    {"a size's lower bound", kCode, graphic("abc"), graphic("ab"), true},
+    {"past a size", kCode, graphic("ab"), graphic("abcde"), false},
+    {"below a size", kCode, graphic("ab"), graphic("a"), false},
     {"of the permitted alphabet", kDigits, graphic("1"), graphic("12-3"), true},
     {"outside the permitted alphabet", kDigits, graphic("1"), graphic("12a"), false},
     {"one of the single values", kMode, integer(1), integer(5), true},
@@ -219,6 +220,14 @@ TEST(Subtypes, AFilterItemOutsideTheAttributesTypeIsInvalid) {
     EXPECT_EQ(agent.manager.get(own, {kLevel}).error, MP_E_INVALID_FILTER);
     own.filter = item(MP_GREATER_OR_EQUAL, kLevel, integer(-1));
     EXPECT_EQ(agent.manager.get(own, {kLevel}).error, MP_E_INVALID_FILTER);
+
+    // A substring is part of a value, and need not be as long as a whole one.
+    own.filter = {};
+    ASSERT_TRUE(agent.manager.set(own, {replace(kCode, graphic("abcd"))}).ok());
+    own.filter = equality(kCode, graphic("a"));
+    EXPECT_EQ(agent.manager.get(own, {kCode}).error, MP_E_INVALID_FILTER);
+    own.filter = substrings(kCode, {{MP_INITIAL_SUBSTRING, graphic("a")}});
+    EXPECT_EQ(attributeOf(agent.manager.get(own, {kCode}).result, kCode), graphic("abcd"));
 }
 
 } // namespace
