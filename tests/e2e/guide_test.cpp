@@ -125,6 +125,8 @@ TEST(ManagingGuide, AlarmsReachTheManagerThatAsksForThem) {
     EXPECT_THAT(eventsSeen, HasSubstr("Invoke m_EventReport_Confirmed"));
     EXPECT_THAT(eventsSeen, HasSubstr("Invoke m_EventReport\n"));
     EXPECT_EQ(events.tshark("-Y cmip", 10103), "") << "tshark decodes that port without -d";
+    EXPECT_EQ(operations.tshark("-V -Y _ws.malformed"), "");
+    EXPECT_EQ(events.tshark("-V -Y _ws.malformed"), "");
 }
 
 // A root that is not the kit's user could still write into it: it must not have changed at all.
