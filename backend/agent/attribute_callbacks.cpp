@@ -219,6 +219,7 @@ void ClassWriter::AddEvalCallback(const AttributeFacts& attribute) {
     const bool checksWhole =
         attribute.element->matchSubStr &&
         !BkAsnChecker::CheckName(*attribute.syntax.assignment()->typeObj()).empty();
+    c.Uses("value1");
     c.Write(
         R"(	else {
 		/*
