@@ -1,6 +1,7 @@
 // The functions that read an attribute and that evaluate a filter item on it.
 #include "backend/agent/class_writer.h"
 #include "backend/asn1/analyzer.h"
+#include "backend/asn1/checker.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ std::pair<std::string, std::string> stringOf(const AttributeFacts& attribute,
 }
 
 // The runtime hands over the whole item: the components on this attribute, in their order.
-void addSubstringsMatch(CFile& c, const AttributeFacts& attribute) {
+void addSubstringsMatch(CFile& c, const AttributeFacts& attribute, bool checksWhole) {
     const auto [partString, partPlace] = stringOf(attribute, "decodedValue", "\t\t\t\t\t");
     const auto [valueString, valuePlace] =
         stringOf(attribute, "instance->" + attribute.member, "\t\t\t");
@@ -189,7 +190,7 @@ void addSubstringsMatch(CFile& c, const AttributeFacts& attribute) {
 
 		ret = ca_ber_startSubstrings(&substrings, value1) ;
 		for (part = value1; ret == OM_SUCCESS && part->type != OM_NO_MORE_TYPES; part++) {
-			ret = dec_${type}(part, &decodedValue) ;
+			ret = dec_${decoder}(part, &decodedValue) ;
 			if (ret == OM_SUCCESS) {
 				ret = ca_ber_addSubstring(&substrings, part->type,
 					${partString},
@@ -206,9 +207,10 @@ void addSubstringsMatch(CFile& c, const AttributeFacts& attribute) {
 		ca_ber_endSubstrings(&substrings) ;
 	}
 )",
-            "type"_arg = attribute.syntax.name(), "partString"_arg = partString,
-            "partPlace"_arg = partPlace, "valueString"_arg = valueString,
-            "valuePlace"_arg = valuePlace);
+            "type"_arg = attribute.syntax.name(),
+            "decoder"_arg = attribute.syntax.name() + (checksWhole ? "_unconstrained" : ""),
+            "partString"_arg = partString, "partPlace"_arg = partPlace,
+            "valueString"_arg = valueString, "valuePlace"_arg = valuePlace);
 }
 
 // X.710 puts the asserted value on the left: greaterOrEqual means asserted >= attribute.
@@ -297,13 +299,19 @@ void ClassWriter::AddEvalCallback(const AttributeFacts& attribute) {
             "moc"_arg = moc.name, "type"_arg = attribute.syntax.name(),
             "instanceRef"_arg = moc.instanceRef());
     addPresenceTests(c, attribute);
+    // A substring is a part of a value, which need not meet the constraints of a whole one.
+    const bool checksWhole =
+        attribute.element->matchSubStr &&
+        !BkAsnChecker::CheckName(*attribute.syntax.assignment()->typeObj()).empty();
     if (attribute.element->matchSubStr)
-        addSubstringsMatch(c, attribute);
-    c.Write(R"(	else {
+        addSubstringsMatch(c, attribute, checksWhole);
+    c.Uses("value1");
+    c.Write(
+        R"(	else {
 		/*
 		** Decode value1
 		*/
-		ret = dec_${type}(value1, &decodedValue) ;
+${decode}
 
 		/*
 		** Compare the decoded value to the value stored
@@ -313,7 +321,17 @@ void ClassWriter::AddEvalCallback(const AttributeFacts& attribute) {
 			switch(type) {
 
 )",
-            "type"_arg = attribute.syntax.name());
+        "decode"_arg =
+            checksWhole
+                ? codeText(
+                      R"(		if ((type == MP_INITIAL_SUBSTRING) || (type == MP_ANY_SUBSTRING)
+		    || (type == MP_FINAL_SUBSTRING))
+			ret = dec_${type}_unconstrained(value1, &decodedValue) ;
+		else
+			ret = dec_${type}(value1, &decodedValue) ;)",
+                      "type"_arg = attribute.syntax.name())
+                : codeText("\t\tret = dec_${type}(value1, &decodedValue) ;",
+                           "type"_arg = attribute.syntax.name()));
     addMatchingRules(c, *attribute.element);
     addComparison(c, attribute);
 }
