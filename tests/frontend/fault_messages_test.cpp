@@ -91,6 +91,13 @@ const Case kCases[] = {
      "M DEFINITIONS ::= BEGIN\n  T ::= SEQUENCE {\n    code OPERATION.&code }\nEND\n",
      {"\"m.gdmo\", line 3:Error: X.680 notation (information object classes) is not read."},
      {"Value reference expected"}},
+
+    {"an import that no module gives, as a named number through a value",
+     "M DEFINITIONS ::= BEGIN\n  IMPORTS low FROM N;\n  T ::= INTEGER { a(v) }\n"
+     "  v INTEGER ::= low\nEND\n",
+     {"\"m.gdmo\", line 2:Error: Unresolved ASN.1 external reference `low'.",
+      "line 3:Error: Incorrect type or value assignment `T'."},
+     {"signal"}},
 };
 
 TEST(FaultMessages, NameTheFaultWhereItIs) {
