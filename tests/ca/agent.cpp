@@ -1,10 +1,14 @@
 #include "tests/ca/agent.h"
 
+#include <poll.h>
 #include <sstream>
 
 namespace test {
 
 namespace {
+
+// Enough for the slices of any walk of the tests.
+constexpr int kMostPasses = 100'000;
 
 Agent& agent() {
     return *Agent::current;
@@ -282,6 +286,13 @@ OM_return_code Agent::removeWithSubordinates(void* caRef) {
 
 OM_sint32 Agent::start(const Value& argument, OM_sint mode) {
     const OM_sint32 invokeId = manager.send(argument, mode);
+    manager.settle();
+    // A walk whose objects answer later sends nothing meanwhile; its slices go on while the
+    // session's descriptor says that work is left.
+    pollfd session{-1, POLLIN, 0};
+    if (ca_xom_getSessionFd(context.session, &session.fd) == OM_SUCCESS)
+        for (int pass = 0; pass < kMostPasses && poll(&session, 1, 0) == 1; ++pass)
+            ca_callback(&context);
     manager.settle();
     return invokeId;
 }
