@@ -44,16 +44,16 @@ void ca_gomAddErrorInGetListError(AttributeList& list, OM_enumeration status,
 // a conditional package that it does not have, is left out of a get of all attributes, and is
 // noSuchAttribute for the identifier that a get names.
 [[gnu::always_inline]] inline void readInto(AttributeList& list, const Subject& subject,
-                                            ca_attribute_t& attribute, ReadValue& read,
+                                            ca_attribute_t& attribute,
                                             OM_private_object requested = nullptr) {
     if (!attribute.get)
         return;
-    const OM_descriptor& value = read.value;
-    if (const OM_return_code code = subject.get(attribute, read))
-        list.check(code);
-    else if (!isErrorStatus(value))
-        list.addValue(attribute, read);
-    else if (value.value.enumeration != MP_E_NO_SUCH_ATTRIBUTE)
+    const AttributeValue read(subject, attribute);
+    if (read.code() != OM_SUCCESS)
+        list.check(read.code());
+    else if (read.holdsValue())
+        list.add(attribute, read.value);
+    else if (!read.isAbsent())
         ca_gomAddErrorInGetListError(list, MP_E_ACCESS_DENIED,
                                      ca_gomBuildAttributeId(attribute).get());
     else if (requested)
@@ -79,14 +79,13 @@ void readSome(const Subject& subject, OM_private_object idList, AttributeList& l
     const xom::Values ids(idList, MP_ATTRIBUTE_ID);
     list.check(ids.code());
     std::unordered_set<std::string> named;
-    ReadValue read;
     for (const OM_descriptor* id = ids.begin(); id != ids.end() && list.ok(); ++id) {
         if (!named.insert(keyOf(id->value.object)).second)
             continue;
         const AttributeLookup found = ca_gomFindAttId(subject.moClass(), id->value.object);
         list.check(found.code);
         if (found.attribute)
-            readInto(list, subject, *found.attribute, read, id->value.object);
+            readInto(list, subject, *found.attribute, id->value.object);
         else
             ca_gomAddErrorInGetListError(list, MP_E_NO_SUCH_ATTRIBUTE, id->value.object);
     }
@@ -102,9 +101,8 @@ void readAll(const Subject& subject, AttributeList& list, AttributeList::Reader 
         });
         list.reserve(readable);
     }
-    ReadValue read;
     forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
-        readInto(list, subject, attribute, read);
+        readInto(list, subject, attribute);
         return list.ok();
     });
 }

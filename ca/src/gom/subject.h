@@ -5,33 +5,9 @@
 #include "ca/src/dictionary.h"
 #include "ca/src/mit/node.h"
 #include "ca/src/value.h"
-#include "platform/ber/dorune/loan.h"
 #include "usr_caGo.h"
 
 namespace quaro {
-
-// The value that gets write, one at a time, with room lent for its octets: the copies that the
-// generated gets make of strings and encodings go there (see loan.h), so that reading an attribute
-// allocates nothing. The value is read and released before the next get writes it.
-class ReadValue {
-public:
-    ReadValue() : loan_{&value, room_, sizeof room_, nullptr} { dorune::lend(loan_); }
-    ~ReadValue() { dorune::endLoan(loan_); }
-    ReadValue(const ReadValue&) = delete;
-    ReadValue& operator=(const ReadValue&) = delete;
-
-    // As releaseValue. What lies in the room is nobody's to free, but a free method of the
-    // application's own is given every value: it gets a copy of its own.
-    void release(const ca_attribute_t& attribute);
-
-    OM_descriptor value = kEmptyValue;
-
-private:
-    void handOver(const ca_attribute_t& attribute);
-
-    unsigned char room_[256];
-    ca_buff_loan_t loan_;
-};
 
 // Any callback may delete the instance. After that only the `free` hook is still called, and the
 // other calls below fail.
@@ -58,9 +34,6 @@ struct Subject {
         makeCurrent(attribute);
         return attribute.get(context, usrRef, accessRef, &value);
     }
-    OM_return_code get(ca_attribute_t& attribute, ReadValue& read) const {
-        return get(attribute, read.value);
-    }
 
     // `definingClass` is published in place of the instance's own, if given.
     OM_return_code set(ca_attribute_t& attribute, OM_enumeration modifyOperator,
@@ -84,12 +57,36 @@ inline void releaseValue(const ca_attribute_t& attribute, OM_descriptor& value) 
         attribute.freeEncoding(&value);
 }
 
-inline void ReadValue::release(const ca_attribute_t& attribute) {
-    if (!xom::isString(xom::syntaxOf(value)) || value.value.string.elements != room_)
-        releaseValue(attribute, value);
-    else if (attribute.freeEncoding && attribute.freeEncoding != ca_gomFreeEncodingMethod)
-        handOver(attribute);
-}
+// What an attribute's get wrote, read as every reader of an attribute reads it: a get, its linked
+// replies and a filter. The value goes back to the attribute's freeEncoding at the end: it is a
+// copy that the get made, which the generated method frees.
+class AttributeValue {
+public:
+    [[gnu::always_inline]] AttributeValue(const Subject& subject, ca_attribute_t& attribute)
+        : attribute_(attribute), code_(subject.get(attribute, value)) {}
+    ~AttributeValue() {
+        if (code_ == OM_SUCCESS)
+            releaseValue(attribute_, value);
+    }
+    AttributeValue(const AttributeValue&) = delete;
+    AttributeValue& operator=(const AttributeValue&) = delete;
+
+    // Not OM_SUCCESS when the get failed, which leaves `value` as it wrote it.
+    OM_return_code code() const { return code_; }
+    // A value, not the status that the get reported in its place.
+    bool holdsValue() const { return code_ == OM_SUCCESS && !isErrorStatus(value); }
+    // The instance lacks the attribute, as one of a conditional package that it does not have.
+    bool isAbsent() const {
+        return code_ == OM_SUCCESS && isErrorStatus(value) &&
+               value.value.enumeration == MP_E_NO_SUCH_ATTRIBUTE;
+    }
+
+    OM_descriptor value = kEmptyValue;
+
+private:
+    const ca_attribute_t& attribute_;
+    OM_return_code code_;
+};
 
 // Calls `visit` with each attribute of the class and then of its superclasses, and with the class
 // that lists it, until it returns false.
