@@ -70,6 +70,16 @@ struct Element {
         copyOctets(at, octets, length);
         return at + length;
     }
+
+    // For a length that is known to take one octet.
+    [[gnu::always_inline]] char* putShort(char* at) const {
+        if (identifier) {
+            *at++ = static_cast<char>(identifier);
+            *at++ = static_cast<char>(length);
+        }
+        copyOctets(at, octets, length);
+        return at + length;
+    }
 };
 
 // The way in which a value reaches a manager.
@@ -85,6 +95,18 @@ inline Element integerElement(std::uint8_t identifier, OM_integer value, NumberR
     char* const end = word + sizeof word;
     const char* const start = ber::putInteger(end, value);
     return {identifier, start, static_cast<std::size_t>(end - start)};
+}
+
+// One whole element with a short tag and a short definite length, as most encodings are: what
+// ber::onlyElement takes the most of.
+[[gnu::always_inline]] inline bool isShortElement(const char* octets, std::size_t length) {
+    if (length < 2 || !octets)
+        return false;
+    const auto identifier = static_cast<std::uint8_t>(octets[0]);
+    const auto contents = static_cast<std::uint8_t>(octets[1]);
+    return (identifier & ber::kLongTagNumber) != ber::kLongTagNumber &&
+           (identifier & ~ber::kConstructedBit) != 0 && contents <= ber::kSevenBits &&
+           contents + std::size_t{2} == length;
 }
 
 // A BIT STRING's first octet counts the unused bits of its last, which a string without bits has
@@ -108,7 +130,7 @@ inline bool isBitString(const OM_string& text) {
     if (syntax == OM_S_INTEGER || syntax == OM_S_ENUMERATION) {
         element = integerElement(identifierOf(ber::universal(syntax)), value.value.integer, word);
     } else if (syntax == OM_S_ENCODING_STRING && text.length != 0) {
-        if (!octets || !ber::onlyElement(xom::view(text)))
+        if (!isShortElement(octets, text.length) && (!octets || !ber::onlyElement(xom::view(text))))
             return ValueWay::Object;
         element = {0, octets, text.length};
     } else if (syntax == OM_S_NO_MORE_SYNTAXES || syntax == OM_S_NULL ||
@@ -150,9 +172,10 @@ inline bool isBitString(const OM_string& text) {
 // to what it was made of, and to its own numbers: it is neither copied nor moved.
 class EncodedAttribute {
 public:
-    EncodedAttribute(const OM_descriptor& id, const OM_descriptor& value) {
+    [[gnu::always_inline]] EncodedAttribute(const OM_descriptor& id, const OM_descriptor& value) {
         way_ = identifierElement(id, id_, idWord_) ? valueElement(value, value_, valueWord_)
                                                    : ValueWay::Object;
+        contents_ = id_.size() + value_.size();
     }
     EncodedAttribute(const EncodedAttribute&) = delete;
     EncodedAttribute& operator=(const EncodedAttribute&) = delete;
@@ -160,22 +183,22 @@ public:
     ValueWay way() const { return way_; }
 
     // For Inline only.
-    std::size_t size() const { return 1 + lengthSize(contents()) + contents(); }
+    std::size_t size() const { return 1 + lengthSize(contents_) + contents_; }
     // Writes size() octets at `at` and gives their end.
     [[gnu::always_inline]] char* put(char* at) const {
-        const std::size_t length = contents();
-        *at++ = static_cast<char>(identifierOf(ber::kSequence));
-        if (length <= ber::kSevenBits) // Nearly every attribute: each length takes one octet.
+        const std::size_t length = contents_;
+        if (length <= ber::kSevenBits) { // Nearly every attribute: each length takes one octet.
+            *at++ = static_cast<char>(identifierOf(ber::kSequence));
             *at++ = static_cast<char>(length);
-        else
-            at = Element{identifierOf(ber::kSequence), nullptr, length}.putHeader(at - 1);
+            return value_.putShort(id_.putShort(at));
+        }
+        at = Element{identifierOf(ber::kSequence), nullptr, length}.putHeader(at);
         return value_.put(id_.put(at));
     }
 
 private:
-    std::size_t contents() const { return id_.size() + value_.size(); }
-
     ValueWay way_;
+    std::size_t contents_;
     Element id_;
     Element value_;
     NumberRoom idWord_;

@@ -7,6 +7,8 @@
 #include "ca/src/value.h"
 #include "usr_caGo.h"
 
+#include <cstdlib>
+
 namespace quaro {
 
 // Any callback may delete the instance. After that only the `free` hook is still called, and the
@@ -49,11 +51,23 @@ struct Subject {
 const ca_instance_t& instanceHooks(const ca_class_t& moClass);
 const ca_access_t& accessHooks(const ca_class_t& moClass);
 
+// As ca_xom_strfree.
+[[gnu::always_inline]] inline void freeOctets(OM_string& string) {
+    if (string.length != 0)
+        std::free(string.elements);
+    string = {};
+}
+
 // Hands a value that `get` or `set` wrote back to the attribute's freeEncoding. The generated
 // method frees nothing in a number, which most values are: they need no call.
 inline void releaseValue(const ca_attribute_t& attribute, OM_descriptor& value) {
-    if (attribute.freeEncoding && !isErrorStatus(value) &&
-        (attribute.freeEncoding != ca_gomFreeEncodingMethod || !xom::isWord(xom::syntaxOf(value))))
+    if (!attribute.freeEncoding || isErrorStatus(value))
+        return;
+    if (attribute.freeEncoding != ca_gomFreeEncodingMethod)
+        attribute.freeEncoding(&value);
+    else if (xom::isString(xom::syntaxOf(value))) // What the generated method does to a string.
+        freeOctets(value.value.string);
+    else if (!xom::isWord(xom::syntaxOf(value)))
         attribute.freeEncoding(&value);
 }
 
