@@ -1,6 +1,8 @@
 // The tags and lengths of the content decoders, and the top-level decoders.
 #include "backend/asn1/decoder.h"
 
+#include "backend/asn1/checker.h"
+
 #include <algorithm>
 
 namespace {
@@ -125,9 +127,10 @@ void BkAsnDecoder::GenAsnTypeDecContentCall(const AsnOperand& operand,
 
 void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {
     const AsnOperand own = AsnOperand::Own(type);
-    asnH.DeclareDec(own);
+    const std::string check = own.isNull ? std::string() : BkAsnChecker::CheckName(type);
+    asnH.DeclareDec(own, !check.empty());
     asnC.AddCommentType(own.typeName);
-    asnC.DeclareDec(own);
+    asnC.DeclareDec(own, !check.empty());
     const AsnType& mapped = Analyzer::TypeDirectlyMappedOnto(type);
     if (choiceType(&mapped) && !mapped.tag()) {
         decodeNativeAlternatives(mapped);
@@ -139,6 +142,8 @@ void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {
                           enumeration);
     }
     asnC.DecodeFromBer(own, takesOtherNativeValues(type));
+    if (!check.empty())
+        asnC.DecodeChecked(own, check);
 }
 
 // Of several alternatives with the same syntax, the first takes it.

@@ -339,8 +339,8 @@ ${after})",
 }
 
 // The start of a top-level decoder: a value is cleared before anything is decoded into it.
-void AsnCFile::DeclareDec(const AsnOperand& type) {
-    StartFunction(signature::dec(type));
+void AsnCFile::DeclareDec(const AsnOperand& type, bool isUnconstrained) {
+    StartFunction(isUnconstrained ? signature::decUnconstrained(type) : signature::dec(type));
     WriteLines(R"(OM_return_code result = OM_SUCCESS;
 
 ${clear}switch(encoding->syntax & OM_S_SYNTAX) {
@@ -348,6 +348,23 @@ ${clear}switch(encoding->syntax & OM_S_SYNTAX) {
 )",
                "clear"_arg = type.isNull ? "" : "memset(value, 0, sizeof(*value));\n\n");
     ++indentLevel;
+}
+
+// The decoder of a type with constraints: the value decoded as its base type, and then checked.
+void AsnCFile::DecodeChecked(const AsnOperand& own, Name check) {
+    StartFunction(signature::dec(own));
+    WriteLines(R"(OM_return_code result = dec_${type}_unconstrained(encoding, value);
+
+if (result == OM_SUCCESS && !${check}(value)) {
+	free_${type}(value);
+	memset(value, 0, sizeof(*value));
+	result = OM_ENCODING_INVALID;
+}
+
+return result;
+)",
+               "type"_arg = own.typeName, "check"_arg = check);
+    CloseBrace();
 }
 
 // A case of a top-level decoder for the values that the interface gives natively: one with its own
