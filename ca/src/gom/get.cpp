@@ -116,9 +116,8 @@ void readSome(const Subject& subject, OM_private_object idList, AttributeList& l
         const OM_descriptor& form = identifier.empty() ? kNoForm : identifier[0];
         if (!named.isNew(form))
             continue;
-        const AttributeLookup found = identifier.empty()
-                                          ? AttributeLookup{identifier.code()}
-                                          : findAttribute(subject.moClass(), form);
+        const AttributeLookup found = identifier.empty() ? AttributeLookup{identifier.code()}
+                                                         : findAttribute(subject.moClass(), form);
         list.check(found.code);
         if (found.attribute)
             readInto(list, subject, *found.attribute, id->value.object);
