@@ -4,6 +4,7 @@
 #include "asn1md/model/holders.h"
 #include "asn1md/model/simple_values.h"
 #include "asn1md/model/subtypes.h"
+#include "backend/asn1/value_text.h"
 #include "kordelix/depth_guard.h"
 
 #include <iomanip>
@@ -54,22 +55,6 @@ std::string octalText(std::string_view octets) {
         text += {'\\', char('0' + (octet >> 6)), char('0' + ((octet >> 3) & 7)),
                  char('0' + (octet & 7))};
     return text;
-}
-
-std::string berContents(const std::vector<KdOsiOidC::Arc>& arcs) {
-    std::string contents;
-    const auto append = [&contents](std::uint64_t number) {
-        std::string groups(1, char(number & 0x7F));
-        while (number >>= 7)
-            groups.insert(groups.begin(), char(0x80 | (number & 0x7F)));
-        contents += groups;
-    };
-    if (arcs.size() < 2)
-        return contents;
-    append(std::uint64_t(arcs[0]) * 40 + arcs[1]);
-    for (std::size_t at = 2; at < arcs.size(); ++at)
-        append(arcs[at]);
-    return contents;
 }
 
 // A bound as the C of a 32-bit INTEGER holds it: a number, none (MIN, MAX, or past what 32 bits
@@ -134,7 +119,8 @@ std::optional<std::string> stringOctets(const KdAsn1MdValueC* value) {
     if (const KdAsn1MdOctetStringValueC* string = octetStringValue(held))
         return string->octetString() ? string->octetString()->octets() : std::string();
     if (const KdAsn1MdOidValueC* oid = oidValue(held))
-        return berContents(oid->getArcList());
+        return oid->oid() && oid->oid()->resolved() ? oid->oid()->resolved()->berForm()
+                                                    : std::string();
     return std::nullopt;
 }
 
@@ -330,7 +316,7 @@ std::string Conditions::singleValue(const KdAsn1MdValueC* value, Mode mode,
             "(${value}->length == ${count} && memcmp(${value}->elements, \"${octets}\", ${count}) "
             "== 0)",
             "value"_arg = subject.value, "count"_arg = std::to_string(octets->size()),
-            "octets"_arg = octalText(*octets));
+            "octets"_arg = stringText(held).value_or(octalText(*octets)));
     }
     // A value of a structured type is not compared.
     return "1";

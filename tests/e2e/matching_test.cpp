@@ -16,7 +16,7 @@ const std::string kGauge = boundedId("3.1"), kGaugeId = boundedId("7.1"), kLevel
                   kReadings = boundedId("7.9"), kPair = boundedId("7.10"),
                   kSmall = boundedId("7.11"), kMiddle = boundedId("7.12"),
                   kWide = boundedId("7.13"), kMarks = boundedId("7.14"),
-                  kReading = boundedId("7.15"), kLow = boundedId("7.16"),
+                  kReading = boundedId("7.15"), kLow = boundedId("7.16"), kKind = boundedId("7.17"),
                   kAdjust = boundedId("9.1");
 
 struct Gauges : RunningAgent {
@@ -97,6 +97,9 @@ const Replace kReplaces[] = {
     {"no element of SIZE (1..2)", kLow, encoded("30 03 02 01 01"), encoded("30 00"), false},
     {"three elements of SIZE (1..2)", kLow, encoded("30 03 02 01 01"),
      encoded("30 09 02 01 01 02 01 02 02 01 03"), false},
+    {"one identifier of two", kKind, oid("2.5"), oid("1.2.3"), true},
+    {"the other identifier", kKind, oid("1.2.3"), oid("2.5"), true},
+    {"an identifier of neither", kKind, oid("2.5"), oid("1.2.4"), false},
     {"a permitted value", kSmall, integer(1), integer(10), true},
     {"a value of the syntax that the package does not permit", kSmall, integer(1), integer(50),
      false},
