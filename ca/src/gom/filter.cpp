@@ -175,14 +175,12 @@ Match substringsOn(const Subject& subject, std::span<const Substring> components
             continue;
         matched.push_back(&attribute);
         std::vector<OM_descriptor> asserted = substringsOn(attribute, components, work);
-        ReadValue read;
-        OM_descriptor& value = read.value;
-        const OM_return_code code = subject.get(attribute, read);
-        if (code != OM_SUCCESS || isErrorStatus(value))
-            return {code};
-        work += octetsOf(value) / kOctetsPerWork;
-        const Match match = compare(subject, attribute, MP_SUBSTRINGS, asserted.front(), value);
-        read.release(attribute);
+        AttributeValue read(subject, attribute);
+        if (!read.holdsValue())
+            return {read.code()};
+        work += octetsOf(read.value) / kOctetsPerWork;
+        const Match match =
+            compare(subject, attribute, MP_SUBSTRINGS, asserted.front(), read.value);
         if (match.code != OM_SUCCESS || match.misfit || !match.result)
             return {match.code};
     }
