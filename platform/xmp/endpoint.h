@@ -15,7 +15,7 @@ inline constexpr std::size_t kMaxLinks = 256;
 inline constexpr std::size_t kMaxDestinations = 256;
 
 // The memory that the input and output of all peers together may take, with the requests that they
-// have brought decoded; and the memory for what the managers leave behind (xom/heap.h).
+// have brought decoded; and the memory for what the managers leave behind (xom/budget.h).
 inline constexpr std::size_t kMemoryBudget = 256 * 1024 * 1024;
 inline constexpr std::size_t kStoreBudget = 1024 * 1024 * 1024;
 
@@ -92,8 +92,8 @@ private:
     void serve(Link& link);
     void limitBacklog(Link& link);
     void account(Link& link);
-    Link* forfeiting(std::size_t wanted, const Link* own, bool stays);
     void makeRoom(std::size_t wanted, Link* own = nullptr, bool stays = false);
+    [[gnu::noinline]] void makeRoomOver(std::size_t wanted, Link* own, bool stays);
     void enforceBudget();
     void makeRoomToDecode(Link& link, std::size_t octets);
     void giveBackMemory(std::optional<bool> idle);
@@ -123,7 +123,8 @@ private:
     FileDescriptor spare_; // Given up for a moment to refuse a caller when descriptors run out.
     bool listenerPaused_ = false;
     std::size_t incoming_ = 0; // Links to those who called us.
-    std::size_t held_ = 0;     // What all links are accounted for.
+    std::size_t held_ = 0;     // What all links are accounted for, which the budget is told.
+    xom::Budget& budget_ = xom::Budget::process();
     bool trimPending_ = false; // Much memory has been freed.
     Exchange exchange_;
     std::list<Link> links_;

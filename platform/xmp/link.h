@@ -4,6 +4,7 @@
 
 #include "platform/xmp/exchange.h"
 #include "platform/xmp/poller.h"
+#include "platform/xom/budget.h"
 
 namespace xmp {
 
@@ -57,13 +58,12 @@ public:
     // The memory that the peer makes us hold: its unfinished input, and what waits for it.
     std::size_t held() const { return association.held() + parkedSize_; }
 
-    // What of that the peer holds by its own doing: what it has sent in, and what it has asked for
-    // and does not read. One that we called, to send it what it is owed, holds nothing so while it
-    // reads: its input is the confirmations of what we send.
-    std::size_t forfeit() const {
-        if (destination && isReading())
-            return 0;
-        return held();
+    // The same for the budget's drop rule. One that we called, to send it what it is owed, holds
+    // nothing by its own doing while it reads.
+    xom::Budget::Holder holder() const {
+        return {.in = association.heldIn(),
+                .out = association.heldOut() + parkedSize_,
+                .reads = destination && isReading()};
     }
 
     // Whether the peer takes what we send at the pace of a manager that keeps up: nothing waits,

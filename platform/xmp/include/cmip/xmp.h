@@ -273,7 +273,12 @@ MP_status mp_set_rsp(OM_private_object session, OM_private_object context,
 /* Writes the status as text, cut to `size` with its final zero. Returns the length written. */
 OM_uint mp_error_message(MP_status status, OM_uint size, char* buffer);
 
-/* Prints the status, as one line, where OMPexamin prints objects. */
+/*
+ * Prints the status, as one line, where OMPexamin prints objects. The same status printed again
+ * within a second is counted, and printed once the second is over, as one line with the number of
+ * times that it stands for: "XMP status 1020: no such operation awaits a response (690 times)".
+ * mp_wait prints what is due.
+ */
 void OMPexaminStatus(MP_status status);
 
 /*
