@@ -286,6 +286,11 @@ void Endpoint::writeHeld() {
     announceWork();
 }
 
+std::uint32_t Endpoint::associationOf(OM_sint indication, OM_sint32 invokeId) const {
+    const auto* const link = static_cast<const Link*>(exchange_.callerOf(invokeId, indication));
+    return link ? link->number : 0;
+}
+
 bool Endpoint::isBehind(OM_sint indication, OM_sint32 invokeId) {
     auto* const link = static_cast<Link*>(exchange_.callerOf(invokeId, indication));
     if (!link)
@@ -391,6 +396,7 @@ void Endpoint::admit(FileDescriptor socket, std::string host) {
     Link& link = links_.emplace_back(Association(address_.selectors), Connection{std::move(socket)},
                                      poller_);
     link.source = std::move(host);
+    link.number = ++lastNumber_;
     ++incoming_;
     link.transfer();
     settle(link);
@@ -648,6 +654,7 @@ Link* Endpoint::call(const Address& destination) {
     Link& link = links_.emplace_back(Association(address_.selectors, destination.selectors),
                                      std::move(connection), poller_);
     link.destination = destination;
+    link.number = ++lastNumber_;
     outgoing_[destination] = &link;
     lastLink_ = nullptr;
     flushOrHold(link);

@@ -55,6 +55,10 @@ public:
     // in one write, and a wait takes only what has been read already.
     void holdOutput(bool hold);
 
+    // The number of the association that the indication came by, which no other of the session
+    // has had; 0 when the indication is not open.
+    std::uint32_t associationOf(OM_sint indication, OM_sint32 invokeId) const;
+
     // Whether more than a burst waits for the peer of the indication. While it does, the peer is
     // watched: once it has caught up, or has gone, the descriptor becomes readable and a wait ends.
     bool isBehind(OM_sint indication, OM_sint32 invokeId);
@@ -123,7 +127,8 @@ private:
     FileDescriptor spare_; // Given up for a moment to refuse a caller when descriptors run out.
     bool listenerPaused_ = false;
     std::size_t incoming_ = 0; // Links to those who called us.
-    std::size_t held_ = 0;     // What all links are accounted for, which the budget is told.
+    std::uint32_t lastNumber_ = 0;
+    std::size_t held_ = 0; // What all links are accounted for, which the budget is told.
     xom::Budget& budget_ = xom::Budget::process();
     bool trimPending_ = false; // Much memory has been freed.
     Exchange exchange_;

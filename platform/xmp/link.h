@@ -24,6 +24,8 @@ public:
     std::optional<Address> destination;
     // The host of one who called us, whose handshakes count together.
     std::string source;
+    // Tells the association from the others that the session has had, for the application.
+    std::uint32_t number = 0;
     // It stands in the line of links whose input is to be served.
     bool scheduled = false;
     // What the session counts it as holding, of its memory budget.

@@ -307,6 +307,14 @@ MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 i
                       OM_boolean* behind);
 
 /*
+ * Gives the number of the association by which an indication that is still open came: the same for
+ * all that came by it, and one that no other association of the session has had. 0 when the
+ * indication is not open, or its association has ended.
+ */
+MP_status OMPassociationOf(OM_private_object session, OM_sint indication, OM_sint32 invokeId,
+                           OM_uint32* association);
+
+/*
  * Answers an indication that is still open as an operation that the application does not perform:
  * ROSE rejects it as an unrecognised operation, and it is closed. MP_E_NO_SUCH_OPERATION as for
  * the responses.
