@@ -7,5 +7,6 @@ void measureGenerator();
 void measureCodec();
 void measureAgent();
 void measureInstructions();
+void measureWaits();
 
 } // namespace bench

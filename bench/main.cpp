@@ -1,4 +1,4 @@
-// Usage: bench [generator] [codec] [agent] [instructions]
+// Usage: bench [generator] [codec] [agent] [instructions] [waits]
 #include "bench/benchmarks.h"
 #include "bench/table.h"
 
@@ -15,10 +15,9 @@ struct Group {
 };
 
 constexpr Group kGroups[] = {
-    {"generator", bench::measureGenerator},
-    {"codec", bench::measureCodec},
-    {"agent", bench::measureAgent},
-    {"instructions", bench::measureInstructions},
+    {"generator", bench::measureGenerator}, {"codec", bench::measureCodec},
+    {"agent", bench::measureAgent},         {"instructions", bench::measureInstructions},
+    {"waits", bench::measureWaits},
 };
 
 } // namespace
@@ -29,7 +28,7 @@ int main(int argc, char** argv) try {
         if (argc == 1 || std::find(argv + 1, argv + argc, group.name) != argv + argc)
             chosen.push_back(group);
     if (std::ssize(chosen) < argc - 1) {
-        std::fputs("usage: bench [generator] [codec] [agent] [instructions]\n", stderr);
+        std::fputs("usage: bench [generator] [codec] [agent] [instructions] [waits]\n", stderr);
         return 2;
     }
 

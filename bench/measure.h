@@ -1,9 +1,12 @@
 // How a figure is taken.
 #pragma once
 
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -13,6 +16,18 @@ inline void require(bool condition, const char* failure) {
     if (!condition)
         throw std::runtime_error(failure);
 }
+
+// Both ends of a pipe, closed at the end: for a process of the bench's own.
+struct Pipe {
+    Pipe() { require(pipe(ends) == 0, "no pipe can be made"); }
+    ~Pipe() {
+        for (const int end : ends)
+            if (end >= 0)
+                close(end);
+    }
+    void keepOnly(int end) { close(std::exchange(ends[1 - end], -1)); }
+    int ends[2];
+};
 
 // The mean time of a call.
 template <class Work>

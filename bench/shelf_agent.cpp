@@ -235,18 +235,6 @@ double ShelfAgent::timeScan(int kept) {
 
 namespace {
 
-// Both ends of a pipe, closed at the end.
-struct Pipe {
-    Pipe() { require(pipe(ends) == 0, "no pipe can be made"); }
-    ~Pipe() {
-        for (const int end : ends)
-            if (end >= 0)
-                close(end);
-    }
-    void keepOnly(int end) { close(std::exchange(ends[1 - end], -1)); }
-    int ends[2];
-};
-
 constexpr char kReady = 'r';
 
 } // namespace

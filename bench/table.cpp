@@ -27,6 +27,8 @@ std::string decimal(double value, int places) {
 
 std::string quantity(double value, Unit unit) {
     const double units = value / unit.size;
+    if (*unit.symbol == '\0') // A count.
+        return decimal(units, 0);
     return decimal(units, units < 100 ? 1 : 0) + ' ' + unit.symbol;
 }
 
@@ -50,6 +52,12 @@ void printRow(const Figure& figure, const Figure& reference, Unit unit, double t
 void printRow(const Figure& figure, Unit unit, double target) {
     print({std::string(figure.name), quantity(figure.value, unit), "", "", "",
            quantity(target, unit), verdict(figure.value, target)});
+}
+
+void printRowWithin(const Figure& figure, const Figure& reference, Unit unit, double margin) {
+    const double most = reference.value + margin;
+    print({std::string(figure.name), quantity(figure.value, unit), std::string(reference.name),
+           quantity(reference.value, unit), "", quantity(most, unit), verdict(figure.value, most)});
 }
 
 } // namespace bench

@@ -11,7 +11,8 @@ struct Unit {
 };
 
 inline constexpr Unit kNanoseconds{"ns", 1e-9}, kMicroseconds{"us", 1e-6},
-    kMilliseconds{"ms", 1e-3}, kBytes{"B", 1}, kMegabytes{"MB", 1e6}, kInstructions{"instr", 1};
+    kMilliseconds{"ms", 1e-3}, kBytes{"B", 1}, kMegabytes{"MB", 1e6}, kInstructions{"instr", 1},
+    kCount{"", 1};
 
 struct Figure {
     std::string_view name;
@@ -25,5 +26,8 @@ void printRow(const Figure& figure, const Figure& reference, Unit unit, double t
 
 // For a figure whose target is a value of its own.
 void printRow(const Figure& figure, Unit unit, double target);
+
+// For a figure that may pass its reference by `margin`, in seconds or bytes.
+void printRowWithin(const Figure& figure, const Figure& reference, Unit unit, double margin);
 
 } // namespace bench
