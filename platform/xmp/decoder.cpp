@@ -1,7 +1,7 @@
 #include "platform/ber/definite.h"
 #include "platform/ber/segments.h"
 #include "platform/xmp/codec.h"
-#include "platform/xom/heap.h"
+#include "platform/xom/budget.h"
 #include "platform/xom/recycling.h"
 
 #include "xmp.h"
@@ -181,6 +181,8 @@ OM_descriptor joinedValue(OM_type type, const Element& element, std::string& joi
 const Layout& kModifications = layoutOf(XMP_CLASS(MP_C_MODIFICATION_LIST));
 const Layout& kModification = layoutOf(XMP_CLASS(MP_C_MODIFICATION));
 const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
+// And what a get that names attributes carries.
+const Layout& kIdentifiers = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID_LIST));
 // And what a create carries.
 const Layout& kAttributes = layoutOf(XMP_CLASS(MP_C_SETOF_ATTRIBUTE));
 const Layout& kAttribute = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE));
@@ -191,8 +193,8 @@ const Layout& kSubstrings = layoutOf(XMP_CLASS(MP_C_SUBSTRINGS));
 
 // What a request takes to decode counts against the memory budget. Few octets take little, and
 // are not measured; nor is the little taken counted. The runtime has only so many requests open.
-constexpr std::size_t kMeasuredFrom = 256;
-constexpr std::size_t kCountedFrom = 4096;
+constexpr std::size_t kMeasuredFrom = xom::Budget::kMeasuredFrom;
+constexpr std::size_t kCountedFrom = xom::Budget::kCountedFrom;
 
 // Decodes into an owner, or only checks where the owner is null.
 class Decoder {
@@ -233,6 +235,8 @@ public:
             return modifications(element.contents, depth);
         if (&layout == &kAttributes && !made)
             return attributes(element.contents, depth);
+        if (&layout == &kIdentifiers && made)
+            return identifiers(element.contents, *made, depth);
         const Frame frame(frames_);
         if (!fits(depth, frames_))
             return false;
@@ -292,10 +296,9 @@ private:
         if (objects_ > kMaxObjects)
             return false;
         nextLook_ = std::min(objects_ + kObjectsBetweenLooks, kMaxObjects + 1);
-        const std::size_t now = xom::heap::held();
-        const std::size_t start = start_.value_or(now);
-        start_ = start;
-        if (!xom::heap::mayDecode(now - std::min(start, now)))
+        if (!start_)
+            start_ = xom::Budget::held();
+        if (!xom::Budget::process().mayDecode(xom::Budget::grownSince(*start_)))
             throw std::bad_alloc();
         return true;
     }
@@ -401,6 +404,25 @@ private:
             noteConstructedString(fields);
             if (fields.empty() || !takeDefinite(fields) || !fields.empty())
                 return false;
+        }
+        return true;
+    }
+
+    // An MP_C_ATTRIBUTE_ID_LIST, made as `object` would make it, without its walk through the
+    // schema: every get that names attributes carries one. Each identifier is a choice of the
+    // global form and the local form, without a tag of its own.
+    bool identifiers(Bytes list, xom::Object& made, int depth) {
+        if (!fits(depth, frames_ + 1))
+            return false;
+        while (!list.empty()) {
+            const auto element = takeDefinite(list);
+            const Field* form = element ? findField(kIdentifier, element->tag) : nullptr;
+            if (!form || !fits(depth + 1, frames_ + 2))
+                return false;
+            auto identifier = std::make_unique<xom::Object>(kIdentifier);
+            if (!field(*form, *element, identifier.get(), depth + 1))
+                return false;
+            made.adopt(MP_ATTRIBUTE_ID, std::move(identifier));
         }
         return true;
     }
@@ -569,7 +591,7 @@ public:
     static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth,
                                       const Field* alternative, bool readable) {
         const std::size_t size = kHeader + sizeof(Part) + element.whole.size();
-        if (size >= kCountedFrom && !xom::heap::mayDecode(size))
+        if (size >= kCountedFrom && !xom::Budget::process().mayDecode(size))
             throw std::bad_alloc();
         void* const block = size <= 64    ? xom::recycling::take<64>()
                             : size <= 128 ? xom::recycling::take<128>()
@@ -599,19 +621,19 @@ public:
     void fill(xom::Object& object) const override {
         const auto whole = element();
         const bool measured = size_ >= kMeasuredFrom;
-        const std::size_t before = measured ? xom::heap::held() : 0;
+        const std::size_t before = measured ? xom::Budget::held() : 0;
         if (!whole || !Decoder(before).object(layout_, *whole, &object, depth_))
             throw xom::Refusal{OM_WRONG_VALUE_MAKEUP};
         if (measured) {
-            const std::size_t taken = xom::heap::held() - std::min(before, xom::heap::held());
+            const std::size_t taken = xom::Budget::grownSince(before);
             decoded_ += taken;
-            xom::heap::addDecoded(taken);
+            xom::Budget::process().addDecoded(taken);
         }
     }
 
     ~Part() override {
         if (decoded_ != 0) // Most parts are never measured.
-            xom::heap::removeDecoded(decoded_);
+            xom::Budget::process().removeDecoded(decoded_);
     }
 
     std::string_view encoding() const override {
@@ -698,8 +720,10 @@ namespace {
 // budget for as long as the argument lasts.
 class Decoded final : public xom::Attachment {
 public:
-    explicit Decoded(std::size_t octets) : octets_(octets) { xom::heap::addDecoded(octets_); }
-    ~Decoded() override { xom::heap::removeDecoded(octets_); }
+    explicit Decoded(std::size_t octets) : octets_(octets) {
+        xom::Budget::process().addDecoded(octets_);
+    }
+    ~Decoded() override { xom::Budget::process().removeDecoded(octets_); }
 
 private:
     std::size_t octets_;
@@ -717,11 +741,11 @@ xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
         decoder.limitAsked();
         return decoder.deferringParts(layoutOf(arc), *element);
     }
-    const std::size_t before = xom::heap::held();
+    const std::size_t before = xom::Budget::held();
     Decoder decoder(before);
     decoder.limitAsked();
     xom::ObjectPtr argument = decoder.deferringParts(layoutOf(arc), *element);
-    const std::size_t taken = xom::heap::held() - std::min(before, xom::heap::held());
+    const std::size_t taken = xom::Budget::grownSince(before);
     if (argument && taken >= kCountedFrom)
         argument->attachment() = std::make_unique<Decoded>(taken);
     return argument;

@@ -3,7 +3,7 @@
 #include "ca/src/gom/method.h"
 #include "ca/src/reply.h"
 #include "ca/src/value.h"
-#include "platform/xom/heap.h"
+#include "platform/xom/budget.h"
 
 namespace quaro {
 
@@ -155,8 +155,10 @@ OM_return_code ca_gomSetConf(const Subject& subject, OM_private_object modificat
             return false;
         if (isErrorStatus(modification.result))
             ca_gomAddErrorInSetListError(list, modification);
-        else
-            list.addValue(*modification.attribute, modification.result);
+        else {
+            list.add(*modification.attribute, modification.result);
+            releaseValue(*modification.attribute, modification.result);
+        }
         return true;
     });
     if (read != OM_SUCCESS)
@@ -181,7 +183,7 @@ OM_return_code update(Atom& atom, const Subject& subject) {
     OM_private_object list = xom::subobject(atom.argument(), MP_MODIFICATION_LIST);
     if (!list)
         return OM_SUCCESS;
-    if (!xom::heap::mayStore()) {
+    if (!xom::Budget::process().mayStore()) {
         trace(subject.context, "GOM SET: the memory budget is spent");
         return OM_MEMORY_INSUFFICIENT;
     }
