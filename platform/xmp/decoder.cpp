@@ -186,8 +186,7 @@ const Layout& kIdentifiers = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID_LIST));
 // And what a create carries.
 const Layout& kAttributes = layoutOf(XMP_CLASS(MP_C_SETOF_ATTRIBUTE));
 const Layout& kAttribute = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE));
-// And what a request may ask for only so much of.
-const Layout& kAttributeIds = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID_LIST));
+// And what a request may ask for only so much of, with the identifiers above.
 const Layout& kFilterItem = layoutOf(XMP_CLASS(MP_C_FILTER_ITEM));
 const Layout& kSubstrings = layoutOf(XMP_CLASS(MP_C_SUBSTRINGS));
 
@@ -414,11 +413,13 @@ private:
     bool identifiers(Bytes list, xom::Object& made, int depth) {
         if (!fits(depth, frames_ + 1))
             return false;
-        while (!list.empty()) {
+        for (std::size_t count = 1; !list.empty(); ++count) {
             const auto element = takeDefinite(list);
             const Field* form = element ? findField(kIdentifier, element->tag) : nullptr;
             if (!form || !fits(depth + 1, frames_ + 2))
                 return false;
+            if (count > kMostAttributeIds && limited_)
+                throw TooComplex();
             auto identifier = std::make_unique<xom::Object>(kIdentifier);
             if (!field(*form, *element, identifier.get(), depth + 1))
                 return false;
@@ -515,7 +516,7 @@ private:
                     continue;
                 if (++count > 1 && found->occurs != Occurs::Repeated)
                     return false;
-                if (count > kMostAttributeIds && limited_ && &layout == &kAttributeIds)
+                if (count > kMostAttributeIds && limited_ && &layout == &kIdentifiers)
                     throw TooComplex();
                 if (!field(*found, *element, owner, depth))
                     return false;
