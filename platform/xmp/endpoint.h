@@ -98,8 +98,9 @@ private:
     void makeRoomToDecode(Link& link, std::size_t octets);
     void giveBackMemory(std::optional<bool> idle);
     void traceOverBudget(const Link& link);
-    // False when the link has ended meanwhile. It may leave the backlog greater than is asked.
-    bool catchUp(Link& link, std::size_t backlog);
+    void letCauseWait(Link& destination);
+    std::size_t reportsUnderWay() const;
+    void releaseWaiting(Link& destination);
     void noteLostReports(const Address& destination, std::size_t count);
     int untilLineIsDue(int milliseconds);
     void flushDeferred();
@@ -140,8 +141,8 @@ private:
     std::vector<Link*> unwritten_; // Null where a link has been dropped.
     std::size_t takenInHold_ = 0;  // Messages.
     std::size_t heldBeforeHold_ = 0;
-    bool caughtUp_ = false; // A peer that the application waits for has read enough, or gone.
-    Clock::duration caughtUpFor_{}; // What catchUp has waited since the last request came.
+    bool caughtUp_ = false;      // A peer that the application waits for has read enough, or gone.
+    Link* lastServed_ = nullptr; // Whose request the application serves, if anyone's.
     Clock::time_point lastPoll_;
     bool closing_ = false;
     xom::RepeatedLine dropped_; // For peers that the budget drops.

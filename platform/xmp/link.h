@@ -5,6 +5,8 @@
 #include "platform/xmp/exchange.h"
 #include "platform/xmp/poller.h"
 
+#include <vector>
+
 namespace xmp {
 
 // "host:port", or "local" for a local socket.
@@ -31,6 +33,11 @@ public:
     bool awaitedToCatchUp = false;
     // Output was queued for it while output is held.
     bool unwritten = false;
+    // Of a destination: the managers whose requests caused reports that wait for it.
+    std::vector<Link*> waiting;
+    // Of a manager: the destinations for which its reports wait. Until there are none, its input
+    // is neither read nor served.
+    std::size_t awaitedDestinations = 0;
 
     // Reads and writes what the socket allows.
     void transfer();
@@ -76,9 +83,6 @@ public:
     void noteReport() { reportEnds_.push_back(written_ + backlog()); }
     std::size_t unsentReports() const;
 
-    // Waits for the socket to take output or give input, no longer than the time.
-    void awaitTransfer(int milliseconds);
-
     // Who the peer is, for a trace.
     std::string peer() const;
 
@@ -109,7 +113,7 @@ private:
     static constexpr std::uint64_t kReadingPerStep = 32 * 1024;
 
     // Only the side that was called holds back, or two could wait for each other.
-    bool isCongested() const { return !destination && isBehind(); }
+    bool isCongested() const { return !destination && (isBehind() || awaitedDestinations != 0); }
     void changeInterest(Interest wanted);
     void read();
     void freeParked();
