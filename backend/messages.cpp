@@ -1,5 +1,5 @@
 #include "backend/messages.h"
 
 namespace bkmsg {
-KD_DEFINE_MESSAGE_SET(KD_bk_msgs_Trigger, 50, 25);
+KD_DEFINE_MESSAGE_SET(KD_bk_msgs_Trigger, 50, 26);
 }

@@ -41,5 +41,8 @@ KD_MESSAGE(kAsyncExpected, 500021, 23, "Expected 'async' keyword.");
 KD_MESSAGE(kUnassigned, 500022, 30, "");
 KD_MESSAGE(kText, 500023, 31, "%s");
 KD_MESSAGE(kRootSubclassed, 500024, 40, "Root class cannot be subclassed.");
+KD_MESSAGE(kIntegerRangePastAgent, 500025, 41,
+           "`%s' has the range %s, but the agent holds an INTEGER in 32 bits, %s: "
+           "a manager's value outside them is refused.");
 
 } // namespace bkmsg

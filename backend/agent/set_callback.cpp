@@ -1,6 +1,9 @@
 // The function that sets an attribute. Whatever the operator, it first works out the whole new
 // value, and touches the instance only once that has succeeded.
 #include "backend/agent/class_writer.h"
+#include "backend/asn1/checker.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -161,6 +164,29 @@ void addModification(CFile& c, const ClassFacts& moc, const AttributeFacts& attr
             "moc"_arg = moc.name, "attribute"_arg = attribute.name, "current"_arg = current);
 }
 
+// A new value that adding or removing elements made, and a value that the package does not
+// permit, are no values of the attribute: the decoder has checked only what a manager sent.
+void addValueChecks(CFile& c, const AttributeFacts& attribute) {
+    std::vector<std::string> checks;
+    const std::string own = BkAsnChecker::CheckName(*attribute.syntax.assignment()->typeObj());
+    if (attribute.isModifiedInPlace() && !own.empty())
+        checks.push_back("(modifyOperator != MP_T_REPLACE) && !" + own + "(&decodedValue)");
+    for (const KdAsn1MdTypeRefBaseC* permitted : attribute.element->prmttdTypes) {
+        const std::string name = BkAsnChecker::PermittedCheckName(*attribute.syntax.assignment(),
+                                                                  *permitted->originalTypeRef());
+        if (!name.empty() &&
+            std::ranges::find(checks, "!" + name + "(&decodedValue)") == checks.end())
+            checks.push_back("!" + name + "(&decodedValue)");
+    }
+    for (const std::string& check : checks)
+        c.Write(R"(		if ((ret == OM_SUCCESS) && ${check}) {
+			free_${type}(&decodedValue) ;
+			ret = OM_ENCODING_INVALID ;
+		}
+)",
+                "check"_arg = check, "type"_arg = attribute.syntax.name());
+}
+
 void addResult(CFile& c, const AttributeFacts& attribute) {
     c.Write(R"(	}
 	if (ret == OM_SUCCESS) {
@@ -301,6 +327,7 @@ ${change}
     addDecoding(c, attribute);
     if (attribute.isModifiedInPlace())
         addModification(c, moc, attribute);
+    addValueChecks(c, attribute);
     addResult(c, attribute);
     if (attribute.reportsChanges)
         addPreviousValue(c, attribute);

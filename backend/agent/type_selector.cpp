@@ -1,6 +1,7 @@
 #include "backend/agent/type_selector.h"
 
 #include "asn1md/model/assignment.h"
+#include "backend/asn1/checker.h"
 #include "backend/asn1/generator.h"
 
 namespace {
@@ -33,6 +34,10 @@ void BkTypeSelC::AddTypeFromAttribute(const AttributeFacts& attribute) {
             attribute.isMatched() || attribute.isModifiedInPlace() || attribute.reportsChanges;
         const bool decode = compare || attribute.hasSet;
         BkAsnGenerator::AddSyntax(attribute.syntax.assignment(), true, decode, compare);
+        if (attribute.hasSet)
+            for (const KdAsn1MdTypeRefBaseC* permitted : attribute.element->prmttdTypes)
+                BkAsnChecker::AddPermitted(attribute.syntax.assignment(),
+                                           permitted->originalTypeRef());
     }
     AddTypeFromParam(attribute.element->params);
 }

@@ -132,7 +132,8 @@ public:
     // `enumeration` names the enumeration whose items a number taken natively must have.
     void DecodeNative(std::span<const Name> labels, Name selector, const AsnOperand& operand,
                       Name xomMember, bool byDecoder, Name enumeration = {});
-    void DecodeFromBer(const AsnOperand& own, bool isOpen);
+    // `check` names the function that the decoded value must satisfy; empty for none.
+    void DecodeFromBer(const AsnOperand& own, bool isOpen, Name check);
 
     // Decoders of members and elements (decoder_text.cpp). `absent` is a statement.
     void TestTagIsUsedUp();

@@ -1,6 +1,8 @@
 // The tags and lengths of the content decoders, and the top-level decoders.
 #include "backend/asn1/decoder.h"
 
+#include "backend/asn1/checker.h"
+
 #include <algorithm>
 
 namespace {
@@ -138,7 +140,7 @@ void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {
         asnC.DecodeNative({&syntax, 1}, {}, own, Analyzer::GetXomAttrName(type), false,
                           enumeration);
     }
-    asnC.DecodeFromBer(own, takesOtherNativeValues(type));
+    asnC.DecodeFromBer(own, takesOtherNativeValues(type), BkAsnChecker::CheckName(type));
 }
 
 // Of several alternatives with the same syntax, the first takes it.

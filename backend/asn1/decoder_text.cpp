@@ -399,7 +399,12 @@ ${select}${statement}	break;
 // others. Octets left over, and an identifier that is not the type's, make the encoding invalid, as
 // does a syntax that the type does not take; an open type takes any. A value decoded only in part
 // is released.
-void AsnCFile::DecodeFromBer(const AsnOperand& own, bool isOpen) {
+void AsnCFile::DecodeFromBer(const AsnOperand& own, bool isOpen, Name check) {
+    const std::string refusal = check.empty()
+                                    ? std::string()
+                                    : codeText("\nif (result == OM_SUCCESS && !${check}(value))\n"
+                                               "\tresult = OM_ENCODING_INVALID;\n",
+                                               "check"_arg = check);
     --indentLevel;
     WriteLines(R"(${open}	case OM_S_ENCODING_STRING : {
 		ca_buff_t cb, *contBuffer = &cb;
@@ -463,13 +468,13 @@ return result;
                "invalid"_arg =
                    isOpen ? "" : "\tdefault : {\n\t\tresult = OM_ENCODING_INVALID;\n\t}\n",
                "release"_arg = own.isNull ? std::string()
-                                          : codeText(R"(
+                                          : refusal + codeText(R"(
 if (result != OM_SUCCESS) {
 	free_${type}(value);
 	memset(value, 0, sizeof(*value));
 }
 )",
-                                                     "type"_arg = own.typeName));
+                                                               "type"_arg = own.typeName));
     CloseBrace();
 }
 

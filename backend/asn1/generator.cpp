@@ -1,5 +1,6 @@
 #include "backend/asn1/generator.h"
 
+#include "backend/asn1/checker.h"
 #include "backend/asn1/comparer.h"
 #include "backend/asn1/decoder.h"
 #include "backend/asn1/encoder.h"
@@ -85,9 +86,14 @@ void BkAsnGenerator::WriteAsn(AsnHFile& header, AsnCFile& source) {
     addIncludes(source);
     const BkAsnAnalyzer::Lists& lists =
         BkAsnAnalyzer::Analyze(encodingList(), decodingList(), comparingList());
+    AsnTypes decoded = lists.ContentDecodings;
+    for (const AsnType* type : lists.Decodings)
+        decoded.push_back(type);
+    BkAsnChecker::Analyze(decoded);
     BkAsnTypeGenerator(header).Generate(lists.ContentEncAndDecodings);
     BkAsnEncoder(header, source).Generate(lists.ContentEncodings, lists.Encodings);
     BkAsnDecoder(header, source).Generate(lists.ContentDecodings, lists.Decodings);
+    BkAsnChecker(header, source).Generate(lists.ContentEncAndDecodings);
     BkAsnPrinter(header, source).Generate(lists.ContentEncAndDecodings);
     BkAsnFreer(header, source).Generate(lists.ContentEncAndDecodings);
     BkAsnComparer(header, source).Generate(lists.Comparisons);

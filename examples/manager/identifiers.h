@@ -5,12 +5,21 @@
 #define DMI "\x59\x03\x02"                             /* 2.9.3.2 */
 #define EXAMPLE "\x2b\x06\x01\x04\x01\x81\xfd\x59\x01" /* 1.3.6.1.4.1.32473.1 */
 
+#define OMP_O_eventForwardingDiscriminator DMI "\x03\x04"
 #define OMP_O_log DMI "\x03\x06"
 #define OMP_O_system DMI "\x03\x0d"
 
+#define OMP_O_discriminatorId DMI "\x07\x01"
 #define OMP_O_logId DMI "\x07\x02"
 #define OMP_O_systemId DMI "\x07\x04"
+#define OMP_O_perceivedSeverity DMI "\x07\x11"
 #define OMP_O_administrativeState DMI "\x07\x1f"
+#define OMP_O_operationalState DMI "\x07\x23"
+#define OMP_O_confirmedMode DMI "\x07\x35"
+#define OMP_O_currentLogSize DMI "\x07\x36"
+#define OMP_O_destination DMI "\x07\x37"
+#define OMP_O_discriminatorConstruct DMI "\x07\x38"
+#define OMP_O_maxLogSize DMI "\x07\x3e"
 #define OMP_O_numberOfRecords DMI "\x07\x40"
 
 #define OMP_O_attributeValueChange DMI "\x0a\x01"

@@ -10,32 +10,12 @@
 
 #include <stdio.h>
 
-static char systemName[256];
+static const char* systemName;
 
 #define THE_SYSTEM RDN(systemId, TEXT(systemName))
 #define THE_LOG THE_SYSTEM, RDN(logId, TEXT("log"))
 #define THE_SHELF THE_SYSTEM, RDN(shelfId, NUMBER(1))
 #define PACK(number) THE_SHELF, RDN(slot, NUMBER(number))
-
-/* An empty local name stands for the agent's system, whatever that is called. */
-static void findSystem(void) {
-    OM_descriptor noRdns[] = {OM_OID_DESC(OM_CLASS, MP_C_DS_DN), OM_NULL_DESCRIPTOR};
-    OM_private_object result, attribute;
-    OM_public_object name;
-
-    result = firstGet(OBJECT(MP_C_CMIS_GET_ARGUMENT,
-                             ID(MP_BASE_MANAGED_OBJECT_CLASS, MP_C_OBJECT_CLASS, system),
-                             PART(MP_BASE_MANAGED_OBJECT_INSTANCE, MP_C_OBJECT_INSTANCE,
-                                  VALUE(MP_LOCAL_DN, OM_S_OBJECT, .object = noRdns)),
-                             READ(ATTRIBUTE_ID(systemId))));
-    attribute = partOf(partOf(result, MP_ATTRIBUTE_LIST), MP_ATTRIBUTE);
-    name = valuesOf(attribute, MP_ATTRIBUTE_VALUE);
-    if ((name->syntax & OM_S_SYNTAX) == OM_S_GRAPHIC_STRING)
-        snprintf(systemName, sizeof systemName, "%s", (const char*)name->value.string.elements);
-    printf("The agent's system is \"%s\".\n", systemName);
-    om_delete(name);
-    om_delete(result);
-}
 
 static void equip(void) {
     puts("\nCREATE shelf 1");
@@ -115,7 +95,8 @@ static void takeDown(void) {
 
 int main(int argc, char** argv) {
     openSession(argc > 1 ? argv[1] : "", argc > 2 ? argv[2] : "");
-    findSystem();
+    systemName = findSystem();
+    printf("The agent's system is \"%s\".\n", systemName);
     equip();
     survey();
     putInService();

@@ -12,13 +12,18 @@ static const struct {
     OM_string identifier;
     const char* text;
 } labels[] = {
+    LABEL(eventForwardingDiscriminator),
     LABEL(log),
     LABEL(system),
     LABEL(shelf),
     LABEL(circuitPack),
+    LABEL(discriminatorId),
     LABEL(logId),
     LABEL(systemId),
     LABEL(administrativeState),
+    LABEL(confirmedMode),
+    LABEL(maxLogSize),
+    LABEL(currentLogSize),
     LABEL(numberOfRecords),
     LABEL(shelfId),
     LABEL(location),
@@ -34,6 +39,8 @@ static const struct {
 };
 
 static const char* const administrativeStates[] = {"locked", "unlocked", "shuttingDown"};
+static const char* const severities[] = {"indeterminate", "critical", "major",
+                                         "minor",         "warning",  "cleared"};
 
 /* Null for an identifier that is not in the table. */
 static const char* labelOf(OM_string identifier) {
@@ -46,7 +53,7 @@ static const char* labelOf(OM_string identifier) {
 
 /* ---- Values ---- */
 
-enum { TAG_SET = 0x31, TAG_NEW_VALUE = 0xa2, LONG_LENGTH = 0x80 };
+enum { TAG_ENUMERATED = 0x0a, TAG_SET = 0x31, TAG_NEW_VALUE = 0xa2, LONG_LENGTH = 0x80 };
 
 typedef struct {
     int tag;
@@ -98,6 +105,8 @@ static void printValue(OM_descriptor descriptor) {
     const OM_syntax syntax = descriptor.syntax & OM_S_SYNTAX;
     if (syntax == OM_S_INTEGER)
         printf("%ld", (long)value.integer);
+    else if (syntax == OM_S_BOOLEAN)
+        printf("%s", value.boolean ? "TRUE" : "FALSE");
     else if (syntax == OM_S_ENUMERATION && (OM_uint)value.enumeration <= SHUTTING_DOWN)
         printf("%s", administrativeStates[value.enumeration]); /* The only one with a label. */
     else if (syntax == OM_S_GRAPHIC_STRING)
@@ -197,10 +206,18 @@ void printEvent(OM_private_object report) {
     printSource(report);
     if ((information->syntax & OM_S_SYNTAX) == OM_S_ENCODING_STRING) {
         OM_string encoding = information->value.string;
+        int alarm = type && strstr(type, "Alarm");
         while (takeElement(&encoding, &whole))
             while (takeElement(&whole.contents, &member))
-                if (member.tag == TAG_SET)
+                if (member.tag == TAG_SET) {
                     printChanges(member.contents);
+                } else if (alarm && member.tag == TAG_ENUMERATED && member.contents.length == 1 &&
+                           *(unsigned char*)member.contents.elements <= 5) {
+                    /* The first ENUMERATED of the alarm's information. */
+                    printf("  perceivedSeverity=%s",
+                           severities[*(unsigned char*)member.contents.elements]);
+                    alarm = 0;
+                }
     }
     printf("\n");
     om_delete(information);

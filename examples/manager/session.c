@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "identifiers.h"
 #include "objects.h"
 #include "print.h"
 
@@ -113,4 +114,26 @@ void call(Request* request, const OM_descriptor* argument, int events) {
         printEvent(reports[i]);
         om_delete(reports[i]);
     }
+}
+
+/* An empty local name stands for the agent's system, whatever that is called. */
+const char* findSystem(void) {
+    static char systemName[256];
+    OM_descriptor noRdns[] = {OM_OID_DESC(OM_CLASS, MP_C_DS_DN), OM_NULL_DESCRIPTOR};
+    OM_private_object result, attribute;
+    OM_public_object name;
+
+    result = firstGet(OBJECT(MP_C_CMIS_GET_ARGUMENT,
+                             ID(MP_BASE_MANAGED_OBJECT_CLASS, MP_C_OBJECT_CLASS, system),
+                             PART(MP_BASE_MANAGED_OBJECT_INSTANCE, MP_C_OBJECT_INSTANCE,
+                                  VALUE(MP_LOCAL_DN, OM_S_OBJECT, .object = noRdns)),
+                             READ(ATTRIBUTE_ID(systemId))));
+    attribute = partOf(partOf(result, MP_ATTRIBUTE_LIST), MP_ATTRIBUTE);
+    name = valuesOf(attribute, MP_ATTRIBUTE_VALUE);
+    if ((name->syntax & OM_S_SYNTAX) == OM_S_GRAPHIC_STRING)
+        snprintf(systemName, sizeof systemName, "%.*s", (int)name->value.string.length,
+                 (const char*)name->value.string.elements);
+    om_delete(name);
+    om_delete(result);
+    return systemName;
 }

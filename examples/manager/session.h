@@ -16,6 +16,10 @@ void closeSession(void);
 /* Gets from an agent that may still be starting. The caller deletes the result. */
 OM_private_object firstGet(const OM_descriptor* argument);
 
+/* The name of the agent's system, under which the other objects are named. It waits for an agent
+ * that is still starting. */
+const char* findSystem(void);
+
 /* Makes a request, and prints its replies and then the given number of event reports. */
 void call(Request* request, const OM_descriptor* argument, int events);
 

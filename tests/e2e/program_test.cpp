@@ -25,6 +25,16 @@ TEST(Program, OptionsGiveTheAddressAndTheTrace) {
         EXPECT_THAT(trace, HasSubstr(line));
 }
 
+// Into a file, a line is there as soon as it is printed, not only when the agent ends.
+TEST(Program, WritesItsOutputALineAtATime) {
+    const ReservedPort port;
+    AgentProcess agent(agentDirectory("plant"), {{"-N", port.network(), "-x", "1"}});
+    ASSERT_TRUE(Manager({.agent = agentAddress(port.network()), .own = {}}).awaitAgent());
+    EXPECT_THAT(agent.directory().read("stdout"),
+                HasSubstr("CA: listening at " + port.network() + '\n'));
+    expectCleanStop(agent);
+}
+
 TEST(Program, FailedStartSaysWhyAndEndsWithStatusOne) {
     RunningAgent running(agentDirectory("standalone"));
     const ReservedPort taken;

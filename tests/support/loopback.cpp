@@ -70,13 +70,13 @@ Recorder::Recorder(int target) {
     thread_ = std::jthread([this, target] { relay(target); });
 }
 
-std::string Recorder::tshark(const std::string& options) {
+std::string Recorder::tshark(const std::string& options, int port) {
     if (thread_.joinable())
         thread_.join();
     const Scratch scratch;
     scratch.write("dump", dump_);
-    const Outcome outcome = scratch.run(
-        "text2pcap -q -D -T 40000,102 dump capture >&2 && tshark -n -r capture " + options);
+    const Outcome outcome = scratch.run("text2pcap -q -D -T 40000," + std::to_string(port) +
+                                        " dump capture >&2 && tshark -n -r capture " + options);
     if (outcome.status != 0)
         throw std::runtime_error("tshark " + options + ": " + outcome.err);
     return outcome.out;

@@ -33,8 +33,9 @@ public:
 
     const ReservedPort& port() const { return port_; }
 
-    // What tshark prints of the connection, once that has ended. Throws when it fails.
-    std::string tshark(const std::string& options);
+    // What tshark prints of the connection, once that has ended, as if the target's port were the
+    // one given. Throws when it fails.
+    std::string tshark(const std::string& options, int port = 102);
 
 private:
     void relay(int target);

@@ -121,6 +121,11 @@ int main(int argc, char **argv)
 	OM_return_code ret ;
 	int failed ;
 
+	/*
+	** A line at a time, into a file or a pipe too, so that a log shows
+	** each line as soon as it is printed.
+	*/
+	setvbuf(stdout, NULL, _IOLBF, 0) ;
 	context.traceFile = stdout ;
 	signal(SIGINT, killproc) ;
 

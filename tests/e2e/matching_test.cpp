@@ -1,0 +1,206 @@
+// Whether a value is of its type, as the agent of models/bounded.gdmo decides it: a value outside
+// the subtype of an attribute, argument or naming value is refused as X.711 says, nothing of it is
+// stored or reported, and the bounds themselves are values of the type.
+#include "tests/e2e/plant.h"
+
+namespace test {
+namespace {
+
+std::string boundedId(const char* arcs) {
+    return std::string("1.3.6.1.4.1.32473.8.") + arcs;
+}
+
+const std::string kGauge = boundedId("3.1"), kGaugeId = boundedId("7.1"), kLevel = boundedId("7.2"),
+                  kCode = boundedId("7.3"), kDigits = boundedId("7.4"), kMode = boundedId("7.5"),
+                  kSpan = boundedId("7.6"), kFloor = boundedId("7.7"), kFlags = boundedId("7.8"),
+                  kReadings = boundedId("7.9"), kPair = boundedId("7.10"),
+                  kSmall = boundedId("7.11"), kMiddle = boundedId("7.12"),
+                  kWide = boundedId("7.13"), kAdjust = boundedId("9.1");
+
+struct Gauges : RunningAgent {
+    Gauges() : RunningAgent(agentDirectory("bounded")) {}
+
+    Selection gauge(int id) { return {kGauge, below(system(), kGaugeId, integer(id))}; }
+
+    Value read(const Selection& object, const std::string& id) {
+        return attributeOf(manager.get(object, {id}).result, id);
+    }
+
+    // The reports that have come since the last call; a confirmed request orders them.
+    std::size_t reports(const Selection& object) {
+        manager.get(object, {kGaugeId});
+        return manager.takeEvents().size();
+    }
+};
+
+// A replace of one attribute, with its starting value and what X.711 makes of it.
+struct Replace {
+    const char* what;
+    std::string id;
+    Value first;   // Set before, to be read back when the value is refused.
+    Value value;   // What the manager sends.
+    bool accepted; // Else setListError with invalidAttributeValue for the attribute.
+};
+
+const Replace kReplaces[] = {
+    {"a range's upper bound", kLevel, integer(1), integer(100000), true},
+    {"a range's lower bound", kLevel, integer(1), integer(0), true},
+    {"past a range's upper bound", kLevel, integer(1), integer(100001), false},
+    {"below a range's lower bound", kLevel, integer(1), integer(-1), false},
+    {"the same, encoded", kLevel, integer(1), encoded("02 03 01 86 A1"), false},
+    {"a size's upper bound", kCode, graphic("a"), graphic("abcd"), true},
+    {"past a size", kCode, graphic("a"), graphic("abcde"), false},
+    {"below a size", kCode, graphic("a"), graphic(""), false},
+    {"of the permitted alphabet", kDigits, graphic("1"), graphic("12-3"), true},
+    {"outside the permitted alphabet", kDigits, graphic("1"), graphic("12a"), false},
+    {"one of the single values", kMode, integer(1), integer(5), true},
+    {"none of the single values", kMode, integer(1), integer(2), false},
+    {"inside an open range", kSpan, integer(1), integer(9), true},
+    {"an open range's excluded lower end", kSpan, integer(1), integer(0), false},
+    {"an open range's excluded upper end", kSpan, integer(1), integer(10), false},
+    {"far below MIN..5", kFloor, integer(1), integer(-2147483647), true},
+    {"past MIN..5", kFloor, integer(1), integer(6), false},
+    {"three bits of SIZE (3)", kFlags, encoded("03 02 05 40"), encoded("03 02 05 A0"), true},
+    {"four bits of SIZE (3)", kFlags, encoded("03 02 05 40"), encoded("03 02 04 F0"), false},
+    {"three bits, constructed", kFlags, encoded("03 02 05 40"), encoded("23 04 03 02 05 A0"), true},
+    {"four bits, constructed", kFlags, encoded("03 02 05 40"),
+     encoded("23 08 03 02 00 A0 03 02 04 F0"), false},
+    {"two elements of SIZE (0..2)", kReadings, encoded("31 03 02 01 01"),
+     encoded("31 06 02 01 09 02 01 00"), true},
+    {"three elements of SIZE (0..2)", kReadings, encoded("31 03 02 01 01"),
+     encoded("31 09 02 01 01 02 01 02 02 01 03"), false},
+    {"an element outside its range", kReadings, encoded("31 03 02 01 01"),
+     encoded("31 03 02 01 0A"), false},
+    {"a component present that must be", kPair, encoded("30 06 02 01 01 80 01 01"),
+     encoded("30 06 02 01 0A 80 01 07"), true},
+    {"a component absent that must be present", kPair, encoded("30 06 02 01 01 80 01 01"),
+     encoded("30 03 02 01 05"), false},
+    {"a component outside its range", kPair, encoded("30 06 02 01 01 80 01 01"),
+     encoded("30 06 02 01 0B 80 01 01"), false},
+    {"a permitted value", kSmall, integer(1), integer(10), true},
+    {"a value of the syntax that the package does not permit", kSmall, integer(1), integer(50),
+     false},
+    {"a value of an included type", kMiddle, integer(1), integer(10), true},
+    {"a value of the other part of a union", kMiddle, integer(1), integer(30), true},
+    {"a value of neither part of a union", kMiddle, integer(1), integer(15), false},
+    {"a value of a wide range", kWide, integer(1), integer(2147483647), true},
+    {"a value of a wide range past 32 bits", kWide, integer(1), encoded("02 05 00 FF FF FF FF"),
+     false},
+};
+
+TEST(Subtypes, ASetStoresAndReportsOnlyValuesOfTheAttributesType) {
+    Gauges agent;
+    int number = 0;
+    for (const Replace& each : kReplaces) {
+        SCOPED_TRACE(each.what);
+        const Selection own = agent.gauge(++number);
+        ASSERT_TRUE(agent.manager.create({own.objectClass, own.instance}).ok());
+        ASSERT_TRUE(agent.manager.set(own, {replace(each.id, each.first)}).ok());
+        const Value first = agent.read(own, each.id);
+        agent.reports(own);
+
+        const Answer answer = agent.manager.set(own, {replace(each.id, each.value)});
+        if (each.accepted) {
+            EXPECT_TRUE(answer.ok()) << answer;
+            EXPECT_EQ(answer.error, kNoError) << answer;
+            EXPECT_NE(agent.read(own, each.id), first);
+            EXPECT_EQ(agent.reports(own), 1u);
+        } else {
+            EXPECT_EQ(answer.error, MP_E_SET_LIST_ERROR) << answer;
+            EXPECT_EQ(errorsOf(answer.result), (Errors{{each.id, MP_E_INVALID_ATTRIBUTE_VALUE}}));
+            EXPECT_EQ(agent.read(own, each.id), first);
+            EXPECT_EQ(agent.reports(own), 0u);
+        }
+    }
+}
+
+TEST(Subtypes, AddingValuesMustLeaveAValueOfTheType) {
+    Gauges agent;
+    const Selection own = agent.gauge(1);
+    ASSERT_TRUE(agent.manager.create({own.objectClass, own.instance}).ok());
+    ASSERT_TRUE(
+        agent.manager.set(own, {replace(kReadings, encoded("31 06 02 01 01 02 01 02"))}).ok());
+    agent.reports(own);
+
+    const Answer answer = agent.manager.set(
+        own, {modification(MP_T_ADD_VALUES, kReadings, encoded("31 03 02 01 03"))});
+    EXPECT_EQ(answer.error, MP_E_SET_LIST_ERROR) << answer;
+    EXPECT_EQ(errorsOf(answer.result), (Errors{{kReadings, MP_E_INVALID_ATTRIBUTE_VALUE}}));
+    EXPECT_EQ(agent.read(own, kReadings), encoded("31 06 02 01 01 02 01 02"));
+    EXPECT_EQ(agent.reports(own), 0u);
+
+    EXPECT_TRUE(agent.manager
+                    .set(own, {modification(MP_T_REMOVE_VALUES, kReadings,
+                                            encoded("31 03 02 01 "
+                                                    "01")),
+                               modification(MP_T_ADD_VALUES, kReadings, encoded("31 03 02 01 03"))})
+                    .ok());
+    EXPECT_EQ(agent.reports(own), 1u);
+}
+
+TEST(Subtypes, ACreateWithAValueOutsideItsTypeMakesNothing) {
+    Gauges agent;
+    const struct {
+        const char* what;
+        int id;
+        Avas attributes;
+        std::string named; // Empty where the refused value is the naming one.
+    } refused[] = {
+        {"an attribute past its range", 1, {{kLevel, integer(200000)}}, kLevel},
+        {"an attribute that the package does not permit", 2, {{kSmall, integer(11)}}, kSmall},
+        {"a naming value below its range", 0, {}, ""},
+    };
+    for (const auto& each : refused) {
+        SCOPED_TRACE(each.what);
+        const Selection own = agent.gauge(each.id);
+        agent.reports(own);
+        const Answer answer =
+            agent.manager.create({own.objectClass, own.instance, {}, {}, each.attributes});
+        EXPECT_EQ(answer.error, MP_E_INVALID_ATTRIBUTE_VALUE) << answer;
+        if (!each.named.empty()) {
+            EXPECT_EQ(idOf(answer.result[MP_ATTRIBUTE_ID]), each.named) << answer;
+        }
+        EXPECT_EQ(agent.manager.get(own).error, MP_E_NO_SUCH_OBJECT_INSTANCE);
+        EXPECT_EQ(agent.reports(agent.gauge(99)), 0u);
+    }
+
+    const Selection made = agent.gauge(3);
+    EXPECT_TRUE(
+        agent.manager.create({made.objectClass, made.instance, {}, {}, {{kLevel, integer(100000)}}})
+            .ok());
+    EXPECT_EQ(agent.read(made, kLevel), integer(100000));
+}
+
+TEST(Subtypes, AnActionArgumentOutsideItsTypeIsInvalid) {
+    Gauges agent;
+    const Selection own = agent.gauge(1);
+    ASSERT_TRUE(agent.manager.create({own.objectClass, own.instance}).ok());
+    for (const OM_integer step : {0, 11}) {
+        SCOPED_TRACE(step);
+        const Answer answer = agent.manager.action(own, kAdjust, integer(step));
+        EXPECT_EQ(answer.error, MP_E_INVALID_ARGUMENT_VALUE) << answer;
+    }
+    for (const OM_integer step : {1, 10}) {
+        SCOPED_TRACE(step);
+        EXPECT_NE(agent.manager.action(own, kAdjust, integer(step)).error,
+                  MP_E_INVALID_ARGUMENT_VALUE);
+    }
+}
+
+// An assertion whose value is not of the attribute's syntax is an invalid filter item.
+TEST(Subtypes, AFilterItemOutsideTheAttributesTypeIsInvalid) {
+    Gauges agent;
+    Selection own = agent.gauge(1);
+    ASSERT_TRUE(agent.manager.create({own.objectClass, own.instance}).ok());
+    ASSERT_TRUE(agent.manager.set(own, {replace(kLevel, integer(100000))}).ok());
+
+    own.filter = equality(kLevel, integer(100000));
+    EXPECT_TRUE(agent.manager.get(own, {kLevel}).ok());
+    own.filter = equality(kLevel, integer(100001));
+    EXPECT_EQ(agent.manager.get(own, {kLevel}).error, MP_E_INVALID_FILTER);
+    own.filter = item(MP_GREATER_OR_EQUAL, kLevel, integer(-1));
+    EXPECT_EQ(agent.manager.get(own, {kLevel}).error, MP_E_INVALID_FILTER);
+}
+
+} // namespace
+} // namespace test
