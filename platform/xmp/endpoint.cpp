@@ -43,9 +43,9 @@ constexpr auto kReleaseTime = 50ms;
 
 constexpr int kAcceptsAtOnce = 32;
 
-// A manager whose requests cause reports is not read while more than this waits for a destination
-// that reads them, nor more than half of what may wait for one destination: the reports of what has
-// been taken from it already have room.
+// A manager whose requests cause reports is not read, and its scoped requests wait between their
+// slices, while more than this waits for a destination that reads them, or more than half of what
+// may wait for one destination: the reports of what has been taken from it already have room.
 constexpr std::size_t kReportsUnderWay = 1024 * 1024;
 
 // Freeing this much at once is worth giving back to the system.
@@ -140,8 +140,7 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
 // reading, or takes a trickle, is not waited for.
 void Endpoint::letCauseWait(Link& destination) {
     Link* const cause = lastServed_;
-    if (!cause || cause->destination || !destination.isReading() ||
-        destination.backlog() <= reportsUnderWay() ||
+    if (!cause || cause->destination || !holdsBackReports(destination) ||
         std::find(destination.waiting.begin(), destination.waiting.end(), cause) !=
             destination.waiting.end())
         return;
@@ -150,8 +149,11 @@ void Endpoint::letCauseWait(Link& destination) {
     cause->updateInterest();
 }
 
-std::size_t Endpoint::reportsUnderWay() const {
-    return std::min(kReportsUnderWay, limits_.memory / kSharesOfBacklog / 2);
+// Of a destination: whether those whose requests cause its reports, scoped ones too, are to wait.
+bool Endpoint::holdsBackReports(const Link& destination) const {
+    return destination.isReading() &&
+           destination.backlog() >
+               std::min(kReportsUnderWay, limits_.memory / kSharesOfBacklog / 2);
 }
 
 // Once the destination has caught up, or no longer reads, or has gone.
@@ -296,9 +298,12 @@ bool Endpoint::isBehind(OM_sint indication, OM_sint32 invokeId) {
         return false;
     link->awaitedToCatchUp = link->isBehind();
     bool behind = link->awaitedToCatchUp;
-    // Each object may give rise to event reports, which a destination that reads is owed.
+    // Each object that it changes may give rise to event reports, which a destination that reads
+    // is owed. A get changes nothing, and does not wait for them.
+    if (indication == MP_GET_IND)
+        return behind;
     for (const auto& [address, destination] : outgoing_) {
-        if (destination->isBehind() && destination->isReading())
+        if (holdsBackReports(*destination))
             behind = destination->awaitedToCatchUp = true;
     }
     return behind;
@@ -677,11 +682,12 @@ bool Endpoint::settle(Link& link, bool accounted) {
     }
     if (!accounted)
         account(link);
-    if (link.awaitedToCatchUp && !link.isBehind()) {
+    const bool behind = link.destination ? holdsBackReports(link) : link.isBehind();
+    if (link.awaitedToCatchUp && !behind) {
         link.awaitedToCatchUp = false;
         caughtUp_ = true;
     }
-    if (!link.waiting.empty() && (link.backlog() <= reportsUnderWay() || !link.isReading()))
+    if (!link.waiting.empty() && !holdsBackReports(link))
         releaseWaiting(link);
     if (!link.scheduled && link.hasWork()) {
         scheduled_.push_back(&link);

@@ -55,8 +55,9 @@ public:
     // in one write, and a wait takes only what has been read already.
     void holdOutput(bool hold);
 
-    // Whether more than a burst waits for the peer of the indication. While it does, the peer is
-    // watched: once it has caught up, or has gone, the descriptor becomes readable and a wait ends.
+    // Whether more than a burst waits for the peer of the indication, or, unless it is a get, more
+    // reports than may be under way for a destination that reads. While one does, it is watched:
+    // once it has caught up, or has gone, the descriptor becomes readable and a wait ends.
     bool isBehind(OM_sint indication, OM_sint32 invokeId);
 
     // Sends what is queued and releases the associations, waiting only a short time for either.
@@ -99,7 +100,7 @@ private:
     void giveBackMemory(std::optional<bool> idle);
     void traceOverBudget(const Link& link);
     void letCauseWait(Link& destination);
-    std::size_t reportsUnderWay() const;
+    bool holdsBackReports(const Link& destination) const;
     void releaseWaiting(Link& destination);
     void noteLostReports(const Address& destination, std::size_t count);
     int untilLineIsDue(int milliseconds);

@@ -589,10 +589,10 @@ private:
         WireManager& manager = *player.manager;
         manager.read();
         if (mayAsk && manager.isOpen() && manager.owed() == 0 && Clock::now() >= player.nextMove) {
-            for (const std::string& apdu : attackOf(player)) {
+            // A batch counts as one request, so that the steady managers' part of the run stays.
+            for (const std::string& apdu : attackOf(player))
                 manager.send(apdu);
-                ++sent_;
-            }
+            ++sent_;
             ++attacks_;
             player.nextMove = Clock::now() + kAttackEvery;
         }
