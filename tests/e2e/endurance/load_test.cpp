@@ -208,12 +208,14 @@ public:
             const bool amplifyingOwed = requests > 0 && (amplified_ == 0 || costlySent_ == 0);
             const bool hoardingOwed = requests > 0 && hoardingRefused_ == 0;
             const bool cutOffOwed = requests > 0 && unitsCutOff_ == 0;
-            busy = sent_ < requests || amplifyingOwed || hoardingOwed || cutOffOwed;
+            const bool attacksOwed = requests > 0 && attacks_ == 0;
+            busy = sent_ < requests || amplifyingOwed || hoardingOwed || cutOffOwed || attacksOwed;
             for (Player& player : players_) {
                 play(player, sent_ < requests ||
                                  (amplifyingOwed && (player.role == Role::Amplifying ||
                                                      player.role == Role::Costly)) ||
                                  (hoardingOwed && player.role == Role::Hoarding) ||
+                                 (attacksOwed && player.role == Role::Attacking) ||
                                  (cutOffOwed && player.role == Role::Unfinished));
                 if (!player.manager ||
                     ((player.role == Role::Deaf || player.role == Role::Holding) &&
