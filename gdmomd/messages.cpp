@@ -7,7 +7,7 @@ KD_DEFINE_MESSAGE_SET(KD_gdmomd_Trigger, 60, 17);
 }
 
 namespace cbmsg {
-KD_DEFINE_MESSAGE_SET(KD_cbmsgs_Trigger, 72, 158);
+KD_DEFINE_MESSAGE_SET(KD_cbmsgs_Trigger, 72, 159);
 }
 
 namespace gdmose {

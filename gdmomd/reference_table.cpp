@@ -140,7 +140,7 @@ Reference* KdGdmoMdRefTabC::removeRef(Reference* reference) {
     return keepIfUsed(entry);
 }
 
-bool KdGdmoMdRefTabC::isResolved() {
+bool KdGdmoMdRefTabC::isResolved(const std::function<void(const Reference&)>& explain) {
     for (Reference* entry : labelled(KdGdmoMdMocC::kRootLabel)) {
         if (entry->kind() == KdTemplateKind::Class && !entry->object()) {
             auto* root = kdNew<KdGdmoMdMocC>();
@@ -154,6 +154,8 @@ bool KdGdmoMdRefTabC::isResolved() {
         for (const Reference* entry : bucket) {
             if (entry->kind() != KdTemplateKind::Module && !entry->object()) {
                 kdMsg().err(locationOf(*entry), gdmomsg::kUnresolvedTemplate, entry->label());
+                if (explain)
+                    explain(*entry);
                 resolved = false;
             }
         }

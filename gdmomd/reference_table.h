@@ -7,6 +7,7 @@
 #include "kordelix/strings.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <unordered_map>
 
@@ -47,8 +48,9 @@ public:
     Reference* removeRef(Reference* reference);
 
     // Gives each undeclared class "root" an implicit class, which has an empty label and no
-    // document, and reports every other undeclared label.
-    bool isResolved();
+    // document, and reports every other undeclared label; after each report, `explain` may say
+    // where the label is declared.
+    bool isResolved(const std::function<void(const Reference&)>& explain = {});
 
     // Reports the entries that have become identEqual since they were entered.
     bool checkUnicity() const;

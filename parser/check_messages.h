@@ -239,5 +239,7 @@ KD_MESSAGE(kBadOidComponent, 730059, 509,
 KD_MESSAGE(kAddRemoveWithoutSetOf, 730060, 600,
            "In package `%s', attribute `%s' has ADD/REMOVE property whereas its syntax is not a "
            "SET OF.");
+KD_MESSAGE(kImportedModuleDiffers, 730061, 601,
+           "The module %s is imported as `%s', but the one loaded is `%s'.");
 
 } // namespace mcmsgs

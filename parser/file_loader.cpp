@@ -97,6 +97,8 @@ void FileLoader::ReportMissingDocuments() const {
             if (entry->undeclared() && entry->kind() != KdTemplateKind::Module)
                 missing.insert(entry->docId()->label());
     const std::string searched = searchedDirectories(index_);
+    // No file ever gives the document of the files that no INDEX file claims.
+    missing.erase(KdCbGdmoParserC::defaultDocument()->docId()->label());
     for (const std::string& name : unlistedDocuments_) {
         if (!missing.contains(name))
             continue;

@@ -35,5 +35,6 @@ KD_MESSAGE(kModuleNotFoundNoIndex, 2500020, 106,
 KD_MESSAGE(kVariableNotSet, 2500021, 107,
            "The environment variable %s is not set: the document name is empty.");
 KD_MESSAGE(kNoSuchClass, 2500022, 108, "No class of the input is `%s': the line selects nothing.");
+KD_MESSAGE(kLabelDefinedElsewhere, 2500023, 109, "`%s' is defined by the document %s: write %s.");
 
 } // namespace gavor

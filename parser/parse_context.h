@@ -60,7 +60,10 @@ public:
     KdGdmoMdTemplRefBaseC* addTemplRef(KdGdmoMdTemplRefBaseC* reference) {
         return templRefs().addRef(reference);
     }
-    bool checkTemplRefResolved() { return templRefs().isResolved(); }
+    bool
+    checkTemplRefResolved(const std::function<void(const KdGdmoMdTemplRefBaseC&)>& explain = {}) {
+        return templRefs().isResolved(explain);
+    }
     bool checkDeclUnicity() const { return templRefs().checkUnicity(); }
 
     // Makes the aliases of what every module imports, and then binds them.

@@ -7,6 +7,8 @@
 #include "kordelix/pathname.h"
 #include "kordelix/trace.h"
 #include "parser/grammar/parse.h"
+#include "parser/label_origin.h"
+#include "parser/load_pipeline.h"
 #include "parser/semantic_checks.h"
 
 #include <cerrno>
@@ -192,7 +194,9 @@ bool KdCbGdmoParserC::ParseMasterFile() {
 }
 
 bool KdCbGdmoParserC::CheckGdmoReferences() {
-    repository().reposStatus &= ParseContext().checkTemplRefResolved();
+    KdLabelOriginC origins(RvGdmoParserC::gdmoAsnIndex());
+    repository().reposStatus &= ParseContext().checkTemplRefResolved(
+        [&origins](const KdGdmoMdTemplRefBaseC& reference) { origins.explain(reference); });
     if (repository().reposStatus)
         repository().checkTemplRefCycles();
     return repository().reposStatus;

@@ -24,6 +24,9 @@ public:
     std::optional<std::string> GetAsn1File(const std::string& moduleName) const;
     std::optional<std::string> GetNickName(std::string_view docName) const;
 
+    // Every document entry of the search path, in its order.
+    const std::vector<GdmoEntryC>& gdmoEntries() const { return documents_; }
+
     // Those whose INDEX file has been read, in the order of the search.
     const std::vector<std::string>& directories() const { return directories_; }
 

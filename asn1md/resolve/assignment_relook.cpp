@@ -238,8 +238,8 @@ bool mayLeadBack(KdAsn1MdTypeC& type) {
 
 // v1 INTEGER ::= v2  v2 INTEGER ::= v3 ... The assignments down the chain are bound first, the
 // last first, so that each binding takes one step. A chain that closes into a circle, or comes to
-// a value in progress, is left to the binding, which says where; so is one within the relook of a
-// type that a link's type may lead back to.
+// a value in progress or to an import that names nothing (it has no type), is left to the binding,
+// which says where; so is one within the relook of a type that a link's type may lead back to.
 void bindChainFirst(Relook& relook, const KdAsn1MdValueRefBaseC& assignment) {
     if (relook.isBindingChain)
         return;
@@ -248,6 +248,7 @@ void bindChainFirst(Relook& relook, const KdAsn1MdValueRefBaseC& assignment) {
     for (KdAsn1MdValueRefBaseC* next = nextInChain(assignment);
          next && next->state() == RelookState::Pending; next = nextInChain(*next)) {
         if (!seen.insert(next).second || relook.valuesInProgress.contains(next) ||
+            !next->assignedType() ||
             (!relook.typesInProgress.empty() && mayLeadBack(*next->assignedType())))
             return;
         chain.push_back(next);

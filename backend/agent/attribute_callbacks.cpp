@@ -1,5 +1,6 @@
 // The functions that read an attribute and that evaluate a filter item on it.
 #include "backend/agent/class_writer.h"
+#include "backend/asn1/checker.h"
 
 namespace {
 
@@ -214,11 +215,17 @@ void ClassWriter::AddEvalCallback(const AttributeFacts& attribute) {
             "moc"_arg = moc.name, "type"_arg = attribute.syntax.name(),
             "instanceRef"_arg = moc.instanceRef());
     addPresenceTests(c, attribute);
-    c.Write(R"(	else {
+    // A substring is a part of a value, which need not meet the constraints of a whole one.
+    const bool checksWhole =
+        attribute.element->matchSubStr &&
+        !BkAsnChecker::CheckName(*attribute.syntax.assignment()->typeObj()).empty();
+    c.Uses("value1");
+    c.Write(
+        R"(	else {
 		/*
 		** Decode value1
 		*/
-		ret = dec_${type}(value1, &decodedValue) ;
+${decode}
 
 		/*
 		** Compare the decoded value to the value stored
@@ -228,7 +235,17 @@ void ClassWriter::AddEvalCallback(const AttributeFacts& attribute) {
 			switch(type) {
 
 )",
-            "type"_arg = attribute.syntax.name());
+        "decode"_arg =
+            checksWhole
+                ? codeText(
+                      R"(		if ((type == MP_INITIAL_SUBSTRING) || (type == MP_ANY_SUBSTRING)
+		    || (type == MP_FINAL_SUBSTRING))
+			ret = dec_${type}_unconstrained(value1, &decodedValue) ;
+		else
+			ret = dec_${type}(value1, &decodedValue) ;)",
+                      "type"_arg = attribute.syntax.name())
+                : codeText("\t\tret = dec_${type}(value1, &decodedValue) ;",
+                           "type"_arg = attribute.syntax.name()));
     addMatchingRules(c, *attribute.element);
     addComparison(c, attribute);
 }

@@ -128,12 +128,13 @@ public:
     void StartAlternative(Name type, Name member, bool isFirst, bool startsAnew);
     void DecodeAlternative(const AsnOperand& operand);
     void TerminateAlternative(Name selector);
-    void DeclareDec(const AsnOperand& type);
+    void DeclareDec(const AsnOperand& type, bool isUnconstrained);
     // `enumeration` names the enumeration whose items a number taken natively must have.
     void DecodeNative(std::span<const Name> labels, Name selector, const AsnOperand& operand,
                       Name xomMember, bool byDecoder, Name enumeration = {});
-    // `check` names the function that the decoded value must satisfy; empty for none.
-    void DecodeFromBer(const AsnOperand& own, bool isOpen, Name check);
+    void DecodeFromBer(const AsnOperand& own, bool isOpen);
+    // dec_T over dec_T_unconstrained, with `check` the function that a value of T satisfies.
+    void DecodeChecked(const AsnOperand& own, Name check);
 
     // Decoders of members and elements (decoder_text.cpp). `absent` is a statement.
     void TestTagIsUsedUp();

@@ -146,9 +146,12 @@ void AsnHFile::DeclareDecContent(const AsnOperand& type) {
     Write("\nextern ${head};\n", "head"_arg = signature::decContent(type));
 }
 
-void AsnHFile::DeclareDec(const AsnOperand& type) {
+// A type with constraints has a decoder that does not check them too, for substrings.
+void AsnHFile::DeclareDec(const AsnOperand& type, bool hasUnconstrained) {
     Write("/* Decoding functions for type ${type} */\n\nextern ${head};\n\n",
           "type"_arg = type.typeName, "head"_arg = signature::dec(type));
+    if (hasUnconstrained)
+        Write("extern ${head};\n\n", "head"_arg = signature::decUnconstrained(type));
 }
 
 void AsnHFile::DeclarePrinter(Name name) {

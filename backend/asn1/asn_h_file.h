@@ -48,7 +48,7 @@ public:
     void DeclareEncContent(const AsnOperand& type);
     void DeclareEnc(const AsnOperand& type);
     void DeclareDecContent(const AsnOperand& type);
-    void DeclareDec(const AsnOperand& type);
+    void DeclareDec(const AsnOperand& type, bool hasUnconstrained);
     void DeclarePrinter(Name name);
     void DeclareFreer(Name name);
     void DeclareComparer(Name name);

@@ -127,9 +127,10 @@ void BkAsnDecoder::GenAsnTypeDecContentCall(const AsnOperand& operand,
 
 void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {
     const AsnOperand own = AsnOperand::Own(type);
-    asnH.DeclareDec(own);
+    const std::string check = own.isNull ? std::string() : BkAsnChecker::CheckName(type);
+    asnH.DeclareDec(own, !check.empty());
     asnC.AddCommentType(own.typeName);
-    asnC.DeclareDec(own);
+    asnC.DeclareDec(own, !check.empty());
     const AsnType& mapped = Analyzer::TypeDirectlyMappedOnto(type);
     if (choiceType(&mapped) && !mapped.tag()) {
         decodeNativeAlternatives(mapped);
@@ -140,7 +141,9 @@ void BkAsnDecoder::GenAsnTypeDec(const AsnType& type) {
         asnC.DecodeNative({&syntax, 1}, {}, own, Analyzer::GetXomAttrName(type), false,
                           enumeration);
     }
-    asnC.DecodeFromBer(own, takesOtherNativeValues(type), BkAsnChecker::CheckName(type));
+    asnC.DecodeFromBer(own, takesOtherNativeValues(type));
+    if (!check.empty())
+        asnC.DecodeChecked(own, check);
 }
 
 // Of several alternatives with the same syntax, the first takes it.

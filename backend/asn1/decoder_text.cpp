@@ -339,8 +339,8 @@ ${after})",
 }
 
 // The start of a top-level decoder: a value is cleared before anything is decoded into it.
-void AsnCFile::DeclareDec(const AsnOperand& type) {
-    StartFunction(signature::dec(type));
+void AsnCFile::DeclareDec(const AsnOperand& type, bool isUnconstrained) {
+    StartFunction(isUnconstrained ? signature::decUnconstrained(type) : signature::dec(type));
     WriteLines(R"(OM_return_code result = OM_SUCCESS;
 
 ${clear}switch(encoding->syntax & OM_S_SYNTAX) {
@@ -348,6 +348,23 @@ ${clear}switch(encoding->syntax & OM_S_SYNTAX) {
 )",
                "clear"_arg = type.isNull ? "" : "memset(value, 0, sizeof(*value));\n\n");
     ++indentLevel;
+}
+
+// The decoder of a type with constraints: the value decoded as its base type, and then checked.
+void AsnCFile::DecodeChecked(const AsnOperand& own, Name check) {
+    StartFunction(signature::dec(own));
+    WriteLines(R"(OM_return_code result = dec_${type}_unconstrained(encoding, value);
+
+if (result == OM_SUCCESS && !${check}(value)) {
+	free_${type}(value);
+	memset(value, 0, sizeof(*value));
+	result = OM_ENCODING_INVALID;
+}
+
+return result;
+)",
+               "type"_arg = own.typeName, "check"_arg = check);
+    CloseBrace();
 }
 
 // A case of a top-level decoder for the values that the interface gives natively: one with its own
@@ -399,12 +416,7 @@ ${select}${statement}	break;
 // others. Octets left over, and an identifier that is not the type's, make the encoding invalid, as
 // does a syntax that the type does not take; an open type takes any. A value decoded only in part
 // is released.
-void AsnCFile::DecodeFromBer(const AsnOperand& own, bool isOpen, Name check) {
-    const std::string refusal = check.empty()
-                                    ? std::string()
-                                    : codeText("\nif (result == OM_SUCCESS && !${check}(value))\n"
-                                               "\tresult = OM_ENCODING_INVALID;\n",
-                                               "check"_arg = check);
+void AsnCFile::DecodeFromBer(const AsnOperand& own, bool isOpen) {
     --indentLevel;
     WriteLines(R"(${open}	case OM_S_ENCODING_STRING : {
 		ca_buff_t cb, *contBuffer = &cb;
@@ -468,13 +480,13 @@ return result;
                "invalid"_arg =
                    isOpen ? "" : "\tdefault : {\n\t\tresult = OM_ENCODING_INVALID;\n\t}\n",
                "release"_arg = own.isNull ? std::string()
-                                          : refusal + codeText(R"(
+                                          : codeText(R"(
 if (result != OM_SUCCESS) {
 	free_${type}(value);
 	memset(value, 0, sizeof(*value));
 }
 )",
-                                                               "type"_arg = own.typeName));
+                                                     "type"_arg = own.typeName));
     CloseBrace();
 }
 

@@ -39,6 +39,12 @@ std::string dec(const AsnOperand& type) {
                     "type"_arg = type.typeName);
 }
 
+std::string decUnconstrained(const AsnOperand& type) {
+    return codeText(
+        "OM_return_code dec_${type}_unconstrained(OM_descriptor *encoding,\n\t\t\t${type} *value)",
+        "type"_arg = type.typeName);
+}
+
 std::string print(Name type) {
     return codeText("void print_${type}(FILE *f, ${type} *value, unsigned short indent)",
                     "type"_arg = type);

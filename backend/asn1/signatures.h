@@ -17,6 +17,8 @@ std::string encContent(const AsnOperand& type);
 std::string enc(const AsnOperand& type);
 std::string decContent(const AsnOperand& type);
 std::string dec(const AsnOperand& type);
+// The decoder of a type with constraints that leaves them unchecked; never for NULL.
+std::string decUnconstrained(const AsnOperand& type);
 std::string print(Name type);
 std::string free(Name type);
 std::string compare(Name type);

@@ -28,11 +28,20 @@ void parseError(int line, const auto& message, const auto&... args) {
     KdCbGdmoParserC::MdRepos_p()->parseStatus = false;
 }
 
+// The later notation of ASN.1 writes the fields of information object classes with '&', and the
+// classes as CLASS { ... }; the token read last is the first sign of it.
+inline bool atInformationObjectNotation() {
+    const ga_Token& token = ga_token();
+    return token.inAsn1 && (token.text == "&" || (token.text == "{" && token.before == "CLASS"));
+}
+
 // A fault that the token read last reveals. The scanner has told already of a character that no
 // token may hold, and what it breaks is not told again.
 void syntaxFault(int line, const auto& message, const auto&... args) {
     if (ga_token().foreign)
         KdCbGdmoParserC::MdRepos_p()->parseStatus = false;
+    else if (atInformationObjectNotation())
+        parseError(currentLine(), gamsg::kInformationObjectsNotRead);
     else
         parseError(line, message, args...);
 }

@@ -17,7 +17,7 @@
 
 // Every conflict comes from a rule that reports something missing, or from a constraint after a
 // type inside a type. Shifting takes the longer reading: in SET OF T (c), c constrains T.
-%expect 109
+%expect 113
 
 %code requires {
 #include "parser/grammar/semantic_values.h"
@@ -373,6 +373,9 @@ MOC_Template
     : MainTemplateLabel "MANAGED" "OBJECT" "CLASS" MOC_DerivedFrom MOC_MandatoryPackages
       MOC_ConditionalPackages NonEmptyRegisteredAs
         { $$ = declare<KdGdmoMdMocC>({$1, @1}, take($5), take($7), take($6), $8); }
+    | MainTemplateLabel "MANAGED" "OBJECT" "CLASS" MOC_DerivedFrom MOC_MandatoryPackages
+      MOC_ConditionalPackages error
+        { $$ = nullptr; unregistered({$1, @1}, "MANAGED OBJECT CLASS", @8, kInvalidClassConstruct); }
     ;
 
 MOC_DerivedFrom
@@ -649,6 +652,9 @@ NameBinding_Template
                                      take($9), $10); }
     | MainTemplateLabel "NAME" "BINDING" Subordinate Superior WithAttribute BehaviourSpec error
         { $$ = nullptr; recover(@8, kInvalidNameBindingKeyword, ToDefinition); }
+    | MainTemplateLabel "NAME" "BINDING" Subordinate Superior WithAttribute BehaviourSpec
+      Create Delete error
+        { $$ = nullptr; unregistered({$1, @1}, "NAME BINDING", @10, kInvalidNameBindingKeyword); }
     | MainTemplateLabel "NAME" error
         { $$ = nullptr; recover(@3, kBadNameBinding, ToDefinition); }
     ;
@@ -768,6 +774,8 @@ AttributeGroup_Template
         { $$ = declare<KdGdmoMdAtgC>({$1, @1}, take($4), $5, *$6, $7); }
     | MainTemplateLabel "ATTRIBUTE" "GROUP" error
         { $$ = nullptr; recover(@4, kInvalidGroupKeyword, ToDefinition); }
+    | MainTemplateLabel "ATTRIBUTE" "GROUP" GroupElements Fixed Description error
+        { $$ = nullptr; unregistered({$1, @1}, "ATTRIBUTE GROUP", @7, kInvalidGroupKeyword); }
     ;
 
 GroupElements
@@ -811,6 +819,8 @@ Action_Template
         { $$ = declare<KdGdmoMdActC>({$1, @1}, take($3), $4, take($5), $6, $7, $8); }
     | MainTemplateLabel "ACTION" error
         { $$ = nullptr; recover(@3, kInvalidActionKeyword, ToDefinition); }
+    | MainTemplateLabel "ACTION" BehaviourSpec Mode Parameters WithInfoSyntax WithReplySyntax error
+        { $$ = nullptr; unregistered({$1, @1}, "ACTION", @8, kInvalidActionKeyword); }
     ;
 
 Mode
@@ -841,6 +851,9 @@ Notification_Template
         { $$ = declare<KdGdmoMdNtfC>({$1, @1}, take($3), take($4), take($5), $6, $7); }
     | MainTemplateLabel "NOTIFICATION" error
         { $$ = nullptr; recover(@3, kInvalidNotificationKeyword, ToDefinition); }
+    | MainTemplateLabel "NOTIFICATION" BehaviourSpec Parameters InfoSyntaxAttIds WithReplySyntax
+      error
+        { $$ = nullptr; unregistered({$1, @1}, "NOTIFICATION", @7, kInvalidNotificationKeyword); }
     ;
 
 InfoSyntaxAttIds

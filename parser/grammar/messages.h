@@ -98,5 +98,7 @@ KD_MESSAGE(kNulIgnored, 980073, 181, "NUL character ignored.");
 KD_MESSAGE(kTokenTooLong, 980074, 182, "Input string too long, limit %d");
 KD_MESSAGE(kForeignCharacter, 980075, 183,
            "%s at column %d may stand only in a comment or a string.");
+KD_MESSAGE(kInformationObjectsNotRead, 980076, 184,
+           "X.680 notation (information object classes) is not read.");
 
 } // namespace gamsg

@@ -48,6 +48,18 @@ int tokenAfter(int token) {
     return ga_lex();
 }
 
+// Looks at the lookahead token and the one after it, and leaves them to be read again.
+bool atNextDefinition() {
+    grammar::readAhead();
+    const int token = std::exchange(ga_char, GA_EMPTY);
+    if (token == GA_EOF)
+        return true;
+    const KdAsn1MdIStreamMarkT start = ga_token().start;
+    const int next = tokenAfter(token);
+    ga_is().moveMark(start);
+    return startsDefinition(token, next);
+}
+
 } // namespace
 
 void ga_error(const char* message) {
@@ -55,7 +67,9 @@ void ga_error(const char* message) {
     // The parser's only other complaint is that its stack is full. The scanner has told of a
     // character that no token may hold.
     if (message == std::string_view("syntax error")) {
-        if (!ga_token().foreign)
+        if (atInformationObjectNotation())
+            parseError(currentLine(), gamsg::kInformationObjectsNotRead);
+        else if (!ga_token().foreign)
             parseError(currentLine(), gamsg::kSyntaxError, symbol);
     } else {
         parseError(currentLine(), gamsg::kParserError, "yacc stack overflow", symbol);
@@ -113,6 +127,20 @@ void recover(int line, const KdMessageOf<>& message, Skip skip) {
         grammarError(line, message);
     if (skip != Skip::Nothing)
         SkipToNext(skip);
+}
+
+void unregistered(Name label, const char* kind, int errorLine, const KdMessageOf<>& otherwise) {
+    if (isRecoveryResumed()) {
+        SkipToNext(Skip::ToDefinition);
+        return;
+    }
+    if (ga_token().foreign)
+        KdCbGdmoParserC::MdRepos_p()->grammarStatus = false;
+    else if (atNextDefinition())
+        grammarError(label.line, cbmsg::kRegistrationMissing, kind, *label.text);
+    else
+        grammarError(errorLine, otherwise);
+    SkipToNext(Skip::ToDefinition);
 }
 
 void commaMissing(int line) {

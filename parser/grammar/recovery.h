@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kordelix/message_catalogue.h"
+#include "parser/grammar/semantic_values.h"
 
 // How far an error rule skips. The start of a template or a module always stops it.
 enum class Skip { Nothing, ToDefinition, ToSemicolon, PastSemicolon };
@@ -20,6 +21,11 @@ namespace grammar {
 // The action of a GDMO rule that ends in `error`. The parser enters such a rule again after each
 // token that it discards; only the first time counts.
 void recover(int line, const KdMessageOf<>& message, Skip skip);
+
+// The action of a rule that ends in `error` where a template's REGISTERED AS must stand. When the
+// next definition or the end of the input stands there, the template is named as unregistered;
+// otherwise the wrong word gets the template's own message, at the line of `error`.
+void unregistered(Name label, const char* kind, int errorLine, const KdMessageOf<>& otherwise);
 
 void commaMissing(int line);
 

@@ -105,6 +105,7 @@ Scanner& scanner() {
 }
 
 int Scanner::next() {
+    token.before = std::move(token.text);
     for (;;) {
         char first = 0;
         do {
@@ -114,6 +115,7 @@ int Scanner::next() {
 
         token.text.clear();
         token.foreign = false;
+        token.inAsn1 = context == Context::Asn1;
         if (first == 0) {
             input.unget(first);
             token.line = input.lineNum();

@@ -21,6 +21,10 @@ struct ga_Token {
 
     // A character that no token may hold, which the scanner has reported already.
     bool foreign = false;
+
+    // Read in an ASN.1 module, and the text of the token before it there.
+    bool inAsn1 = false;
+    std::string before;
 };
 
 // Starts a regular file in the GDMO context. False, with errno set, when it cannot be read.

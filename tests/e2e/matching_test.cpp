@@ -15,7 +15,9 @@ const std::string kGauge = boundedId("3.1"), kGaugeId = boundedId("7.1"), kLevel
                   kSpan = boundedId("7.6"), kFloor = boundedId("7.7"), kFlags = boundedId("7.8"),
                   kReadings = boundedId("7.9"), kPair = boundedId("7.10"),
                   kSmall = boundedId("7.11"), kMiddle = boundedId("7.12"),
-                  kWide = boundedId("7.13"), kAdjust = boundedId("9.1");
+                  kWide = boundedId("7.13"), kMarks = boundedId("7.14"),
+                  kReading = boundedId("7.15"), kLow = boundedId("7.16"), kKind = boundedId("7.17"),
+                  kAdjust = boundedId("9.1");
 
 struct Gauges : RunningAgent {
     Gauges() : RunningAgent(agentDirectory("bounded")) {}
@@ -48,9 +50,10 @@ const Replace kReplaces[] = {
     {"past a range's upper bound", kLevel, integer(1), integer(100001), false},
     {"below a range's lower bound", kLevel, integer(1), integer(-1), false},
     {"the same, encoded", kLevel, integer(1), encoded("02 03 01 86 A1"), false},
-    {"a size's upper bound", kCode, graphic("a"), graphic("abcd"), true},
-    {"past a size", kCode, graphic("a"), graphic("abcde"), false},
-    {"below a size", kCode, graphic("a"), graphic(""), false},
+    {"a size's upper bound", kCode, graphic("ab"), graphic("abcd"), true},
+    {"a size's lower bound", kCode, graphic("abc"), graphic("ab"), true},
+    {"past a size", kCode, graphic("ab"), graphic("abcde"), false},
+    {"below a size", kCode, graphic("ab"), graphic("a"), false},
     {"of the permitted alphabet", kDigits, graphic("1"), graphic("12-3"), true},
     {"outside the permitted alphabet", kDigits, graphic("1"), graphic("12a"), false},
     {"one of the single values", kMode, integer(1), integer(5), true},
@@ -63,8 +66,14 @@ const Replace kReplaces[] = {
     {"three bits of SIZE (3)", kFlags, encoded("03 02 05 40"), encoded("03 02 05 A0"), true},
     {"four bits of SIZE (3)", kFlags, encoded("03 02 05 40"), encoded("03 02 04 F0"), false},
     {"three bits, constructed", kFlags, encoded("03 02 05 40"), encoded("23 04 03 02 05 A0"), true},
-    {"four bits, constructed", kFlags, encoded("03 02 05 40"),
+    {"twelve bits, constructed", kFlags, encoded("03 02 05 40"),
      encoded("23 08 03 02 00 A0 03 02 04 F0"), false},
+    {"three bits inside a value", kMarks, encoded("30 04 03 02 05 40"),
+     encoded("30 04 03 02 05 A0"), true},
+    {"three bits in two segments inside a value", kMarks, encoded("30 04 03 02 05 40"),
+     encoded("30 09 23 07 03 01 00 03 02 05 A0"), true},
+    {"twelve bits, constructed, inside a value", kMarks, encoded("30 04 03 02 05 40"),
+     encoded("30 0A 23 08 03 02 00 A0 03 02 04 F0"), false},
     {"two elements of SIZE (0..2)", kReadings, encoded("31 03 02 01 01"),
      encoded("31 06 02 01 09 02 01 00"), true},
     {"three elements of SIZE (0..2)", kReadings, encoded("31 03 02 01 01"),
@@ -77,6 +86,20 @@ const Replace kReplaces[] = {
      encoded("30 03 02 01 05"), false},
     {"a component outside its range", kPair, encoded("30 06 02 01 01 80 01 01"),
      encoded("30 06 02 01 0B 80 01 01"), false},
+    {"an alternative that is not ruled out", kReading, encoded("80 01 01"), encoded("80 01 05"),
+     true},
+    {"an alternative that must be absent", kReading, encoded("80 01 01"), encoded("81 01 41"),
+     false},
+    {"elements of the inner subtype", kLow, encoded("30 03 02 01 01"),
+     encoded("30 06 02 01 03 02 01 00"), true},
+    {"an element outside the inner subtype", kLow, encoded("30 03 02 01 01"),
+     encoded("30 03 02 01 04"), false},
+    {"no element of SIZE (1..2)", kLow, encoded("30 03 02 01 01"), encoded("30 00"), false},
+    {"three elements of SIZE (1..2)", kLow, encoded("30 03 02 01 01"),
+     encoded("30 09 02 01 01 02 01 02 02 01 03"), false},
+    {"one identifier of two", kKind, oid("2.5"), oid("1.2.3"), true},
+    {"the other identifier", kKind, oid("1.2.3"), oid("2.5"), true},
+    {"an identifier of neither", kKind, oid("2.5"), oid("1.2.4"), false},
     {"a permitted value", kSmall, integer(1), integer(10), true},
     {"a value of the syntax that the package does not permit", kSmall, integer(1), integer(50),
      false},
@@ -200,6 +223,14 @@ TEST(Subtypes, AFilterItemOutsideTheAttributesTypeIsInvalid) {
     EXPECT_EQ(agent.manager.get(own, {kLevel}).error, MP_E_INVALID_FILTER);
     own.filter = item(MP_GREATER_OR_EQUAL, kLevel, integer(-1));
     EXPECT_EQ(agent.manager.get(own, {kLevel}).error, MP_E_INVALID_FILTER);
+
+    // A substring is part of a value, and need not be as long as a whole one.
+    own.filter = {};
+    ASSERT_TRUE(agent.manager.set(own, {replace(kCode, graphic("abcd"))}).ok());
+    own.filter = equality(kCode, graphic("a"));
+    EXPECT_EQ(agent.manager.get(own, {kCode}).error, MP_E_INVALID_FILTER);
+    own.filter = substrings(kCode, {{MP_INITIAL_SUBSTRING, graphic("a")}});
+    EXPECT_EQ(attributeOf(agent.manager.get(own, {kCode}).result, kCode), graphic("abcd"));
 }
 
 } // namespace

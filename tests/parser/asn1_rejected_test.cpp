@@ -86,7 +86,8 @@ TEST(Asn1Rejected, Imports) {
          {undefined("T"), unresolved("T")}},
         {"M DEFINITIONS ::= BEGIN IMPORTS T FROM A { 1 2 4 }; U ::= NULL END "
          "A { 1 2 3 } DEFINITIONS ::= BEGIN T ::= NULL END",
-         {undefined("T"), unresolved("T")}},
+         {undefined("T"), unresolved("T"),
+          "The module A is imported as `A { 1 2 4 }', but the one loaded is `A { 1 2 3 }'."}},
         {"A DEFINITIONS ::= BEGIN IMPORTS T FROM B; U ::= NULL END "
          "B DEFINITIONS ::= BEGIN IMPORTS T FROM A; U ::= NULL END",
          {circular("T"), unresolved("T")}},
