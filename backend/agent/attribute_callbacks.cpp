@@ -1,5 +1,6 @@
 // The functions that read an attribute and that evaluate a filter item on it.
 #include "backend/agent/class_writer.h"
+#include "backend/asn1/analyzer.h"
 #include "backend/asn1/checker.h"
 
 namespace {
@@ -129,6 +130,89 @@ void addMatchingRules(CFile& c, const KdGdmoSeAttCloseElemC& element) {
             c.Write("\t\t\tcase ${rule} :\n", "rule"_arg = rule);
 }
 
+// Where a value of a syntax holds a string that a substrings item can match: the test that it is
+// there (none when it always is) and the string. A CHOICE holds one in each alternative that holds
+// one in its turn.
+struct StringPlace {
+    std::string test;
+    std::string string;
+};
+
+void collectStringPlaces(const AsnType& type, const std::string& value, const std::string& test,
+                         std::vector<StringPlace>& places) {
+    const AsnType& mapped = BkAsnAnalyzer::TypeMappedOnto(type);
+    if (mapped.kind() == AsnKind::OctetString)
+        return places.push_back({test, "&(" + value + ")"});
+    if (!choiceType(&mapped))
+        return;
+    for (const AsnType* alternative : BkAsnAnalyzer::Members(mapped)) {
+        if (BkAsnAnalyzer::isPointer(*alternative))
+            continue;
+        const std::string chosen =
+            value + ".choice == " + BkAsnAnalyzer::GetSelectorName(mapped, *alternative);
+        collectStringPlaces(*alternative,
+                            value + ".value." + BkAsnAnalyzer::GetAttributeName(*alternative),
+                            test.empty() ? chosen : test + " && " + chosen, places);
+    }
+}
+
+// The string that `value` holds, or NULL, and its place: a number for each, 0 for none. Each
+// place is a line of its own, after `tabs`.
+std::pair<std::string, std::string> stringOf(const AttributeFacts& attribute,
+                                             const std::string& value, const std::string& tabs) {
+    std::vector<StringPlace> places;
+    collectStringPlaces(*attribute.syntax.assignment()->typeObj(), value, "", places);
+    if (places.empty())
+        return {"NULL", "0"};
+    if (places.front().test.empty())
+        return {places.front().string, "1"};
+    std::string string = "(", place = "(";
+    for (std::size_t each = 0; each != places.size(); ++each) {
+        string += places[each].test + " ? " + places[each].string + " :\n" + tabs + " ";
+        place += places[each].test + " ? " + std::to_string(each + 1) + " :\n" + tabs + " ";
+    }
+    return {string + "NULL)", place + "0)"};
+}
+
+// The runtime hands over the whole item: the components on this attribute, in their order.
+void addSubstringsMatch(CFile& c, const AttributeFacts& attribute, bool checksWhole) {
+    const auto [partString, partPlace] = stringOf(attribute, "decodedValue", "\t\t\t\t\t");
+    const auto [valueString, valuePlace] =
+        stringOf(attribute, "instance->" + attribute.member, "\t\t\t");
+    c.Write(R"(	else if (type == MP_SUBSTRINGS) {
+		/*
+		** value1 lists the substrings in their order, each a value of
+		** the attribute's syntax, which are matched together against
+		** the string that the value holds.
+		*/
+		ca_ber_substrings_t substrings ;
+		OM_descriptor *part ;
+
+		ret = ca_ber_startSubstrings(&substrings, value1) ;
+		for (part = value1; ret == OM_SUCCESS && part->type != OM_NO_MORE_TYPES; part++) {
+			ret = dec_${decoder}(part, &decodedValue) ;
+			if (ret == OM_SUCCESS) {
+				ret = ca_ber_addSubstring(&substrings, part->type,
+					${partString},
+					${partPlace}) ;
+				free_${type}(&decodedValue) ;
+			}
+		}
+		*result = ret == OM_SUCCESS && ca_ber_matchSubstrings(&substrings,
+			${valueString},
+			${valuePlace}) ;
+		*error = OM_FALSE ;
+		if (ret == OM_ENCODING_INVALID)
+			ret = OM_SUCCESS ;
+		ca_ber_endSubstrings(&substrings) ;
+	}
+)",
+            "type"_arg = attribute.syntax.name(),
+            "decoder"_arg = attribute.syntax.name() + (checksWhole ? "_unconstrained" : ""),
+            "partString"_arg = partString, "partPlace"_arg = partPlace,
+            "valueString"_arg = valueString, "valuePlace"_arg = valuePlace);
+}
+
 // X.710 puts the asserted value on the left: greaterOrEqual means asserted >= attribute.
 void addComparison(CFile& c, const AttributeFacts& attribute) {
     c.Write(R"(				*result = cmp_${type}(
@@ -219,6 +303,8 @@ void ClassWriter::AddEvalCallback(const AttributeFacts& attribute) {
     const bool checksWhole =
         attribute.element->matchSubStr &&
         !BkAsnChecker::CheckName(*attribute.syntax.assignment()->typeObj()).empty();
+    if (attribute.element->matchSubStr)
+        addSubstringsMatch(c, attribute, checksWhole);
     c.Uses("value1");
     c.Write(
         R"(	else {

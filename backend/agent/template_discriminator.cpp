@@ -20,7 +20,7 @@ constexpr std::string_view kReservedSymbols =
     "ca_access_t ca_action_t ca_attribute_t ca_binding_t ca_buff_t ca_class_t ca_context_t "
     "ca_create_method_t ca_free_encoding_t ca_free_instance_t ca_gdmo_notif_t ca_gdmo_t "
     "ca_generic_attribute_t ca_ident_t ca_instance_t ca_list_t ca_method_t ca_mode_method_t "
-    "ca_ber_nodes_t ca_notif_attribute_t ca_notif_eval_t "
+    "ca_ber_nodes_t ca_ber_substring_t ca_ber_substrings_t ca_notif_attribute_t ca_notif_eval_t "
     "div_t fpos_t ldiv_t lldiv_t ptrdiff_t size_t wchar_t intmax_t intptr_t uintmax_t uintptr_t";
 constexpr std::string_view kReservedPrefix = "ca_dmi";
 

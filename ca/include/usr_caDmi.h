@@ -264,7 +264,9 @@ extern ca_notif_attribute_t* att_p_alarmInfo[];
 OM_return_code ca_valid_dmi_g_present(ca_context_t* context, OM_type itemType);
 OM_return_code ca_valid_dmi_g_equalityPresent(ca_context_t* context, OM_type itemType);
 
-/* Evaluators. Every type of item but MP_PRESENT is taken as equality. */
+/* Evaluators. Every type of item but MP_PRESENT and MP_SUBSTRINGS is taken as equality. Only the
+ * evaluators of additionalText match substrings: `asserted` then lists the item's components on
+ * it, in their order, up to a descriptor of type OM_NO_MORE_TYPES. */
 ca_notif_eval_t ca_eval_objectInfo_sourceIndicator;
 ca_notif_eval_t ca_eval_objectInfo_notificationIdentifier;
 ca_notif_eval_t ca_eval_attributeValueChange_sourceIndicator;
@@ -275,6 +277,9 @@ ca_notif_eval_t ca_eval_alarmInfo_perceivedSeverity;
 ca_notif_eval_t ca_eval_alarmInfo_backedUpStatus;
 ca_notif_eval_t ca_eval_alarmInfo_backUpObject;
 ca_notif_eval_t ca_eval_alarmInfo_trendIndication;
+ca_notif_eval_t ca_eval_objectInfo_additionalText;
+ca_notif_eval_t ca_eval_attributeValueChange_additionalText;
+ca_notif_eval_t ca_eval_alarmInfo_additionalText;
 
 #ifdef __cplusplus
 }

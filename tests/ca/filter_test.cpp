@@ -140,6 +140,32 @@ TEST_F(Filter, AnAttributesOwnEvalDecides) {
     EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
+// An eval takes a substrings item whole: the components on its attribute, in their order. One that
+// does not fit just does not match.
+TEST_F(Filter, AnEvalTakesTheWholeSubstringsItem) {
+    label.eval = [](ca_context_t*, void*, void*, OM_descriptor* asserted, OM_descriptor*,
+                    OM_type kind, OM_boolean* result, OM_boolean* error) -> OM_return_code {
+        std::string call = "eval " + std::to_string(kind);
+        for (const OM_descriptor* part = asserted; part->type != OM_NO_MORE_TYPES; ++part)
+            call +=
+                " " + std::to_string(part->type) + ":" + std::string(xom::view(part->value.string));
+        Agent::current->calls.push_back(call);
+        *error = asserted->value.string.length > 1;
+        *result = !*error;
+        return OM_SUCCESS;
+    };
+    const Value item = substrings(kLabel, {{MP_INITIAL_SUBSTRING, graphic("a")},
+                                           {MP_ANY_SUBSTRING, graphic("b")},
+                                           {MP_ANY_SUBSTRING, graphic("c")},
+                                           {MP_FINAL_SUBSTRING, graphic("d")}});
+    EXPECT_TRUE(get(item).result);
+    EXPECT_THAT(takeCalls(), testing::Contains("eval 11179 11152:a 11113:b 11113:c 11143:d"));
+
+    const Answer misfit = get(substrings(kLabel, {{MP_ANY_SUBSTRING, graphic("bc")}}));
+    EXPECT_TRUE(misfit.ok()) << misfit;
+    EXPECT_FALSE(misfit.result);
+}
+
 TEST_F(Filter, NestingHasALimit) {
     const auto nested = [](int depth) {
         Value filter = allOf({});

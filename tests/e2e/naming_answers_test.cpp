@@ -295,7 +295,7 @@ const Case kCases[] = {
          return agent.manager.get(
              {kSystemClass, agent.system(), wholeSubtree(),
               allOf({equality(kLabel, constructedGraphic("north")),
-                     substrings(kLabel, {{MP_INITIAL_SUBSTRING, constructedGraphic("nor")},
+                     substrings(kLabel, {{MP_INITIAL_SUBSTRING, constructedGraphic("no")},
                                          {MP_FINAL_SUBSTRING, constructedGraphic("rth")}})})},
              {kLabel});
      }},

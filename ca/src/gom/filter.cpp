@@ -7,6 +7,10 @@
 #include "usr_caBer.h"
 #include "usr_caGo.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 using namespace quaro;
 
 namespace {
@@ -22,6 +26,21 @@ constexpr OM_type kSubstringKinds[] = {MP_INITIAL_SUBSTRING, MP_ANY_SUBSTRING, M
 
 bool isSubstringKind(OM_type kind) {
     return kind == MP_INITIAL_SUBSTRING || kind == MP_ANY_SUBSTRING || kind == MP_FINAL_SUBSTRING;
+}
+
+// The components of a substrings item, up to OM_NO_MORE_TYPES, on a value of the same syntax.
+bool matchSubstrings(const OM_descriptor* components, const OM_descriptor& value,
+                     OM_boolean& misfit) {
+    std::vector<ca_ber_substring_t> parts;
+    if (!xom::isString(value.syntax))
+        return false;
+    for (const OM_descriptor* each = components; each->type != OM_NO_MORE_TYPES; ++each) {
+        misfit = xom::syntaxOf(*each) != value.syntax;
+        if (misfit)
+            return false;
+        parts.push_back({static_cast<unsigned>(each->type), each->value.string});
+    }
+    return ca_ber_match_Substrings(parts.data(), parts.size(), &value.value.string);
 }
 
 // Whether `a` is greater than or equal to `b`. Unordered values are neither.
@@ -123,18 +142,81 @@ Match ca_gomEvalAttributeId(const Subject& subject, OM_private_object attributeI
     return presenceOn(subject, ca_gomFindAttId(subject.moClass(), attributeId));
 }
 
-// A substring that does not fit its attribute just does not match.
+// One component of a substrings item, and the attribute that it names.
+struct Substring {
+    const AttributeLookup* found;
+    OM_type kind;
+    const OM_descriptor* asserted; // Null when there is none.
+};
+
+// The components on one attribute, in their order, as its eval callback and ca_gomEvalUniversal
+// take them for MP_SUBSTRINGS.
+std::vector<OM_descriptor> substringsOn(const ca_attribute_t& attribute,
+                                        std::span<const Substring> components, std::size_t& work) {
+    std::vector<OM_descriptor> list;
+    for (const Substring& component : components) {
+        if (component.found->attribute != &attribute)
+            continue;
+        const OM_descriptor& asserted = *component.asserted;
+        list.push_back({component.kind, asserted.syntax, asserted.value});
+        work += octetsOf(asserted) / kOctetsPerWork;
+    }
+    list.push_back(xom::kEnd);
+    return list;
+}
+
+// Each attribute that the components name is matched with all of its components at once. A
+// substrings item that does not fit its attribute just does not match.
+Match substringsOn(const Subject& subject, std::span<const Substring> components,
+                   std::size_t& work) {
+    for (const Substring& component : components) {
+        if (!component.found->attribute || !component.found->attribute->get)
+            return {component.found->code};
+        if (!component.asserted)
+            return {OM_FUNCTION_DECLINED};
+    }
+    std::vector<const ca_attribute_t*> matched;
+    for (const Substring& component : components) {
+        ca_attribute_t& attribute = *component.found->attribute;
+        if (std::ranges::find(matched, &attribute) != matched.end())
+            continue;
+        matched.push_back(&attribute);
+        std::vector<OM_descriptor> asserted = substringsOn(attribute, components, work);
+        ReadValue read;
+        OM_descriptor& value = read.value;
+        const OM_return_code code = subject.get(attribute, read);
+        if (code != OM_SUCCESS || isErrorStatus(value))
+            return {code};
+        work += octetsOf(value) / kOctetsPerWork;
+        const Match match = compare(subject, attribute, MP_SUBSTRINGS, asserted.front(), value);
+        read.release(attribute);
+        if (match.code != OM_SUCCESS || match.misfit || !match.result)
+            return {match.code};
+    }
+    return {OM_SUCCESS, !components.empty()};
+}
+
 Match ca_gomEvalSubStrings(const Subject& subject, OM_private_object substrings) {
     const xom::Values components(substrings, kSubstringKinds);
+    std::vector<AttributeLookup> found;
+    std::vector<xom::Values> asserted;
+    found.reserve(components.size());
+    asserted.reserve(components.size());
+    std::vector<Substring> parts;
+    std::size_t& work = runtimeOf(subject.context).itemsWork;
     for (const OM_descriptor& component : components) {
         if (!objectIn(component))
             return {failure(subject.context,
                             "GOM FILTER: unknown type of Substring-Filter-Item attribute")};
-        const Match match = ca_gomEvalAttribute(subject, component.type, objectIn(component));
-        if (match.code != OM_SUCCESS || match.misfit || !match.result)
-            return {match.code};
+        ++work;
+        found.push_back(ca_gomFindAttId(subject.moClass(),
+                                        xom::subobject(objectIn(component), MP_ATTRIBUTE_ID)));
+        const xom::Values& values = asserted.emplace_back(objectIn(component), MP_STRING);
+        parts.push_back({&found.back(), component.type, values.empty() ? nullptr : values.begin()});
     }
-    return {components.code(), !components.empty()};
+    if (components.code() != OM_SUCCESS)
+        return {components.code()};
+    return substringsOn(subject, parts, work);
 }
 
 // One evaluation. Truth values mean nothing once it has failed or found an invalid item.
@@ -253,6 +335,11 @@ OM_return_code ca_gomEvalUniversal(ca_context_t*, OM_type kind, const OM_descrip
                                    const OM_descriptor* value, OM_boolean* result,
                                    OM_boolean* error) {
     *result = OM_FALSE;
+    *error = OM_FALSE;
+    if (kind == MP_SUBSTRINGS) {
+        *result = matchSubstrings(asserted, *value, *error);
+        return OM_SUCCESS;
+    }
     *error = xom::syntaxOf(*asserted) != value->syntax;
     if (*error)
         return OM_SUCCESS;
@@ -419,17 +506,14 @@ bool FilterPlan::evaluate(std::uint32_t& at, const Subject& subject,
             evaluateOn(subject, found[step.first], assertion.kind, assertion.asserted, work));
     }
     case Kind::Substrings: {
+        std::vector<Substring> components;
+        components.reserve(step.count);
         for (std::uint32_t each = step.first; each != step.first + step.count; ++each) {
             ++work;
             const Assertion& assertion = assertions_[each];
-            const Match match =
-                evaluateOn(subject, found[each], assertion.kind, assertion.asserted, work);
-            if (match.code != OM_SUCCESS)
-                return leaf(match);
-            if (match.misfit || !match.result) // A substring that does not fit just fails.
-                return false;
+            components.push_back({&found[each], assertion.kind, assertion.asserted});
         }
-        return step.count != 0;
+        return leaf(substringsOn(subject, components, work));
     }
     case Kind::Not: {
         const bool operand = evaluate(at, subject, found, work);

@@ -5,6 +5,9 @@
 #include "dmi/scheduler/src/tick.h"
 #include "usr_caTree.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace vendral {
 namespace {
 
@@ -21,12 +24,37 @@ const ca_notif_attribute_t* ca_dmi_findAttPseudoDef(const ca_gdmo_notif_t& defin
     return nullptr;
 }
 
+// The components on each attribute go together to its evaluator, in their order, as a list that
+// ends with OM_NO_MORE_TYPES.
+bool substringsHold(ca_context_t* context, const Item& item, ca_dmi_event_info_t& event) {
+    std::vector<const ca_notif_attribute_t*> matched;
+    std::vector<OM_descriptor> components;
+    for (const auto& component : item.substrings) {
+        const ca_notif_attribute_t* attribute =
+            ca_dmi_findAttPseudoDef(*event.definition, *component);
+        if (!attribute)
+            return false;
+        if (std::ranges::find(matched, attribute) != matched.end())
+            continue;
+        matched.push_back(attribute);
+        components.clear();
+        for (const auto& each : item.substrings)
+            if (ca_dmi_findAttPseudoDef(*event.definition, *each) == attribute) {
+                OM_descriptor asserted = each->decoded.value_or(each->value.descriptor());
+                asserted.type = each->itemType;
+                components.push_back(asserted);
+            }
+        components.push_back(xom::kEnd);
+        int holds = 0;
+        attribute->eval(context, &event, components.data(), MP_SUBSTRINGS, &holds);
+        if (holds == 0)
+            return false;
+    }
+    return !item.substrings.empty();
+}
+
 bool ca_dmi_assessDiscr_filterItem(ca_context_t* context, const Item& item,
                                    const Notification& notification) {
-    if (item.itemType == MP_SUBSTRINGS) {
-        trace(context, "EVAL CONSTRUCT: substring not supported");
-        return false;
-    }
     if (item.eventAttribute)
         return item.itemType == MP_PRESENT ||
                item.eventAttribute->holds(context, notification, item);
@@ -38,6 +66,8 @@ bool ca_dmi_assessDiscr_filterItem(ca_context_t* context, const Item& item,
         trace(context, "EVAL CONSTRUCT: notif definition is null");
         return false;
     }
+    if (item.itemType == MP_SUBSTRINGS)
+        return substringsHold(context, item, *event);
     int holds = 0;
     if (const auto* attribute = ca_dmi_findAttPseudoDef(*event->definition, item)) {
         OM_descriptor asserted = item.decoded.value_or(item.value.descriptor());

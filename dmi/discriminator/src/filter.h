@@ -52,6 +52,9 @@ struct ca_dmi_filterItem_t {
     std::optional<OM_descriptor> decoded; // By the generic attribute's own decoder.
     xom::Handle instance;
     std::optional<std::time_t> time;
+
+    // Of a substrings item, its components in their order: items of their kinds.
+    std::vector<std::unique_ptr<ca_dmi_filterItem_t>> substrings;
 };
 
 struct ca_dmi_filter_t {

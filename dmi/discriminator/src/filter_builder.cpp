@@ -1,7 +1,6 @@
 // A discriminator construct from the objects, or the BER, of a CMIS filter.
 #include "dmi/discriminator/src/event_attributes.h"
 #include "dmi/discriminator/src/trace.h"
-#include "platform/xom/repeated_line.h"
 
 namespace vendral {
 namespace {
@@ -10,12 +9,6 @@ using Item = ca_dmi_filterItem_t;
 
 // Building, testing and freeing a filter all recurse.
 constexpr int kMaxDepth = 256;
-
-// A manager may set such a construct again and again.
-void warnOfSubstrings() {
-    static xom::RepeatedLine line;
-    line.print("WARNING: MP_SUBSTRINGS NOT SUPPORTED YET !!");
-}
 
 OM_return_code ca_dmi_build_attributeId(ca_context_t* context, OM_private_object attributeId,
                                         Item& item) {
@@ -58,20 +51,43 @@ OM_return_code buildValue(ca_context_t* context, OM_descriptor& asserted, Item& 
     return OM_SUCCESS;
 }
 
-OM_return_code ca_dmi_build_attribute(ca_context_t* context, OM_private_object ava, Item& item) {
+// An attribute value assertion, or a component of a substrings item, whose value is of type
+// `valueType`.
+OM_return_code ca_dmi_build_attribute(ca_context_t* context, OM_private_object ava, Item& item,
+                                      OM_type valueType = MP_ATTRIBUTE_VALUE) {
     const xom::Values id(ava, MP_ATTRIBUTE_ID);
     if (id.code() != OM_SUCCESS)
         return failure(context, "Failed to extract attribute id", id.code());
     if (const OM_return_code code = ca_dmi_build_attributeId(context, id.object(), item))
         return code;
 
-    const xom::Values value(ava, MP_ATTRIBUTE_VALUE);
+    const xom::Values value(ava, valueType);
     if (value.empty()) {
         tracePlain(context, "GOM FILTER: Failed to extract attribute value ");
         return value.code() != OM_SUCCESS ? value.code() : OM_FUNCTION_DECLINED;
     }
     OM_descriptor asserted = value[0]; // The decoders' own: the filter keeps its values.
     return buildValue(context, asserted, item);
+}
+
+// Each component is an item of its own kind on its own attribute, so that it is resolved and
+// refused as an item is; they are evaluated together.
+OM_return_code buildSubstrings(ca_context_t* context, OM_private_object substrings, Item& item) {
+    constexpr OM_type kKinds[] = {MP_INITIAL_SUBSTRING, MP_ANY_SUBSTRING, MP_FINAL_SUBSTRING,
+                                  OM_NO_MORE_TYPES};
+    const xom::Values components(substrings, kKinds);
+    if (components.code() != OM_SUCCESS)
+        return failure(context, "Failed to extract substrings of filter item", components.code());
+    for (const OM_descriptor& component : components) {
+        if (component.syntax != OM_S_OBJECT)
+            return failure(context, "unknown type of Substring-Filter-Item xom attribute");
+        Item& part = *item.substrings.emplace_back(std::make_unique<Item>());
+        part.itemType = component.type;
+        if (const OM_return_code code =
+                ca_dmi_build_attribute(context, component.value.object, part, MP_STRING))
+            return code;
+    }
+    return OM_SUCCESS;
 }
 
 OM_return_code ca_dmi_build_filterItem(ca_context_t* context, OM_private_object source,
@@ -89,7 +105,7 @@ OM_return_code ca_dmi_build_filterItem(ca_context_t* context, OM_private_object 
 
     item.itemType = assertion[0].type;
     switch (item.itemType) {
-    case MP_SUBSTRINGS: warnOfSubstrings(); return OM_SUCCESS;
+    case MP_SUBSTRINGS: return buildSubstrings(context, assertion.object(), item);
     case MP_PRESENT: return ca_dmi_build_attributeId(context, assertion.object(), item);
     default: return ca_dmi_build_attribute(context, assertion.object(), item);
     }
@@ -144,8 +160,6 @@ OM_return_code build(ca_context_t* context, OM_private_object filter, ca_dmi_fil
 } // namespace
 
 ca_dmi_filterItem_t::~ca_dmi_filterItem_t() {
-    if (itemType == MP_SUBSTRINGS)
-        warnOfSubstrings();
     if (decoded && genericAttribute->free)
         genericAttribute->free(&*decoded);
 }

@@ -1,6 +1,11 @@
 // Filter items on the attributes of the library's notifications.
 #include "dmi/hl/src/support.h"
+#include "usr_caBer.h"
 #include "usr_caDmi.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace semtra;
 
@@ -22,9 +27,25 @@ struct Item {
         return has(syntax) && xom::view(asserted->value.string) == xom::view(octets);
     }
 
-    // An attribute that the notification does not carry is neither present nor equal.
+    // An attribute that the notification does not carry is neither present nor equal. Only a
+    // text is matched by substrings.
     OM_return_code decide(bool carried, bool equal) const {
-        *result = carried && (type == MP_PRESENT || equal);
+        *result = carried && (type == MP_PRESENT || (type != MP_SUBSTRINGS && equal));
+        return OM_SUCCESS;
+    }
+
+    // A GraphicString: equality, or the components of a substrings item, of that syntax too.
+    OM_return_code decideText(bool carried, std::string_view text) const {
+        if (type != MP_SUBSTRINGS)
+            return decide(carried, isString(OM_S_GRAPHIC_STRING, xom::asString(text)));
+        std::vector<ca_ber_substring_t> parts;
+        for (const OM_descriptor* part = asserted; part && part->type != OM_NO_MORE_TYPES; ++part) {
+            if (xom::syntaxOf(*part) != OM_S_GRAPHIC_STRING)
+                return decide(false, false);
+            parts.push_back({static_cast<unsigned>(part->type), part->value.string});
+        }
+        const OM_string value = xom::asString(text);
+        *result = carried && ca_ber_match_Substrings(parts.data(), parts.size(), &value);
         return OM_SUCCESS;
     }
 
@@ -37,6 +58,21 @@ struct Item {
 template <typename Info>
 const Info& informationOf(const ca_dmi_event_info_t* event) {
     return *static_cast<const Info*>(event->information);
+}
+
+std::string octetsOf(const Asn_buf_cb* buffer) {
+    std::string octets;
+    for (const Asn_buf_frag* part = buffer ? buffer->first : nullptr; part; part = part->next)
+        octets.append(reinterpret_cast<const char*>(part->data) + part->offset, part->length);
+    return octets;
+}
+
+template <typename Info>
+OM_return_code textOf(ca_dmi_event_info_t* event, OM_descriptor* asserted, OM_type type,
+                      int* result) {
+    const auto& info = informationOf<Info>(event);
+    return Item{asserted, type, result}.decideText(info.additionalTextPresent,
+                                                   octetsOf(info.additionalText));
 }
 
 } // namespace
@@ -132,4 +168,26 @@ OM_return_code ca_eval_alarmInfo_trendIndication(ca_context_t*, ca_dmi_event_inf
     const Item item{asserted, type, result};
     return item.decide(alarm.trendIndication >= 0,
                        item.isNumber(OM_S_ENUMERATION, alarm.trendIndication));
+}
+
+OM_return_code ca_eval_objectInfo_additionalText(ca_context_t*, ca_dmi_event_info_t* event,
+                                                 OM_descriptor* asserted, OM_type type,
+                                                 int* result) {
+    return textOf<ca_dmi_objectInfo_t>(event, asserted, type, result);
+}
+
+OM_return_code ca_eval_attributeValueChange_additionalText(ca_context_t*,
+                                                           ca_dmi_event_info_t* event,
+                                                           OM_descriptor* asserted, OM_type type,
+                                                           int* result) {
+    return textOf<ca_dmi_changeInfo_t>(event, asserted, type, result);
+}
+
+OM_return_code ca_eval_alarmInfo_additionalText(ca_context_t*, ca_dmi_event_info_t* event,
+                                                OM_descriptor* asserted, OM_type type,
+                                                int* result) {
+    const auto& alarm = informationOf<ca_dmi_alarm_t>(event);
+    const Item item{asserted, type, result};
+    return item.decideText(alarm.additionalText != nullptr,
+                           alarm.additionalText ? alarm.additionalText : "");
 }

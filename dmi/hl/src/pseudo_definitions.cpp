@@ -8,12 +8,18 @@ ca_notif_attribute_t att_objectInfo_sourceIndicator{&ca_id_dmi_sourceIndicator,
 ca_notif_attribute_t att_objectInfo_notificationIdentifier{
     &ca_id_dmi_notificationIdentifier, ca_eval_objectInfo_notificationIdentifier};
 
+ca_notif_attribute_t att_objectInfo_additionalText{&ca_id_dmi_additionalText,
+                                                   ca_eval_objectInfo_additionalText};
+
 ca_notif_attribute_t att_attributeValueChange_sourceIndicator{
     &ca_id_dmi_sourceIndicator, ca_eval_attributeValueChange_sourceIndicator};
 ca_notif_attribute_t att_attributeValueChange_notificationIdentifier{
     &ca_id_dmi_notificationIdentifier, ca_eval_attributeValueChange_notificationIdentifier};
 ca_notif_attribute_t att_attributeValueChange__attrValChngDef{
     &ca_id_dmi_attrValChngDef, ca_eval_attributeValueChange_attrValChngDef};
+
+ca_notif_attribute_t att_attributeValueChange_additionalText{
+    &ca_id_dmi_additionalText, ca_eval_attributeValueChange_additionalText};
 
 ca_notif_attribute_t att_alarmInfo_probableCause{&ca_id_dmi_probableCause,
                                                  ca_eval_alarmInfo_probableCause};
@@ -25,23 +31,32 @@ ca_notif_attribute_t att_alarmInfo_backUpObject{&ca_id_dmi_backUpObject,
                                                 ca_eval_alarmInfo_backUpObject};
 ca_notif_attribute_t att_alarmInfo_trendIndication{&ca_id_dmi_trendIndication,
                                                    ca_eval_alarmInfo_trendIndication};
+ca_notif_attribute_t att_alarmInfo_additionalText{&ca_id_dmi_additionalText,
+                                                  ca_eval_alarmInfo_additionalText};
 
 } // namespace
 
 ca_notif_attribute_t* att_p_objectCreation[] = {
     &att_objectInfo_sourceIndicator,
     &att_objectInfo_notificationIdentifier,
+    &att_objectInfo_additionalText,
     nullptr,
 };
 ca_notif_attribute_t* att_p_attributeValueChange[] = {
     &att_attributeValueChange_sourceIndicator,
     &att_attributeValueChange_notificationIdentifier,
     &att_attributeValueChange__attrValChngDef,
+    &att_attributeValueChange_additionalText,
     nullptr,
 };
 ca_notif_attribute_t* att_p_alarmInfo[] = {
-    &att_alarmInfo_probableCause, &att_alarmInfo_perceivedSeverity, &att_alarmInfo_backedUpStatus,
-    &att_alarmInfo_backUpObject,  &att_alarmInfo_trendIndication,   nullptr,
+    &att_alarmInfo_probableCause,
+    &att_alarmInfo_perceivedSeverity,
+    &att_alarmInfo_backedUpStatus,
+    &att_alarmInfo_backUpObject,
+    &att_alarmInfo_trendIndication,
+    &att_alarmInfo_additionalText,
+    nullptr,
 };
 
 ca_gdmo_notif_t clas_p_attributeValueChange[1] = {{"2.9.3.2.10.1", {}, att_p_attributeValueChange}};

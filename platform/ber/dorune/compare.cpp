@@ -66,12 +66,13 @@ OM_boolean ca_ber_cmp_OctetString(const OctetString* a, const OctetString* b, un
     const Bytes part = bytesOf(*a);
     const Bytes whole = bytesOf(*b);
     switch (test) {
-    case MP_INITIAL_SUBSTRING: return whole.starts_with(part);
-    case MP_FINAL_SUBSTRING: return whole.ends_with(part);
+    case MP_INITIAL_SUBSTRING:
+    case MP_FINAL_SUBSTRING:
     case MP_SUBSTRINGS:
-    case MP_ANY_SUBSTRING: // memmem is linear, whatever a manager asserts.
-        return part.empty() ||
-               (!whole.empty() && memmem(whole.data(), whole.size(), part.data(), part.size()));
+    case MP_ANY_SUBSTRING: {
+        const ca_ber_substring_t component{test, *a};
+        return ca_ber_match_Substrings(&component, 1, b);
+    }
     default: return satisfies(part <=> whole, test);
     }
 }

@@ -262,7 +262,8 @@ void ca_ber_free_Any(OM_descriptor* value);
 /*
  * Comparers tell whether "a test b" holds, where `test` is a filter item type. Numbers and strings
  * are ordered; other values satisfy MP_GREATER_OR_EQUAL and MP_LESS_OR_EQUAL only when equal.
- * The substring tests seek the octet string `a` in `b`. Any other test gives OM_FALSE.
+ * The substring tests match `a` as the one component of a substrings item, as
+ * ca_ber_match_Substrings does. Any other test gives OM_FALSE.
  */
 OM_boolean ca_ber_cmp_Null(unsigned int test);
 OM_boolean ca_ber_cmp_Boolean(const OM_boolean* a, const OM_boolean* b, unsigned int test);
@@ -274,6 +275,45 @@ OM_boolean ca_ber_cmp_OctetString(const OctetString* a, const OctetString* b, un
 OM_boolean ca_ber_cmp_ObjectId(const OM_object_identifier* a, const OM_object_identifier* b,
                                unsigned int test);
 OM_boolean ca_ber_cmp_Any(const OM_descriptor* a, const OM_descriptor* b, unsigned int test);
+
+/*
+ * A substrings filter item matches a string when its components lie in the string in the order
+ * given, none overlapping another: an initial one at the start, each any one after the end of what
+ * matched before it, a final one at the end. A component that cannot lie where its place says, as
+ * an initial one after another component, does not match; nor does an empty list. The comparers
+ * match one component of a substrings item in this way.
+ */
+typedef struct ca_ber_substring {
+    unsigned int kind; /* MP_INITIAL_SUBSTRING, MP_ANY_SUBSTRING or MP_FINAL_SUBSTRING */
+    OctetString part;
+} ca_ber_substring_t;
+
+OM_boolean ca_ber_match_Substrings(const ca_ber_substring_t* parts, size_t count,
+                                   const OctetString* value);
+
+/*
+ * The components of a substrings item as a generated evaluator gathers them, each decoded as a
+ * value of the attribute's syntax. `components` is the item's list, ended by a descriptor of type
+ * OM_NO_MORE_TYPES. Each value holds its string at a `place`, which tells, say, the alternative of
+ * a CHOICE that holds it, or none (a null string); the value matches only where it holds its string
+ * at the place of every component's. ca_ber_addSubstring copies the string; ca_ber_endSubstrings
+ * releases what ca_ber_startSubstrings began, whatever happened in between.
+ */
+typedef struct ca_ber_substrings {
+    ca_ber_substring_t* parts;
+    size_t count;
+    size_t room;
+    int place;
+    OM_boolean misfit; /* A component held no string, or held it at another place. */
+} ca_ber_substrings_t;
+
+OM_return_code ca_ber_startSubstrings(ca_ber_substrings_t* substrings,
+                                      const OM_descriptor* components);
+OM_return_code ca_ber_addSubstring(ca_ber_substrings_t* substrings, OM_type kind,
+                                   const OctetString* string, int place);
+OM_boolean ca_ber_matchSubstrings(const ca_ber_substrings_t* substrings, const OctetString* value,
+                                  int place);
+void ca_ber_endSubstrings(ca_ber_substrings_t* substrings);
 
 /* Values that are equal have the same hash. ca_ber_mixHash adds one more part to that of a whole.
  */
