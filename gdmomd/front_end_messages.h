@@ -314,9 +314,9 @@ KD_MESSAGE(kCannotOpenFile, 720155, 701, "Cannot open file \"%s\". %s.");
 KD_MESSAGE(kCannotOpenFileErrno, 720156, 702, "Cannot open file \"%s\". System error %d.");
 KD_MESSAGE(kNoMasterFileInformation, 720157, 703, "No masterfile information in file \"%s\".");
 
-// A template that must be registered.
-KD_MESSAGE(kRegistrationMissing, 720158, 704,
-           "%s `%s' has no REGISTERED AS clause.\n"
+// A template that ends without a clause that it must have.
+KD_MESSAGE(kClauseMissing, 720158, 704,
+           "%s `%s' has no %s clause.\n"
            "Translation of the template aborted. Skipping to next template or module.");
 
 } // namespace cbmsg

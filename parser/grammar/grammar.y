@@ -375,7 +375,9 @@ MOC_Template
         { $$ = declare<KdGdmoMdMocC>({$1, @1}, take($5), take($7), take($6), $8); }
     | MainTemplateLabel "MANAGED" "OBJECT" "CLASS" MOC_DerivedFrom MOC_MandatoryPackages
       MOC_ConditionalPackages error
-        { $$ = nullptr; unregistered({$1, @1}, "MANAGED OBJECT CLASS", @8, kInvalidClassConstruct); }
+        { $$ = nullptr;
+          clauseMissing({$1, @1}, "MANAGED OBJECT CLASS",
+                        "REGISTERED AS", @8, kInvalidClassConstruct); }
     ;
 
 MOC_DerivedFrom
@@ -654,7 +656,9 @@ NameBinding_Template
         { $$ = nullptr; recover(@8, kInvalidNameBindingKeyword, ToDefinition); }
     | MainTemplateLabel "NAME" "BINDING" Subordinate Superior WithAttribute BehaviourSpec
       Create Delete error
-        { $$ = nullptr; unregistered({$1, @1}, "NAME BINDING", @10, kInvalidNameBindingKeyword); }
+        { $$ = nullptr;
+          clauseMissing({$1, @1}, "NAME BINDING",
+                        "REGISTERED AS", @10, kInvalidNameBindingKeyword); }
     | MainTemplateLabel "NAME" error
         { $$ = nullptr; recover(@3, kBadNameBinding, ToDefinition); }
     ;
@@ -775,7 +779,9 @@ AttributeGroup_Template
     | MainTemplateLabel "ATTRIBUTE" "GROUP" error
         { $$ = nullptr; recover(@4, kInvalidGroupKeyword, ToDefinition); }
     | MainTemplateLabel "ATTRIBUTE" "GROUP" GroupElements Fixed Description error
-        { $$ = nullptr; unregistered({$1, @1}, "ATTRIBUTE GROUP", @7, kInvalidGroupKeyword); }
+        { $$ = nullptr;
+          clauseMissing({$1, @1}, "ATTRIBUTE GROUP",
+                        "REGISTERED AS", @7, kInvalidGroupKeyword); }
     ;
 
 GroupElements
@@ -811,6 +817,8 @@ Behaviour_Template
         { $$ = nullptr; grammarError(@5, kInvalidDefinedAs); }
     | MainTemplateLabel "BEHAVIOUR" "DEFINED" error ";"
         { $$ = nullptr; grammarError(@5, kBadDefinedAs); }
+    | MainTemplateLabel "BEHAVIOUR" error
+        { $$ = nullptr; clauseMissing({$1, @1}, "BEHAVIOUR", "DEFINED AS", @3, kBadDefinedAs); }
     ;
 
 Action_Template
@@ -820,7 +828,9 @@ Action_Template
     | MainTemplateLabel "ACTION" error
         { $$ = nullptr; recover(@3, kInvalidActionKeyword, ToDefinition); }
     | MainTemplateLabel "ACTION" BehaviourSpec Mode Parameters WithInfoSyntax WithReplySyntax error
-        { $$ = nullptr; unregistered({$1, @1}, "ACTION", @8, kInvalidActionKeyword); }
+        { $$ = nullptr;
+          clauseMissing({$1, @1}, "ACTION",
+                        "REGISTERED AS", @8, kInvalidActionKeyword); }
     ;
 
 Mode
@@ -853,7 +863,9 @@ Notification_Template
         { $$ = nullptr; recover(@3, kInvalidNotificationKeyword, ToDefinition); }
     | MainTemplateLabel "NOTIFICATION" BehaviourSpec Parameters InfoSyntaxAttIds WithReplySyntax
       error
-        { $$ = nullptr; unregistered({$1, @1}, "NOTIFICATION", @7, kInvalidNotificationKeyword); }
+        { $$ = nullptr;
+          clauseMissing({$1, @1}, "NOTIFICATION",
+                        "REGISTERED AS", @7, kInvalidNotificationKeyword); }
     ;
 
 InfoSyntaxAttIds

@@ -129,7 +129,8 @@ void recover(int line, const KdMessageOf<>& message, Skip skip) {
         SkipToNext(skip);
 }
 
-void unregistered(Name label, const char* kind, int errorLine, const KdMessageOf<>& otherwise) {
+void clauseMissing(Name label, const char* kind, const char* clause, int errorLine,
+                   const KdMessageOf<>& otherwise) {
     if (isRecoveryResumed()) {
         SkipToNext(Skip::ToDefinition);
         return;
@@ -137,7 +138,7 @@ void unregistered(Name label, const char* kind, int errorLine, const KdMessageOf
     if (ga_token().foreign)
         KdCbGdmoParserC::MdRepos_p()->grammarStatus = false;
     else if (atNextDefinition())
-        grammarError(label.line, cbmsg::kRegistrationMissing, kind, *label.text);
+        grammarError(label.line, cbmsg::kClauseMissing, kind, *label.text, clause);
     else
         grammarError(errorLine, otherwise);
     SkipToNext(Skip::ToDefinition);

@@ -22,10 +22,11 @@ namespace grammar {
 // token that it discards; only the first time counts.
 void recover(int line, const KdMessageOf<>& message, Skip skip);
 
-// The action of a rule that ends in `error` where a template's REGISTERED AS must stand. When the
-// next definition or the end of the input stands there, the template is named as unregistered;
-// otherwise the wrong word gets the template's own message, at the line of `error`.
-void unregistered(Name label, const char* kind, int errorLine, const KdMessageOf<>& otherwise);
+// The action of a rule that ends in `error` where a clause that the template must have is due.
+// When the next definition or the end of the input stands there, the template is named with the
+// clause it lacks; otherwise the wrong word gets the rule's own message, at the line of `error`.
+void clauseMissing(Name label, const char* kind, const char* clause, int errorLine,
+                   const KdMessageOf<>& otherwise);
 
 void commaMissing(int line);
 

@@ -76,6 +76,11 @@ const Case kCases[] = {
      "g ATTRIBUTE GROUP\n  GROUP ELEMENTS x;\n" + std::string(kFollowing),
      {"\"m.gdmo\", line 1:Error: ATTRIBUTE GROUP `g' has no REGISTERED AS clause."}},
 
+    {"a behaviour without DEFINED AS",
+     "b BEHAVIOUR\n" + std::string(kFollowing),
+     {"\"m.gdmo\", line 1:Error: BEHAVIOUR `b' has no DEFINED AS clause."},
+     {"upper-case"}},
+
     {"an import from a module of another identifier",
      "M DEFINITIONS ::= BEGIN\n  IMPORTS T FROM N { 1 2 3 };\n  U ::= T\nEND\n"
      "N { 1 2 4 } DEFINITIONS ::= BEGIN T ::= INTEGER END\n",
