@@ -96,15 +96,17 @@ private:
 void measureInstructions() {
     Counter counter;
     ShelfAgent& agent = counter.agent();
-    printRow({"agent's instructions: get of one object",
-              counter.each(kGets, [&] { agent.timeGets(kGets); })},
-             kInstructions, 8'000);
+    const double all = counter.each(kGets, [&] { agent.timeGets(kGets); });
+    printRow({"agent's instructions: get of one object", all}, kInstructions, 8'000);
+    printRow({"get naming one attribute of an object",
+              counter.each(kGets, [&] { agent.timeGetsOfOne(kGets); })},
+             kInstructions, 0.75 * all);
     printRow({"set, with its notification", counter.each(kSets, [&] { agent.timeSets(kSets); })},
-             kInstructions, 8'000);
+             kInstructions, 17'000);
     const std::vector<int> slots = agent.freeSlots(kCreates);
     printRow({"create, with its notification",
               counter.each(kCreates, [&] { agent.timeCreates(slots); })},
-             kInstructions, 25'000);
+             kInstructions, 24'771);
     agent.removePacks(slots);
     const double objects = 1 + kPacks[ShelfAgent::Tenth];
     printRow({"each object of a wholeSubtree get of 10,000",

@@ -142,6 +142,19 @@ double ShelfAgent::timeGets(int count) {
     return time;
 }
 
+double ShelfAgent::timeGetsOfOne(int count) {
+    PackRequest get(getArgument(anyPackOf(shelf(Remainder)), {kPackType}));
+    Message reply;
+    const double time = secondsEach(count, [&] {
+        client_.send(mp_get_req, get.forSlot(2 * drawPack(Remainder)));
+        reply = client_.receive();
+    });
+    const Avas attributes = attributesOf(valueOf(reply.content.get()));
+    require(attributes.size() == 1 && attributes[0].second == graphic(kLineCard),
+            "a get of one attribute gave wrong values");
+    return time;
+}
+
 Value ShelfAgent::randomPackGet() {
     return getArgument(
         {kCircuitPack, below(shelf(Remainder).instance, kSlot, integer(2 * drawPack(Remainder)))});

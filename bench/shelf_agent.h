@@ -33,6 +33,8 @@ public:
 
     // All attributes of a circuit pack that is drawn at random each time.
     double timeGets(int count);
+    // Its pack type alone.
+    double timeGetsOfOne(int count);
 
     // Where managers of the caller's own reach the agent, and the argument of a get of all
     // attributes of a circuit pack drawn at random, for them.

@@ -89,6 +89,8 @@ typedef OM_return_code (*ca_free_encoding_t)(OM_descriptor* value);
 typedef struct ca_attribute {
     ca_ident_t* id;
     OM_uint32 operations; /* CA_O_ bits */
+    /* Fills in value. What it points to becomes the runtime's when get returns, which gives it
+     * to freeEncoding once it has read it. */
     OM_return_code (*get)(ca_context_t* context, void* usrRef, void* accessRef,
                           OM_descriptor* value);
     /* valueForOperation is NULL only for a set to default. */

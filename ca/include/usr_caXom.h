@@ -39,7 +39,8 @@ OM_return_code ca_giveSuperiorInst(ca_context_t* context, OM_private_object inst
 /* 1 when the values of `first` are, at every depth, a prefix of those of `second`; else 0. */
 OM_boolean ca_compareOmObject(OM_private_object first, OM_private_object second);
 
-/* Copies syntax and value, not the type. Of an object value only the syntax is copied. */
+/* Copies syntax and value, not the type; a string's octets as ca_xom_strcpy copies them. Of an
+ * object value only the syntax is copied. */
 OM_return_code ca_copy_xom_value(OM_descriptor* destination, const OM_descriptor* source);
 
 /* 1 when two plain values have the same syntax and are equal; else 0. */
@@ -48,13 +49,12 @@ OM_boolean ca_cmp_xom_value(const OM_descriptor* a, const OM_descriptor* b);
 /* Frees a string value's octets, or deletes an object value that the service made. */
 OM_return_code ca_free_copied_xom_value(OM_descriptor* descriptor);
 
-/* Copies made with malloc, with a NUL after the octets; an empty one has no octets. A copy into
- * the value that the runtime reads from a get goes to room that the runtime lends, where it fits,
- * and is the runtime's: nobody frees it. */
+/* Copies of length + 1 bytes made with malloc, the last a NUL after the octets, which free takes,
+ * whoever calls; an empty copy has no octets. */
 OM_return_code ca_xom_strcpy(OM_string* destination, const OM_string* source);
 OM_return_code ca_xom_strcpy0(OM_string* destination, const char* text);
 
-/* Frees the octets, unless they lie in such room, empties the string and returns it. */
+/* Frees the octets with free, empties the string and returns it. */
 OM_string* ca_xom_strfree(OM_string* string);
 
 /* 0 for equal strings. Otherwise as strcmp, except that an empty string is the greater. */

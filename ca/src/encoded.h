@@ -2,30 +2,11 @@
 // stand in place of the objects.
 #pragma once
 
+#include "ca/kit/attribute_encoding.h"
 #include "platform/xmp/codec.h"
 #include "xmp_cmis.h"
 
-#include <cstring>
-
 namespace quaro {
-
-// Most identifiers and values are a few octets, which two moves of a fixed size copy, each within
-// the source, faster than a call.
-[[gnu::always_inline]] inline void copyOctets(char* to, const char* from, std::size_t count) {
-    if (count >= 8 && count <= 16) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + count - 8, from + count - 8, 8);
-    } else if (count >= 4 && count < 8) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + count - 4, from + count - 4, 4);
-    } else if (count != 0 && count < 4) {
-        to[0] = from[0];
-        to[count / 2] = from[count / 2];
-        to[count - 1] = from[count - 1];
-    } else if (count != 0) {
-        std::memcpy(to, from, count);
-    }
-}
 
 // The form of an MP_C_OBJECT_CLASS or an MP_C_ATTRIBUTE_ID, whose choice tags the global form [0]
 // and the local form [1]; with `globalTag` 6, of an MP_C_EVENT_TYPE_ID, which tags them [6] and

@@ -1,38 +1,8 @@
 // Comparing, copying and freeing values and counted strings.
 #include "ca/src/value.h"
 
-#include "platform/ber/dorune/loan.h"
-
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-// A value that a get writes goes to the room that its reader lends, as it fits.
-[[gnu::always_inline]] inline OM_return_code copyString(OM_string& destination,
-                                                        const OM_string& source) {
-    const OM_string original = source;
-    destination = {};
-    if (original.length == 0)
-        return OM_SUCCESS;
-    unsigned char* const room = dorune::lentRoom(destination, original.length);
-    auto* octets = room ? reinterpret_cast<char*>(room)
-                        : static_cast<char*>(std::malloc(std::size_t{original.length} + 1));
-    if (!octets)
-        return OM_MEMORY_INSUFFICIENT;
-    std::memmove(octets, original.elements, original.length);
-    octets[original.length] = '\0';
-    destination = {original.length, octets};
-    return OM_SUCCESS;
-}
-
-[[gnu::always_inline]] inline void freeString(OM_string& string) {
-    if (string.length != 0 && !dorune::isLent(string.elements))
-        std::free(string.elements);
-    string = {};
-}
-
-} // namespace
 
 std::partial_ordering quaro::compareValues(const OM_descriptor& a, const OM_descriptor& b) {
     const OM_syntax syntax = xom::syntaxOf(a);
@@ -69,7 +39,7 @@ OM_return_code ca_copy_xom_value(OM_descriptor* destination, const OM_descriptor
     destination->syntax = xom::syntaxOf(original);
     destination->value = {};
     if (xom::isString(destination->syntax))
-        return copyString(destination->value.string, original.value.string);
+        return ca_xom_strcpy(&destination->value.string, &original.value.string);
     if (xom::isWord(destination->syntax))
         destination->value.integer = original.value.integer;
     return OM_SUCCESS;
@@ -83,7 +53,7 @@ OM_return_code ca_free_copied_xom_value(OM_descriptor* descriptor) {
     if (!descriptor)
         return OM_SUCCESS;
     if (xom::isString(xom::syntaxOf(*descriptor))) {
-        freeString(descriptor->value.string);
+        ca_xom_strfree(&descriptor->value.string);
     } else if (xom::syntaxOf(*descriptor) == OM_S_OBJECT) {
         if (om_delete(descriptor->value.object) == OM_SUCCESS)
             descriptor->value.object = nullptr;
@@ -92,7 +62,17 @@ OM_return_code ca_free_copied_xom_value(OM_descriptor* descriptor) {
 }
 
 OM_return_code ca_xom_strcpy(OM_string* destination, const OM_string* source) {
-    return copyString(*destination, *source);
+    const OM_string original = *source;
+    *destination = {};
+    if (original.length == 0)
+        return OM_SUCCESS;
+    auto* octets = static_cast<char*>(std::malloc(std::size_t{original.length} + 1));
+    if (!octets)
+        return OM_MEMORY_INSUFFICIENT;
+    std::memcpy(octets, original.elements, original.length);
+    octets[original.length] = '\0';
+    *destination = {original.length, octets};
+    return OM_SUCCESS;
 }
 
 OM_return_code ca_xom_strcpy0(OM_string* destination, const char* text) {
@@ -101,7 +81,9 @@ OM_return_code ca_xom_strcpy0(OM_string* destination, const char* text) {
 }
 
 OM_string* ca_xom_strfree(OM_string* string) {
-    freeString(*string);
+    if (string->length != 0)
+        std::free(string->elements);
+    *string = {};
     return string;
 }
 

@@ -1,9 +1,7 @@
 // The helpers for values and objects, and the interface as a C compiler sees it.
-#include "platform/ber/dorune/loan.h"
 #include "tests/ca/agent.h"
 #include "tests/support/hex.h"
 #include "tests/support/kit.h"
-#include "usr_caBuff.h"
 #include "usr_caImp.h"
 
 namespace test {
@@ -77,55 +75,6 @@ TEST_F(Utility, CopiesOfValuesCanAlwaysBeFreed) {
         ca_free_copied_xom_value(&copy);
     }
     EXPECT_EQ(valueOf(owned.get()), path("b"));
-}
-
-// The room that a reader lends serves the copies into its own value that fit, and nothing else;
-// whatever else is copied is allocated and freed as always, which the sanitizers watch.
-TEST(Strings, LentRoomTakesOnlyWhatFitsInTheValueItIsLentFor) {
-    unsigned char room[8];
-    OM_descriptor lent = xom::kEnd, other = xom::kEnd;
-    ca_buff_loan_t loan{&lent, room, sizeof room, nullptr};
-    const auto copyInto = [](OM_descriptor& value, const std::string& octets) {
-        const OM_descriptor source = xom::string(MP_ATTRIBUTE_VALUE, OM_S_OCTET_STRING, octets);
-        EXPECT_EQ(ca_copy_xom_value(&value, &source), 0u);
-        EXPECT_EQ(xom::view(value.value.string), octets);
-        return static_cast<unsigned char*>(value.value.string.elements);
-    };
-    const auto encodeInto = [](OM_descriptor& value, const std::string& octets) {
-        ca_buff_t buffer;
-        ca_buff_init(&buffer);
-        for (auto octet = octets.rbegin(); octet != octets.rend(); ++octet)
-            *--buffer.front = static_cast<unsigned char>(*octet);
-        ca_buff_tom(&buffer, &value);
-        ca_buff_release(&buffer);
-        EXPECT_EQ(value.syntax, OM_S_ENCODING_STRING);
-        EXPECT_EQ(xom::view(value.value.string), octets);
-        return static_cast<unsigned char*>(value.value.string.elements);
-    };
-
-    dorune::lend(loan);
-    EXPECT_EQ(copyInto(lent, "abc"), room);
-    EXPECT_EQ(room[3], '\0');
-    ca_free_copied_xom_value(&lent); // Leaves the room.
-    EXPECT_EQ(encodeInto(lent, "\x05\x00"), room);
-    EXPECT_NE(copyInto(lent, "12345678"), room); // No room for its zero.
-    ca_free_copied_xom_value(&lent);
-    EXPECT_NE(copyInto(other, "abc"), room);
-    ca_free_copied_xom_value(&other);
-    EXPECT_NE(encodeInto(other, "\x05\x00"), room);
-    ca_free_copied_xom_value(&other);
-
-    unsigned char inner[8];
-    ca_buff_loan_t nested{&other, inner, sizeof inner, nullptr};
-    dorune::lend(nested);
-    EXPECT_EQ(copyInto(other, "abc"), inner);
-    EXPECT_NE(copyInto(lent, "abc"), room);
-    ca_free_copied_xom_value(&lent);
-    dorune::endLoan(nested);
-    EXPECT_EQ(copyInto(lent, "abc"), room);
-    dorune::endLoan(loan);
-    EXPECT_NE(copyInto(lent, "abc"), room);
-    ca_free_copied_xom_value(&lent);
 }
 
 TEST_F(Utility, TakesNamesApart) {

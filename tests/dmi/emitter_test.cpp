@@ -333,18 +333,28 @@ TEST_F(Emitters, FiltersSeeOnlyWhatANotificationCarries) {
     EXPECT_TRUE(holds(emit, ca_id_dmi_perceivedSeverity, enumerated(CA_DMI_MINOR)));
 }
 
+// As a get gives them to a manager: a report and a reply carry a value alike.
 TEST_F(Emitters, ValuesEncodeByTheirSyntax) {
-    for (const OM_syntax syntax : {4, 6, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27})
+    for (const OM_syntax syntax : {4, 6, 7, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27})
         EXPECT_EQ(encode(text(syntax, "1")), toHex(std::string(1, syntax)) + " 01 31");
     EXPECT_EQ(encode(enumerated(300)), "0A 02 01 2C");
-    EXPECT_EQ(encode(boolean(true)), "01 01 01");
+    EXPECT_EQ(encode(boolean(true)), "01 01 FF");
     EXPECT_EQ(encode(encoded("30 80 00 00")), "30 80 00 00");
     EXPECT_EQ(encode(text(OM_S_BIT_STRING, "\x01\xFE")), "03 02 01 FE");
     EXPECT_EQ(encode(text(OM_S_BIT_STRING, "")), "03 01 00");
+    // What the stack would have to judge is no value to report.
     EXPECT_EQ(encode(text(OM_S_BIT_STRING, "\x08\xFE")), "code 2");
+    EXPECT_EQ(encode(encoded("30 05 02")), "code 2");
+    EXPECT_EQ(encode(encoded("02 01 05 05 00")), "code 2");
+    EXPECT_EQ(encode(text(OM_S_ENCODING_STRING, "")), "code 2");
 
     testing::internal::CaptureStdout();
-    EXPECT_EQ(encode(text(OM_S_OBJECT_DESCRIPTOR_STRING, "x")), "02 01 00");
+    OM_descriptor object{};
+    object.type = MP_ATTRIBUTE_VALUE;
+    object.syntax = OM_S_OBJECT;
+    semtra::Buffer integer;
+    EXPECT_EQ(ca_dmi_encode_val(context, &object, integer.address()), OM_SUCCESS);
+    EXPECT_EQ(hexOf(integer.get()), "02 01 00");
     ca_dmi_printbuf(bufferOf("123456789").get());
     ca_dmi_printbuf(nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
@@ -352,8 +362,8 @@ TEST_F(Emitters, ValuesEncodeByTheirSyntax) {
               "0x31\t0x32\t0x33\t0x34\t0x35\t0x36\t0x37\t0x38\t\n0x39\t\n\n\nNULL\n\n\n");
 }
 
-// Values are written straight into their buffers while the codec's own buffers are in use, and
-// through the encoder's tables under an application's provider: both give what the tables give.
+// Values are written straight into their buffers, under the codec's own provider and under an
+// application's: they give what the tables give, but for a true BOOLEAN, which a get writes FF.
 TEST_F(Emitters, ValuesEncodeAsTheTablesDoAtEveryLength) {
     const auto fromTables = [](int32_t type, void* record) {
         semtra::Buffer out;
@@ -397,7 +407,7 @@ TEST_F(Emitters, ValuesEncodeAsTheTablesDoAtEveryLength) {
         cases.push_back({enumerated(word), std::move(enumeration)});
     }
     cases.push_back({boolean(false), tableWord(CA_DMI_TYPE_BOOLEAN, 0)});
-    cases.push_back({boolean(true), tableWord(CA_DMI_TYPE_BOOLEAN, 1)});
+    cases.push_back({boolean(true), bufferOf(std::string("\x01\x01\xff", 3))});
     cases.push_back({null(), tableWord(CA_DMI_TYPE_NULL, 0)});
 
     Asn_vbm_table applications = asn_vbm_funcs;

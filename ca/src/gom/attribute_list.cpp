@@ -25,108 +25,6 @@ bool putAttribute(const OM_descriptor& id, const OM_descriptor& value, ber::Writ
     return true;
 }
 
-constexpr std::size_t lengthSize(std::size_t length) {
-    std::size_t size = 1;
-    if (length > ber::kSevenBits)
-        for (; length != 0; length >>= 8)
-            ++size;
-    return size;
-}
-
-// One element of an attribute, as the stack writes it: octets that are the whole element, or the
-// contents of a primitive element under a one-octet identifier.
-struct Element {
-    std::uint8_t identifier = 0; // 0 for a whole element.
-    const char* octets = nullptr;
-    std::size_t length = 0;
-
-    std::size_t size() const { return identifier ? 1 + lengthSize(length) + length : length; }
-
-    // Where the contents go.
-    [[gnu::always_inline]] char* putHeader(char* at) const {
-        *at++ = static_cast<char>(identifier);
-        at += lengthSize(length);
-        ber::putLength(at, length);
-        return at;
-    }
-
-    // For a length that is known to take one octet.
-    [[gnu::always_inline]] char* putShort(char* at) const {
-        if (identifier) {
-            *at++ = static_cast<char>(identifier);
-            *at++ = static_cast<char>(length);
-        }
-        copyOctets(at, octets, length);
-        return at + length;
-    }
-
-    [[gnu::always_inline]] char* put(char* at) const {
-        if (identifier)
-            at = putHeader(at);
-        copyOctets(at, octets, length);
-        return at + length;
-    }
-};
-
-constexpr std::uint8_t identifierOf(ber::Tag tag) {
-    return static_cast<std::uint8_t>(static_cast<std::uint8_t>(tag.tagClass) |
-                                     (tag.constructed ? ber::kConstructedBit : 0) | tag.number);
-}
-
-// The contents of an INTEGER or ENUMERATED, at the end of `word`.
-Element integerElement(std::uint8_t identifier, OM_integer value,
-                       char (&word)[ber::kMaxIntegerSize]) {
-    char* const end = word + sizeof word;
-    const char* const start = ber::putInteger(end, value);
-    return {identifier, start, static_cast<std::size_t>(end - start)};
-}
-
-// The attribute's identifier, as putIdentifier writes it; false where that takes another way.
-bool identifierElement(const OM_descriptor& form, Element& element,
-                       char (&word)[ber::kMaxIntegerSize]) {
-    const OM_syntax syntax = xom::syntaxOf(form);
-    const OM_string& text = form.value.string;
-    if (form.type == MP_GLOBAL_FORM && syntax == OM_S_OBJECT_IDENTIFIER_STRING &&
-        (text.length == 0 || text.elements))
-        element = {identifierOf(ber::context(0)), static_cast<const char*>(text.elements),
-                   text.length};
-    else if (form.type == MP_LOCAL_FORM && (syntax == OM_S_INTEGER || syntax == OM_S_ENUMERATION))
-        element = integerElement(identifierOf(ber::context(1)), form.value.integer, word);
-    else
-        return false;
-    return true;
-}
-
-// The value of a syntax that the stack writes as one element of its own universal tag, as it
-// writes a value of any type: an encoding as it stands, a value never set as NULL. False for an
-// object, or for anything that the stack may refuse, which take the stack's own way.
-bool contentElement(const OM_descriptor& value, Element& element,
-                    char (&word)[ber::kMaxIntegerSize]) {
-    const OM_syntax syntax = xom::syntaxOf(value);
-    const OM_string& text = value.value.string;
-    const auto octets = static_cast<const char*>(text.elements);
-    if (syntax == OM_S_INTEGER || syntax == OM_S_ENUMERATION) {
-        element = integerElement(identifierOf(ber::universal(syntax)), value.value.integer, word);
-    } else if (syntax == OM_S_ENCODING_STRING && text.length != 0) {
-        if (!octets || !ber::onlyElement(xom::view(text)))
-            return false;
-        element = {0, octets, text.length};
-    } else if (syntax == OM_S_NO_MORE_SYNTAXES || syntax == OM_S_NULL ||
-               syntax == OM_S_ENCODING_STRING) {
-        element = {identifierOf(ber::kNull), nullptr, 0};
-    } else if (syntax == OM_S_BOOLEAN) {
-        element = {identifierOf(ber::kBoolean), value.value.boolean != OM_FALSE ? "\xff" : "\0", 1};
-    } else if (xom::isString(syntax) && syntax < ber::kLongTagNumber &&
-               (text.length == 0 || octets)) {
-        const bool noBits = syntax == OM_S_BIT_STRING && text.length == 0;
-        element = {identifierOf(ber::universal(syntax)), noBits ? "\0" : octets,
-                   noBits ? std::size_t{1} : text.length};
-    } else {
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 AttributeList::AttributeList(ca_context_t* context, const Form& form, Reader reader)
@@ -150,38 +48,9 @@ std::optional<ber::Bytes> AttributeList::gathered() const {
     return ber::Bytes(encoded_.data(), encoded_.size());
 }
 
-// Written forward at the end of the list, as every size is known before.
-bool AttributeList::append(const OM_descriptor& id, const OM_descriptor& value) {
-    char idWord[ber::kMaxIntegerSize];
-    char valueWord[ber::kMaxIntegerSize];
-    Element idElement;
-    Element valueElement;
-    if (!builder_.ok())
-        return true;
-    if (!identifierElement(id, idElement, idWord) ||
-        !contentElement(value, valueElement, valueWord))
-        return false;
-    const std::size_t at = encoded_.size();
-    // Nearly every attribute is short: its SEQUENCE holds at most 127 octets, so that each of its
-    // lengths is one octet.
-    const std::size_t contents =
-        2 + idElement.length + (valueElement.identifier ? 2 : 0) + valueElement.length;
-    if (contents <= ber::kSevenBits) {
-        builder_.check(xom::building([&] { encoded_.resizeForOverwrite(at + 2 + contents); }));
-        if (builder_.ok()) {
-            char* const start = encoded_.data() + at;
-            start[0] = static_cast<char>(identifierOf(ber::kSequence));
-            start[1] = static_cast<char>(contents);
-            valueElement.putShort(idElement.putShort(start + 2));
-        }
-        return true;
-    }
-    const Element sequence{identifierOf(ber::kSequence), nullptr,
-                           idElement.size() + valueElement.size()};
-    builder_.check(xom::building([&] { encoded_.resizeForOverwrite(at + sequence.size()); }));
-    if (builder_.ok())
-        valueElement.put(idElement.put(sequence.putHeader(encoded_.data() + at)));
-    return true;
+bool AttributeList::grow(std::size_t size) {
+    builder_.check(xom::building([&] { encoded_.reserve(size); }));
+    return builder_.ok();
 }
 
 // A value that the stack would refuse takes the way of objects, where it fails as it always has.

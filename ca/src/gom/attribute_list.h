@@ -1,6 +1,7 @@
 // The answer to a get or a set, gathered attribute by attribute.
 #pragma once
 
+#include "ca/kit/attribute_encoding.h"
 #include "ca/src/builder.h"
 #include "ca/src/encoded.h"
 #include "ca/src/gom/subject.h"
@@ -61,15 +62,14 @@ public:
     bool ok() const { return builder_.ok(); }
     void check(OM_return_code code) { builder_.check(code); }
 
-    // Adds a value that a callback wrote, and releases it. Inline, as a get adds each value of
-    // each object.
-    void addValue(const ca_attribute_t& attribute, OM_descriptor& value) {
-        add(attribute, value);
-        releaseValue(attribute, value);
-    }
-    [[gnu::always_inline]] void addValue(const ca_attribute_t& attribute, ReadValue& read) {
-        add(attribute, read.value);
-        read.release(attribute);
+    // Adds the value that a get or a set wrote. Inline, as a get adds each value of each object.
+    [[gnu::always_inline]] void add(const ca_attribute_t& attribute, const OM_descriptor& value) {
+        if (encodes_ && builder_.ok()) {
+            const EncodedAttribute encoded(attribute.id->priv, value);
+            if (encoded.way() == ValueWay::Inline && append(encoded))
+                return;
+        }
+        addObject(attribute, value);
     }
 
     void addError(const OM_descriptor* error);
@@ -90,71 +90,19 @@ private:
     void addStatus(const OM_descriptor& content, const char* line = nullptr);
     bool makeResult();
 
-    [[gnu::always_inline]] void add(const ca_attribute_t& attribute, const OM_descriptor& value) {
-        if (!encodes_ ||
-            !(appendShort(attribute.id->priv, value) || append(attribute.id->priv, value)))
-            addObject(attribute, value);
-    }
-
-    // What `append` does for the attribute of nearly every get, inline: an identifier in global
-    // form, and a number, a plain string or an encoding of one element with a short header, in a
-    // SEQUENCE whose lengths each take one octet, with room for it in the list. False where
-    // `append` is to take it.
-    [[gnu::always_inline]] bool appendShort(const OM_descriptor& id, const OM_descriptor& value) {
-        const OM_string identifier = id.value.string;
-        if (id.type != MP_GLOBAL_FORM || xom::syntaxOf(id) != OM_S_OBJECT_IDENTIFIER_STRING ||
-            !identifier.elements)
-            return false;
-        const OM_syntax syntax = xom::syntaxOf(value);
-        char word[ber::kMaxIntegerSize];
-        const char* octets = static_cast<const char*>(value.value.string.elements);
-        std::size_t length = value.value.string.length;
-        std::size_t header = 2; // The value's own, to be written here; none for an encoding.
-        if (syntax == OM_S_INTEGER || syntax == OM_S_ENUMERATION) {
-            octets = ber::putInteger(std::end(word), value.value.integer);
-            length = static_cast<std::size_t>(std::end(word) - octets);
-        } else if (syntax == OM_S_ENCODING_STRING) {
-            if (!isShortElement(octets, length))
-                return false;
-            header = 0;
-        } else if (!xom::isString(syntax) || syntax == OM_S_BIT_STRING ||
-                   syntax >= ber::kLongTagNumber || (length != 0 && !octets)) {
-            return false;
-        }
-        const std::size_t contents = 2 + identifier.length + header + length;
+    // At the end of the list, written forward, as its size is known before. False where the
+    // room for it cannot be made, which fails the list.
+    [[gnu::always_inline]] bool append(const EncodedAttribute& encoded) {
         const std::size_t at = encoded_.size();
-        if (contents > ber::kSevenBits || at + 2 + contents > encoded_.capacity() || !builder_.ok())
+        const std::size_t size = encoded.size();
+        if (at + size > encoded_.capacity() && !grow(at + size))
             return false;
-        encoded_.resizeForOverwrite(at + 2 + contents);
-        char* put = encoded_.data() + at;
-        put[0] = static_cast<char>(0x30); // SEQUENCE { [0] identifier, value }
-        put[1] = static_cast<char>(contents);
-        put[2] = static_cast<char>(0x80);
-        put[3] = static_cast<char>(identifier.length);
-        copyOctets(put + 4, static_cast<const char*>(identifier.elements), identifier.length);
-        put += 4 + identifier.length;
-        if (header != 0) {
-            put[0] = static_cast<char>(syntax);
-            put[1] = static_cast<char>(length);
-            put += 2;
-        }
-        copyOctets(put, octets, length);
+        encoded_.resizeForOverwrite(at + size);
+        encoded.put(encoded_.data() + at);
         return true;
     }
+    bool grow(std::size_t size);
 
-    // One whole element with a short tag and a short definite length, as ber::onlyElement takes it.
-    static bool isShortElement(const char* octets, std::size_t length) {
-        if (length < 2 || !octets)
-            return false;
-        const auto identifier = static_cast<std::uint8_t>(octets[0]);
-        const auto contents = static_cast<std::uint8_t>(octets[1]);
-        return (identifier & ber::kLongTagNumber) != ber::kLongTagNumber &&
-               (identifier & ~ber::kConstructedBit) != 0 && contents <= ber::kSevenBits &&
-               contents + std::size_t{2} == length;
-    }
-
-    // The attribute as its encoding, when it is one that is written here; false otherwise.
-    bool append(const OM_descriptor& id, const OM_descriptor& value);
     void addObject(const ca_attribute_t& attribute, const OM_descriptor& value);
     bool addEncoded(const ca_attribute_t& attribute, const OM_descriptor& value);
     void addGathered(bool asStatuses);

@@ -96,16 +96,12 @@ Match evaluateOn(const Subject& subject, const AttributeLookup& found, OM_type k
     if (!asserted)
         return {OM_FUNCTION_DECLINED};
 
-    ReadValue read;
-    OM_descriptor& value = read.value;
-    const OM_return_code code = subject.get(*found.attribute, read);
-    if (code != OM_SUCCESS || isErrorStatus(value))
-        return {code};
-    work += (octetsOf(*asserted) + octetsOf(value)) / kOctetsPerWork;
+    AttributeValue read(subject, *found.attribute);
+    if (!read.holdsValue())
+        return {read.code()};
+    work += (octetsOf(*asserted) + octetsOf(read.value)) / kOctetsPerWork;
     OM_descriptor assertedValue = *asserted; // The callback's own: the request keeps its values.
-    const Match match = compare(subject, *found.attribute, kind, assertedValue, value);
-    read.release(*found.attribute);
-    return match;
+    return compare(subject, *found.attribute, kind, assertedValue, read.value);
 }
 
 Match ca_gomEvalAttribute(const Subject& subject, OM_type kind, OM_private_object assertion) {
@@ -128,13 +124,10 @@ Match presenceOn(const Subject& subject, const AttributeLookup& found) {
     }
     if (!found.attribute->get)
         return {OM_SUCCESS, OM_TRUE};
-    ReadValue read;
-    if (const OM_return_code code = subject.get(*found.attribute, read))
-        return {code};
-    const bool absent =
-        isErrorStatus(read.value) && read.value.value.enumeration == MP_E_NO_SUCH_ATTRIBUTE;
-    read.release(*found.attribute);
-    return {OM_SUCCESS, !absent};
+    const AttributeValue read(subject, *found.attribute);
+    if (read.code() != OM_SUCCESS)
+        return {read.code()};
+    return {OM_SUCCESS, !read.isAbsent()};
 }
 
 Match ca_gomEvalAttributeId(const Subject& subject, OM_private_object attributeId) {
@@ -182,14 +175,12 @@ Match substringsOn(const Subject& subject, std::span<const Substring> components
             continue;
         matched.push_back(&attribute);
         std::vector<OM_descriptor> asserted = substringsOn(attribute, components, work);
-        ReadValue read;
-        OM_descriptor& value = read.value;
-        const OM_return_code code = subject.get(attribute, read);
-        if (code != OM_SUCCESS || isErrorStatus(value))
-            return {code};
-        work += octetsOf(value) / kOctetsPerWork;
-        const Match match = compare(subject, attribute, MP_SUBSTRINGS, asserted.front(), value);
-        read.release(attribute);
+        AttributeValue read(subject, attribute);
+        if (!read.holdsValue())
+            return {read.code()};
+        work += octetsOf(read.value) / kOctetsPerWork;
+        const Match match =
+            compare(subject, attribute, MP_SUBSTRINGS, asserted.front(), read.value);
         if (match.code != OM_SUCCESS || match.misfit || !match.result)
             return {match.code};
     }

@@ -2,6 +2,7 @@
 #include "ca/src/encoded.h"
 #include "ca/src/gom/attribute_list.h"
 #include "ca/src/gom/method.h"
+#include "ca/src/inline_vector.h"
 #include "ca/src/mit/name.h"
 #include "ca/src/reply.h"
 #include "ca/src/value.h"
@@ -44,16 +45,16 @@ void ca_gomAddErrorInGetListError(AttributeList& list, OM_enumeration status,
 // a conditional package that it does not have, is left out of a get of all attributes, and is
 // noSuchAttribute for the identifier that a get names.
 [[gnu::always_inline]] inline void readInto(AttributeList& list, const Subject& subject,
-                                            ca_attribute_t& attribute, ReadValue& read,
+                                            ca_attribute_t& attribute,
                                             OM_private_object requested = nullptr) {
     if (!attribute.get)
         return;
-    const OM_descriptor& value = read.value;
-    if (const OM_return_code code = subject.get(attribute, read))
-        list.check(code);
-    else if (!isErrorStatus(value))
-        list.addValue(attribute, read);
-    else if (value.value.enumeration != MP_E_NO_SUCH_ATTRIBUTE)
+    const AttributeValue read(subject, attribute);
+    if (read.code() != OM_SUCCESS)
+        list.check(read.code());
+    else if (read.holdsValue())
+        list.add(attribute, read.value);
+    else if (!read.isAbsent())
         ca_gomAddErrorInGetListError(list, MP_E_ACCESS_DENIED,
                                      ca_gomBuildAttributeId(attribute).get());
     else if (requested)
@@ -61,11 +62,9 @@ void ca_gomAddErrorInGetListError(AttributeList& list, OM_enumeration status,
 }
 
 // What tells one requested identifier from another: its form, and the octets or number in it.
-std::string keyOf(OM_private_object attributeId) {
-    const xom::Values identifier = identifierIn(attributeId);
-    if (identifier.empty())
+std::string keyOf(const OM_descriptor& form) {
+    if (form.type == OM_NO_MORE_TYPES)
         return {};
-    const OM_descriptor& form = identifier[0];
     std::string key(1, form.type == MP_GLOBAL_FORM ? 'g' : 'l');
     if (xom::isString(xom::syntaxOf(form)))
         key.append(static_cast<const char*>(form.value.string.elements), form.value.string.length);
@@ -74,19 +73,54 @@ std::string keyOf(OM_private_object attributeId) {
     return key;
 }
 
-// A repeated identifier is answered once: its repetition has no meaning of its own.
+bool isSameIdentifier(const OM_descriptor& a, const OM_descriptor& b) {
+    if (a.type != b.type)
+        return false;
+    if (xom::isString(xom::syntaxOf(a)) || xom::isString(xom::syntaxOf(b)))
+        return xom::isString(xom::syntaxOf(a)) == xom::isString(xom::syntaxOf(b)) &&
+               xom::view(a.value.string) == xom::view(b.value.string);
+    return a.value.integer == b.value.integer;
+}
+
+// The identifiers that a get has named, each of which it answers once: a repetition has no
+// meaning of its own. A few are compared one by one, more are kept by their keys.
+class Named {
+public:
+    bool isNew(const OM_descriptor& form) {
+        if (few_.size() < kFew) {
+            for (const OM_descriptor& each : few_)
+                if (isSameIdentifier(each, form))
+                    return false;
+            few_.push_back(form);
+            return true;
+        }
+        if (keys_.empty())
+            for (const OM_descriptor& each : few_)
+                keys_.insert(keyOf(each));
+        return keys_.insert(keyOf(form)).second;
+    }
+
+private:
+    static constexpr std::size_t kFew = 16;
+    InlineVector<OM_descriptor, kFew> few_;
+    std::unordered_set<std::string> keys_;
+};
+
 void readSome(const Subject& subject, OM_private_object idList, AttributeList& list) {
+    static constexpr OM_descriptor kNoForm = {OM_NO_MORE_TYPES, OM_S_NO_MORE_SYNTAXES, {}};
     const xom::Values ids(idList, MP_ATTRIBUTE_ID);
     list.check(ids.code());
-    std::unordered_set<std::string> named;
-    ReadValue read;
+    Named named;
     for (const OM_descriptor* id = ids.begin(); id != ids.end() && list.ok(); ++id) {
-        if (!named.insert(keyOf(id->value.object)).second)
+        const xom::Values identifier = identifierIn(id->value.object);
+        const OM_descriptor& form = identifier.empty() ? kNoForm : identifier[0];
+        if (!named.isNew(form))
             continue;
-        const AttributeLookup found = ca_gomFindAttId(subject.moClass(), id->value.object);
+        const AttributeLookup found = identifier.empty() ? AttributeLookup{identifier.code()}
+                                                         : findAttribute(subject.moClass(), form);
         list.check(found.code);
         if (found.attribute)
-            readInto(list, subject, *found.attribute, read, id->value.object);
+            readInto(list, subject, *found.attribute, id->value.object);
         else
             ca_gomAddErrorInGetListError(list, MP_E_NO_SUCH_ATTRIBUTE, id->value.object);
     }
@@ -102,9 +136,8 @@ void readAll(const Subject& subject, AttributeList& list, AttributeList::Reader 
         });
         list.reserve(readable);
     }
-    ReadValue read;
     forEachAttribute(subject.moClass(), [&](ca_attribute_t& attribute, ca_class_t&) {
-        readInto(list, subject, attribute, read);
+        readInto(list, subject, attribute);
         return list.ok();
     });
 }

@@ -155,8 +155,10 @@ OM_return_code ca_gomSetConf(const Subject& subject, OM_private_object modificat
             return false;
         if (isErrorStatus(modification.result))
             ca_gomAddErrorInSetListError(list, modification);
-        else
-            list.addValue(*modification.attribute, modification.result);
+        else {
+            list.add(*modification.attribute, modification.result);
+            releaseValue(*modification.attribute, modification.result);
+        }
         return true;
     });
     if (read != OM_SUCCESS)

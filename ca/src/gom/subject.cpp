@@ -53,12 +53,6 @@ namespace {
 
 } // namespace
 
-void ReadValue::handOver(const ca_attribute_t& attribute) {
-    OM_descriptor copy = value; // Not the value lent for: its copy is allocated.
-    if (ca_xom_strcpy(&copy.value.string, &value.value.string) == OM_SUCCESS)
-        attribute.freeEncoding(&copy);
-}
-
 OM_return_code Subject::set(ca_attribute_t& attribute, OM_enumeration modifyOperator,
                             OM_descriptor* operand, OM_descriptor& result,
                             ca_class_t* definingClass) const {

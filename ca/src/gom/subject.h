@@ -5,33 +5,11 @@
 #include "ca/src/dictionary.h"
 #include "ca/src/mit/node.h"
 #include "ca/src/value.h"
-#include "platform/ber/dorune/loan.h"
 #include "usr_caGo.h"
 
+#include <cstdlib>
+
 namespace quaro {
-
-// The value that gets write, one at a time, with room lent for its octets: the copies that the
-// generated gets make of strings and encodings go there (see loan.h), so that reading an attribute
-// allocates nothing. The value is read and released before the next get writes it.
-class ReadValue {
-public:
-    ReadValue() : loan_{&value, room_, sizeof room_, nullptr} { dorune::lend(loan_); }
-    ~ReadValue() { dorune::endLoan(loan_); }
-    ReadValue(const ReadValue&) = delete;
-    ReadValue& operator=(const ReadValue&) = delete;
-
-    // As releaseValue. What lies in the room is nobody's to free, but a free method of the
-    // application's own is given every value: it gets a copy of its own.
-    void release(const ca_attribute_t& attribute);
-
-    OM_descriptor value = kEmptyValue;
-
-private:
-    void handOver(const ca_attribute_t& attribute);
-
-    unsigned char room_[256];
-    ca_buff_loan_t loan_;
-};
 
 // Any callback may delete the instance. After that only the `free` hook is still called, and the
 // other calls below fail.
@@ -58,9 +36,6 @@ struct Subject {
         makeCurrent(attribute);
         return attribute.get(context, usrRef, accessRef, &value);
     }
-    OM_return_code get(ca_attribute_t& attribute, ReadValue& read) const {
-        return get(attribute, read.value);
-    }
 
     // `definingClass` is published in place of the instance's own, if given.
     OM_return_code set(ca_attribute_t& attribute, OM_enumeration modifyOperator,
@@ -76,20 +51,56 @@ struct Subject {
 const ca_instance_t& instanceHooks(const ca_class_t& moClass);
 const ca_access_t& accessHooks(const ca_class_t& moClass);
 
+// As ca_xom_strfree.
+[[gnu::always_inline]] inline void freeOctets(OM_string& string) {
+    if (string.length != 0)
+        std::free(string.elements);
+    string = {};
+}
+
 // Hands a value that `get` or `set` wrote back to the attribute's freeEncoding. The generated
 // method frees nothing in a number, which most values are: they need no call.
 inline void releaseValue(const ca_attribute_t& attribute, OM_descriptor& value) {
-    if (attribute.freeEncoding && !isErrorStatus(value) &&
-        (attribute.freeEncoding != ca_gomFreeEncodingMethod || !xom::isWord(xom::syntaxOf(value))))
+    if (!attribute.freeEncoding || isErrorStatus(value))
+        return;
+    if (attribute.freeEncoding != ca_gomFreeEncodingMethod)
+        attribute.freeEncoding(&value);
+    else if (xom::isString(xom::syntaxOf(value))) // What the generated method does to a string.
+        freeOctets(value.value.string);
+    else if (!xom::isWord(xom::syntaxOf(value)))
         attribute.freeEncoding(&value);
 }
 
-inline void ReadValue::release(const ca_attribute_t& attribute) {
-    if (!xom::isString(xom::syntaxOf(value)) || value.value.string.elements != room_)
-        releaseValue(attribute, value);
-    else if (attribute.freeEncoding && attribute.freeEncoding != ca_gomFreeEncodingMethod)
-        handOver(attribute);
-}
+// What an attribute's get wrote, read as every reader of an attribute reads it: a get, its linked
+// replies and a filter. The value goes back to the attribute's freeEncoding at the end: it is a
+// copy that the get made, which the generated method frees.
+class AttributeValue {
+public:
+    [[gnu::always_inline]] AttributeValue(const Subject& subject, ca_attribute_t& attribute)
+        : attribute_(attribute), code_(subject.get(attribute, value)) {}
+    ~AttributeValue() {
+        if (code_ == OM_SUCCESS)
+            releaseValue(attribute_, value);
+    }
+    AttributeValue(const AttributeValue&) = delete;
+    AttributeValue& operator=(const AttributeValue&) = delete;
+
+    // Not OM_SUCCESS when the get failed, which leaves `value` as it wrote it.
+    OM_return_code code() const { return code_; }
+    // A value, not the status that the get reported in its place.
+    bool holdsValue() const { return code_ == OM_SUCCESS && !isErrorStatus(value); }
+    // The instance lacks the attribute, as one of a conditional package that it does not have.
+    bool isAbsent() const {
+        return code_ == OM_SUCCESS && isErrorStatus(value) &&
+               value.value.enumeration == MP_E_NO_SUCH_ATTRIBUTE;
+    }
+
+    OM_descriptor value = kEmptyValue;
+
+private:
+    const ca_attribute_t& attribute_;
+    OM_return_code code_;
+};
 
 // Calls `visit` with each attribute of the class and then of its superclasses, and with the class
 // that lists it, until it returns false.

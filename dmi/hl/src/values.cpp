@@ -1,4 +1,5 @@
 // XOM values, packages, classes and instance names in BER.
+#include "ca/kit/attribute_encoding.h"
 #include "dmi/hl/src/record.h"
 #include "dmi/hl/src/support.h"
 #include "dmi/libasn1/src/octets.h"
@@ -14,26 +15,6 @@ using namespace semtra;
 namespace {
 
 constexpr int kOctetsPerLine = 8;
-
-// 0 for a syntax that is no string, or has no type in the tables.
-int32_t stringTypeOf(OM_syntax syntax) {
-    switch (syntax) {
-    case OM_S_BIT_STRING: return CA_DMI_TYPE_BIT_STRING;
-    case OM_S_OCTET_STRING: return CA_DMI_TYPE_OCTET_STRING;
-    case OM_S_OBJECT_IDENTIFIER_STRING: return CA_DMI_TYPE_OBJECT_IDENTIFIER;
-    case OM_S_NUMERIC_STRING: return CA_DMI_TYPE_NUMERIC_STRING;
-    case OM_S_PRINTABLE_STRING: return CA_DMI_TYPE_PRINTABLE_STRING;
-    case OM_S_TELETEX_STRING: return CA_DMI_TYPE_TELETEX_STRING;
-    case OM_S_VIDEOTEX_STRING: return CA_DMI_TYPE_VIDEOTEX_STRING;
-    case OM_S_IA5_STRING: return CA_DMI_TYPE_IA5_STRING;
-    case OM_S_UTC_TIME_STRING: return CA_DMI_TYPE_UTC_TIME;
-    case OM_S_GENERALISED_TIME_STRING: return CA_DMI_TYPE_GENERALIZED_TIME;
-    case OM_S_GRAPHIC_STRING: return CA_DMI_TYPE_GRAPHIC_STRING;
-    case OM_S_VISIBLE_STRING: return CA_DMI_TYPE_VISIBLE_STRING;
-    case OM_S_GENERAL_STRING: return CA_DMI_TYPE_GENERAL_STRING;
-    default: return 0;
-    }
-}
 
 // These give an empty buffer on failure.
 
@@ -110,17 +91,6 @@ Buffer encodedWord(int32_t type, int32_t word) {
     return encoded(type, &word);
 }
 
-Buffer encodedEnumeration(int32_t word) {
-    constexpr uint8_t tag = EnumeratedTag;
-    if (const Asn_enc_entry* entry = primitiveEntry(CA_DMI_TYPE_INTEGER))
-        if (const auto contents = wordContents(*entry, word))
-            return element(tag, contents->octets(), {});
-    Buffer out = encodedWord(CA_DMI_TYPE_INTEGER, word);
-    asn_wrb(out.get(), &tag, sizeof tag);
-    asn_vbm_srd(out.get(), nullptr, 0);
-    return out;
-}
-
 Buffer encodedString(int32_t type, std::string_view octets) {
     uint8_t unusedBits = 0;
     if (type == CA_DMI_TYPE_BIT_STRING && !octets.empty()) {
@@ -148,23 +118,30 @@ Buffer encodedString(int32_t type, std::string_view octets) {
     return encoded(type, contents.address());
 }
 
+// As a get gives the value to a manager. A value never set is none to report, and no more is a
+// string that the stack may refuse; objects and unknown syntaxes become the integer 0.
 Buffer encodedValue(const OM_descriptor& value) {
     const OM_syntax syntax = xom::syntaxOf(value);
-    if (const int32_t type = stringTypeOf(syntax))
-        return encodedString(type, xom::view(value.value.string));
-    switch (syntax) {
-    case OM_S_BOOLEAN: return encodedWord(CA_DMI_TYPE_BOOLEAN, value.value.integer);
-    case OM_S_INTEGER: return encodedWord(CA_DMI_TYPE_INTEGER, value.value.integer);
-    case OM_S_ENUMERATION: return encodedEnumeration(value.value.enumeration);
-    case OM_S_NULL: return encodedWord(CA_DMI_TYPE_NULL, 0);
-    case OM_S_ENCODING_STRING: {
-        Buffer copy;
-        return copy.assign(xom::view(value.value.string)) ? std::move(copy) : Buffer();
-    }
-    default:
+    quaro::Element part;
+    quaro::NumberRoom word;
+    if (syntax == OM_S_ENCODING_STRING && value.value.string.length == 0)
+        return {};
+    if (syntax == OM_S_NO_MORE_SYNTAXES ||
+        quaro::valueElement(value, part, word) == quaro::ValueWay::Object) {
+        if (xom::isString(syntax))
+            return {};
         std::printf("SYNTAX NOT SUPPORTED YET. Default integer !\n");
         return encodedWord(CA_DMI_TYPE_INTEGER, 0);
     }
+    if (!part.identifier) {
+        Buffer copy;
+        return copy.assign({part.octets, part.length}) ? std::move(copy) : Buffer();
+    }
+    Buffer out = element(part.identifier, {}, {part.octets, part.length});
+    // As from the encoder, a buffer that holds bits tells their unused count.
+    if (syntax == OM_S_BIT_STRING && part.length > 1)
+        asn_vbm_pri(out.get(), static_cast<uint8_t>(part.octets[0]));
+    return out;
 }
 
 // Replaces nothing unless it succeeds.

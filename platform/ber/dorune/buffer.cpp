@@ -1,11 +1,7 @@
 // Buffers and storage.
 #include "platform/ber/dorune/buffer.h"
 
-#include "platform/ber/dorune/loan.h"
-
 #include <cstdlib>
-
-[[gnu::tls_model("initial-exec")]] constinit thread_local ca_buff_loan_t* ca_buff_lent = nullptr;
 
 namespace dorune {
 
@@ -64,16 +60,8 @@ void ca_buff_move(ca_buff_t* destination, ca_buff_t* source, int count) {
 }
 
 void ca_buff_tom(ca_buff_t* buffer, OM_descriptor* descriptor) {
-    if (buffer->status != OM_SUCCESS)
-        return;
-    const Bytes octets = unread(*buffer);
-    if (unsigned char* room =
-            octets.empty() ? nullptr : lentRoom(descriptor->value.string, octets.size())) {
-        *std::copy(octets.begin(), octets.end(), room) = '\0';
-        descriptor->value.string = {static_cast<OM_string_length>(octets.size()), room};
-    } else {
-        buffer->status = copyString(octets, descriptor->value.string);
-    }
+    if (buffer->status == OM_SUCCESS)
+        buffer->status = copyString(unread(*buffer), descriptor->value.string);
     if (buffer->status == OM_SUCCESS)
         descriptor->syntax = OM_S_ENCODING_STRING;
 }

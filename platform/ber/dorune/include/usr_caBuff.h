@@ -79,9 +79,9 @@ static inline void ca_buff_putb(ca_buff_t* destination, ca_buff_t* source, int c
         ca_buff_move(destination, source, count);
 }
 
-/* Makes the descriptor an encoding string of the octets held. They are made with malloc, and the
- * descriptor's owner frees them, unless the owner has lent room for them: the runtime does so for
- * the value that it reads from a get. A buffer that has failed leaves the descriptor as it is. */
+/* Makes the descriptor an encoding string of a copy of the octets held: length + 1 bytes from
+ * malloc, the last a NUL, which the descriptor's owner frees with free, whoever calls. A buffer
+ * that has failed leaves the descriptor as it is. */
 void ca_buff_tom(ca_buff_t* buffer, OM_descriptor* descriptor);
 
 /* Initialises the buffer to read the descriptor's string, and returns its length. The octets stay
