@@ -3,6 +3,7 @@
 #include "ca/src/dispatch.h"
 #include "ca/src/mit/locate.h"
 #include "ca/src/trace.h"
+#include "platform/xom/repeated_line.h"
 #include "usr_caXom.h"
 
 namespace quaro {
@@ -33,9 +34,13 @@ Verdict findSuperior(ca_context_t* context, OM_private_object name, Node*& super
     return require(context, nullptr, name, MP_E_NO_SUCH_OBJECT_INSTANCE, superior);
 }
 
+// Any manager may send such a create, as fast as it can. The choice is shown with the line that
+// is printed at once.
 Refusal emptyChoice(const char* label, OM_private_object choice) {
-    std::printf("%s ALARM: CREATE_OBJECT_INSTANCE with no superior and no instance\n", label);
-    examine(choice);
+    static xom::RepeatedLine line;
+    if (line.print(std::string(label) + " ALARM: CREATE_OBJECT_INSTANCE with no superior and no " +
+                   "instance"))
+        examine(choice);
     return {};
 }
 

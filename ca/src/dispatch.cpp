@@ -9,6 +9,7 @@
 #include "usr_caGo.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace quaro {
 
@@ -248,6 +249,44 @@ Node* quickBase(const Runtime& runtime, const ca_class_t* moClass, OM_private_ob
     return base;
 }
 
+namespace {
+
+// The association that the request came by, for the stack; 0 when it is not known.
+OM_uint32 associationOf(const Request& request) {
+    OM_uint32 association = 0;
+    if (OMPassociationOf(request.context->session, request.primitive, request.invokeId,
+                         &association) != MP_SUCCESS)
+        return 0;
+    return association;
+}
+
+// The places of maxOutstanding are shared among the associations, as the stack shares those of
+// callers that have not associated yet: while places are left, any request takes one; once none
+// is, a request still has one when its association holds fewer than its share, maxOutstanding
+// divided among the associations that hold places, its own counted too. So one that holds more
+// is the one refused, and never another. A request answered within its turn has ended before
+// the next is taken, and holds none.
+[[gnu::noinline]] bool hasSharedPlace(const Request& request) {
+    const OM_uint32 own = associationOf(request);
+    if (own == 0 || request.context->maxOutstanding == 0)
+        return false;
+    std::unordered_map<OM_uint32, std::size_t> held{{own, 0}};
+    for (const auto& operation : runtimeOf(request.context).operations.opList()) {
+        if (const OM_uint32 association = associationOf(*operation))
+            ++held[association];
+    }
+    const std::size_t share =
+        std::max<std::size_t>(1, request.context->maxOutstanding / held.size());
+    return held[own] < share;
+}
+
+bool hasPlace(const Request& request) {
+    return runtimeOf(request.context).operations.opCount() < request.context->maxOutstanding ||
+           hasSharedPlace(request);
+}
+
+} // namespace
+
 OM_return_code ca_processIndication(const Request& request, xom::Handle argument) {
     ca_context_t* context = request.context;
     // An event report opens no operation, and has no service error to be refused with.
@@ -257,7 +296,7 @@ OM_return_code ca_processIndication(const Request& request, xom::Handle argument
         ca_processEventReportInd(request);
         return argument ? OM_SUCCESS : OM_FUNCTION_DECLINED;
     }
-    if (runtimeOf(context).operations.opCount() >= context->maxOutstanding) {
+    if (!hasPlace(request)) {
         ca_ServiceError(request, MP_E_PROCESSING_FAILURE);
         return OM_SUCCESS;
     }

@@ -2,6 +2,8 @@
 
 #include "ca/src/send.h"
 
+#include "platform/xom/repeated_line.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -52,7 +54,8 @@ std::shared_ptr<Atom> Operations::find(OM_sint32 handle) const {
 
 void Operations::ca_freeAtom(Operation& operation, Atom& atom) {
     if (!atom.live || atom.operation.get() != &operation) {
-        std::printf("PB: deletion of an atom no longer in the list !!\n");
+        static xom::RepeatedLine line;
+        line.print("PB: deletion of an atom no longer in the list !!");
         return;
     }
     atom.setInTransition(false);
@@ -95,8 +98,10 @@ void Operations::ca_freeOperCtx(Operation& operation) {
 }
 
 void Operations::ca_freeAtomChain(Operation& operation) {
+    // So it is when a manager goes while its request waits for the application's answers.
+    static xom::RepeatedLine line;
     if (operation.atomCount != 0)
-        std::printf("PB: is about to delete atomic context\n");
+        line.print("PB: is about to delete atomic context");
     while (Atom* atom = operation.atoms.first())
         ca_freeAtom(operation, *atom);
 }
@@ -139,13 +144,22 @@ void Operations::letGo(std::size_t count) {
     }
 }
 
+namespace {
+
+void printMissing() {
+    static xom::RepeatedLine line;
+    line.print("PB: deletion of an operation no longer in the list !!");
+}
+
+} // namespace
+
 void Operations::unlist(Operation& operation) {
     stopWalk(operation);
     operation.answered = true;
     if (operation.place)
         opList_.erase(*std::exchange(operation.place, std::nullopt));
     else
-        std::printf("PB: deletion of an operation no longer in the list !!\n");
+        printMissing();
 }
 
 } // namespace quaro

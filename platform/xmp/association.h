@@ -36,11 +36,12 @@ public:
     // What is to go out, including APDUs that wait for the association to open.
     std::size_t backlog() const { return output_.size() + waitingSize_; }
 
-    // The memory that the association takes for its input and output.
-    std::size_t held() const {
-        return input_.capacity() + segments_.capacity() + spared_.capacity() + output_.capacity() +
-               waitingSize_;
+    // The memory that the association takes for its input and for its output.
+    std::size_t heldIn() const {
+        return input_.capacity() + segments_.capacity() + spared_.capacity();
     }
+    std::size_t heldOut() const { return output_.capacity() + waitingSize_; }
+    std::size_t held() const { return heldIn() + heldOut(); }
 
     // Works through the input up to the next APDU, which is valid until the next call or change to
     // the input. What the lower layers answer goes to the output; an error in them closes.

@@ -1,7 +1,7 @@
 #include "platform/ber/definite.h"
 #include "platform/ber/segments.h"
 #include "platform/xmp/codec.h"
-#include "platform/xom/heap.h"
+#include "platform/xom/budget.h"
 #include "platform/xom/recycling.h"
 
 #include "xmp.h"
@@ -187,8 +187,8 @@ const Layout& kAttribute = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE));
 
 // What a request takes to decode counts against the memory budget. Few octets take little, and
 // are not measured; nor is the little taken counted. The runtime has only so many requests open.
-constexpr std::size_t kMeasuredFrom = 256;
-constexpr std::size_t kCountedFrom = 4096;
+constexpr std::size_t kMeasuredFrom = xom::Budget::kMeasuredFrom;
+constexpr std::size_t kCountedFrom = xom::Budget::kCountedFrom;
 
 // Decodes into an owner, or only checks where the owner is null.
 class Decoder {
@@ -280,10 +280,9 @@ private:
         if (objects_ > kMaxObjects)
             return false;
         nextLook_ = std::min(objects_ + kObjectsBetweenLooks, kMaxObjects + 1);
-        const std::size_t now = xom::heap::held();
-        const std::size_t start = start_.value_or(now);
-        start_ = start;
-        if (!xom::heap::mayDecode(now - std::min(start, now)))
+        if (!start_)
+            start_ = xom::Budget::held();
+        if (!xom::Budget::process().mayDecode(xom::Budget::grownSince(*start_)))
             throw std::bad_alloc();
         return true;
     }
@@ -522,7 +521,7 @@ public:
     static std::unique_ptr<Part> make(const Layout& layout, const Element& element, int depth,
                                       const Field* alternative, bool readable) {
         const std::size_t size = kHeader + sizeof(Part) + element.whole.size();
-        if (size >= kCountedFrom && !xom::heap::mayDecode(size))
+        if (size >= kCountedFrom && !xom::Budget::process().mayDecode(size))
             throw std::bad_alloc();
         void* const block = size <= 64    ? xom::recycling::take<64>()
                             : size <= 128 ? xom::recycling::take<128>()
@@ -552,19 +551,19 @@ public:
     void fill(xom::Object& object) const override {
         const auto whole = element();
         const bool measured = size_ >= kMeasuredFrom;
-        const std::size_t before = measured ? xom::heap::held() : 0;
+        const std::size_t before = measured ? xom::Budget::held() : 0;
         if (!whole || !Decoder(before).object(layout_, *whole, &object, depth_))
             throw xom::Refusal{OM_WRONG_VALUE_MAKEUP};
         if (measured) {
-            const std::size_t taken = xom::heap::held() - std::min(before, xom::heap::held());
+            const std::size_t taken = xom::Budget::grownSince(before);
             decoded_ += taken;
-            xom::heap::addDecoded(taken);
+            xom::Budget::process().addDecoded(taken);
         }
     }
 
     ~Part() override {
         if (decoded_ != 0) // Most parts are never measured.
-            xom::heap::removeDecoded(decoded_);
+            xom::Budget::process().removeDecoded(decoded_);
     }
 
     std::string_view encoding() const override {
@@ -651,8 +650,10 @@ namespace {
 // budget for as long as the argument lasts.
 class Decoded final : public xom::Attachment {
 public:
-    explicit Decoded(std::size_t octets) : octets_(octets) { xom::heap::addDecoded(octets_); }
-    ~Decoded() override { xom::heap::removeDecoded(octets_); }
+    explicit Decoded(std::size_t octets) : octets_(octets) {
+        xom::Budget::process().addDecoded(octets_);
+    }
+    ~Decoded() override { xom::Budget::process().removeDecoded(octets_); }
 
 private:
     std::size_t octets_;
@@ -667,9 +668,9 @@ xom::ObjectPtr decodeArgument(ClassArc arc, Bytes octets) {
         return nullptr;
     if (octets.size() < kMeasuredFrom)
         return Decoder().deferringParts(layoutOf(arc), *element);
-    const std::size_t before = xom::heap::held();
+    const std::size_t before = xom::Budget::held();
     xom::ObjectPtr argument = Decoder(before).deferringParts(layoutOf(arc), *element);
-    const std::size_t taken = xom::heap::held() - std::min(before, xom::heap::held());
+    const std::size_t taken = xom::Budget::grownSince(before);
     if (argument && taken >= kCountedFrom)
         argument->attachment() = std::make_unique<Decoded>(taken);
     return argument;

@@ -1,6 +1,7 @@
 #include "platform/xmp/endpoint.h"
 
 #include "platform/xmp/status.h"
+#include "platform/xom/budget.h"
 #include "platform/xom/heap.h"
 #include "platform/xom/repeated_line.h"
 
@@ -23,8 +24,6 @@ constexpr std::size_t kTurnsAtOnce = 4 * kMaxLinks;
 
 // Requests are refused while this part of the greatest backlog waits for their destination.
 constexpr std::size_t kSharesOfBacklog = 4;
-// What decoding a request may take, for each of its octets.
-constexpr std::size_t kDecodingPerOctet = 2;
 
 // The first linked replies leave one by one; after that they share their system calls.
 constexpr std::size_t kPromptReplies = 16;
@@ -55,7 +54,7 @@ constexpr std::size_t kTrimAfter = 1024 * 1024;
 
 Endpoint::Endpoint(std::optional<Address> address, Limits limits)
     : address_(address.value_or(Address())), limits_(limits) {
-    xom::heap::setBudgets(limits_.memory, limits_.store);
+    budget_.setLimits(limits_.memory, limits_.store);
     if (!address)
         return;
     listener_.emplace(address_);
@@ -118,7 +117,7 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
     MP_status status = MP_E_COMMUNICATIONS_PROBLEM;
     enforceBudget(); // Those who hold memory by their own doing give it up before a report would.
     if (Link* const link = linkTo(destination, reading)) {
-        status = link->backlog() > most || held_ > limits_.memory
+        status = link->backlog() > most || budget_.isOver(held_)
                      ? MP_INSUFFICIENT_RESOURCES
                      : exchange_.request(*link, operation, argument, invokeId);
         if (status == MP_SUCCESS && isReport)
@@ -234,13 +233,13 @@ void Endpoint::holdOutput(bool hold) {
     flushDeferred();
     holding_ = true;
     takenInHold_ = 0;
-    heldBeforeHold_ = held_;
+    heldBeforeHold_ = budget_.peers();
 }
 
 // The messages of what has been read, while the hold has not taken many or queued much.
 bool Endpoint::takeAtHand() {
     if (exchange_.messages().empty() && !scheduled_.empty() && takenInHold_ < kMessagesInHold &&
-        held_ <= heldBeforeHold_ + kGrowthInHold)
+        budget_.peers() <= heldBeforeHold_ + kGrowthInHold)
         serveUntilMessage();
     return !exchange_.messages().empty();
 }
@@ -258,7 +257,8 @@ void Endpoint::holdFor(Link& link) {
 }
 
 // A hold keeps what it queues for a link up to a batch, as for linked replies that share their
-// writes. What it keeps is counted when it is written; anything greater goes as it would unheld.
+// writes. What it keeps is told to the budget when it is written, a batch for each link at most
+// later; anything greater goes as it would unheld.
 bool Endpoint::afterOutput(Link& link) {
     if (holding_ && link.unflushed() < kBatchSize) {
         flushOrHold(link);
@@ -290,6 +290,11 @@ void Endpoint::writeHeld() {
     }
     unwritten_.clear();
     announceWork();
+}
+
+std::uint32_t Endpoint::associationOf(OM_sint indication, OM_sint32 invokeId) const {
+    const auto* const link = static_cast<const Link*>(exchange_.callerOf(invokeId, indication));
+    return link ? link->number : 0;
 }
 
 bool Endpoint::isBehind(OM_sint indication, OM_sint32 invokeId) {
@@ -400,6 +405,7 @@ void Endpoint::admit(FileDescriptor socket, std::string host) {
     Link& link = links_.emplace_back(Association(address_.selectors), Connection{std::move(socket)},
                                      poller_);
     link.source = std::move(host);
+    link.number = ++lastNumber_;
     ++incoming_;
     link.transfer();
     settle(link);
@@ -542,42 +548,33 @@ void Endpoint::account(Link& link) {
     trimPending_ = trimPending_ || link.accounted > now + kTrimAfter;
     held_ = held_ - link.accounted + now;
     link.accounted = now;
-    xom::heap::setPeersHeld(held_);
+    budget_.setPeers(held_);
 }
 
-// The one that holds the most by its own doing, when those who may go could bring the peers, with
-// `wanted` besides, back within the budget; none when they could not even if they all went: what
-// is over is then owed to destinations that read, and reports are refused until there is room.
-// `own`, when it `stays`, is not counted among those who may go, and competes with all that it
-// holds, the APDU in hand too: only those who hold more than a request's sender go for its
-// decoding.
-Link* Endpoint::forfeiting(std::size_t wanted, const Link* own, bool stays) {
-    Link* found = nullptr;
-    std::size_t most = 0, all = 0;
-    for (Link& link : links_) {
-        const std::size_t forfeit = link.forfeit();
-        if (&link != own || !stays)
-            all += forfeit;
-        if (forfeit > most) {
-            most = forfeit;
-            found = &link;
-        }
-    }
-    return all >= held_ + wanted - limits_.memory ? found : nullptr;
-}
-
-// Drops those who hold memory by their own doing while the peers with `wanted` besides would pass
-// the budget. `own` is the link being served: severed when it is the one to pay, or, when it
-// `stays` with an APDU in hand, left to be refused what it asks.
+// Drops those whom the budget drops while the peers with `wanted` besides would pass it. `own` is
+// the link being served: severed when it is the one to pay, or, when it `stays` with an APDU in
+// hand, left to be refused what it asks.
 void Endpoint::makeRoom(std::size_t wanted, Link* own, bool stays) {
-    while (held_ + wanted > limits_.memory) {
-        Link* const victim = forfeiting(wanted, own, stays);
-        if (!victim || (victim == own && stays))
-            return;
-        traceOverBudget(*victim);
-        if (victim == own)
+    if (!budget_.isOver(held_, wanted))
+        return;
+    makeRoomOver(wanted, own, stays);
+}
+
+void Endpoint::makeRoomOver(std::size_t wanted, Link* own, bool stays) {
+    std::vector<Link*> links;
+    std::vector<xom::Budget::Holder> holders;
+    std::optional<std::size_t> served;
+    for (Link& link : links_) {
+        if (&link == own)
+            served = links.size();
+        links.push_back(&link);
+        holders.push_back(link.holder());
+    }
+    for (const std::size_t victim : budget_.toDrop(holders, wanted, served, stays)) {
+        traceOverBudget(*links[victim]);
+        if (links[victim] == own)
             return own->sever();
-        drop(*victim);
+        drop(*links[victim]);
     }
 }
 
@@ -585,12 +582,11 @@ void Endpoint::enforceBudget() {
     makeRoom(0);
 }
 
-// A request's decoding counts against the budget with the peers. It may take about twice its
-// octets: a copy of its parts, and the values made from them. Those who hold memory by their own
-// doing give it up first, as before a report would be refused; only when that cannot make room is
-// the request refused. The link that brought it stays until it is served.
+// A request's decoding counts against the budget with the peers. Those who hold memory by their
+// own doing give it up first, as before a report would be refused; only when that cannot make room
+// is the request refused. The link that brought it stays until it is served.
 void Endpoint::makeRoomToDecode(Link& link, std::size_t octets) {
-    makeRoom(xom::heap::decoded() + kDecodingPerOctet * octets, &link, true);
+    makeRoom(budget_.toDecode(octets), &link, true);
 }
 
 void Endpoint::traceOverBudget(const Link& link) {
@@ -669,6 +665,7 @@ Link* Endpoint::call(const Address& destination) {
     Link& link = links_.emplace_back(Association(address_.selectors, destination.selectors),
                                      std::move(connection), poller_);
     link.destination = destination;
+    link.number = ++lastNumber_;
     outgoing_[destination] = &link;
     lastLink_ = nullptr;
     flushOrHold(link);
@@ -705,7 +702,7 @@ void Endpoint::drop(Link& link) {
         unsent != 0 && link.destination && !closing_)
         noteLostReports(*link.destination, unsent);
     held_ -= link.accounted;
-    xom::heap::setPeersHeld(held_);
+    budget_.setPeers(held_);
     trimPending_ = trimPending_ || link.accounted > kTrimAfter;
     caughtUp_ = caughtUp_ || link.awaitedToCatchUp;
     releaseWaiting(link);

@@ -15,7 +15,7 @@ inline constexpr std::size_t kMaxLinks = 256;
 inline constexpr std::size_t kMaxDestinations = 256;
 
 // The memory that the input and output of all peers together may take, with the requests that they
-// have brought decoded; and the memory for what the managers leave behind (xom/heap.h).
+// have brought decoded; and the memory for what the managers leave behind (xom/budget.h).
 inline constexpr std::size_t kMemoryBudget = 256 * 1024 * 1024;
 inline constexpr std::size_t kStoreBudget = 1024 * 1024 * 1024;
 
@@ -55,6 +55,10 @@ public:
     // in one write, and a wait takes only what has been read already.
     void holdOutput(bool hold);
 
+    // The number of the association that the indication came by, which no other of the session
+    // has had; 0 when the indication is not open.
+    std::uint32_t associationOf(OM_sint indication, OM_sint32 invokeId) const;
+
     // Whether more than a burst waits for the peer of the indication, or, unless it is a get, more
     // reports than may be under way for a destination that reads. While one does, it is watched:
     // once it has caught up, or has gone, the descriptor becomes readable and a wait ends.
@@ -93,8 +97,8 @@ private:
     void serve(Link& link);
     void limitBacklog(Link& link);
     void account(Link& link);
-    Link* forfeiting(std::size_t wanted, const Link* own, bool stays);
     void makeRoom(std::size_t wanted, Link* own = nullptr, bool stays = false);
+    [[gnu::noinline]] void makeRoomOver(std::size_t wanted, Link* own, bool stays);
     void enforceBudget();
     void makeRoomToDecode(Link& link, std::size_t octets);
     void giveBackMemory(std::optional<bool> idle);
@@ -125,7 +129,9 @@ private:
     FileDescriptor spare_; // Given up for a moment to refuse a caller when descriptors run out.
     bool listenerPaused_ = false;
     std::size_t incoming_ = 0; // Links to those who called us.
-    std::size_t held_ = 0;     // What all links are accounted for.
+    std::uint32_t lastNumber_ = 0;
+    std::size_t held_ = 0; // What all links are accounted for, which the budget is told.
+    xom::Budget& budget_ = xom::Budget::process();
     bool trimPending_ = false; // Much memory has been freed.
     Exchange exchange_;
     std::list<Link> links_;

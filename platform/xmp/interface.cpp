@@ -267,6 +267,16 @@ MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 i
     });
 }
 
+MP_status OMPassociationOf(OM_private_object session, OM_sint indication, OM_sint32 invokeId,
+                           OM_uint32* association) {
+    if (!association)
+        return MP_E_BAD_ARGUMENT;
+    return inSession(session, [&](Endpoint& endpoint) {
+        *association = endpoint.associationOf(indication, invokeId);
+        return MP_SUCCESS;
+    });
+}
+
 MP_status OMPrejectOperation(OM_private_object session, OM_sint indication, OM_sint32 invokeId) {
     return inSession(session,
                      [&](Endpoint& endpoint) { return endpoint.reject(indication, invokeId); });

@@ -4,6 +4,7 @@
 
 #include "platform/xmp/exchange.h"
 #include "platform/xmp/poller.h"
+#include "platform/xom/budget.h"
 
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     std::optional<Address> destination;
     // The host of one who called us, whose handshakes count together.
     std::string source;
+    // Tells the association from the others that the session has had, for the application.
+    std::uint32_t number = 0;
     // It stands in the line of links whose input is to be served.
     bool scheduled = false;
     // What the session counts it as holding, of its memory budget.
@@ -64,13 +67,12 @@ public:
     // The memory that the peer makes us hold: its unfinished input, and what waits for it.
     std::size_t held() const { return association.held() + parkedSize_; }
 
-    // What of that the peer holds by its own doing: what it has sent in, and what it has asked for
-    // and does not read. One that we called, to send it what it is owed, holds nothing so while it
-    // reads: its input is the confirmations of what we send.
-    std::size_t forfeit() const {
-        if (destination && isReading())
-            return 0;
-        return held();
+    // The same for the budget's drop rule. One that we called, to send it what it is owed, holds
+    // nothing by its own doing while it reads.
+    xom::Budget::Holder holder() const {
+        return {.in = association.heldIn(),
+                .out = association.heldOut() + parkedSize_,
+                .reads = destination && isReading()};
     }
 
     // Whether the peer takes what we send at the pace of a manager that keeps up: nothing waits,

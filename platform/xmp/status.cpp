@@ -1,10 +1,14 @@
 // Statuses as text.
 #include "platform/xmp/status.h"
 #include "platform/xom/package.h"
+#include "platform/xom/repeated_line.h"
 #include "xmp.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -60,9 +64,24 @@ OM_uint mp_error_message(MP_status status, OM_uint size, char* buffer) {
     return std::min(static_cast<OM_uint>(length), size - 1);
 }
 
+namespace {
+
+// A peer can make a status come again and again, such as that of a response to a request whose
+// manager has gone. Each status has a line of its own: one status does not hide another.
+xom::RepeatedLine& lineOf(MP_status status) {
+    static std::mutex mutex;
+    static auto* const lines = new std::map<MP_status, std::unique_ptr<xom::RepeatedLine>>;
+    const std::lock_guard lock(mutex);
+    auto& line = (*lines)[status];
+    if (!line)
+        line = std::make_unique<xom::RepeatedLine>(xom::examinText);
+    return *line;
+}
+
+} // namespace
+
 void OMPexaminStatus(MP_status status) try {
-    xom::examinText(
-        ("XMP status " + std::to_string(status) + ": " + textOf(status) + '\n').c_str());
+    lineOf(status).print("XMP status " + std::to_string(status) + ": " + textOf(status));
 } catch (const std::bad_alloc&) {
     xom::examinText(textOf(status));
 }

@@ -26,20 +26,11 @@ namespace {
 // Signed: a block that the C library allocated before the count began may be freed after.
 [[maybe_unused]] std::atomic<std::int64_t> allocated{0}; // Unread under the sanitizers.
 
-std::atomic<std::size_t> baseline{0};
-std::atomic<std::size_t> trafficLimit{0};
-std::atomic<std::size_t> storeLimit{0};
-std::atomic<std::size_t> peers{0};
-std::atomic<std::size_t> decodedOctets{0};
 std::size_t highest = 0; // Since memory was last given back.
 
 // The allocator hands freed memory back to the system by itself only from the top of its heap.
 constexpr std::size_t kGiveBackAfter = 8 * 1024 * 1024;
 constexpr std::size_t kGiveBackWhenIdle = 64 * 1024;
-
-std::size_t load(const std::atomic<std::size_t>& value) {
-    return value.load(std::memory_order_relaxed);
-}
 
 } // namespace
 
@@ -50,48 +41,6 @@ std::size_t held() {
     return static_cast<std::size_t>(
         std::max<std::int64_t>(0, allocated.load(std::memory_order_relaxed)));
 #endif
-}
-
-void setBudgets(std::size_t traffic, std::size_t store) {
-    baseline = held();
-    trafficLimit = traffic;
-    storeLimit = store;
-}
-
-std::size_t used() {
-    const std::size_t now = held();
-    const std::size_t base = load(baseline);
-    return now < base ? 0 : now - base;
-}
-
-void setPeersHeld(std::size_t octets) {
-    peers.store(octets, std::memory_order_relaxed);
-}
-
-void addDecoded(std::size_t octets) {
-    decodedOctets.fetch_add(octets, std::memory_order_relaxed);
-}
-
-void removeDecoded(std::size_t octets) {
-    decodedOctets.fetch_sub(octets, std::memory_order_relaxed);
-}
-
-std::size_t decoded() {
-    return load(decodedOctets);
-}
-
-bool mayDecode(std::size_t taking) {
-    const std::size_t limit = load(trafficLimit);
-    return limit == 0 || load(peers) + load(decodedOctets) + taking <= limit;
-}
-
-bool mayStore() {
-    const std::size_t limit = load(storeLimit);
-    if (limit == 0)
-        return true;
-    const std::size_t passing = load(peers) + load(decodedOctets);
-    const std::size_t now = used();
-    return now <= passing || now - passing <= limit;
 }
 
 void giveBack(bool idle) {
@@ -123,12 +72,9 @@ void __libc_free(void* block);
 
 namespace {
 
-// A block is counted by the size of the allocator's chunk, which the word in front of it holds
-// with three flags in its low bits: the same when it is made and when it is freed, and cheaper to
-// read than malloc_usable_size, on a path that every allocation takes.
+// A block is counted by its usable size, the same when it is made and when it is freed.
 std::int64_t sizeOf(void* block) {
-    constexpr std::uint64_t kFlags = 7;
-    return static_cast<std::int64_t>(static_cast<const std::uint64_t*>(block)[-1] & ~kFlags);
+    return static_cast<std::int64_t>(malloc_usable_size(block));
 }
 
 void* counted(void* block) {

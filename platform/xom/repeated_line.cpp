@@ -42,23 +42,26 @@ RepeatedLine::~RepeatedLine() {
     noteCount(all);
 }
 
-void RepeatedLine::print(std::string text, std::size_t times) {
+bool RepeatedLine::print(std::string text, std::size_t times) {
     const Clock::time_point now = Clock::now();
     Waiting& all = waiting();
     const std::lock_guard lock(all.mutex);
     text_ = std::move(text);
     if (times_ == 0 && now >= quietUntil_) {
         times_ = times;
-        return write(now);
+        write(now);
+        return true;
     }
     if (times_ == 0)
         all.lines.push_back(this);
     times_ += times;
-    if (now >= quietUntil_) {
+    const bool due = now >= quietUntil_;
+    if (due) {
         std::erase(all.lines, this);
         write(now);
     }
     noteCount(all);
+    return due;
 }
 
 std::optional<RepeatedLine::Clock::time_point> RepeatedLine::flush(bool now) {
@@ -72,11 +75,17 @@ std::optional<RepeatedLine::Clock::time_point> RepeatedLine::flush(bool now) {
 }
 
 void RepeatedLine::write(Clock::time_point now) {
-    if (times_ > 1)
-        std::printf("%s (%zu times)\n", text_.c_str(), times_);
-    else
-        std::printf("%s\n", text_.c_str());
-    std::fflush(stdout);
+    if (writer_) {
+        writer_((text_ + (times_ > 1 ? " (" + std::to_string(times_) + " times)" : std::string()) +
+                 '\n')
+                    .c_str());
+    } else {
+        if (times_ > 1)
+            std::printf("%s (%zu times)\n", text_.c_str(), times_);
+        else
+            std::printf("%s\n", text_.c_str());
+        std::fflush(stdout);
+    }
     times_ = 0;
     quietUntil_ = now + kQuietTime;
 }

@@ -15,13 +15,19 @@ class RepeatedLine {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // Writes one line, its newline included.
+    using Writer = void (*)(const char* line);
+
+    // The lines go to standard output, or to `writer`.
     RepeatedLine() = default;
+    explicit RepeatedLine(Writer writer) : writer_(writer) {}
     RepeatedLine(const RepeatedLine&) = delete;
     RepeatedLine& operator=(const RepeatedLine&) = delete;
     ~RepeatedLine();
 
     // A line without its newline; `times` is the number of lines that it stands for by itself.
-    void print(std::string text, std::size_t times = 1);
+    // True when it has been printed at once, for a caller that prints more beside it.
+    bool print(std::string text, std::size_t times = 1);
 
     // Prints the line that waits, when its second is over or `now` is true. Returns when the next
     // is due, if one waits.
@@ -30,6 +36,7 @@ public:
 private:
     void write(Clock::time_point now);
 
+    Writer writer_ = nullptr;
     std::string text_;
     std::size_t times_ = 0; // Not printed yet.
     Clock::time_point quietUntil_;

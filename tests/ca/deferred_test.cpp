@@ -112,6 +112,56 @@ TEST_F(Deferred, OnlySoManyRequestsMayWait) {
     EXPECT_TRUE(manager.await(first).ok());
 }
 
+// Ten managers hold scoped gets open for as long as they may. The places are shared: each holds
+// at most its share, or what it took while places were left, and one who asks for more is refused;
+// a manager whose requests are answered at once is never refused for them.
+TEST_F(Deferred, OpenRequestsTakeOnlyTheirOwnManagersPlaces) {
+    constexpr std::size_t kPlaces = 10, kHoarders = 10, kAsks = 12;
+    context.maxOutstanding = kPlaces;
+    onRead = deferred();
+    const Value scoped = getArgument({kBox, path("b"), wholeSubtree()});
+    std::vector<std::unique_ptr<Manager>> hoarders;
+    std::vector<std::vector<OM_sint32>> held(kHoarders);
+    std::size_t open = 0;
+    for (std::size_t i = 0; i < kHoarders; ++i) {
+        Manager& hoarder = *hoarders.emplace_back(std::make_unique<Manager>(
+            Manager::Options{.own = {}, .pump = [this] { ca_callback(&context); }}));
+        for (std::size_t ask = 0; ask < kAsks; ++ask) {
+            const OM_sint32 request = hoarder.send(scoped);
+            hoarder.settle();
+            const Answer& answer = hoarder.answerSoFar(request);
+            if (answer.complete) {
+                EXPECT_EQ(answer.error, MP_E_PROCESSING_FAILURE);
+                continue;
+            }
+            held[i].push_back(request);
+            ++open;
+        }
+        // While places were left it took them; then no more than its share of them.
+        const std::size_t share = std::max<std::size_t>(1, kPlaces / (i + 1));
+        EXPECT_EQ(held[i].size(), i == 0 ? kPlaces : share) << "manager " << i;
+        for (int get = 0; get < 3; ++get)
+            EXPECT_TRUE(manager.get({kBox, path("b")}).ok()) << "beside manager " << i;
+    }
+    EXPECT_GT(open, kPlaces);
+
+    // Once they have their answers, their places are free for any.
+    for (const Call& call : std::exchange(pending, {}))
+        read(call);
+    for (std::size_t i = 0; i < kHoarders; ++i) {
+        for (const OM_sint32 request : held[i])
+            EXPECT_TRUE(hoarders[i]->await(request).ok());
+    }
+    std::vector<OM_sint32> again;
+    for (std::size_t ask = 0; ask < kPlaces; ++ask)
+        again.push_back(hoarders.back()->send(scoped));
+    hoarders.back()->settle();
+    for (const Call& call : std::exchange(pending, {}))
+        read(call);
+    for (const OM_sint32 request : again)
+        EXPECT_TRUE(hoarders.back()->await(request).ok());
+}
+
 TEST_F(Deferred, OnlyAGetCanBeCancelled) {
     onRead = deferred();
     const OM_sint32 single = start(get);

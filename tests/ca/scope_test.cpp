@@ -1,7 +1,10 @@
 #include "platform/xom/heap.h"
+#include "platform/xom/repeated_line.h"
 #include "tests/ca/agent.h"
 
+#include <chrono>
 #include <poll.h>
+#include <sstream>
 
 namespace test {
 namespace {
@@ -169,6 +172,40 @@ TEST_F(Slices, CancelGetStopsTheWalkAfterItsSlice) {
     manager.settle();
     EXPECT_EQ(read, readBeforeTheEnd);
     EXPECT_EQ(manager.cancelGet(invokeId).error, MP_E_NO_SUCH_INVOKE_ID);
+}
+
+// Each manager that goes while its scoped get is served makes the reply that follows fail: the
+// line of that status is printed once a second, with the number of times that it stands for.
+TEST_F(Slices, ManagersThatGoWhileTheirGetIsServedAreToldOnceASecond) {
+    constexpr std::size_t kManagers = 40;
+    const std::string reset = "XMP status 1020: no such operation awaits a response";
+    const auto begun = std::chrono::steady_clock::now();
+    testing::internal::CaptureStdout();
+    for (std::size_t i = 0; i < kManagers; ++i) {
+        Manager leaving{{.own = {}, .pump = [this] { ca_callback(&context); }}};
+        const OM_sint32 invokeId = leaving.send(longGet);
+        EXPECT_TRUE(
+            leaving.runUntil([&] { return !leaving.answerSoFar(invokeId).linked.empty(); }));
+    }
+    EXPECT_TRUE(manager.get({kBox, path("b")}).ok());
+    manager.settle();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - begun)
+            .count();
+    xom::printRepeatedLines(true);
+    std::istringstream printed(testing::internal::GetCapturedStdout());
+
+    std::size_t lines = 0, failures = 0;
+    for (std::string line; std::getline(printed, line);) {
+        if (!line.starts_with(reset))
+            continue;
+        ++lines;
+        const auto count = line.find(" (");
+        failures += count == std::string::npos ? 1 : std::stoul(line.substr(count + 2));
+    }
+    EXPECT_GE(failures, kManagers);
+    EXPECT_GE(lines, 1u);
+    EXPECT_LE(lines, 2 + static_cast<std::size_t>(seconds));
 }
 
 TEST_F(Slices, TheSessionDescriptorStaysReadableUntilTheLastSlice) {

@@ -7,7 +7,7 @@
 #include "ca/src/response.h"
 #include "ca/src/runtime.h"
 #include "ca/src/value.h"
-#include "platform/xom/heap.h"
+#include "platform/xom/budget.h"
 #include "usr_caGo.h"
 
 #include <utility>
@@ -230,7 +230,7 @@ OM_return_code ca_gomCreateInitAtt(const Creation& creation) {
     if (const Verdict verdict = initialise(creation, subject))
         return ca_gomCreCleanUp(atom, subject, *verdict);
     // Its values may have been more than the budget had left.
-    if (!xom::heap::mayStore()) {
+    if (!xom::Budget::process().mayStore()) {
         trace(subject.context, "GOM CREATE: the memory budget is spent");
         return ca_gomCreCleanUp(atom, subject);
     }
@@ -325,7 +325,7 @@ OM_return_code ca_gomCreMethod(ca_context_t* context, OM_private_object argument
                                OM_sint32 invokeId) {
     return withAtom(context, invokeId, MP_CREATE_IND, [&](Atom& atom) {
         traceReceived(atom);
-        if (!xom::heap::mayStore()) {
+        if (!xom::Budget::process().mayStore()) {
             trace(context, "GOM CREATE: the memory budget is spent");
             return ca_gomCreServErr(atom, {});
         }

@@ -3,7 +3,7 @@
 #include "ca/src/gom/method.h"
 #include "ca/src/reply.h"
 #include "ca/src/value.h"
-#include "platform/xom/heap.h"
+#include "platform/xom/budget.h"
 
 namespace quaro {
 
@@ -183,7 +183,7 @@ OM_return_code update(Atom& atom, const Subject& subject) {
     OM_private_object list = xom::subobject(atom.argument(), MP_MODIFICATION_LIST);
     if (!list)
         return OM_SUCCESS;
-    if (!xom::heap::mayStore()) {
+    if (!xom::Budget::process().mayStore()) {
         trace(subject.context, "GOM SET: the memory budget is spent");
         return OM_MEMORY_INSUFFICIENT;
     }

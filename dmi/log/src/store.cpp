@@ -3,7 +3,7 @@
 #include "dmi/log/src/capacity.h"
 #include "dmi/scheduler/src/tick.h"
 #include "platform/logstore/record.h"
-#include "platform/xom/heap.h"
+#include "platform/xom/budget.h"
 #include "platform/xom/repeated_line.h"
 #include "usr_caLog.h"
 
@@ -102,7 +102,7 @@ bool ca_dmi_log_addDatabase(ca_context_t* context, ca_dmi_log_t& log, std::strin
     Cascade cascade(context);
     if (hasRoom(log, record.size())) {
         // A log that wraps takes no more than it gives up; one that grows waits for memory.
-        if (!xom::heap::mayStore()) {
+        if (!xom::Budget::process().mayStore()) {
             announce(context, "LOG: the memory budget is spent - record not kept\n");
             return false;
         }

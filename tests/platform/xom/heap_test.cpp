@@ -48,26 +48,4 @@ TEST(Heap, EveryWayOfAllocatingIsCountedUntilTheBlockIsFreed) {
     }
 }
 
-// What the peers and decoded requests hold passes; the rest is what is stored.
-TEST(Heap, WhatPassesCountsAgainstTheTrafficAndTheRestAgainstTheStore) {
-    xom::heap::setBudgets(4 * kMegabyte, 8 * kMegabyte);
-    EXPECT_TRUE(xom::heap::mayStore());
-    auto held = std::make_unique<std::vector<char>>(10 * kMegabyte);
-    EXPECT_FALSE(xom::heap::mayStore());
-
-    xom::heap::setPeersHeld(3 * kMegabyte);
-    EXPECT_TRUE(xom::heap::mayStore());
-    EXPECT_TRUE(xom::heap::mayDecode(kMegabyte / 2));
-    EXPECT_FALSE(xom::heap::mayDecode(2 * kMegabyte));
-    xom::heap::addDecoded(kMegabyte);
-    EXPECT_FALSE(xom::heap::mayDecode(kMegabyte / 2));
-    xom::heap::removeDecoded(kMegabyte);
-    xom::heap::setPeersHeld(0);
-
-    EXPECT_FALSE(xom::heap::mayStore());
-    held.reset();
-    EXPECT_TRUE(xom::heap::mayStore());
-    xom::heap::setBudgets(0, 0);
-}
-
 } // namespace

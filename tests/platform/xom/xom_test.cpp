@@ -1,8 +1,11 @@
 #include "tests/support/hex.h"
 #include "tests/support/manager/cmis.h"
 
+#include "platform/xom/repeated_line.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 
 using namespace test;
@@ -221,6 +224,40 @@ TEST_F(Xom, ExaminPrintsThroughItsHook) {
     testing::internal::CaptureStdout();
     OMPexaminStatus(MP_NO_WORKSPACE);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "XMP status 1: no workspace\n");
+}
+
+// Each manager that goes while its request is answered makes the runtime print the status of the
+// response that fails: a flood of them is a line a second, with its count, and hides no other.
+TEST_F(Xom, AStatusPrintedAgainAndAgainIsPrintedOnceASecondWithItsCount) {
+    constexpr std::size_t kResets = 2000;
+    const auto begun = std::chrono::steady_clock::now();
+    testing::internal::CaptureStdout();
+    for (std::size_t i = 0; i < kResets; ++i)
+        OMPexaminStatus(MP_E_NO_SUCH_OPERATION);
+    OMPexaminStatus(MP_E_REJECTED);
+    const std::string atOnce = testing::internal::GetCapturedStdout();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - begun)
+            .count();
+    testing::internal::CaptureStdout();
+    xom::printRepeatedLines(true);
+    const std::string printed = atOnce + testing::internal::GetCapturedStdout();
+
+    const std::string reset = "XMP status 1020: no such operation awaits a response";
+    EXPECT_TRUE(atOnce.starts_with(reset + "\n")) << atOnce;
+    EXPECT_NE(atOnce.find("XMP status 1022: the peer rejected the operation\n"), std::string::npos);
+    std::size_t lines = 0, resets = 0;
+    std::istringstream stream(printed);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.starts_with(reset))
+            continue;
+        ++lines;
+        const auto count = line.find(" (");
+        resets += count == std::string::npos ? 1 : std::stoul(line.substr(count + 2));
+    }
+    EXPECT_EQ(resets, kResets);
+    EXPECT_LE(lines, 2 + static_cast<std::size_t>(seconds));
+    EXPECT_EQ(xom::printRepeatedLines(), -1);
 }
 
 TEST_F(Xom, IdentifiersNeverOverrunTheirBuffers) {

@@ -273,7 +273,12 @@ MP_status mp_set_rsp(OM_private_object session, OM_private_object context,
 /* Writes the status as text, cut to `size` with its final zero. Returns the length written. */
 OM_uint mp_error_message(MP_status status, OM_uint size, char* buffer);
 
-/* Prints the status, as one line, where OMPexamin prints objects. */
+/*
+ * Prints the status, as one line, where OMPexamin prints objects. The same status printed again
+ * within a second is counted, and printed once the second is over, as one line with the number of
+ * times that it stands for: "XMP status 1020: no such operation awaits a response (690 times)".
+ * mp_wait prints what is due.
+ */
 void OMPexaminStatus(MP_status status);
 
 /*
@@ -300,6 +305,14 @@ MP_status OMPholdOutput(OM_private_object session, OM_boolean hold);
  */
 MP_status OMPisBehind(OM_private_object session, OM_sint indication, OM_sint32 invokeId,
                       OM_boolean* behind);
+
+/*
+ * Gives the number of the association by which an indication that is still open came: the same for
+ * all that came by it, and one that no other association of the session has had. 0 when the
+ * indication is not open, or its association has ended.
+ */
+MP_status OMPassociationOf(OM_private_object session, OM_sint indication, OM_sint32 invokeId,
+                           OM_uint32* association);
 
 /*
  * Answers an indication that is still open as an operation that the application does not perform:
