@@ -181,6 +181,8 @@ OM_descriptor joinedValue(OM_type type, const Element& element, std::string& joi
 const Layout& kModifications = layoutOf(XMP_CLASS(MP_C_MODIFICATION_LIST));
 const Layout& kModification = layoutOf(XMP_CLASS(MP_C_MODIFICATION));
 const Layout& kIdentifier = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID));
+// And what a get that names attributes carries.
+const Layout& kIdentifiers = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE_ID_LIST));
 // And what a create carries.
 const Layout& kAttributes = layoutOf(XMP_CLASS(MP_C_SETOF_ATTRIBUTE));
 const Layout& kAttribute = layoutOf(XMP_CLASS(MP_C_ATTRIBUTE));
@@ -226,6 +228,8 @@ public:
             return modifications(element.contents, depth);
         if (&layout == &kAttributes && !made)
             return attributes(element.contents, depth);
+        if (&layout == &kIdentifiers && made)
+            return identifiers(element.contents, *made, depth);
         const Frame frame(frames_);
         if (!fits(depth, frames_))
             return false;
@@ -388,6 +392,25 @@ private:
             noteConstructedString(fields);
             if (fields.empty() || !takeDefinite(fields) || !fields.empty())
                 return false;
+        }
+        return true;
+    }
+
+    // An MP_C_ATTRIBUTE_ID_LIST, made as `object` would make it, without its walk through the
+    // schema: every get that names attributes carries one. Each identifier is a choice of the
+    // global form and the local form, without a tag of its own.
+    bool identifiers(Bytes list, xom::Object& made, int depth) {
+        if (!fits(depth, frames_ + 1))
+            return false;
+        while (!list.empty()) {
+            const auto element = takeDefinite(list);
+            const Field* form = element ? findField(kIdentifier, element->tag) : nullptr;
+            if (!form || !fits(depth + 1, frames_ + 2))
+                return false;
+            auto identifier = std::make_unique<xom::Object>(kIdentifier);
+            if (!field(*form, *element, identifier.get(), depth + 1))
+                return false;
+            made.adopt(MP_ATTRIBUTE_ID, std::move(identifier));
         }
         return true;
     }

@@ -223,6 +223,16 @@ TEST_F(Codec, BadOctetsAreRefused) {
         EXPECT_FALSE(xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_DELETE_ARGUMENT), fromHex(hex)))
             << hex;
     }
+    // The identifiers that a get names.
+    for (const char* hex : {
+             "30 0A 81 01 07 A2 00 AC 03 82 01 09",             // no such form
+             "30 09 81 01 07 A2 00 AC 02 80 00",                // an identifier without arcs
+             "30 0E 81 01 07 A2 00 AC 07 81 05 01 00 00 00 00", // over 32 bits
+             "30 0C 81 01 07 A2 00 AC 05 A1 03 02 01 09",       // a local form that is constructed
+         }) {
+        EXPECT_FALSE(decode(XOM_ID(MP_C_CMIS_GET_ARGUMENT), hex)) << hex;
+        EXPECT_FALSE(xmp::decodeArgument(XMP_CLASS(MP_C_CMIS_GET_ARGUMENT), fromHex(hex))) << hex;
+    }
 }
 
 // A received argument's names are only checked when it comes: the check takes what decoding
