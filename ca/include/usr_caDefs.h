@@ -97,7 +97,9 @@ typedef struct ca_attribute {
     OM_return_code (*set)(ca_context_t* context, OM_enumeration modifyOperator,
                           OM_descriptor* valueForOperation, void* usrRef, void* accessRef,
                           OM_descriptor* resultingValue);
-    /* One filter item of kind `type`: value1 is asserted, value2 is the attribute's. */
+    /* One filter item of kind `type`: value1 is asserted, value2 is the attribute's. For
+     * MP_SUBSTRINGS, value1 lists the item's components on this attribute in their order, each
+     * descriptor's type its kind, up to one of type OM_NO_MORE_TYPES. */
     OM_return_code (*eval)(ca_context_t* context, void* usrRef, void* accessRef,
                            OM_descriptor* value1, OM_descriptor* value2, OM_type type,
                            OM_boolean* result, OM_boolean* error);
