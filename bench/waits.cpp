@@ -3,10 +3,9 @@
 #include "bench/benchmarks.h"
 #include "bench/measure.h"
 #include "bench/table.h"
-#include "platform/xmp/association.h"
-#include "platform/xmp/rose.h"
-#include "platform/xmp/socket.h"
 #include "tests/e2e/plant_ids.h"
+#include "tests/e2e/traffic/attacks.h"
+#include "tests/e2e/traffic/paced_manager.h"
 #include "tests/e2e/traffic/scenarios.h"
 #include "tests/e2e/traffic/wire_manager.h"
 #include "tests/support/agent/agent_process.h"
@@ -14,12 +13,10 @@
 #include "tests/support/manager/manager.h"
 
 #include <poll.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -55,7 +52,6 @@ constexpr int kWindow = 256;               // Requests under way while the tree 
 
 constexpr int kIdManagers = 4;
 constexpr int kIdsInGet = 499'990;
-constexpr int kLocalIds = 100;                     // Local forms of one octet: each id takes three.
 constexpr std::size_t kStringSegments = 2'500'000; // Of one octet: 7.5 MB of encoding.
 constexpr int kDeepGets = 64;
 constexpr int kFilterDepth = 253;
@@ -303,93 +299,6 @@ void fill(const Plant& agent) {
     pipeline(*manager, apdus);
 }
 
-// A constructed GraphicString of so many one-octet segments, as BER.
-Value segmentedString(std::size_t segments) {
-    std::string contents;
-    contents.reserve(3 * segments);
-    for (std::size_t i = 0; i < segments; ++i)
-        contents += std::string{'\x04', '\x01', 'x'};
-    std::string header{'\x39', '\x84'};
-    for (int shift = 24; shift >= 0; shift -= 8)
-        header += static_cast<char>(contents.size() >> shift);
-    return text(OM_S_ENCODING_STRING, header + contents);
-}
-
-Value nested(int depth) {
-    Value filter = present(kLabel);
-    for (int level = 1; level < depth; ++level)
-        filter = negation(filter);
-    return filter;
-}
-
-// The manager of the agent's configuration, on TCP: it answers the agent's call and then takes its
-// reports at a steady pace, counting them.
-class Reader {
-public:
-    explicit Reader(std::size_t perSecond) : perSecond_(perSecond) {
-        const int small = 16 * 1024;
-        setsockopt(port_.socket(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        listen(port_.socket(), 1);
-    }
-    ~Reader() { stop(); }
-
-    std::string network() const { return port_.network(); }
-    void start() {
-        thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
-    }
-    void stop() {
-        if (thread_.joinable()) {
-            thread_.request_stop();
-            thread_.join();
-        }
-    }
-    std::size_t reports() const { return reports_; }
-
-private:
-    void run(const std::stop_token& stop);
-
-    ReservedPort port_;
-    std::size_t perSecond_;
-    std::atomic<std::size_t> reports_ = 0;
-    std::jthread thread_;
-};
-
-void Reader::run(const std::stop_token& stop) {
-    constexpr auto kStep = 10ms;
-    pollfd listening{.fd = port_.socket(), .events = POLLIN, .revents = 0};
-    while (!stop.stop_requested() && poll(&listening, 1, 10) == 0) {
-    }
-    if (stop.stop_requested())
-        return;
-    const xmp::FileDescriptor socket(
-        accept4(port_.socket(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-    // Those of the default manager in config.ns.
-    xmp::Association association({.presentation = "mgr", .session = "Prs", .transport = "CMIP"});
-    const auto count = [&] {
-        while (const auto apdu = association.nextApdu())
-            reports_ += xmp::rose::parse(*apdu).kind == xmp::rose::Kind::Invoke;
-    };
-    while (!stop.stop_requested() && !association.isClosed() && !association.isOpen()) {
-        if (!xmp::readInto(socket, association.input()))
-            return;
-        count();
-        xmp::writeFrom(socket, association.output());
-        std::this_thread::sleep_for(1ms);
-    }
-    const std::size_t eachStep = perSecond_ * kStep / 1s;
-    std::vector<char> taken(eachStep);
-    for (auto next = Clock::now(); !stop.stop_requested(); next += kStep) {
-        std::this_thread::sleep_until(next);
-        const ssize_t size = recv(socket.number(), taken.data(), taken.size(), 0);
-        if (size == 0)
-            return;
-        if (size > 0)
-            association.input().append(ber::Bytes(taken.data(), static_cast<std::size_t>(size)));
-        count();
-        xmp::writeFrom(socket, association.output());
-    }
-}
-
 // The reports that the agent has said it lost.
 std::size_t lostReports(const std::string& printed) {
     std::size_t lost = 0;
@@ -433,39 +342,27 @@ std::vector<Beside> attacksOn(Plant& agent) {
     measured.push_back({"a first search of a class", waitsBeside(agent, [&] {
                             const auto manager = associated(address);
                             std::this_thread::sleep_for(kAttackTime / 2);
-                            const Creation fuse{kFuse, {}, {}, {}, {{kFuseId, integer(1)}}};
-                            pipeline(*manager, {request(MP_CREATE_IND, createArgument(fuse), 1)});
+                            pipeline(*manager, {createFuseAnywhere(1, 1)});
                             std::this_thread::sleep_for(kAttackTime / 2);
                         })});
 
-    std::vector<std::string> ids;
-    for (int i = 0; i < kIdsInGet; ++i)
-        ids.push_back(std::to_string(i % kLocalIds));
-    const std::string manyIds = request(MP_GET_IND, getArgument({kSystemClass, system}, ids), 1);
-    ids.clear();
+    const std::string manyIds = getNamingIds(system, kIdsInGet, 1);
     measured.push_back({"gets of 499,990 attribute ids", waitsBeside(agent, [&] {
                             repeat(associated(address, kIdManagers), {{manyIds}}, kAttackTime);
                         })});
 
-    const Selection labelled{kSystemClass, system, firstLevelOnly(), present(kLabel)};
-    const std::string longReplies = request(MP_GET_IND, getArgument(labelled, {kLabel}), 1);
+    const std::string longReplies = getLabelsOfRacks(system, 1);
     measured.push_back({"a slice of replies of 94 MB", waitsBeside(agent, [&] {
                             repeat(associated(address, 1), {{longReplies}}, kAttackTime);
                         })});
 
     const std::string longString =
-        request(MP_SET_IND,
-                setArgument({kRack, agent.rack(kFirstOfCards)},
-                            {replace(kLabel, segmentedString(kStringSegments))}),
-                1);
+        setLabelInSegments(agent.rack(kFirstOfCards), kStringSegments, 1);
     measured.push_back({"1-octet segments of 7.5 MB", waitsBeside(agent, [&] {
                             repeat(associated(address, 1), {{longString}}, kAttackTime);
                         })});
 
-    std::vector<std::string> deep;
-    for (int id = 1; id <= kDeepGets; ++id)
-        deep.push_back(
-            request(MP_GET_IND, getArgument({kSystemClass, system, {}, nested(kFilterDepth)}), id));
+    const std::vector<std::string> deep = deeplyFilteredGets(system, kDeepGets, kFilterDepth);
     measured.push_back({"64 gets nesting 253 deep", waitsBeside(agent, [&] {
                             repeat(associated(address, 1), {deep}, kAttackTime);
                         })});
@@ -493,17 +390,14 @@ std::vector<Beside> attacksOn(Plant& agent) {
 // Two managers' sets each make the agent send a report to the manager of its configuration, which
 // takes them at 40 KB/s.
 Beside besideReports(std::size_t& lost) {
-    Reader reader(kReadingPerSecond);
+    PacedManager reader(managerAddress("127.0.0.1:0"), kReadingPerSecond);
     Plant agent(reader.network(), kReportsBudget);
     std::vector<std::vector<std::string>> sets(kReportingManagers);
     for (int manager = 0; manager < kReportingManagers; ++manager) {
         const Value rack = agent.rack(kFirstOfCards + manager);
         require(agent.manager().create({kRack, rack}).ok(), "no rack was created");
         for (int id = 1; id <= kSetsAtOnce; ++id)
-            sets[manager].push_back(request(
-                MP_SET_IND,
-                setArgument({kRack, rack}, {replace(kLabel, graphic(id % 2 ? "odd" : "even"))}),
-                id));
+            sets[manager].push_back(setLabel(rack, id % 2 ? "odd" : "even", id));
     }
     agent.change({kLogClass, below(agent.system(), kLogId, graphic("log"))}, kAdministrativeState,
                  enumerated(0));

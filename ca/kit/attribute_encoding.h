@@ -175,7 +175,12 @@ public:
     [[gnu::always_inline]] EncodedAttribute(const OM_descriptor& id, const OM_descriptor& value) {
         way_ = identifierElement(id, id_, idWord_) ? valueElement(value, value_, valueWord_)
                                                    : ValueWay::Object;
-        contents_ = id_.size() + value_.size();
+        // Nearly every attribute is short: its SEQUENCE holds at most 127 octets, so that each of
+        // its lengths is one octet.
+        contents_ =
+            id_.length + (id_.identifier ? 2 : 0) + value_.length + (value_.identifier ? 2 : 0);
+        if (contents_ > ber::kSevenBits)
+            contents_ = id_.size() + value_.size();
     }
     EncodedAttribute(const EncodedAttribute&) = delete;
     EncodedAttribute& operator=(const EncodedAttribute&) = delete;

@@ -43,11 +43,10 @@ constexpr auto kReleaseTime = 50ms;
 
 constexpr int kAcceptsAtOnce = 32;
 
-// How long a destination that is behind is waited for at a time, while it reads; and how long all
-// such waits may take between two requests that the application receives, however many reports
-// one of them causes.
-constexpr int kCatchUpStep = 10;
-constexpr auto kCatchUpTime = 500ms;
+// A manager whose requests cause reports is not read, and its scoped requests wait between their
+// slices, while more than this waits for a destination that reads them, or more than half of what
+// may wait for one destination: the reports of what has been taken from it already have room.
+constexpr std::size_t kReportsUnderWay = 1024 * 1024;
 
 // Freeing this much at once is worth giving back to the system.
 constexpr std::size_t kTrimAfter = 1024 * 1024;
@@ -73,7 +72,7 @@ bool Endpoint::wait(int milliseconds) {
     flushDeferred();
     burst_ = 0;
     caughtUp_ = false;
-    caughtUpFor_ = {};
+    lastServed_ = nullptr;
     if (!exchange_.messages().empty())
         return true;
     const Clock::time_point now = Clock::now();
@@ -104,6 +103,7 @@ std::optional<Message> Endpoint::receive() {
         message = std::move(exchange_.messages().front());
         exchange_.messages().pop_front();
         takenInHold_ += holding_;
+        lastServed_ = static_cast<Link*>(message->from);
     }
     if (!holding_) // The end of the hold tells.
         announceWork();
@@ -117,16 +117,14 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
     const std::size_t most = limits_.memory / kSharesOfBacklog;
     MP_status status = MP_E_COMMUNICATIONS_PROBLEM;
     enforceBudget(); // Those who hold memory by their own doing give it up before a report would.
-    Link* link = linkTo(destination, reading);
-    if (link && link->backlog() > most && !catchUp(*link, most))
-        link = nullptr;
-    if (link) {
+    if (Link* const link = linkTo(destination, reading)) {
         status = link->backlog() > most || budget_.isOver(held_)
                      ? MP_INSUFFICIENT_RESOURCES
                      : exchange_.request(*link, operation, argument, invokeId);
         if (status == MP_SUCCESS && isReport)
             link->noteReport();
-        afterOutput(*link);
+        if (afterOutput(*link) && isReport)
+            letCauseWait(*link);
     }
     if (status != MP_SUCCESS && isReport)
         noteLostReports(destination, 1);
@@ -136,33 +134,38 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
 }
 
 // One request may make us send any number of reports, as many as the discriminators that pass its
-// notifications times its objects. Rather than lose what it is owed, a destination that reads is
-// waited for, with its confirmations taken as they come; one that has stopped reading, or takes a
-// trickle, is not. Nobody else is served meanwhile, so the waits are bounded in time too.
-bool Endpoint::catchUp(Link& link, std::size_t backlog) {
-    // A pass may have taken many requests at once. What it holds for the others leaves before they
-    // wait, and each request that it takes after this one has the time of its own.
-    if (holding_ && link.isReading() && link.destination) {
-        const Address destination = *link.destination;
-        writeHeld();
-        const auto found = outgoing_.find(destination);
-        if (found == outgoing_.end() || found->second != &link)
-            return false;
+// notifications times its objects. Rather than lose what a destination that reads is owed, or make
+// every other manager wait for it, the manager whose request caused the reports waits: its next
+// requests are read once what waits for the destination has fallen back. One that has stopped
+// reading, or takes a trickle, is not waited for.
+void Endpoint::letCauseWait(Link& destination) {
+    Link* const cause = lastServed_;
+    if (!cause || cause->destination || !holdsBackReports(destination) ||
+        std::find(destination.waiting.begin(), destination.waiting.end(), cause) !=
+            destination.waiting.end())
+        return;
+    destination.waiting.push_back(cause);
+    ++cause->awaitedDestinations;
+    cause->updateInterest();
+}
+
+// Of a destination: whether those whose requests cause its reports, scoped ones too, are to wait.
+bool Endpoint::holdsBackReports(const Link& destination) const {
+    return destination.isReading() &&
+           destination.backlog() >
+               std::min(kReportsUnderWay, limits_.memory / kSharesOfBacklog / 2);
+}
+
+// Once the destination has caught up, or no longer reads, or has gone.
+void Endpoint::releaseWaiting(Link& destination) {
+    for (Link* const cause : std::exchange(destination.waiting, {})) {
+        --cause->awaitedDestinations;
+        if (!cause->scheduled && cause->hasWork()) {
+            scheduled_.push_back(cause);
+            cause->scheduled = true;
+        }
+        cause->updateInterest();
     }
-    const Clock::time_point began = Clock::now();
-    for (Clock::time_point now = began; link.backlog() > backlog && link.isReading();
-         now = Clock::now()) {
-        if (caughtUpFor_ + (now - began) >= kCatchUpTime)
-            break;
-        link.awaitTransfer(kCatchUpStep);
-        link.transfer();
-        for (std::size_t i = 0; i < kTurnsAtOnce && link.hasWork(); ++i)
-            serve(link);
-        if (!settle(link))
-            return false;
-    }
-    caughtUpFor_ += Clock::now() - began;
-    return true;
 }
 
 void Endpoint::noteLostReports(const Address& destination, std::size_t count) {
@@ -177,6 +180,7 @@ MP_status Endpoint::respondBy(OM_sint indication, OM_sint32 invokeId, Respond re
     auto* const link = static_cast<Link*>(exchange_.callerOf(invokeId, indication));
     if (!link)
         return MP_E_NO_SUCH_OPERATION;
+    lastServed_ = link; // The reports that follow an answer are for its request.
     if (deferred_ != link)
         flushDeferred();
     deferred_ = nullptr;
@@ -223,8 +227,10 @@ void Endpoint::setWorkLeft(bool left) {
 void Endpoint::holdOutput(bool hold) {
     if (hold == holding_)
         return;
-    if (!hold)
+    if (!hold) {
+        lastServed_ = nullptr; // What the application does after a pass is for nobody's request.
         return writeHeld();
+    }
     flushDeferred();
     holding_ = true;
     takenInHold_ = 0;
@@ -300,9 +306,12 @@ bool Endpoint::isBehind(OM_sint indication, OM_sint32 invokeId) {
         return false;
     link->awaitedToCatchUp = link->isBehind();
     bool behind = link->awaitedToCatchUp;
-    // Each object may give rise to event reports, which a destination that reads is owed.
+    // Each object that it changes may give rise to event reports, which a destination that reads
+    // is owed. A get changes nothing, and does not wait for them.
+    if (indication == MP_GET_IND)
+        return behind;
     for (const auto& [address, destination] : outgoing_) {
-        if (destination->isBehind() && destination->isReading())
+        if (holdsBackReports(*destination))
             behind = destination->awaitedToCatchUp = true;
     }
     return behind;
@@ -503,6 +512,8 @@ void Endpoint::serveUntilMessage() {
         Link& link = *scheduled_.front();
         scheduled_.pop_front();
         link.scheduled = false;
+        if (link.awaitedDestinations != 0) // Its reports wait; it is scheduled once they have gone.
+            continue;
         const std::size_t awaited = link.awaited.size();
         serve(link);
         if (link.awaited.size() < awaited && link.hasWork()) {
@@ -671,10 +682,13 @@ bool Endpoint::settle(Link& link, bool accounted) {
     }
     if (!accounted)
         account(link);
-    if (link.awaitedToCatchUp && !link.isBehind()) {
+    const bool behind = link.destination ? holdsBackReports(link) : link.isBehind();
+    if (link.awaitedToCatchUp && !behind) {
         link.awaitedToCatchUp = false;
         caughtUp_ = true;
     }
+    if (!link.waiting.empty() && !holdsBackReports(link))
+        releaseWaiting(link);
     if (!link.scheduled && link.hasWork()) {
         scheduled_.push_back(&link);
         link.scheduled = true;
@@ -694,6 +708,12 @@ void Endpoint::drop(Link& link) {
     budget_.setPeers(held_);
     trimPending_ = trimPending_ || link.accounted > kTrimAfter;
     caughtUp_ = caughtUp_ || link.awaitedToCatchUp;
+    releaseWaiting(link);
+    if (link.awaitedDestinations != 0)
+        for (Link& each : links_)
+            std::erase(each.waiting, &link);
+    if (lastServed_ == &link)
+        lastServed_ = nullptr;
     if (!link.destination)
         --incoming_;
     exchange_.forget(link);

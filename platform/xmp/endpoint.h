@@ -59,8 +59,9 @@ public:
     // has had; 0 when the indication is not open.
     std::uint32_t associationOf(OM_sint indication, OM_sint32 invokeId) const;
 
-    // Whether more than a burst waits for the peer of the indication. While it does, the peer is
-    // watched: once it has caught up, or has gone, the descriptor becomes readable and a wait ends.
+    // Whether more than a burst waits for the peer of the indication, or, unless it is a get, more
+    // reports than may be under way for a destination that reads. While one does, it is watched:
+    // once it has caught up, or has gone, the descriptor becomes readable and a wait ends.
     bool isBehind(OM_sint indication, OM_sint32 invokeId);
 
     // Sends what is queued and releases the associations, waiting only a short time for either.
@@ -102,8 +103,9 @@ private:
     void makeRoomToDecode(Link& link, std::size_t octets);
     void giveBackMemory(std::optional<bool> idle);
     void traceOverBudget(const Link& link);
-    // False when the link has ended meanwhile. It may leave the backlog greater than is asked.
-    bool catchUp(Link& link, std::size_t backlog);
+    void letCauseWait(Link& destination);
+    bool holdsBackReports(const Link& destination) const;
+    void releaseWaiting(Link& destination);
     void noteLostReports(const Address& destination, std::size_t count);
     int untilLineIsDue(int milliseconds);
     void flushDeferred();
@@ -146,8 +148,8 @@ private:
     std::vector<Link*> unwritten_; // Null where a link has been dropped.
     std::size_t takenInHold_ = 0;  // Messages.
     std::size_t heldBeforeHold_ = 0;
-    bool caughtUp_ = false; // A peer that the application waits for has read enough, or gone.
-    Clock::duration caughtUpFor_{}; // What catchUp has waited since the last request came.
+    bool caughtUp_ = false;      // A peer that the application waits for has read enough, or gone.
+    Link* lastServed_ = nullptr; // Whose request the application serves, if anyone's.
     Clock::time_point lastPoll_;
     bool closing_ = false;
     xom::RepeatedLine dropped_; // For peers that the budget drops.

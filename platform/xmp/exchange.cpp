@@ -266,7 +266,7 @@ Exchange::Rejection Exchange::onInvoke(Peer& peer, const rose::Apdu& apdu) {
         peer.invoked.emplace(invocation.wireId, invokeId);
     }
     messages_.push_back({MP_INCOMING, operation->indication, operation->mode, MP_SUCCESS, invokeId,
-                         std::move(argument)});
+                         std::move(argument), &peer});
     return {};
 }
 
@@ -284,7 +284,7 @@ Exchange::Rejection Exchange::onLinkedReply(const Peer& peer, const rose::Apdu& 
         return rose::kMistypedArgument;
     }
     messages_.push_back({MP_PARTIAL, parent->operation->confirmation, MP_T_CONFIRMED, MP_SUCCESS,
-                         *apdu.linkedId, std::move(reply)});
+                         *apdu.linkedId, std::move(reply), nullptr});
     return {};
 }
 
@@ -323,6 +323,9 @@ Exchange::Rejection Exchange::onError(const Peer& peer, const rose::Apdu& apdu) 
 
 // The cost must not depend on what is open with other peers.
 void Exchange::forget(Peer& peer) {
+    for (Message& message : messages_)
+        if (message.from == &peer)
+            message.from = nullptr;
     while (!peer.awaited.empty())
         complete(*peer.awaited.begin(), MP_E_COMMUNICATIONS_PROBLEM);
     for (const auto& [wireId, invokeId] : peer.invoked)
@@ -383,7 +386,7 @@ void Exchange::noteCancelled(const Invocation& cancel) {
 
 void Exchange::complete(OM_sint32 invokeId, MP_status status, xom::ObjectPtr object) {
     messages_.push_back({MP_COMPLETED, open_.at(invokeId).operation->confirmation, MP_T_CONFIRMED,
-                         status, invokeId, std::move(object)});
+                         status, invokeId, std::move(object), nullptr});
     close(invokeId);
 }
 

@@ -14,6 +14,8 @@
 
 namespace xmp {
 
+struct Peer;
+
 // What mp_receive gives out.
 struct Message {
     OM_sint kind;
@@ -22,6 +24,7 @@ struct Message {
     MP_status status;
     OM_sint32 invokeId;
     xom::ObjectPtr object;
+    Peer* from; // The peer whose indication it is, while it lasts; null for a confirmation.
 };
 
 // How many of its operations one peer may leave unanswered.

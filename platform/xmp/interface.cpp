@@ -230,7 +230,8 @@ MP_status mp_wait(MP_waiting_sessions* sessions, OM_workspace workspace, OM_sint
 MP_status mp_receive(OM_private_object session, OM_sint* mode, OM_sint* primitive, OM_sint* kind,
                      MP_status* operationStatus, OM_private_object* object, OM_sint32* invokeId) {
     return inSession(session, [&](Endpoint& endpoint) {
-        Message message = endpoint.receive().value_or(Message{MP_NOTHING, 0, 0, MP_SUCCESS, 0, {}});
+        Message message =
+            endpoint.receive().value_or(Message{MP_NOTHING, 0, 0, MP_SUCCESS, 0, {}, nullptr});
         store(mode, message.mode);
         store(primitive, message.primitive);
         store(kind, message.kind);

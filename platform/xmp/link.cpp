@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <malloc.h>
-#include <poll.h>
 
 namespace xmp {
 
@@ -118,13 +117,6 @@ void Link::judgePace(bool full) {
 std::size_t Link::unsentReports() const {
     return static_cast<std::size_t>(
         reportEnds_.end() - std::upper_bound(reportEnds_.begin(), reportEnds_.end(), written_));
-}
-
-void Link::awaitTransfer(int milliseconds) {
-    pollfd ready{.fd = socket_.number(),
-                 .events = static_cast<short>(POLLIN | (backlog() != 0 ? POLLOUT : 0)),
-                 .revents = 0};
-    poll(&ready, 1, milliseconds);
 }
 
 std::string Link::peer() const {

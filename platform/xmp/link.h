@@ -6,6 +6,8 @@
 #include "platform/xmp/poller.h"
 #include "platform/xom/budget.h"
 
+#include <vector>
+
 namespace xmp {
 
 // "host:port", or "local" for a local socket.
@@ -34,6 +36,11 @@ public:
     bool awaitedToCatchUp = false;
     // Output was queued for it while output is held.
     bool unwritten = false;
+    // Of a destination: the managers whose requests caused reports that wait for it.
+    std::vector<Link*> waiting;
+    // Of a manager: the destinations for which its reports wait. Until there are none, its input
+    // is neither read nor served.
+    std::size_t awaitedDestinations = 0;
 
     // Reads and writes what the socket allows.
     void transfer();
@@ -78,9 +85,6 @@ public:
     void noteReport() { reportEnds_.push_back(written_ + backlog()); }
     std::size_t unsentReports() const;
 
-    // Waits for the socket to take output or give input, no longer than the time.
-    void awaitTransfer(int milliseconds);
-
     // Who the peer is, for a trace.
     std::string peer() const;
 
@@ -111,7 +115,7 @@ private:
     static constexpr std::uint64_t kReadingPerStep = 32 * 1024;
 
     // Only the side that was called holds back, or two could wait for each other.
-    bool isCongested() const { return !destination && isBehind(); }
+    bool isCongested() const { return !destination && (isBehind() || awaitedDestinations != 0); }
     void changeInterest(Interest wanted);
     void read();
     void freeParked();

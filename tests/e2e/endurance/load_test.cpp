@@ -1,6 +1,7 @@
 // Fifty managers at once, over TCP. ENDURANCE_REQUESTS sets the length of the run.
 #include "tests/e2e/plant_ids.h"
 #include "tests/e2e/traffic/alteration.h"
+#include "tests/e2e/traffic/attacks.h"
 #include "tests/e2e/traffic/scenarios.h"
 #include "tests/e2e/traffic/value_check.h"
 #include "tests/e2e/traffic/wire_manager.h"
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <set>
 
 namespace test {
 namespace {
@@ -45,16 +47,33 @@ enum class Role {
     // Fills the agent's store with large values and logs, and sends filters that are large once
     // decoded; when it is refused, it deletes what it has made and begins again.
     Hoarding,
+    Attacking, // Sends, now and then, one of the requests that cost the agent much: see kAttacks.
     // And those that stay:
     Discriminating, // Makes discriminators that send every report to the operator too.
     Flooding,       // Calls again and again from a host of its own, and says nothing.
+    Reporting,      // Keeps sets of a rack of its own under way, each of which the agent reports.
+    Holding,        // Asks for a scoped get once in each round, and reads nothing.
 };
 
 // Together more than the agent has places for.
 constexpr std::pair<Role, int> kCast[] = {
     {Role::Steady, 40},    {Role::Vanishing, 4}, {Role::Garbling, 4},       {Role::Deaf, 2},
     {Role::Unfinished, 8}, {Role::Idle, 150},    {Role::Trickling, 150},    {Role::Amplifying, 2},
-    {Role::Costly, 2},     {Role::Hoarding, 2},  {Role::Discriminating, 1}, {Role::Flooding, 1}};
+    {Role::Costly, 2},     {Role::Hoarding, 2},  {Role::Discriminating, 1}, {Role::Flooding, 1},
+    {Role::Attacking, 6},  {Role::Reporting, 2}, {Role::Holding, 10}};
+
+// What the attacking managers send, each one of them; a batch at a time, once a second.
+enum class Attack { NamingIds, LongReplies, Segments, DeepFilters, Pass, FindingCards };
+constexpr Attack kAttacks[] = {Attack::NamingIds,   Attack::LongReplies, Attack::Segments,
+                               Attack::DeepFilters, Attack::Pass,        Attack::FindingCards};
+constexpr auto kAttackEvery = std::chrono::seconds(1);
+constexpr int kNamedIds = 100'000;
+constexpr std::size_t kSegments = 20'000;
+constexpr int kDeepGets = 64, kFilterDepth = 253;
+constexpr int kGetsInPass = 1024;
+constexpr int kSetsAtOnce = 16;
+constexpr int kCreateIds = 1'000'000; // The reporting managers' creates have the identifiers above.
+constexpr int kFirstOwnRack = 100'000; // Of the racks that the reporting and attacking ones make.
 
 // The unfinished units hold twice the agent's budget of memory, in megabytes, together.
 constexpr int kBudget = 32;
@@ -80,7 +99,7 @@ constexpr int kHoardedItems = 12'000;
 
 bool isHostile(Role role) {
     return role == Role::Idle || role == Role::Trickling || role == Role::Amplifying ||
-           role == Role::Unfinished || role == Role::Costly;
+           role == Role::Unfinished || role == Role::Costly || role == Role::Attacking;
 }
 
 constexpr std::size_t kWindow = 3; // The answers that a steady manager lets stand open.
@@ -162,17 +181,19 @@ public:
             const Value card = below(stock_, kCardId, integer(i));
             ASSERT_TRUE(operator_.create({kCard, card, {}, {}, label}).ok());
         }
-        events_ += operator_.takeEvents().size();
+        for (const Received& event : operator_.takeEvents())
+            note(event);
     }
 
     // Until so many requests have been sent in all, and the steady managers have their answers.
     void runUntil(std::size_t requests) {
         const auto deadline = Clock::now() + kPatience;
         for (Player& player : players_) {
-            if (player.role == Role::Deaf)
+            if (player.role == Role::Deaf || player.role == Role::Holding)
                 player.manager.reset();
-            // The operator has deleted its discriminators.
-            if (player.role == Role::Discriminating)
+            // The operator has deleted its discriminators, and the racks of the others.
+            if (player.role == Role::Discriminating || player.role == Role::Reporting ||
+                player.role == Role::Attacking)
                 player.hasAsked = false;
         }
         for (bool busy = true; busy;) {
@@ -187,14 +208,18 @@ public:
             const bool amplifyingOwed = requests > 0 && (amplified_ == 0 || costlySent_ == 0);
             const bool hoardingOwed = requests > 0 && hoardingRefused_ == 0;
             const bool cutOffOwed = requests > 0 && unitsCutOff_ == 0;
-            busy = sent_ < requests || amplifyingOwed || hoardingOwed || cutOffOwed;
+            const bool attacksOwed = requests > 0 && attacks_ == 0;
+            busy = sent_ < requests || amplifyingOwed || hoardingOwed || cutOffOwed || attacksOwed;
             for (Player& player : players_) {
                 play(player, sent_ < requests ||
                                  (amplifyingOwed && (player.role == Role::Amplifying ||
                                                      player.role == Role::Costly)) ||
                                  (hoardingOwed && player.role == Role::Hoarding) ||
+                                 (attacksOwed && player.role == Role::Attacking) ||
                                  (cutOffOwed && player.role == Role::Unfinished));
-                if (!player.manager || (player.role == Role::Deaf && player.hasAsked) ||
+                if (!player.manager ||
+                    ((player.role == Role::Deaf || player.role == Role::Holding) &&
+                     player.hasAsked) ||
                     player.role == Role::Idle || player.role == Role::Trickling ||
                     player.role == Role::Unfinished || player.role == Role::Flooding)
                     continue;
@@ -232,7 +257,7 @@ public:
     }
 
     // Prints the counts. None may be nil, or the run has missed its point.
-    void report() const {
+    void report() {
         WireManager::Tally all;
         for (const Player& player : players_) {
             if (player.role != Role::Steady)
@@ -260,7 +285,20 @@ public:
         EXPECT_THAT(check_ ? check_->mismatches() : std::vector<std::string>(), testing::IsEmpty());
         // The operator reads all that it is owed: the agent has lost none of it.
         EXPECT_THAT(agent_.directory().read("stdout"), testing::Not(testing::HasSubstr("is lost")));
+        reportReported();
         reportHostility(all);
+    }
+
+    // Each set of a reporting manager that the agent answered has been reported to the operator, at
+    // least once: by the default discriminator, and by those of the discriminating manager.
+    void reportReported() {
+        for (const Received& event : operator_.takeEvents())
+            note(event);
+        std::cout << "sets of the reporting managers: " << setsAnswered_
+                  << ", their reports: " << reported_ << "\nattacks: " << attacks_ << '\n';
+        EXPECT_GT(setsAnswered_, 0u);
+        EXPECT_GE(reported_, setsAnswered_);
+        EXPECT_GT(attacks_, 0u);
     }
 
     // What the hostile managers came to, and what the agent held meanwhile.
@@ -329,11 +367,14 @@ private:
         case Role::Garbling: return playGarbling(player, mayAsk);
         case Role::Deaf: return playDeaf(player);
         case Role::Discriminating: return discriminate(player);
+        case Role::Reporting: return report(player, mayAsk);
+        case Role::Holding: return hold(player);
         case Role::Idle:
         case Role::Trickling:
         case Role::Amplifying:
         case Role::Unfinished:
-        case Role::Costly: return playHostile(player, mayAsk);
+        case Role::Costly:
+        case Role::Attacking: return playHostile(player, mayAsk);
         case Role::Hoarding: return playHoarding(player, mayAsk);
         case Role::Flooding: return;
         }
@@ -412,6 +453,7 @@ private:
             return;
         case Role::Trickling: return trickle(player);
         case Role::Unfinished: return sendUnfinished(player);
+        case Role::Attacking: return attack(player, mayAsk);
         default: return amplify(player, mayAsk);
         }
     } catch (const std::runtime_error&) {
@@ -499,6 +541,93 @@ private:
         manager.write();
     }
 
+    // Its sets wait while their reports do; the others do not wait for them. Its creates have
+    // invoke identifiers of their own.
+    void report(Player& player, bool mayAsk) {
+        WireManager& manager = *player.manager;
+        if (!manager.onAnswer) {
+            reportingRacks_.insert(kFirstOwnRack + player.number);
+            manager.onAnswer = [this](ber::Bytes apdu) {
+                const xmp::rose::Apdu answer = xmp::rose::parse(apdu);
+                setsAnswered_ += answer.kind == xmp::rose::Kind::Result &&
+                                 answer.invokeId.value_or(kCreateIds) < kCreateIds;
+            };
+        }
+        manager.read();
+        const Value rack = ownRack(player);
+        if (manager.isOpen() && !std::exchange(player.hasAsked, true)) {
+            // A new round: the rack has gone with the others' litter.
+            manager.send(invocation(MP_CREATE_IND, MP_T_CONFIRMED, createArgument({kRack, rack}),
+                                    kCreateIds + static_cast<int>(++player.next % kCreateIds)));
+            ++sent_;
+        }
+        if (mayAsk && manager.isOpen() && manager.owed() == 0) {
+            for (int i = 0; i < kSetsAtOnce; ++i, ++sent_) {
+                const int id = 1 + static_cast<int>(++player.next % (kCreateIds - 1));
+                manager.send(setLabel(rack, id % 2 ? "odd" : "even", id));
+            }
+        }
+        manager.write();
+    }
+
+    Value ownRack(const Player& player) const {
+        return below(system_, kRackId, integer(kFirstOwnRack + player.number));
+    }
+
+    void hold(Player& player) {
+        if (player.hasAsked)
+            return;
+        player.manager->read();
+        if (player.manager->isOpen()) {
+            player.hasAsked = true;
+            player.manager->send(getWholeRack(system_, kStock, 1));
+            ++sent_;
+        }
+        player.manager->write();
+    }
+
+    // Each attacking manager has an attack of its own.
+    void attack(Player& player, bool mayAsk) {
+        WireManager& manager = *player.manager;
+        manager.read();
+        if (mayAsk && manager.isOpen() && manager.owed() == 0 && Clock::now() >= player.nextMove) {
+            // A batch counts as one request, so that the steady managers' part of the run stays.
+            for (const std::string& apdu : attackOf(player))
+                manager.send(apdu);
+            ++sent_;
+            ++attacks_;
+            player.nextMove = Clock::now() + kAttackEvery;
+        }
+        manager.write();
+    }
+
+    std::vector<std::string> attackOf(Player& player) {
+        const int id = static_cast<int>(++player.next);
+        switch (kAttacks[player.number % std::size(kAttacks)]) {
+        case Attack::NamingIds: return {getNamingIds(system_, kNamedIds, id)};
+        case Attack::LongReplies: return {getLabelsOfRacks(system_, id)};
+        case Attack::Segments: {
+            if (std::exchange(player.hasAsked, true))
+                return {setLabelInSegments(ownRack(player), kSegments, id)};
+            return {invocation(MP_CREATE_IND, MP_T_CONFIRMED,
+                               createArgument({kRack, ownRack(player)}), id)};
+        }
+        case Attack::DeepFilters: return deepFilters_;
+        case Attack::Pass: return pass_;
+        case Attack::FindingCards: return {createFuseAnywhere(id, id)};
+        }
+        return {};
+    }
+
+    std::vector<std::string> passOfGets() const {
+        std::vector<std::string> gets;
+        for (int id = 1; id <= kGetsInPass; ++id)
+            gets.push_back(
+                invocation(MP_GET_IND, MP_T_CONFIRMED,
+                           getArgument({kCard, below(stock_, kCardId, integer(id % kCards))}), id));
+        return gets;
+    }
+
     // It asks in batches. Once a batch of creates has had a refusal, it deletes all that it has
     // asked to make, whether made or not, before it makes more.
     void playHoarding(Player& player, bool mayAsk) {
@@ -572,10 +701,21 @@ private:
     }
 
     void takeEvents() {
-        for (; const auto event = operator_.station().receive(0); ++events_) {
+        while (const auto event = operator_.station().receive(0)) {
             if (event->mode == MP_T_CONFIRMED)
                 operator_.station().respond(*event);
+            note(*event);
         }
+    }
+
+    // Counts the reports of changes to the racks of the reporting managers.
+    void note(const Received& event) {
+        ++events_;
+        if (event.kind != MP_INCOMING || idOf(event.object[MP_EVENT_TYPE]) != kValueChange ||
+            idOf(event.object[MP_MANAGED_OBJECT_CLASS]) != kRack)
+            return;
+        const Avas steps = stepsOf(event.object[MP_MANAGED_OBJECT_INSTANCE]);
+        reported_ += reportingRacks_.contains(steps.back().second.number);
     }
 
     PrivateAddresses addresses_;
@@ -601,6 +741,11 @@ private:
     const Value largeFilter_ = largeFilterGet();
     bool hostileLet_ = false;
     std::size_t arrivals_ = 0; // Of hostile managers in this turn.
+    const std::vector<std::string> deepFilters_ =
+        deeplyFilteredGets(system_, kDeepGets, kFilterDepth);
+    const std::vector<std::string> pass_ = passOfGets();
+    std::size_t reported_ = 0, setsAnswered_ = 0, attacks_ = 0;
+    std::set<OM_integer> reportingRacks_;
 };
 
 // The first rounds fill the log and the buffers; the slack is for the allocator, and for buffers

@@ -1,8 +1,11 @@
 // The event reports that an agent owes the manager of its configuration, beside another manager
 // that would take them away: with discriminators of its own, or with input that it never finishes.
-// And the service of the others, beside a manager of the configuration that reads a trickle.
+// And the service of the others, beside a manager of the configuration that reads a trickle, or
+// that reads at its pace while others' sets cause more reports than it takes.
 #include "tests/e2e/hostile/memory.h"
 #include "tests/e2e/plant_ids.h"
+#include "tests/e2e/traffic/attacks.h"
+#include "tests/e2e/traffic/paced_manager.h"
 #include "tests/e2e/traffic/scenarios.h"
 #include "tests/e2e/traffic/wire_manager.h"
 #include "tests/support/agent/running_agent.h"
@@ -29,6 +32,15 @@ using testing::Not;
 
 constexpr auto kPatience = 120s;
 
+std::unique_ptr<WireManager> associatedWith(const Value& agent) {
+    auto manager = std::make_unique<WireManager>(agent);
+    for (const auto until = Clock::now() + 5s; !manager->isOpen() && Clock::now() < until;) {
+        manager->write();
+        manager->read();
+    }
+    return manager;
+}
+
 class Owed : public testing::Test {
 protected:
     // The manager of the configuration is the one below, at its local address, unless it is given.
@@ -42,14 +54,7 @@ protected:
     ~Owed() override { expectCleanStop(agent_); }
 
     // A manager below XMP, which has associated.
-    std::unique_ptr<WireManager> associated() {
-        auto manager = std::make_unique<WireManager>(address_);
-        for (const auto until = Clock::now() + 5s; !manager->isOpen() && Clock::now() < until;) {
-            manager->write();
-            manager->read();
-        }
-        return manager;
-    }
+    std::unique_ptr<WireManager> associated() { return associatedWith(address_); }
 
     // Discriminators that send every report to the configured manager, too.
     std::vector<std::string> discriminators(int count) const {
@@ -281,6 +286,68 @@ TEST_F(Trickled, AnotherManagerIsServedBesideADestinationThatTakesATrickle) {
         std::this_thread::sleep_for(50ms);
     EXPECT_THAT(printed(), ContainsRegex(lost + " \\([0-9]+ times\\)"));
     EXPECT_LE(memoryOf(agent_.pid()).peak - before.resident, kBudget + kMargin);
+}
+
+// The manager of the configuration, at its local address, takes its reports at 40 KB/s: above the
+// pace of one that reads. The agent's budget is a megabyte, of which a quarter may wait for one
+// destination; the socket holds a few hundred kilobytes more.
+class Paced : public testing::Test {
+protected:
+    Paced() : agent_(agentDirectory("plant"), {.arguments = {"-N", port_.network(), "-m", "1"}}) {
+        paced_.start();
+        if (!operator_.awaitAgent())
+            throw std::runtime_error("the agent does not answer: " + agent_.stop().err);
+        system_ = operator_.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
+    }
+    ~Paced() override { expectCleanStop(agent_); }
+
+    PrivateAddresses addresses_;
+    PacedManager paced_{managerAddress(), 40 * 1024};
+    ReservedPort port_;
+    const Value address_ = agentAddress(port_.network());
+    Manager operator_{{.agent = address_, .own = {}}};
+    AgentProcess agent_;
+    Value system_;
+};
+
+// Their sets cause far more reports than the configured manager takes meanwhile: the managers who
+// send them wait for their reports, and another manager is served all along.
+TEST_F(Paced, ThoseWhoseRequestsCauseReportsWaitForThemAndNoReportIsLost) {
+    constexpr int kSetsEach = 36;
+    constexpr std::size_t kLabelSize = 4000; // Each report holds the old label and the new.
+    std::vector<std::unique_ptr<WireManager>> reporting;
+    for (int i = 0; i < 2; ++i) {
+        const Value rack = below(system_, kRackId, integer(100 + i));
+        ASSERT_TRUE(operator_.create({kRack, rack}).ok());
+        reporting.push_back(associatedWith(address_));
+        for (int id = 1; id <= kSetsEach; ++id)
+            reporting.back()->send(setLabel(rack, std::string(kLabelSize, id % 2 ? 'a' : 'b'), id));
+    }
+    Manager other{{.agent = address_, .own = {}}};
+    int answeredMeanwhile = 0;
+    const auto deadline = Clock::now() + kPatience;
+    for (bool owed = true; owed;) {
+        ASSERT_LT(Clock::now(), deadline) << "the sets are not answered";
+        owed = false;
+        for (const auto& manager : reporting) {
+            manager->write();
+            manager->read();
+            owed = owed || manager->owed() != 0;
+        }
+        if (owed)
+            answeredMeanwhile += other.get({kSystemClass, system_}).ok();
+    }
+    for (const auto& manager : reporting)
+        EXPECT_EQ(manager->tally().results, static_cast<std::size_t>(kSetsEach));
+    // Each rack's creation and each set is reported, besides what the log adds.
+    const std::size_t reports = 2 + 2 * kSetsEach;
+    for (const auto until = Clock::now() + kPatience;
+         paced_.reports() < reports && Clock::now() < until;)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_GE(paced_.reports(), reports);
+    EXPECT_THAT(agent_.directory().read("stdout"), Not(HasSubstr("is lost")));
+    // Most of the reports wait for the configured manager while the sets do: far longer than a get.
+    EXPECT_GE(answeredMeanwhile, kSetsEach);
 }
 
 } // namespace
