@@ -147,8 +147,8 @@ OM_return_code ca_ReceivedError(ca_context_t* context, MP_status status) {
 
 // While a scoped request is served in slices, the pass only looks for messages, and then serves
 // the next slice. While every walk waits for its manager to read, the pass waits as when idle.
-// What a pass does after its wait is one turn (xom/turn.h): the stack takes no more messages once
-// it is over, and the slice ends with it, after a few units of its own.
+// What a pass does after its wait is one turn (xom/turn.h): the slice ends with it, after a few
+// units of its own.
 OM_return_code ca_callback(ca_context_t* context) {
     return withRuntime(context, [&](Runtime& runtime) -> OM_return_code {
         const bool busy = ca_hasSliceToServe(runtime);

@@ -4,7 +4,6 @@
 #include "platform/xom/budget.h"
 #include "platform/xom/heap.h"
 #include "platform/xom/repeated_line.h"
-#include "platform/xom/turn.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -237,13 +236,11 @@ void Endpoint::holdOutput(bool hold) {
     heldBeforeHold_ = budget_.peers();
 }
 
-// The messages of what has been read, while the hold has not taken many or queued much, and its
-// turn is not over: the others' input that has come meanwhile is read once the hold ends.
+// The messages of what has been read, while the hold has not taken many or queued much.
 bool Endpoint::takeAtHand() {
     if (exchange_.messages().empty() && !scheduled_.empty() && takenInHold_ < kMessagesInHold &&
-        budget_.peers() <= heldBeforeHold_ + kGrowthInHold && !xom::turn::isOver())
+        budget_.peers() <= heldBeforeHold_ + kGrowthInHold)
         serveUntilMessage();
-    xom::turn::spend(xom::turn::kWorkOfRequest);
     return !exchange_.messages().empty();
 }
 

@@ -1,7 +1,7 @@
 // The agent's one thread serves all its managers, in turns. A turn is the most work that it does
-// for what one manager asks before it reads the others' input and answers them again: a pass that
-// takes the messages at hand ends with its turn, and so does a slice of a long walk. Whatever may
-// take long asks the turn whether it is over, and counts its work against it.
+// for what one manager asks before it reads the others' input and answers them again: a slice of a
+// long walk ends with its turn. Whatever may take long asks the turn whether it is over, and counts
+// its work against it.
 //
 // This is the one setting of that bound. A unit of work is about a sixteenth of what a plain get
 // costs for each object that it reads, and a turn of so many units takes a millisecond or two. As
@@ -20,9 +20,6 @@ inline constexpr std::chrono::milliseconds kTime{10};
 
 // What encoding or decoding so many octets costs, in units.
 inline constexpr std::size_t kOctetsPerWork = 64;
-
-// What a request costs at least, before the work that it asks for: twice a walk's object.
-inline constexpr std::size_t kWorkOfRequest = 32;
 
 // So many units go by between two readings of the clock.
 inline constexpr std::size_t kWorkBetweenClocks = 64;

@@ -275,30 +275,6 @@ TEST_F(Scope, ASliceEndsAfterSoManyOctetsOfReplies) {
     EXPECT_LE(most, xom::turn::kWork * xom::turn::kOctetsPerWork / kLabelOctets + 8);
 }
 
-// So is a pass that takes the messages at hand: one manager's many requests leave the others'
-// input unread for a turn at most.
-TEST_F(Scope, APassTakesTheMessagesAtHandForATurn) {
-    constexpr std::size_t kRequests = 3000;
-    std::size_t read = 0, most = 0, passes = 0;
-    onGet = [&](const Call&) { return ++read, OM_SUCCESS; };
-    Manager flooding{{.own = {}, .pump = [&] {
-                          const std::size_t before = read;
-                          ++passes;
-                          ca_callback(&context);
-                          most = std::max(most, read - before);
-                      }}};
-    ASSERT_TRUE(flooding.get({kBox, path("b")}, {kId}).ok()); // Its association is made.
-    std::vector<OM_sint32> invokeIds;
-    for (std::size_t i = 0; i < kRequests; ++i)
-        invokeIds.push_back(flooding.send(getArgument({kBox, path("b")}, {kId})));
-    for (const OM_sint32 invokeId : invokeIds)
-        EXPECT_TRUE(flooding.await(invokeId).ok());
-    EXPECT_EQ(read, kRequests + 1);
-    constexpr std::size_t kMostInATurn = xom::turn::kWork / xom::turn::kWorkOfRequest;
-    EXPECT_LE(most, kMostInATurn + 2);
-    EXPECT_GE(passes, kRequests / kMostInATurn);
-}
-
 // A walk that ends within a family of more nodes than a slice takes lets go of those that it holds
 // in passes of their own, and the agent does not sleep until it has: the objects deleted meanwhile
 // are freed then, and later passes find nothing more to free.
