@@ -280,9 +280,10 @@ OM_uint32 associationOf(const Request& request) {
     return held[own] < share;
 }
 
+// A cancel-get is answered within its turn, and gives places back.
 bool hasPlace(const Request& request) {
     return runtimeOf(request.context).operations.opCount() < request.context->maxOutstanding ||
-           hasSharedPlace(request);
+           request.primitive == MP_CANCEL_GET_IND || hasSharedPlace(request);
 }
 
 } // namespace

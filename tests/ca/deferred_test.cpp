@@ -144,6 +144,10 @@ TEST_F(Deferred, OpenRequestsTakeOnlyTheirOwnManagersPlaces) {
             EXPECT_TRUE(manager.get({kBox, path("b")}).ok()) << "beside manager " << i;
     }
     EXPECT_GT(open, kPlaces);
+    // One who has its share may still give a place back.
+    EXPECT_TRUE(hoarders.front()->cancelGet(held.front().back()).ok());
+    EXPECT_EQ(hoarders.front()->await(held.front().back()).error, MP_E_OPERATION_CANCELLED);
+    held.front().pop_back();
 
     // Once they have their answers, their places are free for any.
     for (const Call& call : std::exchange(pending, {}))
