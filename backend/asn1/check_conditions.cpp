@@ -1,6 +1,7 @@
 #include "backend/asn1/check_conditions.h"
 
 #include "asn1md/model/constructed_types.h"
+#include "asn1md/model/constructed_values.h"
 #include "asn1md/model/holders.h"
 #include "asn1md/model/simple_values.h"
 #include "asn1md/model/subtypes.h"
@@ -11,6 +12,7 @@
 #include <locale>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 namespace check {
 namespace {
@@ -318,8 +320,163 @@ std::string Conditions::singleValue(const KdAsn1MdValueC* value, Mode mode,
             "value"_arg = subject.value, "count"_arg = std::to_string(octets->size()),
             "octets"_arg = stringText(held).value_or(octalText(*octets)));
     }
-    // A value of a structured type is not compared.
+    if (mode == Mode::Value)
+        return structuredValue(*held, subject);
     return "1";
+}
+
+// A value of a SEQUENCE, SET, CHOICE or list type equals the single value when each of its parts
+// equals the part that the single value gives, as the abstract values go: a SET's components are
+// found by name whatever the order in which they came, and an absent DEFAULT component is its
+// default.
+std::string Conditions::structuredValue(const KdAsn1MdValueC& held, const Subject& subject) {
+    const KdDepthGuard depth;
+    if (depth.exceeded())
+        return "1";
+    const AsnType& shape = Analyzer::TypeMappedOnto(*subject.shape);
+    if (choiceType(&shape))
+        return chosenValue(held, shape, subject);
+    if (recordType(&shape))
+        return recordValueTest(held, shape, subject);
+    if (collectionType(&shape))
+        return listValueTest(held, shape, subject);
+    return "1";
+}
+
+std::string Conditions::chosenValue(const KdAsn1MdValueC& held, const AsnType& shape,
+                                    const Subject& subject) {
+    const KdAsn1MdChoiceValueC* choice = choiceValue(&held);
+    const AsnType* alternative =
+        choice ? choiceType(&shape)->findComponent(choice->identifier()) : nullptr;
+    if (!alternative || !choice->chosenValue())
+        return "1";
+    const Place place = placeOf(*alternative, subject.value + "->value." +
+                                                  Analyzer::GetAttributeName(*alternative));
+    const std::string same = singleValue(choice->chosenValue(), Mode::Value,
+                                         {&Analyzer::TypeMappedOnto(*alternative), place.value});
+    return conjunction({"(" + subject.value +
+                            "->choice == " + Analyzer::GetSelectorName(shape, *alternative) + ")",
+                        same == "1" ? same : "(" + place.unlessNull + same + ")"});
+}
+
+std::string Conditions::recordValueTest(const KdAsn1MdValueC& held, const AsnType& shape,
+                                        const Subject& subject) {
+    const KdAsn1MdRecordValueC* record = recordValue(&held);
+    if (!record)
+        return "1";
+    std::unordered_map<const AsnType*, const KdAsn1MdValueC*> given;
+    for (const KdAsn1MdValueC* part : record->elements())
+        if (const AsnType* member = recordType(&shape)->findNormalisedComponent(part->name()))
+            given.emplace(member, part);
+    std::vector<std::string> terms;
+    for (const AsnType* member : Analyzer::Members(shape)) {
+        const auto found = given.find(member);
+        const KdAsn1MdValueC* part = found == given.end() ? nullptr : found->second;
+        const KdAsn1MdValueC* fallback = member->defaultValue();
+        const std::string& field = Analyzer::GetAttributeName(*member);
+        const Place place = placeOf(*member, subject.value + "->" + field);
+        const Subject inner{&Analyzer::TypeMappedOnto(*member), place.value};
+        const auto equalTo = [&](const KdAsn1MdValueC* value) {
+            const std::string same = singleValue(value, Mode::Value, inner);
+            return same == "1" ? same : "(" + place.unlessNull + same + ")";
+        };
+        if (!Analyzer::hasPresenceFlag(*member)) {
+            // Mandatory, or a DEFAULT that the decoder puts in place of an absent component.
+            if (part || fallback)
+                terms.push_back(equalTo(part ? part : fallback));
+            continue;
+        }
+        const std::string present = "(" + subject.value + "->" + field + "IsPresent != OM_FALSE)";
+        if (!fallback) {
+            terms.push_back(part ? conjunction({present, equalTo(part)}) : "(!" + present + ")");
+            continue;
+        }
+        // An absent component is its default, which the single value may give or leave out.
+        const std::string absentMeets = !part || sameValue(part, fallback, inner) ? "1" : "0";
+        terms.push_back("(" + present + " ? " + equalTo(part ? part : fallback) + " : " +
+                        absentMeets + ")");
+    }
+    return conjunction(terms);
+}
+
+// Whether two values of a type are one, as far as the conditions that they become tell.
+bool Conditions::sameValue(const KdAsn1MdValueC* one, const KdAsn1MdValueC* other,
+                           const Subject& subject) const {
+    Conditions first(stem_, nullptr), second(stem_, nullptr);
+    return first.singleValue(one, Mode::Value, subject) ==
+               second.singleValue(other, Mode::Value, subject) &&
+           first.helpers() == second.helpers();
+}
+
+std::string Conditions::listValueTest(const KdAsn1MdValueC& held, const AsnType& shape,
+                                      const Subject& subject) {
+    const KdAsn1MdListValueC* list = listValue(&held);
+    if (!list || recordValue(&held))
+        return "1";
+    const AsnType& element = *collectionType(&shape)->elementType();
+    const Place place = placeOf(element, "item->elt");
+    const Subject inner{&Analyzer::TypeMappedOnto(element), place.value};
+    std::vector<std::string> each;
+    for (const KdAsn1MdValueC* part : list->elements())
+        each.push_back(singleValue(part, Mode::Value, inner));
+    if (each.empty())
+        return "(" + subject.value + "->head == NULL)";
+    const std::string& listName = Analyzer::GetDeclName(shape);
+    std::string steps;
+    const bool inOrder = seqOfType(&shape) != nullptr;
+    for (const std::string& same : each) {
+        const std::string test = "(" + place.unlessNull + same + ")";
+        // The elements of a SET OF are matched in any order, each element of the value to one of
+        // the single value's, none twice: equality parts values into classes, so the first free
+        // element that matches is as good as any.
+        steps +=
+            inOrder
+                ? codeText(R"(	if (item == NULL || !${test})
+		return 0;
+	item = item->next;
+)",
+                           "test"_arg = test)
+                : codeText(
+                      R"(	for (item = value->head, at = 0; item != NULL; item = item->next, ++at)
+		if (!used[at] && ${test})
+			break;
+	if (item == NULL)
+		return 0;
+	used[at] = 1;
+)",
+                      "test"_arg = test);
+    }
+    const std::string name = newHelper();
+    if (inOrder)
+        helpers_.push_back(
+            codeText(R"(/* Whether the elements are those of the single value, in its order */
+static int ${name}(const ${list} *value)
+{
+	const ${list}Node *item = value->head;
+
+${steps}	return item == NULL;
+}
+
+)",
+                     "name"_arg = name, "list"_arg = listName, "steps"_arg = steps));
+    else
+        helpers_.push_back(codeText(
+            R"(/* Whether the elements are those of the single value, in any order */
+static int ${name}(const ${list} *value)
+{
+	unsigned char used[${count}] = {0};
+	const ${list}Node *item;
+	OM_uint32 at;
+
+	if (${counter}(value) != ${count})
+		return 0;
+${steps}	return 1;
+}
+
+)",
+            "name"_arg = name, "list"_arg = listName, "count"_arg = std::to_string(each.size()),
+            "counter"_arg = counter(shape), "steps"_arg = steps));
+    return name + "(" + subject.value + ")";
 }
 
 std::string Conditions::size(const SubType* operand, const Subject& subject) {

@@ -57,6 +57,15 @@ public:
 private:
     std::string range(const KdAsn1MdRangeSubTypeC& range, Mode mode, const Subject& subject);
     std::string singleValue(const KdAsn1MdValueC* value, Mode mode, const Subject& subject);
+    std::string structuredValue(const KdAsn1MdValueC& held, const Subject& subject);
+    std::string chosenValue(const KdAsn1MdValueC& held, const AsnType& shape,
+                            const Subject& subject);
+    std::string recordValueTest(const KdAsn1MdValueC& held, const AsnType& shape,
+                                const Subject& subject);
+    std::string listValueTest(const KdAsn1MdValueC& held, const AsnType& shape,
+                              const Subject& subject);
+    bool sameValue(const KdAsn1MdValueC* one, const KdAsn1MdValueC* other,
+                   const Subject& subject) const;
     std::string size(const KdAsn1MdSubTypeC* operand, const Subject& subject);
     std::string alphabet(const KdAsn1MdSubTypeC* operand, const Subject& subject);
     std::string included(const AsnType* type, Mode mode, const Subject& subject);

@@ -48,11 +48,12 @@ constexpr std::uint8_t identifierOf(ber::Tag tag) {
 }
 
 // One element: octets that are the whole element, or the contents of a primitive element under a
-// one-octet identifier.
+// one-octet identifier. Its fields start unset: what makes an element sets them all, on a path
+// that each attribute of each reply takes.
 struct Element {
-    std::uint8_t identifier = 0; // 0 for a whole element.
-    const char* octets = nullptr;
-    std::size_t length = 0;
+    std::uint8_t identifier; // 0 for a whole element.
+    const char* octets;
+    std::size_t length;
 
     std::size_t size() const { return identifier ? 1 + lengthSize(length) + length : length; }
 
@@ -168,17 +169,26 @@ inline bool isBitString(const OM_string& text) {
     return true;
 }
 
+// Where an attribute's numbers are written, kept apart from the attribute so that its elements
+// may stay in registers.
+struct AttributeNumbers {
+    NumberRoom id;
+    NumberRoom value;
+};
+
 // An attribute, SEQUENCE { identifier, value }, as the stack writes an MP_C_ATTRIBUTE. It refers
-// to what it was made of, and to its own numbers: it is neither copied nor moved.
+// to what it was made of and to `numbers`, which must outlive it: it is neither copied nor moved.
 class EncodedAttribute {
 public:
-    [[gnu::always_inline]] EncodedAttribute(const OM_descriptor& id, const OM_descriptor& value) {
-        way_ = identifierElement(id, id_, idWord_) ? valueElement(value, value_, valueWord_)
-                                                   : ValueWay::Object;
+    [[gnu::always_inline]] EncodedAttribute(const OM_descriptor& id, const OM_descriptor& value,
+                                            AttributeNumbers& numbers) {
+        way_ = identifierElement(id, id_, numbers.id) ? valueElement(value, value_, numbers.value)
+                                                      : ValueWay::Object;
+        if (way_ != ValueWay::Inline)
+            return;
         // Nearly every attribute is short: its SEQUENCE holds at most 127 octets, so that each of
-        // its lengths is one octet.
-        contents_ =
-            id_.length + (id_.identifier ? 2 : 0) + value_.length + (value_.identifier ? 2 : 0);
+        // its lengths is one octet. An identifier always has a tag of its own.
+        contents_ = 2 + id_.length + value_.length + (value_.identifier ? 2 : 0);
         if (contents_ > ber::kSevenBits)
             contents_ = id_.size() + value_.size();
     }
@@ -193,9 +203,12 @@ public:
     [[gnu::always_inline]] char* put(char* at) const {
         const std::size_t length = contents_;
         if (length <= ber::kSevenBits) { // Nearly every attribute: each length takes one octet.
-            *at++ = static_cast<char>(identifierOf(ber::kSequence));
-            *at++ = static_cast<char>(length);
-            return value_.putShort(id_.putShort(at));
+            at[0] = static_cast<char>(identifierOf(ber::kSequence));
+            at[1] = static_cast<char>(length);
+            at[2] = static_cast<char>(id_.identifier);
+            at[3] = static_cast<char>(id_.length);
+            copyOctets(at + 4, id_.octets, id_.length);
+            return value_.putShort(at + 4 + id_.length);
         }
         at = Element{identifierOf(ber::kSequence), nullptr, length}.putHeader(at);
         return value_.put(id_.put(at));
@@ -206,8 +219,6 @@ private:
     std::size_t contents_;
     Element id_;
     Element value_;
-    NumberRoom idWord_;
-    NumberRoom valueWord_;
 };
 
 } // namespace quaro

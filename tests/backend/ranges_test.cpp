@@ -26,6 +26,9 @@ M DEFINITIONS IMPLICIT TAGS ::= BEGIN
     OneChoice ::= Choices (on)
     Id ::= OBJECT IDENTIFIER ({ 1 2 3 } | { 2 5 })
     Flag ::= BOOLEAN (TRUE)
+    Nested ::= SEQUENCE { tags SET OF INTEGER DEFAULT { 1 },
+                          pick CHOICE { a [0] BOOLEAN, b [1] OCTET STRING } }
+        ({ tags { 1 }, pick b : '0A'H } | { pick a : TRUE })
 END
 )";
 
@@ -50,7 +53,7 @@ TEST_F(Ranges, PastThirtyTwoBitsAreSaidAndEveryConstraintCompiles) {
     std::string model = kSyntaxes;
     std::string attributes;
     for (const char* type : {"Wide", "Deep", "Fits", "Record", "Sized", "Choice", "List", "Inner",
-                             "Real", "OneChoice", "Id", "Flag"}) {
+                             "Real", "OneChoice", "Id", "Flag", "Nested"}) {
         const std::string label = std::string("a") + type;
         model += attribute(label, std::string("M.") + type);
         attributes += ", " + label + " GET-REPLACE";

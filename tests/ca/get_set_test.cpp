@@ -147,6 +147,7 @@ TEST_F(Attributes, ValuesOfEverySyntaxAnswerAlikeWhetherATracePrintsThemOrNot) {
         graphic(std::string(127, 'g')),
         text(OM_S_PRINTABLE_STRING, std::string(128, 'p')),
         text(OM_S_OCTET_STRING, std::string(300, '\xee')),
+        text(OM_S_OCTET_STRING, std::string(700, 'o')), // More than the list has room for.
         text(OM_S_IA5_STRING, "ia5"),
         text(OM_S_UTC_TIME_STRING, "261229080000Z"),
         text(OM_S_BIT_STRING, ""),

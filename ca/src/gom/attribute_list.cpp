@@ -48,9 +48,12 @@ std::optional<ber::Bytes> AttributeList::gathered() const {
     return ber::Bytes(encoded_.data(), encoded_.size());
 }
 
-bool AttributeList::grow(std::size_t size) {
+bool AttributeList::appendGrowing(const OM_descriptor& id, const OM_descriptor& value) {
+    AttributeNumbers numbers;
+    const EncodedAttribute encoded(id, value, numbers);
+    const std::size_t size = encoded_.size() + encoded.size();
     builder_.check(xom::building([&] { encoded_.reserve(size); }));
-    return builder_.ok();
+    return builder_.ok() && append(encoded);
 }
 
 // A value that the stack would refuse takes the way of objects, where it fails as it always has.

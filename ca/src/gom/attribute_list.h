@@ -65,8 +65,10 @@ public:
     // Adds the value that a get or a set wrote. Inline, as a get adds each value of each object.
     [[gnu::always_inline]] void add(const ca_attribute_t& attribute, const OM_descriptor& value) {
         if (encodes_ && builder_.ok()) {
-            const EncodedAttribute encoded(attribute.id->priv, value);
-            if (encoded.way() == ValueWay::Inline && append(encoded))
+            AttributeNumbers numbers;
+            const EncodedAttribute encoded(attribute.id->priv, value, numbers);
+            if (encoded.way() == ValueWay::Inline &&
+                (append(encoded) || appendGrowing(attribute.id->priv, value)))
                 return;
         }
         addObject(attribute, value);
@@ -91,17 +93,19 @@ private:
     bool makeResult();
 
     // At the end of the list, written forward, as its size is known before. False where the
-    // room for it cannot be made, which fails the list.
+    // list has no room for it. Nothing is called here, so that the attribute's elements stay in
+    // registers.
     [[gnu::always_inline]] bool append(const EncodedAttribute& encoded) {
         const std::size_t at = encoded_.size();
         const std::size_t size = encoded.size();
-        if (at + size > encoded_.capacity() && !grow(at + size))
+        if (at + size > encoded_.capacity())
             return false;
         encoded_.resizeForOverwrite(at + size);
         encoded.put(encoded_.data() + at);
         return true;
     }
-    bool grow(std::size_t size);
+    // The same, after making room; false where the room cannot be made, which fails the list.
+    [[gnu::noinline]] bool appendGrowing(const OM_descriptor& id, const OM_descriptor& value);
 
     void addObject(const ca_attribute_t& attribute, const OM_descriptor& value);
     bool addEncoded(const ca_attribute_t& attribute, const OM_descriptor& value);

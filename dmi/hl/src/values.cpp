@@ -122,7 +122,7 @@ Buffer encodedString(int32_t type, std::string_view octets) {
 // string that the stack may refuse; objects and unknown syntaxes become the integer 0.
 Buffer encodedValue(const OM_descriptor& value) {
     const OM_syntax syntax = xom::syntaxOf(value);
-    quaro::Element part;
+    quaro::Element part{};
     quaro::NumberRoom word;
     if (syntax == OM_S_ENCODING_STRING && value.value.string.length == 0)
         return {};
