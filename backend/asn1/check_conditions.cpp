@@ -126,16 +126,22 @@ std::optional<std::string> stringOctets(const KdAsn1MdValueC* value) {
     return std::nullopt;
 }
 
-std::string disjunction(const std::vector<std::string>& terms) {
+// Terms joined by an operator whose `unit` changes nothing and whose `zero` decides it all.
+std::string joined(const std::vector<std::string>& terms, const char* op, const char* unit,
+                   const char* zero) {
     std::string text;
     for (const std::string& term : terms) {
-        if (term == "0")
+        if (term == unit)
             continue;
-        if (term == "1")
-            return "1";
-        text += text.empty() ? term : " || " + term;
+        if (term == zero)
+            return zero;
+        text += text.empty() ? term : op + term;
     }
-    return text.empty() ? "0" : "(" + text + ")";
+    return text.empty() ? unit : "(" + text + ")";
+}
+
+std::string disjunction(const std::vector<std::string>& terms) {
+    return joined(terms, " || ", "0", "1");
 }
 
 // The number that a value of this kind is compared as.
@@ -154,15 +160,7 @@ bool isString(AsnKind kind) {
 } // namespace
 
 std::string conjunction(const std::vector<std::string>& terms) {
-    std::string text;
-    for (const std::string& term : terms) {
-        if (term == "1")
-            continue;
-        if (term == "0")
-            return "0";
-        text += text.empty() ? term : " && " + term;
-    }
-    return text.empty() ? "1" : "(" + text + ")";
+    return joined(terms, " && ", "1", "0");
 }
 
 Place placeOf(const AsnType& member, const std::string& whole) {
