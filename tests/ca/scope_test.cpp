@@ -2,10 +2,12 @@
 #include "platform/xom/repeated_line.h"
 #include "platform/xom/turn.h"
 #include "tests/ca/agent.h"
+#include "tests/support/repeated_lines.h"
 
 #include <chrono>
+#include <numeric>
 #include <poll.h>
-#include <sstream>
+#include <vector>
 
 namespace test {
 namespace {
@@ -194,19 +196,12 @@ TEST_F(Slices, ManagersThatGoWhileTheirGetIsServedAreToldOnceASecond) {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - begun)
             .count();
     xom::printRepeatedLines(true);
-    std::istringstream printed(testing::internal::GetCapturedStdout());
+    const std::vector<std::size_t> lines =
+        test::timesOfRepeatedLine(testing::internal::GetCapturedStdout(), reset);
 
-    std::size_t lines = 0, failures = 0;
-    for (std::string line; std::getline(printed, line);) {
-        if (!line.starts_with(reset))
-            continue;
-        ++lines;
-        const auto count = line.find(" (");
-        failures += count == std::string::npos ? 1 : std::stoul(line.substr(count + 2));
-    }
-    EXPECT_GE(failures, kManagers);
-    EXPECT_GE(lines, 1u);
-    EXPECT_LE(lines, 2 + static_cast<std::size_t>(seconds));
+    EXPECT_GE(std::reduce(lines.begin(), lines.end()), kManagers);
+    EXPECT_GE(lines.size(), 1u);
+    EXPECT_LE(lines.size(), 2 + static_cast<std::size_t>(seconds));
 }
 
 TEST_F(Slices, TheSessionDescriptorStaysReadableUntilTheLastSlice) {

@@ -5,12 +5,12 @@
 #include "tests/e2e/traffic/wire_manager.h"
 #include "tests/support/agent/running_agent.h"
 #include "tests/support/loopback.h"
+#include "tests/support/repeated_lines.h"
 
 #include <chrono>
 #include <deque>
 #include <filesystem>
 #include <numeric>
-#include <sstream>
 #include <sys/socket.h>
 #include <thread>
 
@@ -426,17 +426,7 @@ TEST_F(StartUp, SavesRefusedAgainAndAgainAreToldOnceASecond) {
         manager.send(invocation(MP_ACTION_IND, MP_T_CONFIRMED,
                                 actionArgument(log_, kSaveLog, boolean(false)), i));
     // Each line tells of the number of refusals that it stands for.
-    const auto told = [&] {
-        std::istringstream lines(printed());
-        std::vector<std::size_t> refusals;
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.starts_with(kRefused))
-                continue;
-            const std::size_t open = line.rfind(" (");
-            refusals.push_back(line.ends_with(" times)") ? std::stoul(line.substr(open + 2)) : 1);
-        }
-        return refusals;
-    };
+    const auto told = [&] { return test::timesOfRepeatedLine(printed(), kRefused); };
     std::vector<std::size_t> refusals;
     for (const auto until = Clock::now() + 30s;
          std::reduce(refusals.begin(), refusals.end()) < kSaves && Clock::now() < until;

@@ -1,12 +1,15 @@
 #include "tests/support/hex.h"
 #include "tests/support/manager/cmis.h"
+#include "tests/support/repeated_lines.h"
 
 #include "platform/xom/repeated_line.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <numeric>
 #include <sstream>
+#include <vector>
 
 using namespace test;
 
@@ -246,17 +249,9 @@ TEST_F(Xom, AStatusPrintedAgainAndAgainIsPrintedOnceASecondWithItsCount) {
     const std::string reset = "XMP status 1020: no such operation awaits a response";
     EXPECT_TRUE(atOnce.starts_with(reset + "\n")) << atOnce;
     EXPECT_NE(atOnce.find("XMP status 1022: the peer rejected the operation\n"), std::string::npos);
-    std::size_t lines = 0, resets = 0;
-    std::istringstream stream(printed);
-    for (std::string line; std::getline(stream, line);) {
-        if (!line.starts_with(reset))
-            continue;
-        ++lines;
-        const auto count = line.find(" (");
-        resets += count == std::string::npos ? 1 : std::stoul(line.substr(count + 2));
-    }
-    EXPECT_EQ(resets, kResets);
-    EXPECT_LE(lines, 2 + static_cast<std::size_t>(seconds));
+    const std::vector<std::size_t> lines = test::timesOfRepeatedLine(printed, reset);
+    EXPECT_EQ(std::reduce(lines.begin(), lines.end()), kResets);
+    EXPECT_LE(lines.size(), 2 + static_cast<std::size_t>(seconds));
     EXPECT_EQ(xom::printRepeatedLines(), -1);
 }
 
