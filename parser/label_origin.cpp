@@ -10,7 +10,6 @@
 #include "parser/search_path.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -93,10 +92,7 @@ const std::vector<std::string>& KdLabelOriginC::wordsOf(const std::string& path)
     const auto [found, isNew] = words_.try_emplace(path);
     if (!isNew)
         return found->second;
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    std::istringstream lines(text.str());
+    std::ifstream lines(path, std::ios::binary);
     for (std::string line; std::getline(lines, line);) {
         // A comment runs from "--" to the next "--" or to the end of the line.
         bool inComment = false;

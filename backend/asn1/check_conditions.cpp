@@ -638,6 +638,4 @@ static OM_uint32 count_${list}(const ${list} *value)
     return "count_" + name;
 }
 
-// The statements that check the parts of a value of `type`, each returning 0 on a failure.
-
 } // namespace check

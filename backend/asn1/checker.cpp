@@ -233,11 +233,6 @@ void BkAsnChecker::Generate(const AsnTypes& held) {
         for (const AsnType* type : *types)
             if (warned.insert(type).second)
                 warnOfWideRanges(*type);
-    bool any = !state().permitted.empty();
-    for (const AsnType* type : state().order)
-        any = any || needsCheck(*type);
-    if (!any)
-        return;
     for (const AsnType* type : state().order)
         if (needsCheck(*type) && &checkTarget(*type) == type)
             writeCheck(*type);
