@@ -233,13 +233,13 @@ void Endpoint::holdOutput(bool hold) {
     flushDeferred();
     holding_ = true;
     takenInHold_ = 0;
-    heldBeforeHold_ = budget_.peers();
+    heldBeforeHold_ = held_;
 }
 
 // The messages of what has been read, while the hold has not taken many or queued much.
 bool Endpoint::takeAtHand() {
     if (exchange_.messages().empty() && !scheduled_.empty() && takenInHold_ < kMessagesInHold &&
-        budget_.peers() <= heldBeforeHold_ + kGrowthInHold)
+        held_ <= heldBeforeHold_ + kGrowthInHold)
         serveUntilMessage();
     return !exchange_.messages().empty();
 }

@@ -45,11 +45,6 @@ inline void spendOctets(std::size_t octets) {
     spend(octets / kOctetsPerWork);
 }
 
-// The units spent in the turn so far.
-inline std::size_t spent() {
-    return state.work;
-}
-
 // Reads the clock, and says whether the turn is over.
 bool lookAtClock();
 
