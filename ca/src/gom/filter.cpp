@@ -1,6 +1,7 @@
 // Evaluates CMIS filters on the attributes of an instance.
 #include "ca/src/gom/filter.h"
 
+#include "ca/kit/substring_components.h"
 #include "ca/src/builder.h"
 #include "ca/src/runtime.h"
 #include "ca/src/value.h"
@@ -26,21 +27,6 @@ constexpr OM_type kSubstringKinds[] = {MP_INITIAL_SUBSTRING, MP_ANY_SUBSTRING, M
 
 bool isSubstringKind(OM_type kind) {
     return kind == MP_INITIAL_SUBSTRING || kind == MP_ANY_SUBSTRING || kind == MP_FINAL_SUBSTRING;
-}
-
-// The components of a substrings item, up to OM_NO_MORE_TYPES, on a value of the same syntax.
-bool matchSubstrings(const OM_descriptor* components, const OM_descriptor& value,
-                     OM_boolean& misfit) {
-    std::vector<ca_ber_substring_t> parts;
-    if (!xom::isString(value.syntax))
-        return false;
-    for (const OM_descriptor* each = components; each->type != OM_NO_MORE_TYPES; ++each) {
-        misfit = xom::syntaxOf(*each) != value.syntax;
-        if (misfit)
-            return false;
-        parts.push_back({static_cast<unsigned>(each->type), each->value.string});
-    }
-    return ca_ber_match_Substrings(parts.data(), parts.size(), &value.value.string);
 }
 
 // Whether `a` is greater than or equal to `b`. Unordered values are neither.
@@ -328,7 +314,12 @@ OM_return_code ca_gomEvalUniversal(ca_context_t*, OM_type kind, const OM_descrip
     *result = OM_FALSE;
     *error = OM_FALSE;
     if (kind == MP_SUBSTRINGS) {
-        *result = matchSubstrings(asserted, *value, *error);
+        // Components of the value's own syntax, which must be a string.
+        bool misfit = false;
+        *result =
+            xom::isString(value->syntax) &&
+            quaro::matchSubstringComponents(asserted, value->syntax, value->value.string, misfit);
+        *error = misfit;
         return OM_SUCCESS;
     }
     *error = xom::syntaxOf(*asserted) != value->syntax;

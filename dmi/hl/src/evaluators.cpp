@@ -1,11 +1,10 @@
 // Filter items on the attributes of the library's notifications.
+#include "ca/kit/substring_components.h"
 #include "dmi/hl/src/support.h"
-#include "usr_caBer.h"
 #include "usr_caDmi.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 using namespace semtra;
 
@@ -38,14 +37,9 @@ struct Item {
     OM_return_code decideText(bool carried, std::string_view text) const {
         if (type != MP_SUBSTRINGS)
             return decide(carried, isString(OM_S_GRAPHIC_STRING, xom::asString(text)));
-        std::vector<ca_ber_substring_t> parts;
-        for (const OM_descriptor* part = asserted; part && part->type != OM_NO_MORE_TYPES; ++part) {
-            if (xom::syntaxOf(*part) != OM_S_GRAPHIC_STRING)
-                return decide(false, false);
-            parts.push_back({static_cast<unsigned>(part->type), part->value.string});
-        }
-        const OM_string value = xom::asString(text);
-        *result = carried && ca_ber_match_Substrings(parts.data(), parts.size(), &value);
+        bool misfit = false; // A component of another syntax matches nothing.
+        *result = carried && quaro::matchSubstringComponents(asserted, OM_S_GRAPHIC_STRING,
+                                                             xom::asString(text), misfit);
         return OM_SUCCESS;
     }
 
