@@ -122,12 +122,13 @@ private:
     OM_private_object session_;
 };
 
-// After the first message, the pass takes those that the stack has at hand, until one fails.
+// After the first message, the pass takes those that the stack has at hand, until one fails or
+// the turn is over: the rest wait for the next pass, after the others' input has been read.
 OM_return_code serveMessages(ca_context_t* context) {
     OM_return_code code = OM_SUCCESS;
     do
         code = receive(context);
-    while (code == OM_SUCCESS && hasMessage(context, 0, code));
+    while (code == OM_SUCCESS && !xom::turn::isOver() && hasMessage(context, 0, code));
     return code;
 }
 
@@ -147,15 +148,16 @@ OM_return_code ca_ReceivedError(ca_context_t* context, MP_status status) {
 
 // While a scoped request is served in slices, the pass only looks for messages, and then serves
 // the next slice. While every walk waits for its manager to read, the pass waits as when idle.
-// What a pass does after its wait is one turn (xom/turn.h): the slice ends with it, after a few
-// units of its own.
+// What a pass does, its wait included, is one turn (xom/turn.h): the messages that it takes end
+// with it, and so does the slice, after a few units of its own.
 OM_return_code ca_callback(ca_context_t* context) {
     return withRuntime(context, [&](Runtime& runtime) -> OM_return_code {
         const bool busy = ca_hasSliceToServe(runtime);
         OM_return_code code = OM_SUCCESS;
+        // The stack serves its input within the turn too; the time that it waits idle is none.
+        xom::turn::begin();
         const bool arrived =
             hasMessage(context, busy ? 0 : millisecondsToWait(context->timeout), code);
-        xom::turn::begin();
         if (!arrived && !busy && code == OM_SUCCESS && !runtime.operations.hasWalks())
             trace(context, "CA: No message received for %lu sec",
                   static_cast<unsigned long>(static_cast<OM_uint32>(context->timeout)));

@@ -357,10 +357,17 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
     if (!scope)
         return OM_FUNCTION_DECLINED;
     operation->linked = scope->linked;
-    // The base object alone needs no walk: the atom holds its node while its method runs.
-    if (scope->lastLevel == 0)
-        return isPassedOver(*operation, base) ? OM_SUCCESS
-                                              : ca_processScopedObject(operation, base);
+    // The base object alone needs no walk: the atom holds its node while its method runs. Its
+    // work counts against the turn as a walk's object would.
+    if (scope->lastLevel == 0) {
+        if (isPassedOver(*operation, base))
+            return OM_SUCCESS;
+        std::size_t& itemsWork = runtimeOf(operation->context).itemsWork;
+        itemsWork = 0;
+        const OM_return_code code = ca_processScopedObject(operation, base);
+        xom::turn::spend(workPerObject(*operation) + itemsWork);
+        return code;
+    }
     auto walk = std::make_unique<Walk>();
     walk->held.emplace_back(&base);
     walk->baseDepth = base.depth;

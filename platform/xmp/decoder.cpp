@@ -200,6 +200,9 @@ class Decoder {
 public:
     Decoder() = default;
     explicit Decoder(std::size_t held) : start_(held) {}
+    Decoder(const Decoder&) = delete;
+    // Each object made or checked is a unit of the turn's work (xom/turn.h).
+    ~Decoder() { xom::turn::spend(objects_); }
 
     // From now on, what the object asks for is limited as a request's is: see TooComplex.
     void limitAsked() { limited_ = true; }

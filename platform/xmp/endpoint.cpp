@@ -4,6 +4,7 @@
 #include "platform/xom/budget.h"
 #include "platform/xom/heap.h"
 #include "platform/xom/repeated_line.h"
+#include "platform/xom/turn.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,9 +64,13 @@ Endpoint::Endpoint(std::optional<Address> address, Limits limits)
         throw Failure{MP_INSUFFICIENT_RESOURCES};
 }
 
+// Unless output is held, a wait begins a turn (xom/turn.h): the application's work since the last
+// is done. When input that brings no message takes up a turn, the wait looks for the others' input
+// and goes on with the next.
 bool Endpoint::wait(int milliseconds) {
     if (holding_)
         return takeAtHand();
+    xom::turn::begin();
     xom::printRepeatedLines();
     giveBackMemory(milliseconds != 0);
     flushDeferred();
@@ -102,7 +107,7 @@ std::optional<Message> Endpoint::receive() {
         message = std::move(exchange_.messages().front());
         exchange_.messages().pop_front();
         takenInHold_ += holding_;
-        lastServed_ = static_cast<Link*>(message->from);
+        lastServed_ = static_cast<Link*>(message->from());
     }
     if (!holding_) // The end of the hold tells.
         announceWork();
@@ -347,6 +352,9 @@ void Endpoint::lingerWhile(bool (*busy)(const Link&), Clock::duration limit) {
 bool Endpoint::poll(int milliseconds) {
     const Poller::Outcome outcome = poller_.wait(milliseconds);
     lastPoll_ = Clock::now();
+    // Once all input that has come is read, a turn begins, in which it is served in turn: the
+    // time that the loop waited idle is no part of it.
+    xom::turn::begin();
     bool called = false;
     for (Poller::Subject* subject : outcome.ready) {
         if (subject == this) {
@@ -503,11 +511,13 @@ void Endpoint::onTick() {
     poller_.setTicking(watching);
 }
 
-// One APDU from each link in turn. An answer does not use up the turn: one request can make us
-// send many confirmed reports, whose confirmations would otherwise fall ever further behind.
+// One APDU from each link in turn, within the loop's turn (xom/turn.h). An answer does not end the
+// round: one request can make us send many confirmed reports, whose confirmations would otherwise
+// fall ever further behind.
 void Endpoint::serveUntilMessage() {
-    for (std::size_t turn = 0;
-         turn < kTurnsAtOnce && exchange_.messages().empty() && !scheduled_.empty(); ++turn) {
+    for (std::size_t turn = 0; turn < kTurnsAtOnce && exchange_.messages().empty() &&
+                               !scheduled_.empty() && !xom::turn::isOver();
+         ++turn) {
         Link& link = *scheduled_.front();
         scheduled_.pop_front();
         link.scheduled = false;

@@ -20,6 +20,10 @@ bool isCancelGet(const cmip::Operation& operation) {
     return operation.indication == MP_CANCEL_GET_IND;
 }
 
+// Taking an APDU in and giving the application its message, or sending one of the application's
+// requests, costs about what one object of a plain get does (xom/turn.h).
+constexpr std::size_t kWorkForEachApdu = 16;
+
 // Each attribute of an answer has its identifier, a value of two octets or more, and a header.
 constexpr std::size_t kLeastAnswerPerAttribute = 4;
 
@@ -64,7 +68,10 @@ MP_status Exchange::request(Peer& peer, const cmip::Operation& operation,
     if (operation.mode == MP_T_CONFIRMED && peer.awaited.size() >= maxAwaited_)
         return MP_INSUFFICIENT_RESOURCES;
     ber::Writer writer;
-    if (!encodeArgument(operation.argument, argument, writer) || writer.size() > kMaxApduSize)
+    const bool encoded = encodeArgument(operation.argument, argument, writer);
+    xom::turn::spend(kWorkForEachApdu); // An application may send any number of reports at once.
+    xom::turn::spendOctets(writer.size());
+    if (!encoded || writer.size() > kMaxApduSize)
         return MP_E_BAD_ARGUMENT;
     invokeId = newId();
     rose::wrapInvoke(writer, invokeId, operation.code);
@@ -196,7 +203,9 @@ MP_status Exchange::reject(OM_sint32 invokeId) {
 }
 
 void Exchange::receive(Peer& peer, Bytes octets) {
-    xom::turn::spendOctets(octets.size()); // What reading them costs.
+    // What reading them costs, and taking the APDU for what it is, even when it brings nothing.
+    xom::turn::spend(kWorkForEachApdu);
+    xom::turn::spendOctets(octets.size());
     const rose::Apdu apdu = rose::parse(octets);
     if (apdu.kind == rose::Kind::Reject) { // Never rejected in turn, however bad it is.
         if (!apdu.rejectsAnswer && findOurs(peer, apdu.invokeId))
@@ -266,7 +275,7 @@ Exchange::Rejection Exchange::onInvoke(Peer& peer, const rose::Apdu& apdu) {
         peer.invoked.emplace(invocation.wireId, invokeId);
     }
     messages_.push_back({MP_INCOMING, operation->indication, operation->mode, MP_SUCCESS, invokeId,
-                         std::move(argument), &peer});
+                         std::move(argument), peer.self});
     return {};
 }
 
@@ -321,11 +330,10 @@ Exchange::Rejection Exchange::onError(const Peer& peer, const rose::Apdu& apdu) 
     return {};
 }
 
-// The cost must not depend on what is open with other peers.
+// The cost must not depend on what is open with other peers, nor on what is queued for them.
 void Exchange::forget(Peer& peer) {
-    for (Message& message : messages_)
-        if (message.from == &peer)
-            message.from = nullptr;
+    *peer.self = nullptr;
+    peer.self = std::make_shared<Peer*>(&peer);
     while (!peer.awaited.empty())
         complete(*peer.awaited.begin(), MP_E_COMMUNICATIONS_PROBLEM);
     for (const auto& [wireId, invokeId] : peer.invoked)

@@ -9,6 +9,7 @@
 #include "xmp.h"
 
 #include <deque>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
@@ -24,7 +25,10 @@ struct Message {
     MP_status status;
     OM_sint32 invokeId;
     xom::ObjectPtr object;
-    Peer* from; // The peer whose indication it is, while it lasts; null for a confirmation.
+    // The peer whose indication it is, while it lasts; none for a confirmation.
+    std::shared_ptr<Peer* const> sender;
+
+    Peer* from() const { return sender ? *sender : nullptr; }
 };
 
 // How many of its operations one peer may leave unanswered.
@@ -45,11 +49,15 @@ using InvocationMap = std::unordered_map<Key, Value, std::hash<Key>, std::equal_
 
 struct Peer {
     explicit Peer(Association made) : association(std::move(made)) {}
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
 
     Association association;
     InvocationMap<std::int32_t, OM_sint32> invoked; // Its invoke identifiers, to ours.
     std::deque<OM_sint32> cancelled;                // Gets that may never be closed.
     std::set<OM_sint32, std::less<>, xom::Recycling<OM_sint32>> awaited; // Our operations.
+    // What its messages hold of it, which is null once it has gone: the queue is not searched.
+    std::shared_ptr<Peer*> self = std::make_shared<Peer*>(this);
 };
 
 class Exchange {

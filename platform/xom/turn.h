@@ -1,13 +1,14 @@
 // The agent's one thread serves all its managers, in turns. A turn is the most work that it does
 // for what one manager asks before it reads the others' input and answers them again: a slice of a
-// long walk ends with its turn. Whatever may take long asks the turn whether it is over, and counts
-// its work against it.
+// long walk ends with its turn, and so does a pass of the loop over the requests at hand. Whatever
+// may take long asks the turn whether it is over, and counts its work against it.
 //
 // This is the one setting of that bound. A unit of work is about a sixteenth of what a plain get
-// costs for each object that it reads, and a turn of so many units takes a millisecond or two. As
-// some units cost far more than others, such as the callbacks of an application, a turn ends after
-// so much time too, whichever comes first. The clock is read only after each few units, so that a
-// cheap turn does not pay for it.
+// costs for each object that it reads. As units cost more or less than that, by the machine and by
+// what the application's callbacks do, the bound that holds is the time: a turn ends after so many
+// units or so much time, whichever comes first, and another manager waits about a turn for its
+// answer. The clock is read only after each few units, so that a cheap turn does not pay for it:
+// every loop that input can make long counts a unit at least for each round.
 #pragma once
 
 #include <chrono>
@@ -16,7 +17,7 @@
 namespace xom::turn {
 
 inline constexpr std::size_t kWork = 16384;
-inline constexpr std::chrono::milliseconds kTime{10};
+inline constexpr std::chrono::milliseconds kTime{1};
 
 // What encoding or decoding so many octets costs, in units.
 inline constexpr std::size_t kOctetsPerWork = 64;

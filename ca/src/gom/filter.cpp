@@ -225,6 +225,7 @@ bool Evaluation::nested(OM_private_object filter, int depth) {
         return true;
     if (choice[0].type == MP_ITEM)
         return item(choice.object());
+    ++runtimeOf(subject_.context).itemsWork; // An and, an or or a not costs as an item does.
     if (choice[0].type == MP_NOT) {
         const bool operand = nested(choice.object(), depth + 1);
         return stopped() ? operand : !operand;
@@ -498,11 +499,12 @@ bool FilterPlan::evaluate(std::uint32_t& at, const Subject& subject,
         return leaf(substringsOn(subject, components, work));
     }
     case Kind::Not: {
+        ++work; // A chain of them costs as much as items would.
         const bool operand = evaluate(at, subject, found, work);
         return unsure_ ? operand : !operand;
     }
     case Kind::And:
-    case Kind::Or: break;
+    case Kind::Or: ++work; break;
     }
     const bool decisive = step.kind == Kind::Or;
     while (at != step.end) {
