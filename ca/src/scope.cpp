@@ -255,18 +255,20 @@ bool holdMoreOfFamily(Walk& walk) {
     return walk.processed < walk.held.size() || walk.family;
 }
 
-// True when the walk has come to its end. The turn is asked after each few units, so each slice
-// makes that much progress at least, whatever the turn has spent before it.
+// True when the walk has come to its end. The turn is asked after each step once the slice has
+// spent a few units, its replies' included, so each slice makes that much progress at least,
+// whatever the turn has spent before it, and the replies of one object may end it.
 bool walkSlice(const std::shared_ptr<Operation>& operation, Walk& walk, OM_return_code& code) {
     walk.work = 0;
     walk.seenClass = nullptr; // Anything may have changed between two slices.
     std::size_t counted = 0;
+    const std::size_t progress = xom::turn::spent() + xom::turn::kWorkBetweenClocks;
     const auto sliceIsOver = [&] {
-        if (walk.work < counted + xom::turn::kWorkBetweenClocks)
+        if (walk.work == counted)
             return false;
         xom::turn::spend(walk.work - counted);
         counted = walk.work;
-        return xom::turn::isOver();
+        return xom::turn::spent() >= progress && xom::turn::isOver();
     };
     for (;;) {
         for (; walk.processed < walk.held.size(); ++walk.processed) {

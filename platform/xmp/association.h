@@ -5,6 +5,7 @@
 #include "platform/xmp/address.h"
 #include "platform/xmp/presentation.h"
 #include "platform/xmp/session.h"
+#include "platform/xmp/reassembly.h"
 #include "platform/xmp/transport.h"
 
 namespace xmp {
@@ -89,7 +90,7 @@ private:
     presentation::Contexts contexts_ = presentation::kProposed;
 
     Queue input_;
-    Queue segments_;     // Of a unit that is not complete yet.
+    Reassembly segments_; // Of a unit that is not complete yet.
     Bytes values_;       // Those of the last unit that nextApdu has not given out.
     std::string spared_; // Holds them when they must outlive the input.
 

@@ -17,7 +17,7 @@
 namespace xom::turn {
 
 inline constexpr std::size_t kWork = 16384;
-inline constexpr std::chrono::milliseconds kTime{1};
+inline constexpr std::chrono::microseconds kTime{500};
 
 // What encoding or decoding so many octets costs, in units.
 inline constexpr std::size_t kOctetsPerWork = 64;
@@ -39,6 +39,9 @@ struct State {
 };
 extern State state;
 
+inline std::size_t spent() {
+    return state.work;
+}
 inline void spend(std::size_t work) {
     state.work += work;
 }
