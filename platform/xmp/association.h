@@ -4,8 +4,8 @@
 
 #include "platform/xmp/address.h"
 #include "platform/xmp/presentation.h"
-#include "platform/xmp/session.h"
 #include "platform/xmp/reassembly.h"
+#include "platform/xmp/session.h"
 #include "platform/xmp/transport.h"
 
 namespace xmp {
@@ -91,8 +91,8 @@ private:
 
     Queue input_;
     Reassembly segments_; // Of a unit that is not complete yet.
-    Bytes values_;       // Those of the last unit that nextApdu has not given out.
-    std::string spared_; // Holds them when they must outlive the input.
+    Bytes values_;        // Those of the last unit that nextApdu has not given out.
+    std::string spared_;  // Holds them when they must outlive the input.
 
     Queue output_;
     std::vector<std::string> waiting_;

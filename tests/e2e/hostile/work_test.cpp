@@ -1,13 +1,16 @@
 // What one manager's request can cost the others: the agent serves a scope in slices that end by
 // time, and does not begin what it would not finish.
 #include "tests/e2e/plant_ids.h"
+#include "tests/e2e/traffic/attacks.h"
 #include "tests/e2e/traffic/scenarios.h"
 #include "tests/e2e/traffic/wire_manager.h"
 #include "tests/support/agent/running_agent.h"
 #include "tests/support/loopback.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace test {
 namespace {
@@ -175,6 +178,49 @@ TEST_F(Work, OthersAreServedBesideAGetThatNamesManyUnknownAttributes) {
     fill(1, 1000);
     const Selection cards{kRack, rack(1), wholeSubtree()};
     EXPECT_LT(longestWaitBeside(getArgument(cards, unknownIds(kMostAttributeIds)), 2), kPatience);
+}
+
+// A pass of the loop takes the requests at hand only for its turn. Many managers' costly gets come
+// at once, and another's a moment later: it waits for a small part of the time that they take, on
+// any machine, rather than for all of them.
+TEST_F(Work, OthersAreServedBesideManyPipelinedRequestsThatEachCostMuch) {
+    constexpr int kAttackers = 16, kGetsEach = 48, kFilterDepth = 253, kRounds = 9;
+    std::vector<std::unique_ptr<WireManager>> attackers;
+    for (int i = 0; i < kAttackers; ++i)
+        attackers.push_back(hostile());
+    const std::vector<std::string> gets = deeplyFilteredGets(system_, kGetsEach, kFilterDepth);
+    Manager other({.agent = address_, .own = {}});
+    ASSERT_TRUE(other.get({kSystemClass, system_}).ok());
+    std::vector<double> waits, batches;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto began = Clock::now();
+        for (const auto& attacker : attackers) {
+            for (const std::string& apdu : gets)
+                attacker->send(apdu);
+            attacker->write();
+        }
+        std::this_thread::sleep_for(1ms); // The agent has begun with them.
+        const auto asked = Clock::now();
+        ASSERT_TRUE(other.get({kSystemClass, system_}).ok());
+        waits.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+        for (bool owed = true; owed && Clock::now() - began < 60s;) {
+            owed = false;
+            for (const auto& attacker : attackers) {
+                attacker->write();
+                attacker->read();
+                owed = owed || attacker->owed() != 0;
+            }
+        }
+        batches.push_back(std::chrono::duration<double>(Clock::now() - began).count());
+    }
+    for (const auto& attacker : attackers)
+        ASSERT_EQ(attacker->tally().results, static_cast<std::size_t>(kRounds * kGetsEach));
+    const auto median = [](std::vector<double> values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    EXPECT_LT(median(waits), median(batches) / 4)
+        << "the gets of one round took " << median(batches);
 }
 
 } // namespace

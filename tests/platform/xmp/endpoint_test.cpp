@@ -237,6 +237,24 @@ TEST_F(Peers, OneThatConfirmsNothingIsSentNoMoreConfirmedReports) {
     EXPECT_EQ(other.awaited.size(), 1u);
 }
 
+// A peer that goes is forgotten by the indications that it left queued, and by no other's.
+TEST_F(Peers, OneThatGoesIsForgottenByItsQueuedIndicationsAlone) {
+    ber::Writer writer;
+    ASSERT_TRUE(xmp::encodeObject(XMP_CLASS(MP_C_CMIS_GET_ARGUMENT),
+                                  Public(getArgument(kObject)).object(), writer));
+    xmp::rose::wrapInvoke(writer, 1, 3);
+    xmp::Exchange exchange;
+    xmp::Peer gone(xmp::Association({}, {})), staying(xmp::Association({}, {}));
+    for (xmp::Peer* peer : {&gone, &staying})
+        exchange.receive(*peer, writer.bytes());
+    exchange.forget(gone);
+    exchange.receive(gone, writer.bytes()); // As if it were another with the same place.
+    ASSERT_EQ(exchange.messages().size(), 3u);
+    EXPECT_EQ(exchange.messages()[0].from(), nullptr);
+    EXPECT_EQ(exchange.messages()[1].from(), &staying);
+    EXPECT_EQ(exchange.messages()[2].from(), &gone);
+}
+
 // Each attribute of an answer takes its identifier and four octets more, here 21 more than the
 // arcs of the stem. A get names a thousand at most.
 TEST_F(Peers, AGetWhoseAnswerCouldNotBeSentIsRefusedBeforeItIsDecoded) {
