@@ -210,7 +210,8 @@ TEST_F(Slices, TheSessionDescriptorStaysReadableUntilTheLastSlice) {
     const OM_sint32 invokeId = manager.send(getArgument(
         {kBox, path("other"), firstLevelOnly(), equality(kId, graphic("none"))}, {kId}));
     ASSERT_TRUE(manager.runUntil([&] { return read != 0; }));
-    for (int pass = 0; pass < 100 && read < kMany; ++pass) {
+    // Each slice ends with its turn, after one object at least.
+    for (std::size_t pass = 0; pass < kMany && read < kMany; ++pass) {
         ASSERT_EQ(poll(&waiting, 1, 0), 1) << read;
         ca_callback(&context);
     }

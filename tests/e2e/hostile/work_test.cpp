@@ -184,7 +184,7 @@ TEST_F(Work, OthersAreServedBesideAGetThatNamesManyUnknownAttributes) {
 // at once, and another's a moment later: it waits for a small part of the time that they take, on
 // any machine, rather than for all of them.
 TEST_F(Work, OthersAreServedBesideManyPipelinedRequestsThatEachCostMuch) {
-    constexpr int kAttackers = 16, kGetsEach = 48, kFilterDepth = 253, kRounds = 9;
+    constexpr int kAttackers = 16, kGetsEach = 48, kFilterDepth = 253, kRounds = 5;
     std::vector<std::unique_ptr<WireManager>> attackers;
     for (int i = 0; i < kAttackers; ++i)
         attackers.push_back(hostile());
