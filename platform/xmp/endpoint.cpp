@@ -115,8 +115,10 @@ MP_status Endpoint::request(const Address& destination, const cmip::Operation& o
     const bool isReport = operation.indication == MP_EVENT_REPORT_IND;
     const std::size_t most = limits_.memory / kSharesOfBacklog;
     MP_status status = MP_E_COMMUNICATIONS_PROBLEM;
-    enforceBudget(); // Those who hold memory by their own doing give it up before a report would.
     if (Link* const link = linkTo(destination, reading)) {
+        // Those who hold memory by their own doing give it up before a report would, once what
+        // the destination holds is told: reaching it may have read or sent on it.
+        makeRoom(0, link, true);
         status = link->backlog() > most || budget_.isOver(held_)
                      ? MP_INSUFFICIENT_RESOURCES
                      : exchange_.request(*link, operation, argument, invokeId);
@@ -561,6 +563,12 @@ void Endpoint::makeRoom(std::size_t wanted, Link* own, bool stays) {
 }
 
 void Endpoint::makeRoomOver(std::size_t wanted, Link* own, bool stays) {
+    // What a link was last accounted for may lag what it holds: the rule weighs what they hold now,
+    // and so must the figure by which a report or a request is refused after it.
+    for (Link& link : links_)
+        account(link);
+    if (!budget_.isOver(held_, wanted))
+        return;
     std::vector<Link*> links;
     std::vector<xom::Budget::Holder> holders;
     std::optional<std::size_t> served;
