@@ -109,6 +109,23 @@ TEST_F(Tree, NamesAreUniqueWithinAClassUnlessAddedFast) {
     EXPECT_EQ(find(path("b/x")), first);
 }
 
+// Where nodes share a name, each is a lead: the newest first, then the others, below as above.
+TEST_F(Tree, ASearchFollowsEveryNodeThatANameReaches) {
+    void* b = add("b").caRef;
+    void* older = add("x", "b").caRef;
+    void* below = add("y", "x").caRef;
+    ASSERT_EQ(addFast("x", b, box), 0u);
+    void* newer = thing("x").caRef;
+    ASSERT_NE(newer, older);
+
+    EXPECT_EQ(find(path("b/x")), newer);
+    EXPECT_EQ(find(path("b/x/y")), below);
+    EXPECT_EQ(find(path("b/x/y"), kSlow), nullptr);
+    EXPECT_EQ(find(path("b"), kSlow), nullptr);
+    EXPECT_EQ(find(path("b/y")), nullptr);
+    EXPECT_EQ(find(path("b/x/y/z")), nullptr);
+}
+
 TEST_F(Tree, NameWithoutAKnownSuperiorHangsBelowTheRoot) {
     ASSERT_EQ(addByName(path("a/b/c")), 0u);
     ASSERT_EQ(addByName(path("a/b/c/d")), 0u);

@@ -283,6 +283,38 @@ bool Tree::hasSameSets(const Node& node, const Name& name) const {
     return true;
 }
 
+// Most names lead to one node at each level: a name of RDNs of one AVA each, in a tree whose top
+// nodes are named by one RDN. Then the search follows that one node down, or ends where there is
+// none, as the search with leads would; false, with nothing found, where a level has several.
+template <bool kSuperior>
+bool Tree::followOnlyLeads(const Name& name, const ca_class_t* moClass, Node*& found,
+                           Node*& superior) const {
+    if (name.size() == 0 || longestTopName_ > 1 || name.defect() != OM_SUCCESS ||
+        name.hasSeveralBefore(name.size()))
+        return false;
+    const Node* parent = &root_;
+    for (std::size_t level = 0; level < name.size(); ++level) {
+        if constexpr (kSuperior)
+            if (level + 1 == name.size() && !parent->isRoot())
+                superior = const_cast<Node*>(parent);
+        const std::string_view rdn = name.packed(level, level + 1);
+        Node* only = nullptr;
+        for (Node& node : byName_.candidates(hashOf(*parent, rdn))) {
+            if (node.parent != parent || node.rdn() != rdn || node.hasFullName)
+                continue;
+            if (only)
+                return false;
+            only = &node;
+        }
+        if (!only)
+            return true;
+        parent = only;
+    }
+    if (!moClass || parent->moClass == moClass)
+        found = const_cast<Node*>(parent);
+    return true;
+}
+
 // Names need not be unique, and a node below the root may be named by several RDNs: every node
 // whose name starts the wanted one is a lead to follow. An RDN is a set of AVAs: it names a node
 // whose RDN is the same set, in any order. A node's packed RDNs have one AVA each, so only an RDN
@@ -291,6 +323,10 @@ template <bool kSuperior>
 OM_return_code Tree::search(const Name& name, const ca_class_t* moClass, Node*& found,
                             Node*& superior) const {
     found = nullptr;
+    if (followOnlyLeads<kSuperior>(name, moClass, found, superior))
+        return OM_SUCCESS;
+    if constexpr (kSuperior)
+        superior = nullptr;
     Leads leads;
     const std::size_t reach = std::min(name.size(), longestTopName_);
     for (std::size_t length = 1; length <= reach; ++length)

@@ -107,6 +107,9 @@ private:
     template <bool kSuperior>
     OM_return_code search(const Name& name, const ca_class_t* moClass, Node*& found,
                           Node*& superior) const;
+    template <bool kSuperior>
+    bool followOnlyLeads(const Name& name, const ca_class_t* moClass, Node*& found,
+                         Node*& superior) const;
 
     Node root_;
     NodeIndex<&Node::sameAddress, addressHash> byAddress_; // Deleted ones too, while held.
