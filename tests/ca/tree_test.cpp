@@ -109,6 +109,23 @@ TEST_F(Tree, NamesAreUniqueWithinAClassUnlessAddedFast) {
     EXPECT_EQ(find(path("b/x")), first);
 }
 
+// Where nodes share a name, each is a lead: the newest first, then the others, below as above.
+TEST_F(Tree, ASearchFollowsEveryNodeThatANameReaches) {
+    void* b = add("b").caRef;
+    void* older = add("x", "b").caRef;
+    void* below = add("y", "x").caRef;
+    ASSERT_EQ(addFast("x", b, box), 0u);
+    void* newer = thing("x").caRef;
+    ASSERT_NE(newer, older);
+
+    EXPECT_EQ(find(path("b/x")), newer);
+    EXPECT_EQ(find(path("b/x/y")), below);
+    EXPECT_EQ(find(path("b/x/y"), kSlow), nullptr);
+    EXPECT_EQ(find(path("b"), kSlow), nullptr);
+    EXPECT_EQ(find(path("b/y")), nullptr);
+    EXPECT_EQ(find(path("b/x/y/z")), nullptr);
+}
+
 TEST_F(Tree, NameWithoutAKnownSuperiorHangsBelowTheRoot) {
     ASSERT_EQ(addByName(path("a/b/c")), 0u);
     ASSERT_EQ(addByName(path("a/b/c/d")), 0u);
@@ -438,14 +455,16 @@ TEST_F(Tree, IndexesAgreeWithTheWalkAsTheTreeChanges) {
             ASSERT_EQ(find(nameOf(node), ca_getClassObj(node) == *efd.classObject ? kEfd : kBox),
                       node);
 
-        std::vector<void*> expected;
-        std::copy_if(order.rbegin(), order.rend(), std::back_inserter(expected),
-                     [&](void* node) { return ca_getClassObj(node) == *efd.classObject; });
-        ca_list_t* list = nullptr;
-        OM_uint size = 0;
-        ca_findInstWithClass(&context, *efd.classObject, &list, &size);
-        ASSERT_EQ(take(list), expected);
-        ASSERT_EQ(size, expected.size());
+        for (const ca_class_t* moClass : {&efd, &box}) {
+            std::vector<void*> expected;
+            std::copy_if(order.rbegin(), order.rend(), std::back_inserter(expected),
+                         [&](void* node) { return ca_getClassObj(node) == *moClass->classObject; });
+            ca_list_t* list = nullptr;
+            OM_uint size = 0;
+            ca_findInstWithClass(&context, *moClass->classObject, &list, &size);
+            ASSERT_EQ(take(list), expected) << moClass->name;
+            ASSERT_EQ(size, expected.size());
+        }
 
         const auto first = std::find_if(order.begin(), order.end(),
                                         [&](void* node) { return ca_getUsrRef(node) == &shared; });

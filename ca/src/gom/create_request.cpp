@@ -11,6 +11,10 @@ namespace {
 const OM_descriptor caGomNBAtt =
     xom::string(MP_GLOBAL_FORM, OM_S_OBJECT_IDENTIFIER_STRING, "\x59\x03\x02\x07\x3f");
 
+bool isEntryFor(const GivenAttribute& attribute, const OM_descriptor& identifier) {
+    return attribute.hasIdentifier() && equalValues(attribute.identifier, identifier);
+}
+
 Verdict ca_gomValidateNb(const CreateRequest& request, const ca_binding_t& binding) {
     const GivenAttribute* entry = nullptr;
     return request.ca_gomSelectUniqueAtt(binding.namedBy->id->priv, entry);
@@ -51,12 +55,13 @@ GivenAttributes attributesIn(OM_private_object holder) {
         into.emplace_back(static_cast<Reading*>(reader)->list, into.size(), *identifier, *value);
         return OM_TRUE;
     };
-    if (OMPreadAttributes(list, read, &reading) != MP_SUCCESS) {
-        const xom::Values listed(list, MP_ATTRIBUTE);
-        attributes.reserve(listed.size());
-        for (const OM_descriptor& attribute : listed)
-            attributes.emplace_back(attribute.value.object);
-    }
+    // A list read from its octets came in a request, which holds no get info statuses.
+    if (OMPreadAttributes(list, read, &reading) == MP_SUCCESS)
+        return attributes;
+    const xom::Values listed(list, MP_ATTRIBUTE);
+    attributes.reserve(listed.size());
+    for (const OM_descriptor& attribute : listed)
+        attributes.emplace_back(attribute.value.object);
     for (const OM_descriptor& status :
          xom::Values(xom::subobject(holder, MP_GET_INFO_LIST), MP_GET_INFO_STATUS))
         if (OM_private_object attribute = xom::subobject(status.value.object, MP_ATTRIBUTE))
@@ -67,24 +72,29 @@ GivenAttributes attributesIn(OM_private_object holder) {
 Entries CreateRequest::entriesFor(const OM_descriptor& identifier) const {
     Entries entries;
     for (const GivenAttribute& attribute : attributes)
-        if (attribute.hasIdentifier() && equalValues(attribute.identifier, identifier))
+        if (isEntryFor(attribute, identifier))
             entries.push_back(&attribute);
     return entries;
 }
 
 Verdict CreateRequest::ca_gomCreValidAva(const OM_descriptor& identifier,
                                          const OM_descriptor& expected) const {
-    for (const GivenAttribute* entry : entriesFor(identifier))
-        if (!equalValues(entry->value, expected))
-            return refuse(context, MP_E_INVALID_ATTRIBUTE_VALUE, entry->object());
+    for (const GivenAttribute& attribute : attributes)
+        if (isEntryFor(attribute, identifier) && !equalValues(attribute.value, expected))
+            return refuse(context, MP_E_INVALID_ATTRIBUTE_VALUE, attribute.object());
     return {};
 }
 
 Verdict CreateRequest::ca_gomSelectUniqueAtt(const OM_descriptor& identifier,
                                              const GivenAttribute*& entry) const {
-    const auto entries = entriesFor(identifier);
-    entry = entries.empty() ? nullptr : entries.back();
-    return entry ? ca_gomCreValidAva(identifier, entries.front()->value) : Verdict();
+    const GivenAttribute* first = nullptr;
+    entry = nullptr;
+    for (const GivenAttribute& attribute : attributes)
+        if (isEntryFor(attribute, identifier)) {
+            first = first ? first : &attribute;
+            entry = &attribute;
+        }
+    return entry ? ca_gomCreValidAva(identifier, first->value) : Verdict();
 }
 
 Bindings bindingsUnder(const ca_class_t& moClass, const ca_class_t* superior,

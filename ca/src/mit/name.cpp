@@ -153,11 +153,18 @@ packable(const OM_descriptor& type, const OM_descriptor& value) {
                      contents);
 }
 
+// A number's contents are a word, copied as one.
 [[gnu::always_inline]] inline void pack(const Header& header, const OM_descriptor& type,
                                         std::string_view contents, char* packed) {
     std::memcpy(packed, &header, sizeof header);
-    xom::view(type.value.string).copy(packed + sizeof header, header.typeLength);
-    contents.copy(packed + sizeof header + header.typeLength, contents.size());
+    packed += sizeof header;
+    if (header.typeLength != 0)
+        std::memcpy(packed, type.value.string.elements, header.typeLength);
+    packed += header.typeLength;
+    if (contents.size() == sizeof(OM_integer))
+        std::memcpy(packed, contents.data(), sizeof(OM_integer));
+    else if (!contents.empty())
+        std::memcpy(packed, contents.data(), contents.size());
 }
 
 } // namespace
