@@ -148,14 +148,12 @@ OM_return_code ca_ReceivedError(ca_context_t* context, MP_status status) {
 
 // While a scoped request is served in slices, the pass only looks for messages, and then serves
 // the next slice. While every walk waits for its manager to read, the pass waits as when idle.
-// What a pass does, its wait included, is one turn (xom/turn.h): the messages that it takes end
-// with it, and so does the slice, after a few units of its own.
+// What a pass does is one turn (xom/turn.h), which the stack begins as it waits: the messages that
+// the pass takes end with it, and so does the slice, after a few units of its own.
 OM_return_code ca_callback(ca_context_t* context) {
     return withRuntime(context, [&](Runtime& runtime) -> OM_return_code {
         const bool busy = ca_hasSliceToServe(runtime);
         OM_return_code code = OM_SUCCESS;
-        // The stack serves its input within the turn too; the time that it waits idle is none.
-        xom::turn::begin();
         const bool arrived =
             hasMessage(context, busy ? 0 : millisecondsToWait(context->timeout), code);
         if (!arrived && !busy && code == OM_SUCCESS && !runtime.operations.hasWalks())

@@ -360,14 +360,15 @@ OM_return_code ca_applyScoping(const std::shared_ptr<Operation>& operation, Node
         return OM_FUNCTION_DECLINED;
     operation->linked = scope->linked;
     // The base object alone needs no walk: the atom holds its node while its method runs. Its
-    // work counts against the turn as a walk's object would.
+    // work counts against the turn as a walk's object would; the attributes that the request names
+    // have counted as they were decoded.
     if (scope->lastLevel == 0) {
         if (isPassedOver(*operation, base))
             return OM_SUCCESS;
         std::size_t& itemsWork = runtimeOf(operation->context).itemsWork;
         itemsWork = 0;
         const OM_return_code code = ca_processScopedObject(operation, base);
-        xom::turn::spend(workPerObject(*operation) + itemsWork);
+        xom::turn::spend(kObjectWork + itemsWork);
         return code;
     }
     auto walk = std::make_unique<Walk>();

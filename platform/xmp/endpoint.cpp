@@ -104,10 +104,9 @@ bool Endpoint::wait(int milliseconds) {
 std::optional<Message> Endpoint::receive() {
     std::optional<Message> message;
     if (!exchange_.messages().empty() || wait(0)) {
-        message = std::move(exchange_.messages().front());
-        exchange_.messages().pop_front();
+        exchange_.take(message);
         takenInHold_ += holding_;
-        lastServed_ = static_cast<Link*>(message->from());
+        lastServed_ = static_cast<Link*>(message->from);
     }
     if (!holding_) // The end of the hold tells.
         announceWork();

@@ -275,7 +275,8 @@ Exchange::Rejection Exchange::onInvoke(Peer& peer, const rose::Apdu& apdu) {
         peer.invoked.emplace(invocation.wireId, invokeId);
     }
     messages_.push_back({MP_INCOMING, operation->indication, operation->mode, MP_SUCCESS, invokeId,
-                         std::move(argument), peer.self});
+                         std::move(argument), &peer});
+    ++peer.queued;
     return {};
 }
 
@@ -330,10 +331,17 @@ Exchange::Rejection Exchange::onError(const Peer& peer, const rose::Apdu& apdu) 
     return {};
 }
 
-// The cost must not depend on what is open with other peers, nor on what is queued for them.
+// The cost must not depend on what is open with other peers. Its own messages were queued when
+// they came, with little before them, and are looked for until they are found: what was queued for
+// others after them is not searched.
 void Exchange::forget(Peer& peer) {
-    *peer.self = nullptr;
-    peer.self = std::make_shared<Peer*>(&peer);
+    for (auto each = messages_.begin(); peer.queued != 0 && each != messages_.end(); ++each) {
+        if (each->from == &peer) {
+            each->from = nullptr;
+            --peer.queued;
+        }
+    }
+    peer.queued = 0;
     while (!peer.awaited.empty())
         complete(*peer.awaited.begin(), MP_E_COMMUNICATIONS_PROBLEM);
     for (const auto& [wireId, invokeId] : peer.invoked)

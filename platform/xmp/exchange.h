@@ -9,7 +9,7 @@
 #include "xmp.h"
 
 #include <deque>
-#include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -25,10 +25,7 @@ struct Message {
     MP_status status;
     OM_sint32 invokeId;
     xom::ObjectPtr object;
-    // The peer whose indication it is, while it lasts; none for a confirmation.
-    std::shared_ptr<Peer* const> sender;
-
-    Peer* from() const { return sender ? *sender : nullptr; }
+    Peer* from; // The peer whose indication it is, while it lasts; null for a confirmation.
 };
 
 // How many of its operations one peer may leave unanswered.
@@ -56,8 +53,8 @@ struct Peer {
     InvocationMap<std::int32_t, OM_sint32> invoked; // Its invoke identifiers, to ours.
     std::deque<OM_sint32> cancelled;                // Gets that may never be closed.
     std::set<OM_sint32, std::less<>, xom::Recycling<OM_sint32>> awaited; // Our operations.
-    // What its messages hold of it, which is null once it has gone: the queue is not searched.
-    std::shared_ptr<Peer*> self = std::make_shared<Peer*>(this);
+    // Of the messages queued, those that come from it, which Exchange::take counts down.
+    std::size_t queued = 0;
 };
 
 class Exchange {
@@ -67,6 +64,13 @@ public:
         : maxAwaited_(maxAwaited), maxLinkedReplies_(maxLinkedReplies) {}
 
     std::deque<Message>& messages() { return messages_; }
+    // Gives the first message up, into `into`.
+    void take(std::optional<Message>& into) {
+        into.emplace(std::move(messages_.front()));
+        messages_.pop_front();
+        if (into->from)
+            --into->from->queued;
+    }
 
     MP_status request(Peer& peer, const cmip::Operation& operation, const OM_descriptor* argument,
                       OM_sint32& invokeId);

@@ -23,7 +23,7 @@ inline constexpr std::chrono::microseconds kTime{500};
 inline constexpr std::size_t kOctetsPerWork = 64;
 
 // So many units go by between two readings of the clock.
-inline constexpr std::size_t kWorkBetweenClocks = 64;
+inline constexpr std::size_t kWorkBetweenClocks = 256;
 
 // Starts a turn: what was spent before no longer counts.
 void begin();

@@ -250,9 +250,12 @@ TEST_F(Peers, OneThatGoesIsForgottenByItsQueuedIndicationsAlone) {
     exchange.forget(gone);
     exchange.receive(gone, writer.bytes()); // As if it were another with the same place.
     ASSERT_EQ(exchange.messages().size(), 3u);
-    EXPECT_EQ(exchange.messages()[0].from(), nullptr);
-    EXPECT_EQ(exchange.messages()[1].from(), &staying);
-    EXPECT_EQ(exchange.messages()[2].from(), &gone);
+    std::optional<xmp::Message> taken;
+    for (const xmp::Peer* from : {static_cast<xmp::Peer*>(nullptr), &staying, &gone}) {
+        exchange.take(taken);
+        EXPECT_EQ(taken->from, from);
+    }
+    EXPECT_EQ(gone.queued + staying.queued, 0u);
 }
 
 // Each attribute of an answer takes its identifier and four octets more, here 21 more than the
