@@ -30,7 +30,7 @@ class FewReceivers {
 public:
     static constexpr std::size_t kFew = 8;
 
-    explicit FewReceivers(const Tree::Instances& instances) {
+    explicit FewReceivers(const ClassInstances& instances) {
         for (Node* node : instances)
             new (&refs()[size_++]) NodeRef(node);
     }
@@ -49,7 +49,7 @@ private:
 
 void offerToClass(ca_context_t* context, const ca_class_t& moClass, OM_descriptor* eventType,
                   OM_descriptor* eventInfo, Node& source) {
-    const Tree::Instances& instances = source.tree()->instancesOf(&moClass);
+    const ClassInstances instances = source.tree()->instancesOf(&moClass);
     if (instances.size() > FewReceivers::kFew) {
         const std::vector<NodeRef> receivers(instances.begin(), instances.end());
         return offerTo(receivers, context, moClass, eventType, eventInfo, source);

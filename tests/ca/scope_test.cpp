@@ -109,6 +109,23 @@ TEST_F(Scope, NeitherWidthNorDepthExhaustsTheStack) {
         ASSERT_EQ(addFast("deep", deep, own), 0u);
         deep = thing("deep").caRef;
     }
+    // Each of the chain's instances lies below the one before: the list of the class runs from
+    // the deepest up.
+    ca_list_t* list = nullptr;
+    OM_uint size = 0;
+    ASSERT_EQ(ca_findInstWithClass(&context, *own.classObject, &list, &size), 0u);
+    EXPECT_EQ(size, kMany);
+    EXPECT_EQ(list->caRef, deep);
+    std::size_t inOrder = 1;
+    for (const ca_list_t* element = list; element->next; element = element->next, ++inOrder) {
+        void* parent = nullptr;
+        ca_findParentOfInst(&context, nullptr, nullptr, nullptr, element->caRef, &parent);
+        if (parent != element->next->caRef)
+            break;
+    }
+    EXPECT_EQ(inOrder, kMany);
+    ca_freeListOfInst(list);
+
     std::size_t visited = 0;
     onGet = [&](const Call&) { return ++visited, OM_SUCCESS; };
     const Value rare = equality(kId, graphic("77"));

@@ -455,14 +455,16 @@ TEST_F(Tree, IndexesAgreeWithTheWalkAsTheTreeChanges) {
             ASSERT_EQ(find(nameOf(node), ca_getClassObj(node) == *efd.classObject ? kEfd : kBox),
                       node);
 
-        std::vector<void*> expected;
-        std::copy_if(order.rbegin(), order.rend(), std::back_inserter(expected),
-                     [&](void* node) { return ca_getClassObj(node) == *efd.classObject; });
-        ca_list_t* list = nullptr;
-        OM_uint size = 0;
-        ca_findInstWithClass(&context, *efd.classObject, &list, &size);
-        ASSERT_EQ(take(list), expected);
-        ASSERT_EQ(size, expected.size());
+        for (const ca_class_t* moClass : {&efd, &box}) {
+            std::vector<void*> expected;
+            std::copy_if(order.rbegin(), order.rend(), std::back_inserter(expected),
+                         [&](void* node) { return ca_getClassObj(node) == *moClass->classObject; });
+            ca_list_t* list = nullptr;
+            OM_uint size = 0;
+            ca_findInstWithClass(&context, *moClass->classObject, &list, &size);
+            ASSERT_EQ(take(list), expected) << moClass->name;
+            ASSERT_EQ(size, expected.size());
+        }
 
         const auto first = std::find_if(order.begin(), order.end(),
                                         [&](void* node) { return ca_getUsrRef(node) == &shared; });

@@ -106,17 +106,46 @@ private:
     std::unordered_set<std::string> keys_;
 };
 
+// The form that an identifier holds, as identifierIn gives it first: the global one, else the local
+// one; null for none, with the code of the failed read. The identifiers of a decoded request are
+// private objects, read in place: their values are in the order of their types.
+class FormIn {
+public:
+    explicit FormIn(OM_private_object identifier) {
+        if (identifier && xom::isPrivate(identifier)) {
+            for (const OM_descriptor& value : xom::Object::from(identifier).values()) {
+                if (value.type == MP_GLOBAL_FORM || value.type == MP_LOCAL_FORM) {
+                    form_ = &value;
+                    return;
+                }
+            }
+            return;
+        }
+        read_ = identifierIn(identifier);
+        form_ = read_.empty() ? nullptr : &read_[0];
+    }
+    FormIn(const FormIn&) = delete;
+    FormIn& operator=(const FormIn&) = delete;
+
+    const OM_descriptor* form() const { return form_; }
+    OM_return_code code() const { return read_.code(); }
+
+private:
+    const OM_descriptor* form_ = nullptr;
+    xom::Values read_;
+};
+
 void readSome(const Subject& subject, OM_private_object idList, AttributeList& list) {
     static constexpr OM_descriptor kNoForm = {OM_NO_MORE_TYPES, OM_S_NO_MORE_SYNTAXES, {}};
     const xom::Values ids(idList, MP_ATTRIBUTE_ID);
     list.check(ids.code());
     Named named;
     for (const OM_descriptor* id = ids.begin(); id != ids.end() && list.ok(); ++id) {
-        const xom::Values identifier = identifierIn(id->value.object);
-        const OM_descriptor& form = identifier.empty() ? kNoForm : identifier[0];
+        const FormIn identifier(id->value.object);
+        const OM_descriptor& form = identifier.form() ? *identifier.form() : kNoForm;
         if (!named.isNew(form))
             continue;
-        const AttributeLookup found = identifier.empty() ? AttributeLookup{identifier.code()}
+        const AttributeLookup found = !identifier.form() ? AttributeLookup{identifier.code()}
                                                          : findAttribute(subject.moClass(), form);
         list.check(found.code);
         if (found.attribute)

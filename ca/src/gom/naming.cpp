@@ -173,10 +173,9 @@ Verdict ca_gomCreValidWithNothingPot(const CreateRequest& request, Placement& pl
     ca_context_t* context = request.context;
     const ca_binding_t& binding = *placement.binding;
     Tree& tree = runtimeOf(context).tree;
-    const Tree::Instances onlyTheRoot{&tree.root()};
-    const Tree::Instances& superiors =
-        binding.superior ? tree.instancesOf(binding.superior) : onlyTheRoot;
-    if (superiors.empty()) {
+    const ClassInstances superiors =
+        binding.superior ? tree.instancesOf(binding.superior) : ClassInstances();
+    if (binding.superior && superiors.empty()) {
         if (report)
             trace(context, "GOM CREATE: No superior %s for creating %s. Reject creation",
                   binding.superior->name, request.moClass.name);
@@ -185,15 +184,22 @@ Verdict ca_gomCreValidWithNothingPot(const CreateRequest& request, Placement& pl
     if (Verdict verdict = ca_gomCreFindAva(request, placement); verdict || !isNamed(placement))
         return verdict;
 
-    for (Node* superior : superiors) {
+    // A superior below which the name is free takes the new instance.
+    enum class Below { kFree, kTaken, kFailed };
+    const auto lookBelow = [&](Node& superior) {
         Node* namesake = nullptr;
-        if (findNamesake(*superior, placement, &request.moClass, namesake) != OM_SUCCESS)
-            return Refusal{};
-        if (!namesake) {
-            placement.superior = superior->isRoot() ? nullptr : superior;
-            return {};
-        }
-    }
+        if (findNamesake(superior, placement, &request.moClass, namesake) != OM_SUCCESS)
+            return Below::kFailed;
+        if (namesake)
+            return Below::kTaken;
+        placement.superior = superior.isRoot() ? nullptr : &superior;
+        return Below::kFree;
+    };
+    Below below = binding.superior ? Below::kTaken : lookBelow(tree.root());
+    for (auto each = superiors.begin(); below == Below::kTaken && each != superiors.end(); ++each)
+        below = lookBelow(**each);
+    if (below != Below::kTaken)
+        return below == Below::kFree ? Verdict{} : Refusal{};
     if (report)
         trace(context, "GOM CREATE: Invalid value for attribute %s. Reject creation",
               binding.namedBy->id->name);

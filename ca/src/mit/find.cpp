@@ -39,19 +39,25 @@ public:
         store(count_, 0);
     }
 
-    OM_return_code prepend(ca_context_t* context, Node& node) {
+    OM_return_code prepend(ca_context_t* context, Node& node) { return add(context, node, list_); }
+    OM_return_code append(ca_context_t* context, Node& node) { return add(context, node, end_); }
+
+private:
+    OM_return_code add(ca_context_t* context, Node& node, ca_list_t** at) {
         auto* element = static_cast<ca_list_t*>(std::malloc(sizeof(ca_list_t)));
         if (!element)
             return failure(context, "FIND TREE: fails to allocate list element");
-        *element = {&node, *list_};
-        *list_ = element;
+        *element = {&node, *at};
+        if (at == end_ || end_ == list_)
+            end_ = &element->next;
+        *at = element;
         if (count_)
             ++*count_;
         return OM_SUCCESS;
     }
 
-private:
     ca_list_t** list_;
+    ca_list_t** end_ = list_; // Where the next appended element goes.
     OM_uint* count_;
 };
 
@@ -191,9 +197,8 @@ OM_return_code ca_findInstWithClassAsDesc(ca_context_t* context, const OM_descri
     return withRuntime(context, [&](Runtime& runtime) -> OM_return_code {
         if (!classId)
             return failure(context, "FIND TREE: invalid function call");
-        const Tree::Instances& nodes = runtime.tree.instancesOf(runtime.dictionary.find(*classId));
-        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
-            if (const OM_return_code code = output.prepend(context, **node))
+        for (Node* node : runtime.tree.instancesOf(runtime.dictionary.find(*classId)))
+            if (const OM_return_code code = output.append(context, *node))
                 return code;
         return OM_SUCCESS;
     });

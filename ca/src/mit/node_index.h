@@ -1,4 +1,5 @@
-// A hash table of nodes, chained through a pointer in each node. Keys need not be unique.
+// A hash table of nodes, or of other elements, chained through a pointer in each. Keys need not be
+// unique.
 //
 // When it grows, its nodes move to the greater table a few buckets at a time, with each node that
 // is added after: an addition that moved them all at once would hold every manager for hundreds of
@@ -16,15 +17,15 @@
 
 namespace quaro {
 
-template <Node* Node::*next, std::size_t (*hashOf)(const Node&)>
-class NodeIndex {
+template <class Element, Element* Element::*next, std::size_t (*hashOf)(const Element&)>
+class IntrusiveIndex {
 public:
     class Bucket {
     public:
         struct Iterator {
-            Node* at;
-            Node* then; // The chain of the other table, after this one.
-            Node& operator*() const { return *at; }
+            Element* at;
+            Element* then; // The chain of the other table, after this one.
+            Element& operator*() const { return *at; }
             void operator++() {
                 if (!(at = at->*next))
                     at = std::exchange(then, nullptr);
@@ -32,19 +33,19 @@ public:
             bool operator==(const Iterator&) const = default;
         };
 
-        Bucket(Node* first, Node* then)
+        Bucket(Element* first, Element* then)
             : first_(first ? first : then), then_(first ? then : nullptr) {}
         Iterator begin() const { return {first_, then_}; }
         Iterator end() const { return {nullptr, nullptr}; }
 
     private:
-        Node* first_;
-        Node* then_;
+        Element* first_;
+        Element* then_;
     };
 
     // The nodes with that hash, among others, in no particular order.
     Bucket candidates(std::size_t hash) const {
-        Node* const* const moving = movingChain(hash);
+        Element* const* const moving = movingChain(hash);
         return Bucket(table_.chain(hash), moving ? *moving : nullptr);
     }
 
@@ -62,13 +63,13 @@ public:
         moveSome();
     }
 
-    void add(Node& node) {
+    void add(Element& node) {
         file(node);
         ++size_;
     }
 
-    void remove(Node& node) {
-        Node** at = &chainOf(hashOf(node));
+    void remove(Element& node) {
+        Element** at = &chainOf(hashOf(node));
         while (*at != &node)
             at = &((*at)->*next);
         *at = std::exchange(node.*next, nullptr);
@@ -80,7 +81,7 @@ public:
     void forEach(Visit visit) const {
         for (const Table* table : {&moving_, &table_})
             for (std::size_t at = table == &moving_ ? moved_ : 0; at < table->size; ++at)
-                for (Node* node = table->chains[at]; node;)
+                for (Element* node = table->chains[at]; node;)
                     visit(*std::exchange(node, node->*next));
     }
 
@@ -96,12 +97,13 @@ private:
     // they are touched as the nodes come.
     struct Table {
         struct Free {
-            void operator()(Node** chains) const { std::free(chains); }
+            void operator()(Element** chains) const { std::free(chains); }
         };
 
         Table() = default;
         explicit Table(std::size_t buckets)
-            : chains(static_cast<Node**>(std::calloc(buckets, sizeof(Node*)))), size(buckets) {
+            : chains(static_cast<Element**>(std::calloc(buckets, sizeof(Element*)))),
+              size(buckets) {
             if (!chains)
                 throw std::bad_alloc();
         }
@@ -118,38 +120,38 @@ private:
         std::size_t slot(std::uint64_t hash) const {
             return hash * kGoldenRatio >> (64 - std::countr_zero(size));
         }
-        Node*& chain(std::uint64_t hash) const { return chains[slot(hash)]; }
+        Element*& chain(std::uint64_t hash) const { return chains[slot(hash)]; }
 
-        std::unique_ptr<Node*[], Free> chains;
+        std::unique_ptr<Element*[], Free> chains;
         std::size_t size = 0;
     };
 
     // The chain of the smaller table that still holds the nodes of that hash, or null.
-    Node** movingChain(std::uint64_t hash) const {
+    Element** movingChain(std::uint64_t hash) const {
         if (moving_.size == 0)
             return nullptr;
         const std::size_t at = moving_.slot(hash);
         return at < moved_ ? nullptr : &moving_.chains[at];
     }
 
-    Node*& chainOf(std::uint64_t hash) const {
-        Node** const moving = movingChain(hash);
+    Element*& chainOf(std::uint64_t hash) const {
+        Element** const moving = movingChain(hash);
         return moving ? *moving : table_.chain(hash);
     }
 
-    void file(Node& node) {
-        Node*& first = chainOf(hashOf(node));
+    void file(Element& node) {
+        Element*& first = chainOf(hashOf(node));
         node.*next = std::exchange(first, &node);
     }
 
     void moveSome() {
         for (std::size_t count = 0; count < kMovedAtOnce && moving_.size != 0; ++count) {
-            Node* node = std::exchange(moving_.chains[moved_], nullptr);
+            Element* node = std::exchange(moving_.chains[moved_], nullptr);
             if (++moved_ == moving_.size)
                 moving_ = Table();
             while (node) {
-                Node*& first = table_.chain(hashOf(*node));
-                Node* const later = node->*next;
+                Element*& first = table_.chain(hashOf(*node));
+                Element* const later = node->*next;
                 node->*next = std::exchange(first, node);
                 node = later;
             }
@@ -161,5 +163,8 @@ private:
     std::size_t moved_ = 0;
     std::size_t size_ = 0;
 };
+
+template <Node* Node::*next, std::size_t (*hashOf)(const Node&)>
+using NodeIndex = IntrusiveIndex<Node, next, hashOf>;
 
 } // namespace quaro

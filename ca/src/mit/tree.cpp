@@ -91,9 +91,29 @@ bool comesFirstInWalk(const Node& a, const Node& b) {
     return aboveB != &b && aboveA->serial < aboveB->serial;
 }
 
+bool comesFirstBelow(const Node& a, const Node& b) {
+    const Node* aboveA = ancestorAt(a, b.depth);
+    const Node* aboveB = ancestorAt(b, a.depth);
+    if (aboveA == aboveB) // One lies below the other.
+        return a.depth < b.depth;
+    while (aboveA->parent != aboveB->parent) {
+        aboveA = aboveA->parent;
+        aboveB = aboveB->parent;
+    }
+    return aboveA->serial < aboveB->serial;
+}
+
 bool isReachedFrom(const Node& start, const Node& node) {
     const Node* ancestor = ancestorAt(node, start.depth);
     return ancestor->parent == start.parent && ancestor->serial <= start.serial;
+}
+
+std::size_t Tree::groupHash(const ca_class_t* moClass, const Node* parent) {
+    return hashOf(parent) ^ hashOf(moClass) >> 3;
+}
+
+std::size_t Tree::groupHash(const Group& group) {
+    return groupHash(group.moClass, group.parent);
 }
 
 std::size_t Tree::nameHash(const Node& node) {
@@ -110,6 +130,7 @@ std::size_t Tree::addressHash(const Node& node) {
 
 Tree::~Tree() {
     byAddress_.forEach([](Node& node) { NodeFree()(&node); });
+    groups_.forEach([](Group& group) { delete &group; });
 }
 
 OM_return_code Tree::ca_addNodeInTree(ca_context_t* context, Node& parent, const Name& name,
@@ -159,31 +180,70 @@ OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, cons
     return OM_SUCCESS;
 }
 
+// Most nodes join a group that their older siblings made. A new one mostly comes last in the walk
+// of its class, first in its list, as its superior is mostly the newest of its own: it is tried
+// there first.
+Tree::Group& Tree::groupFor(const Node& node) {
+    for (Group& group : groups_.candidates(groupHash(node.moClass, node.parent)))
+        if (group.parent == node.parent && group.moClass == node.moClass)
+            return group;
+    auto group = std::make_unique<Group>();
+    group->parent = node.parent;
+    group->moClass = node.moClass;
+    group->index = &byClass_[node.moClass];
+    groups_.reserve();
+    group->place = group->index->groups.emplace_hint(group->index->groups.begin(), group.get());
+    groups_.add(*group);
+    return *group.release();
+}
+
+void Tree::dropIfEmpty(Group& group) {
+    if (!group.members.empty())
+        return;
+    group.index->groups.erase(group.place);
+    groups_.remove(group);
+    delete &group;
+}
+
+void Tree::leaveGroup(Node& node) {
+    for (Group& group : groups_.candidates(groupHash(node.moClass, node.parent)))
+        if (group.parent == node.parent && group.moClass == node.moClass) {
+            group.members.remove(node);
+            --group.index->size;
+            return dropIfEmpty(group);
+        }
+}
+
+void Tree::addFullName(Node& node, FullName&& fullName) {
+    const auto keyed = bySetKey_.emplace(fullName.setKey, &node);
+    try {
+        fullNames_.emplace(&node, std::move(fullName));
+    } catch (...) {
+        bySetKey_.erase(keyed);
+        throw;
+    }
+    node.hasFullName = true;
+}
+
 // All that can run out of memory comes before the first link is made.
 Node& Tree::ca_treeTab_add(OwnedNode owned, FullName&& fullName) {
     Node& node = *owned;
     byName_.reserve();
     byUsrRef_.reserve();
     byAddress_.reserve();
-    ClassIndex& index = byClass_[node.moClass];
-    Instances entry;
-    if (index.sorted)
-        entry.insert(&node);
+    Group& group = groupFor(node);
     if (fullName.instance) {
-        const auto keyed = bySetKey_.emplace(fullName.setKey, &node);
         try {
-            fullNames_.emplace(&node, std::move(fullName));
+            addFullName(node, std::move(fullName));
         } catch (...) {
-            bySetKey_.erase(keyed);
+            dropIfEmpty(group);
             throw;
         }
-        node.hasFullName = true;
     }
     byAddress_.add(*owned.release());
 
-    if (index.sorted)
-        index.sorted->merge(entry);
-    index.all.pushFront(node);
+    group.members.pushFront(node);
+    ++group.index->size;
     byName_.add(node);
     if (node.usrRef)
         byUsrRef_.add(node);
@@ -192,10 +252,7 @@ Node& Tree::ca_treeTab_add(OwnedNode owned, FullName&& fullName) {
 }
 
 void Tree::ca_treeTab_rm(Node& node) {
-    ClassIndex& index = byClass_.at(node.moClass);
-    if (index.sorted)
-        index.sorted->erase(&node);
-    index.all.remove(node);
+    leaveGroup(node);
     byName_.remove(node);
     if (node.hasFullName) {
         const auto [first, last] = bySetKey_.equal_range(fullNames_.at(&node).setKey);
@@ -404,15 +461,11 @@ OM_private_object Tree::fullNameOf(const Node& node) const {
     return node.hasFullName ? fullNames_.at(&node).instance.get() : nullptr;
 }
 
-const Tree::Instances& Tree::instancesOf(const ca_class_t* moClass) {
-    ClassIndex& index = byClass_[moClass];
-    if (!index.sorted) {
-        Instances sorted;
-        for (Node& node : index.all)
-            sorted.insert(sorted.begin(), &node);
-        index.sorted = std::move(sorted);
-    }
-    return *index.sorted;
+ClassInstances Tree::instancesOf(const ca_class_t* moClass) const {
+    const auto found = byClass_.find(moClass);
+    if (found == byClass_.end())
+        return {};
+    return {found->second.groups, found->second.size};
 }
 
 } // namespace quaro

@@ -4,8 +4,9 @@
 #include "ca/src/mit/name.h"
 #include "ca/src/mit/node_index.h"
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
-#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -15,15 +16,90 @@ namespace quaro {
 // lies below each of them, the oldest's first.
 bool comesFirstInWalk(const Node& a, const Node& b);
 
-// Lists of instances run against the walk.
-struct ListOrder {
-    bool operator()(const Node* a, const Node* b) const { return comesFirstInWalk(*b, *a); }
+// Whether the walk comes below `a` before it comes below `b`: below a node before below its
+// subordinates, and below an older sibling before below a younger one.
+bool comesFirstBelow(const Node& a, const Node& b);
+
+// The instances of a class with one superior, newest first: they come together in the walk.
+struct ClassGroup {
+    // Groups in list order, which runs against the walk.
+    struct Order {
+        bool operator()(const ClassGroup* a, const ClassGroup* b) const {
+            return comesFirstBelow(*b->parent, *a->parent);
+        }
+    };
+    using Groups = std::set<ClassGroup*, Order>;
+
+    Node* parent = nullptr;
+    Chain<Node, &Node::sameClass> members;
+    Groups::iterator place; // In its class's groups.
+};
+
+// The instances of a class in list order. A view: the tree must not change while it is read.
+class ClassInstances {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Node*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Node* const*;
+        using reference = Node*;
+
+        Iterator() = default;
+        Iterator(ClassGroup::Groups::const_iterator group, ClassGroup::Groups::const_iterator end)
+            : group_(group), end_(end) {
+            enter();
+        }
+        Node* operator*() const { return at_; }
+        Iterator& operator++() {
+            if (at_ != first_)
+                at_ = at_->sameClass.prev;
+            else if (++group_ != end_)
+                enter();
+            else
+                at_ = nullptr;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        // A group's members oldest first.
+        void enter() {
+            if (group_ == end_)
+                return;
+            first_ = (*group_)->members.first();
+            at_ = (*group_)->members.last();
+        }
+
+        ClassGroup::Groups::const_iterator group_, end_;
+        Node* first_ = nullptr;
+        Node* at_ = nullptr;
+    };
+
+    ClassInstances() = default;
+    ClassInstances(const ClassGroup::Groups& groups, std::size_t size)
+        : groups_(&groups), size_(size) {}
+
+    Iterator begin() const {
+        return groups_ ? Iterator(groups_->begin(), groups_->end()) : Iterator();
+    }
+    Iterator end() const { return {}; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+private:
+    const ClassGroup::Groups* groups_ = nullptr;
+    std::size_t size_ = 0;
 };
 
 class Tree {
 public:
-    using Instances = std::set<Node*, ListOrder>;
-
     Tree() { root_.owner = this; }
     ~Tree();
     Tree(const Tree&) = delete;
@@ -69,8 +145,9 @@ public:
     OM_private_object fullNameOf(const Node& node) const;
     bool hasFullNames() const { return !fullNames_.empty(); }
 
-    // The first call for a class sorts its instances; from then on they are kept in order.
-    const Instances& instancesOf(const ca_class_t* moClass);
+    // Kept in order as instances are added and deleted: a group of instances with one superior
+    // finds its place among the others of its class when its first instance is added.
+    ClassInstances instancesOf(const ca_class_t* moClass) const;
 
     // The superior of the source whose name a notification wrote last, and the instance that a
     // create's result kept for its notification, or a notification for the result of its set.
@@ -87,9 +164,22 @@ private:
     };
 
     struct ClassIndex {
-        Chain<Node, &Node::sameClass> all;
-        std::optional<Instances> sorted;
+        ClassGroup::Groups groups;
+        std::size_t size = 0;
     };
+    struct Group : ClassGroup {
+        const ca_class_t* moClass = nullptr;
+        ClassIndex* index = nullptr;
+        Group* sameKey = nullptr; // By class and superior, as nodes are by name.
+    };
+    static std::size_t groupHash(const ca_class_t* moClass, const Node* parent);
+    static std::size_t groupHash(const Group& group);
+
+    // The group that a node joins, made when it is the first of its class below its parent.
+    Group& groupFor(const Node& node);
+    void leaveGroup(Node& node);
+    void dropIfEmpty(Group& group);
+    void addFullName(Node& node, FullName&& fullName);
 
     static std::size_t nameHash(const Node& node);
     static std::size_t usrRefHash(const Node& node);
@@ -121,6 +211,7 @@ private:
     NodeIndex<&Node::sameName, nameHash> byName_;
     NodeIndex<&Node::sameUsrRef, usrRefHash> byUsrRef_;
     std::unordered_map<const ca_class_t*, ClassIndex> byClass_;
+    IntrusiveIndex<Group, &Group::sameKey, groupHash> groups_; // Owns them.
     std::uint64_t lastSerial_ = 0;
     std::size_t longestTopName_ = 0; // In RDNs, of all nodes that ever were below the root.
     SuperiorRdns lastNotifiedSuperior_;

@@ -1,6 +1,7 @@
 // What one manager's request can cost the others: the agent serves a scope in slices that end by
 // time, and does not begin what it would not finish.
 #include "tests/e2e/plant_ids.h"
+#include "tests/e2e/traffic/attacks.h"
 #include "tests/e2e/traffic/scenarios.h"
 #include "tests/e2e/traffic/wire_manager.h"
 #include "tests/support/agent/running_agent.h"
@@ -92,11 +93,18 @@ protected:
     // the hostile one keeps `requests` gets with this argument under way, for a few seconds at
     // most.
     std::chrono::duration<double> longestWaitBeside(const Value& get, int requests) {
+        std::vector<std::string> apdus;
+        for (int id = 1; id <= requests; ++id)
+            apdus.push_back(invocation(MP_GET_IND, MP_T_CONFIRMED, get, id));
+        return longestWaitBeside(apdus);
+    }
+
+    std::chrono::duration<double> longestWaitBeside(const std::vector<std::string>& apdus) {
         const auto attacker = hostile();
         Manager other({.agent = address_, .own = {}});
         EXPECT_TRUE(other.get({kSystemClass, system_}).ok());
-        for (int id = 1; id <= requests; ++id)
-            attacker->send(invocation(MP_GET_IND, MP_T_CONFIRMED, get, id));
+        for (const std::string& apdu : apdus)
+            attacker->send(apdu);
         attacker->write();
         std::chrono::duration<double> longest{};
         for (const auto until = Clock::now() + 4s; Clock::now() < until && attacker->owed() != 0;) {
@@ -175,6 +183,25 @@ TEST_F(Work, OthersAreServedBesideAGetThatNamesManyUnknownAttributes) {
     fill(1, 1000);
     const Selection cards{kRack, rack(1), wholeSubtree()};
     EXPECT_LT(longestWaitBeside(getArgument(cards, unknownIds(kMostAttributeIds)), 2), kPatience);
+}
+
+// A fuse that names no superior goes below the first card in the list of their class, where its
+// name is free: the oldest card of the newest rack first.
+TEST_F(Work, OthersAreServedBesideCreatesThatLookForASuperiorAmongAllOfAClass) {
+    constexpr int kCards = 2000;
+    fill(1, kCards);
+    fill(2, kCards);
+    std::vector<std::string> creates;
+    for (int id = 1; id <= 64; ++id)
+        creates.push_back(createFuseAnywhere(id, id));
+    EXPECT_LT(longestWaitBeside(creates), kPatience);
+
+    const Value first = below(rack(2), kCardId, integer(0));
+    const Value second = below(rack(2), kCardId, integer(1));
+    const Creation again{kFuse, {}, {}, {}, {{kFuseId, integer(1)}}};
+    EXPECT_TRUE(operator_.get({kFuse, below(first, kFuseId, integer(64))}).ok());
+    EXPECT_EQ(operator_.create(again).result[MP_MANAGED_OBJECT_INSTANCE],
+              below(second, kFuseId, integer(1)));
 }
 
 } // namespace
