@@ -116,8 +116,9 @@ std::optional<SourceName::Encodings> SourceName::encodings(const OM_descriptor& 
         return std::nullopt;
     const std::size_t typeSize = encoded_.size();
     std::size_t instanceSize = 0;
-    if (!putClassAndInstance(source, encoded_, &source.tree()->lastNotifiedSuperior(),
-                             instanceSize))
+    // Kept: the result of a set names the object that its notification named just before.
+    if (!putClassAndInstance(source, encoded_, &source.tree()->lastNotifiedSuperior(), instanceSize,
+                             true))
         return std::nullopt;
     const std::string_view all = encoded_.bytes();
     const std::size_t classSize = all.size() - instanceSize - typeSize;

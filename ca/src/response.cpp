@@ -170,7 +170,8 @@ OM_return_code sendClosingEncoded(Atom& atom, ber::Writer& writer) {
 
 // A set's result for the stack alone, of an agent that asks for class and instance: the stack
 // encodes the result, and its class and instance are written straight from the tree in front of
-// what it holds, with no objects added for them. Empty where the answer takes the way of objects.
+// what it holds, with no objects added for them: the instance as the set's notification wrote it,
+// if one did. Empty where the answer takes the way of objects.
 std::optional<OM_return_code> sendSetResult(Atom& atom, const Answer& answer) {
     static const std::optional<ResultTags> kTags =
         resultTags(XMP_CLASS(MP_C_CMIS_SET_RESULT), XOM_ID(MP_C_CMIS_SET_RESULT));
@@ -190,7 +191,8 @@ std::optional<OM_return_code> sendSetResult(Atom& atom, const Answer& answer) {
         return {};
     writer.rewind(result->contents.size());
     std::size_t instanceSize = 0;
-    if (!putClassAndInstance(*atom.node, writer, &runtime.lastSuperior, instanceSize))
+    if (!putClassAndInstance(*atom.node, writer, &atom.node->tree()->lastNotifiedSuperior(),
+                             instanceSize))
         return {};
     writer.wrap(kTags->result, 0);
     return sendClosingEncoded(atom, writer);

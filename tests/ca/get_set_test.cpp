@@ -256,19 +256,29 @@ TEST_F(Attributes, SetAccountsForEveryModificationThatFails) {
 }
 
 // Unless a trace prints it, a set's answer goes to the stack as encodings; the manager gets the
-// same either way, whether a result or a list error, with its class and instance or without.
+// same either way, whether a result, an empty one or a list error, with its class and instance
+// or without, and for an object whose name the tree keeps whole.
 TEST_F(Attributes, SetAnswersAlikeWhetherATracePrintsThemOrNot) {
+    Value twoAvas = path("w");
+    twoAvas.members[0].second.members[0].second.add(
+        MP_AVAS, name({{kLabel, integer(1)}})[MP_DISTINGUISHED_NAME][MP_RDNS][MP_AVAS]);
+    Thing& whole = newThing("w");
+    ASSERT_EQ(ca_addWithInstInTree(&context, make(classId(kBox)).get(), make(twoAvas).get(), &whole,
+                                   &whole.caRef),
+              0u);
     const std::vector<std::vector<Value>> requests{
         {replace(kOption, integer(5)), modification(MP_T_SET_TO_DEFAULT, kLabel)},
+        {},
         {replace(kLabel, graphic("new")), replace(kId, graphic("c")), replace(kUndefined, null()),
          modification(9, kLabel, null()), replace(kOption, integer(6))}};
     const auto answers = [&] {
         std::vector<Value> replies;
-        for (const std::vector<Value>& modifications : requests) {
-            Answer answer = manager.set(b, modifications);
-            EXPECT_TRUE(answer.complete);
-            replies.push_back(answer.result.add(MP_PROBLEM, integer(answer.error)));
-        }
+        for (const Selection& object : {b, Selection{kBox, twoAvas}})
+            for (const std::vector<Value>& modifications : requests) {
+                Answer answer = manager.set(object, modifications);
+                EXPECT_TRUE(answer.complete);
+                replies.push_back(answer.result.add(MP_PROBLEM, integer(answer.error)));
+            }
         return replies;
     };
     for (const OM_boolean named : {OM_FALSE, OM_TRUE}) {
@@ -276,8 +286,9 @@ TEST_F(Attributes, SetAnswersAlikeWhetherATracePrintsThemOrNot) {
         takeTrace();
         ASSERT_EQ(ca_addMocAndMoi(&context, named), 0u);
         const std::vector<Value> untraced = answers();
-        EXPECT_EQ(untraced[1][MP_PROBLEM], integer(MP_E_SET_LIST_ERROR));
+        EXPECT_EQ(untraced[2][MP_PROBLEM], integer(MP_E_SET_LIST_ERROR));
         EXPECT_EQ(untraced[0][MP_MANAGED_OBJECT_INSTANCE], named ? path("b") : Value());
+        EXPECT_EQ(untraced[3][MP_MANAGED_OBJECT_INSTANCE], named ? twoAvas : Value());
         EXPECT_EQ(bool(untraced[0][MP_MANAGED_OBJECT_CLASS]), bool(named));
         EXPECT_EQ(takeTrace(), "");
         context.trace = CA_L_GOM_OUT | CA_L_RESPONSE | CA_L_OBJECTS;

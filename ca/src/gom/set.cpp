@@ -1,7 +1,10 @@
 // The default set method.
 #include "ca/src/gom/attribute_list.h"
 #include "ca/src/gom/method.h"
+#include "ca/src/mit/name.h"
+#include "ca/src/mit/tree.h"
 #include "ca/src/reply.h"
+#include "ca/src/response.h"
 #include "ca/src/value.h"
 #include "platform/xom/budget.h"
 
@@ -138,13 +141,49 @@ void ca_gomAddErrorInSetListError(AttributeList& list, const Modification& modif
     list.addError(error);
 }
 
+// The set result with its attribute list given as its encoding, as AttributeList::finish makes it.
+OM_return_code resultOf(ber::Bytes attributes, xom::Handle& answer) {
+    ber::Writer list;
+    list.raw(attributes);
+    list.wrap(ber::kSet, 0);
+    return xom::building([&] {
+        xom::ObjectPtr result = resultClass.make();
+        result->add(xom::string(MP_ATTRIBUTE_LIST, OM_S_ENCODING_STRING, list.bytes()));
+        answer.reset(result.release());
+    });
+}
+
+// The answer goes straight to the stack, unless a trace prints it or a hook is given it.
+AttributeList::Reader readerOf(const Subject& subject) {
+    return accessHooks(subject.moClass()).write || printsReplies(subject.context, MP_SET_IND)
+               ? AttributeList::Reader::Anyone
+               : AttributeList::Reader::StackOnly;
+}
+
+// The tags of a set result that is written here whole, from the encodings of its list, class and
+// instance, as the stack would write it, with no answer object: the result of the only reply, for
+// the stack alone, of an agent that asks for class and instance. Empty where the answer takes the
+// way of objects.
+std::optional<ResultTags> encodedResultTags(const Atom& atom, const Subject& subject) {
+    static const std::optional<ResultTags> kTags =
+        resultTags(XMP_CLASS(MP_C_CMIS_SET_RESULT), XOM_ID(MP_C_CMIS_SET_RESULT));
+    if (!kTags || atom.operation->linked || !runtimeOf(atom.context()).addMocAndMoi ||
+        readerOf(subject) != AttributeList::Reader::StackOnly)
+        return {};
+    return kTags;
+}
+
+// The attributes of a result, one after the other, when they were gathered as their encodings.
+struct EncodedList {
+    ber::Writer attributes;
+    bool gathered = false;
+};
+
+// With `encoded`, an answer for the stack alone whose attributes are gathered as their encodings
+// leaves them there and makes no answer object.
 OM_return_code ca_gomSetConf(const Subject& subject, OM_private_object modifications,
-                             xom::Handle& answer) {
-    // The answer goes straight to the stack, unless a trace prints it or a hook is given it.
-    const auto reader =
-        accessHooks(subject.moClass()).write || printsReplies(subject.context, MP_SET_IND)
-            ? AttributeList::Reader::Anyone
-            : AttributeList::Reader::StackOnly;
+                             xom::Handle& answer, EncodedList* encoded) {
+    const auto reader = readerOf(subject);
     AttributeList list(subject.context, kSetForm, reader);
     OM_return_code code = OM_SUCCESS;
     const OM_return_code read = forEachModification(modifications, [&](Modification& modification) {
@@ -163,7 +202,13 @@ OM_return_code ca_gomSetConf(const Subject& subject, OM_private_object modificat
     });
     if (read != OM_SUCCESS)
         return read;
-    return code != OM_SUCCESS ? code : list.finish(answer);
+    if (code != OM_SUCCESS)
+        return code;
+    if (const auto attributes = encoded ? list.gathered() : std::nullopt) {
+        encoded->gathered = true;
+        return xom::building([&] { encoded->attributes.raw(*attributes); });
+    }
+    return list.finish(answer);
 }
 
 OM_return_code ca_gomSetUnConf(const Subject& subject, OM_private_object modifications) {
@@ -179,7 +224,7 @@ OM_return_code ca_gomSetUnConf(const Subject& subject, OM_private_object modific
     return read != OM_SUCCESS ? read : code;
 }
 
-OM_return_code update(Atom& atom, const Subject& subject) {
+OM_return_code update(Atom& atom, const Subject& subject, EncodedList* encoded) {
     OM_private_object list = xom::subobject(atom.argument(), MP_MODIFICATION_LIST);
     if (!list)
         return OM_SUCCESS;
@@ -187,8 +232,34 @@ OM_return_code update(Atom& atom, const Subject& subject) {
         trace(subject.context, "GOM SET: the memory budget is spent");
         return OM_MEMORY_INSUFFICIENT;
     }
-    return atom.confirmed() ? ca_gomSetConf(subject, list, atom.result)
+    return atom.confirmed() ? ca_gomSetConf(subject, list, atom.result, encoded)
                             : ca_gomSetUnConf(subject, list);
+}
+
+// After the check hook, as ca_gomSetRsp, with the attributes of the result as their encodings.
+OM_return_code answerEncoded(Atom& atom, const Subject& subject, const ResultTags& tags,
+                             ber::Writer& writer) {
+    if (subject.check(MP_SET_IND) != OM_SUCCESS)
+        return fail(atom, subject);
+    std::size_t instanceSize = 0;
+    const std::size_t listSize = writer.size();
+    bool whole = false;
+    const OM_return_code built = xom::building([&] {
+        writer.wrap(tags.list, 0);
+        whole = putClassAndInstance(*atom.node, writer, &atom.node->tree()->lastNotifiedSuperior(),
+                                    instanceSize);
+        if (whole)
+            writer.wrap(tags.result, 0);
+    });
+    if (built == OM_SUCCESS && whole) {
+        subject.freeAccess();
+        return giveEncodedAnswer(atom, writer, Reply::Only);
+    }
+    // The class or the instance takes the way of objects, and so does the answer. The writer
+    // still ends with the attributes.
+    if (resultOf(writer.bytes().substr(writer.size() - listSize), atom.result) != OM_SUCCESS)
+        return fail(atom, subject);
+    return finish(atom, subject, atom.result.get());
 }
 
 OM_return_code callWriteHook(const Atom& atom, const Subject& subject) {
@@ -205,10 +276,14 @@ OM_return_code ca_gomSetMethodRsp(Atom& atom, const Subject& subject) {
     if (const auto ended = applyFilter(atom, subject))
         return *ended;
 
-    if (update(atom, subject) != OM_SUCCESS && atom.confirmed()) {
+    const auto tags = atom.confirmed() ? encodedResultTags(atom, subject) : std::nullopt;
+    EncodedList encoded;
+    if (update(atom, subject, tags ? &encoded : nullptr) != OM_SUCCESS && atom.confirmed()) {
         subject.check(MP_SET_IND); // The modifications before the failure have taken effect.
         return fail(atom, subject);
     }
+    if (encoded.gathered)
+        return answerEncoded(atom, subject, *tags, encoded.attributes);
     if (!accessHooks(subject.moClass()).write || subject.node.deleted)
         return ca_gomSetRsp(atom, subject);
     if (!atom.confirmed()) {

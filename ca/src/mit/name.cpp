@@ -509,11 +509,11 @@ bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last, bool
 }
 
 bool putClassAndInstance(const Node& node, ber::Writer& writer, SuperiorRdns* last,
-                         std::size_t& instanceSize) {
+                         std::size_t& instanceSize, bool keepInstance) {
     OM_private_object classObj = node.classObj();
     const std::size_t before = writer.size();
     if (!classObj || !xom::isPrivate(classObj) ||
-        !(last ? putInstance(node, writer, *last) : putInstance(node, writer)))
+        !(last ? putInstance(node, writer, *last, keepInstance) : putInstance(node, writer)))
         return false;
     instanceSize = writer.size() - before;
     const xom::Descriptors classForm = xom::Object::from(classObj).values();

@@ -152,7 +152,7 @@ bool putInstance(const Node& node, ber::Writer& writer, SuperiorRdns& last,
 // the class first. `instanceSize` is then the size of the instance's encoding. False where they
 // take the way of objects. With `last`, as putInstance with it.
 bool putClassAndInstance(const Node& node, ber::Writer& writer, SuperiorRdns* last,
-                         std::size_t& instanceSize);
+                         std::size_t& instanceSize, bool keepInstance = false);
 
 // The same name as InstanceName, made directly as a private MP_C_OBJECT_INSTANCE: a copy of the
 // public form would walk it and look up the class of each part. Throws xom::Refusal.

@@ -150,8 +150,9 @@ public:
     ClassInstances instancesOf(const ca_class_t* moClass) const;
 
     // The superior of the source whose name a notification wrote last, and the instance that a
-    // create's result kept for its notification. Serials are the tree's own: another tree's node
-    // may come to lie at the same address with the same serial.
+    // create's result kept for its notification, or a notification for the result of its set.
+    // Serials are the tree's own: another tree's node may come to lie at the same address with
+    // the same serial.
     SuperiorRdns& lastNotifiedSuperior() { return lastNotifiedSuperior_; }
 
 private:

@@ -45,11 +45,16 @@ public:
         std::swap(buffer_, other.buffer_);
         return *this;
     }
-    ~Buffer() { asn_relb(&buffer_); }
+    // Most are given away or never filled: those need no call.
+    ~Buffer() {
+        if (buffer_)
+            asn_relb(&buffer_);
+    }
 
     // False when the pools refuse.
     [[nodiscard]] bool assign(std::string_view octets) {
-        asn_relb(&buffer_);
+        if (buffer_)
+            asn_relb(&buffer_);
         return makeBuffer(buffer_, octets);
     }
 
