@@ -31,7 +31,7 @@ OM_return_code report(OM_return_code code, Node* result, OM_boolean* found, void
     return code;
 }
 
-// A caller's list, which starts empty and grows at its front.
+// A caller's list, which starts empty and grows at either end.
 class ListOutput {
 public:
     ListOutput(ca_list_t** list, OM_uint* count) : list_(list), count_(count) {

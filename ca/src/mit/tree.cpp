@@ -183,10 +183,16 @@ OM_return_code Tree::ca_createTreeNode(ca_context_t* context, Node& parent, cons
 // Most nodes join a group that their older siblings made. A new one mostly comes last in the walk
 // of its class, first in its list, as its superior is mostly the newest of its own: it is tried
 // there first.
-Tree::Group& Tree::groupFor(const Node& node) {
+Tree::Group* Tree::groupOf(const Node& node) const {
     for (Group& group : groups_.candidates(groupHash(node.moClass, node.parent)))
         if (group.parent == node.parent && group.moClass == node.moClass)
-            return group;
+            return &group;
+    return nullptr;
+}
+
+Tree::Group& Tree::groupFor(const Node& node) {
+    if (Group* const found = groupOf(node))
+        return *found;
     auto group = std::make_unique<Group>();
     group->parent = node.parent;
     group->moClass = node.moClass;
@@ -206,12 +212,11 @@ void Tree::dropIfEmpty(Group& group) {
 }
 
 void Tree::leaveGroup(Node& node) {
-    for (Group& group : groups_.candidates(groupHash(node.moClass, node.parent)))
-        if (group.parent == node.parent && group.moClass == node.moClass) {
-            group.members.remove(node);
-            --group.index->size;
-            return dropIfEmpty(group);
-        }
+    if (Group* const group = groupOf(node)) {
+        group->members.remove(node);
+        --group->index->size;
+        dropIfEmpty(*group);
+    }
 }
 
 void Tree::addFullName(Node& node, FullName&& fullName) {

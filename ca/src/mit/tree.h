@@ -175,6 +175,8 @@ private:
     static std::size_t groupHash(const ca_class_t* moClass, const Node* parent);
     static std::size_t groupHash(const Group& group);
 
+    // The group of a node's class below its parent, if there is one.
+    Group* groupOf(const Node& node) const;
     // The group that a node joins, made when it is the first of its class below its parent.
     Group& groupFor(const Node& node);
     void leaveGroup(Node& node);
