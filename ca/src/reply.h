@@ -2,8 +2,10 @@
 #pragma once
 
 #include "ca/src/builder.h"
+#include "ca/src/mit/name.h"
 #include "ca/src/operation.h"
 #include "platform/ber/tag.h"
+#include "platform/ber/writer.h"
 #include "platform/xmp/schema.h"
 
 #include <optional>
@@ -35,6 +37,30 @@ struct ResultTags {
 };
 
 std::optional<ResultTags> resultTags(xmp::ClassArc arc, OM_object_identifier classId);
+
+// Those of a set result, learnt once.
+inline const std::optional<ResultTags>& setResultTags() {
+    static const std::optional<ResultTags> kTags =
+        resultTags(XMP_CLASS(MP_C_CMIS_SET_RESULT), XOM_ID(MP_C_CMIS_SET_RESULT));
+    return kTags;
+}
+
+// Writes a result for the stack alone whole, as the stack would write it, in front of what `writer`
+// holds: with `list`, the attributes one after the other, which it wraps with that tag; without,
+// the rest of the result's contents. The node's class and instance go before them, the superior's
+// RDNs taken from `last` and kept there; none without a node. False where the class or the
+// instance takes the way of objects. Throws std::bad_alloc. Inline, as a scoped get writes one for
+// each object.
+inline bool putResult(ber::Writer& writer, std::optional<ber::Tag> list, ber::Tag result,
+                      const Node* node, SuperiorRdns& last) {
+    if (list)
+        writer.wrap(*list, 0);
+    std::size_t instanceSize = 0;
+    if (node && !putClassAndInstance(*node, writer, &last, instanceSize))
+        return false;
+    writer.wrap(result, 0);
+    return true;
+}
 
 // OM_FUNCTION_DECLINED for an object that is no answer to that primitive.
 OM_return_code classify(OM_sint primitive, OM_private_object object, Answer& answer);

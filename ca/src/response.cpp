@@ -173,10 +173,9 @@ OM_return_code sendClosingEncoded(Atom& atom, ber::Writer& writer) {
 // what it holds, with no objects added for them: the instance as the set's notification wrote it,
 // if one did. Empty where the answer takes the way of objects.
 std::optional<OM_return_code> sendSetResult(Atom& atom, const Answer& answer) {
-    static const std::optional<ResultTags> kTags =
-        resultTags(XMP_CLASS(MP_C_CMIS_SET_RESULT), XOM_ID(MP_C_CMIS_SET_RESULT));
+    const std::optional<ResultTags>& tags = setResultTags();
     Runtime& runtime = runtimeOf(atom.context());
-    if (answer.type != MP_SET_RESULT || !answer.forStackOnly || !runtime.addMocAndMoi || !kTags ||
+    if (answer.type != MP_SET_RESULT || !answer.forStackOnly || !runtime.addMocAndMoi || !tags ||
         !xom::isPrivate(answer.object) || printsReplies(atom.context(), MP_SET_IND))
         return {};
     const xom::Object& object = xom::Object::from(answer.object);
@@ -187,14 +186,12 @@ std::optional<OM_return_code> sendSetResult(Atom& atom, const Answer& answer) {
     if (!xmp::encodeObject(XMP_CLASS(MP_C_CMIS_SET_RESULT), answer.object, writer))
         return {}; // It fails the way of objects, as it would have.
     const auto result = ber::onlyElement(writer.bytes());
-    if (!result || result->tag != kTags->result)
+    if (!result || result->tag != tags->result)
         return {};
     writer.rewind(result->contents.size());
-    std::size_t instanceSize = 0;
-    if (!putClassAndInstance(*atom.node, writer, &atom.node->tree()->lastNotifiedSuperior(),
-                             instanceSize))
+    if (!putResult(writer, {}, tags->result, atom.node.get(),
+                   atom.node->tree()->lastNotifiedSuperior()))
         return {};
-    writer.wrap(kTags->result, 0);
     return sendClosingEncoded(atom, writer);
 }
 

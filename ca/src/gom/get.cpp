@@ -215,13 +215,11 @@ std::optional<OM_return_code> sendEncoded(Atom& atom, const Subject& subject,
     ber::Writer writer;
     try { // Until the access is freed, the answer may still take the way of objects.
         writer.raw(*attributes);
-        writer.wrap(kTags->result.list, 0);
         Runtime& runtime = runtimeOf(atom.context());
-        std::size_t instanceSize = 0;
-        if ((linked || runtime.addMocAndMoi) &&
-            !putClassAndInstance(*atom.node, writer, &runtime.lastSuperior, instanceSize))
+        if (!putResult(writer, kTags->result.list, linked ? kTags->linked : kTags->result.result,
+                       linked || runtime.addMocAndMoi ? atom.node.get() : nullptr,
+                       runtime.lastSuperior))
             return {};
-        writer.wrap(linked ? kTags->linked : kTags->result.result, 0);
     } catch (const std::bad_alloc&) {
         return {};
     }

@@ -165,12 +165,10 @@ AttributeList::Reader readerOf(const Subject& subject) {
 // the stack alone, of an agent that asks for class and instance. Empty where the answer takes the
 // way of objects.
 std::optional<ResultTags> encodedResultTags(const Atom& atom, const Subject& subject) {
-    static const std::optional<ResultTags> kTags =
-        resultTags(XMP_CLASS(MP_C_CMIS_SET_RESULT), XOM_ID(MP_C_CMIS_SET_RESULT));
-    if (!kTags || atom.operation->linked || !runtimeOf(atom.context()).addMocAndMoi ||
+    if (atom.operation->linked || !runtimeOf(atom.context()).addMocAndMoi ||
         readerOf(subject) != AttributeList::Reader::StackOnly)
         return {};
-    return kTags;
+    return setResultTags();
 }
 
 // The attributes of a result, one after the other, when they were gathered as their encodings.
@@ -241,15 +239,11 @@ OM_return_code answerEncoded(Atom& atom, const Subject& subject, const ResultTag
                              ber::Writer& writer) {
     if (subject.check(MP_SET_IND) != OM_SUCCESS)
         return fail(atom, subject);
-    std::size_t instanceSize = 0;
     const std::size_t listSize = writer.size();
     bool whole = false;
     const OM_return_code built = xom::building([&] {
-        writer.wrap(tags.list, 0);
-        whole = putClassAndInstance(*atom.node, writer, &atom.node->tree()->lastNotifiedSuperior(),
-                                    instanceSize);
-        if (whole)
-            writer.wrap(tags.result, 0);
+        whole = putResult(writer, tags.list, tags.result, atom.node.get(),
+                          atom.node->tree()->lastNotifiedSuperior());
     });
     if (built == OM_SUCCESS && whole) {
         subject.freeAccess();
