@@ -88,6 +88,17 @@ void uncount(void* block) {
         xom::heap::allocated.fetch_sub(sizeOf(block), std::memory_order_relaxed);
 }
 
+// A great block, such as a unit of many segments or a slice's replies, is mapped on its own and
+// goes back to the system as it is freed. Left to itself, the allocator would raise that bound past
+// each great block freed, keep the next ones in its heap, and give them back only when trimmed: a
+// trim of megabytes that keeps every manager waiting. The top of the heap is given back past twice
+// that bound, as the allocator's own rule would have it there.
+[[gnu::constructor]] void mapGreatBlocksAlone() {
+    constexpr int kGreatBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kGreatBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kGreatBlock);
+}
+
 bool isAlignment(std::size_t alignment) {
     return alignment != 0 && (alignment & (alignment - 1)) == 0;
 }
