@@ -327,9 +327,8 @@ public:
 
 private:
     Value awaitSystem() {
-        if (!operator_.awaitAgent())
-            throw std::runtime_error("the agent does not answer: " + agent_.stop().err);
-        return operator_.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
+        awaitAnswer(operator_, agent_);
+        return systemOf(operator_);
     }
 
     // False when there is none.

@@ -30,9 +30,8 @@ protected:
                     long budget = kBudget, long store = 0)
         : agent_(agentDirectory("plant"),
                  {.arguments = argumentsFor(budget, store), .files = std::move(files)}) {
-        if (!operator_.awaitAgent())
-            throw std::runtime_error("the agent does not answer: " + agent_.stop().err);
-        system_ = operator_.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
+        awaitAnswer(operator_, agent_);
+        system_ = systemOf(operator_);
     }
     ~Limits() override { expectCleanStop(agent_); }
 

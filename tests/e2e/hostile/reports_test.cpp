@@ -47,9 +47,8 @@ protected:
     explicit Owed(const std::string& managerNetwork = {})
         : agent_(agentDirectory("plant"), {.arguments = {"-N", port_.network(), "-m", "16"},
                                            .managerNetwork = managerNetwork}) {
-        if (!configured_.awaitAgent())
-            throw std::runtime_error("the agent does not answer: " + agent_.stop().err);
-        system_ = configured_.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
+        awaitAnswer(configured_, agent_);
+        system_ = systemOf(configured_);
     }
     ~Owed() override { expectCleanStop(agent_); }
 
@@ -295,9 +294,8 @@ class Paced : public testing::Test {
 protected:
     Paced() : agent_(agentDirectory("plant"), {.arguments = {"-N", port_.network(), "-m", "1"}}) {
         paced_.start();
-        if (!operator_.awaitAgent())
-            throw std::runtime_error("the agent does not answer: " + agent_.stop().err);
-        system_ = operator_.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
+        awaitAnswer(operator_, agent_);
+        system_ = systemOf(operator_);
     }
     ~Paced() override { expectCleanStop(agent_); }
 

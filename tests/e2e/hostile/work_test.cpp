@@ -62,9 +62,8 @@ class Work : public testing::Test {
 protected:
     explicit Work(const std::string& agentName = "plant")
         : agent_(agentDirectory(agentName), {{"-N", port_.network()}}) {
-        if (!operator_.awaitAgent())
-            throw std::runtime_error("the agent does not answer: " + agent_.stop().err);
-        system_ = operator_.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
+        awaitAnswer(operator_, agent_);
+        system_ = systemOf(operator_);
     }
     ~Work() override { expectCleanStop(agent_); }
 

@@ -19,19 +19,27 @@ inline std::string expectCleanStop(AgentProcess& agent) {
     return outcome.out;
 }
 
+// Until the agent answers the manager; throws, with what the agent wrote to its standard error,
+// when it never does.
+inline void awaitAnswer(Manager& manager, AgentProcess& agent) {
+    if (!manager.awaitAgent())
+        throw std::runtime_error("the agent does not answer: " + agent.stop().err);
+}
+
+// The name of the agent's system object.
+inline Value systemOf(Manager& manager) {
+    return manager.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
+}
+
 // Answers once it is constructed, and must stop cleanly on destruction.
 struct RunningAgent {
     explicit RunningAgent(const std::string& madeIn, const AgentProcess::Options& options = {})
         : process(madeIn, options) {
-        if (!manager.awaitAgent())
-            throw std::runtime_error("the agent does not answer: " + process.stop().err);
+        awaitAnswer(manager, process);
     }
     ~RunningAgent() { expectCleanStop(process); }
 
-    // The name of the system object.
-    Value system() {
-        return manager.get({kSystemClass, localName({})}).result[MP_MANAGED_OBJECT_INSTANCE];
-    }
+    Value system() { return systemOf(manager); }
 
     PrivateAddresses addresses;
     Manager manager;
