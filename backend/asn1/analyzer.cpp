@@ -10,14 +10,6 @@ namespace {
 
 using Analyzer = BkAsnAnalyzer;
 
-AsnTypes partsOf(const AsnType& type) {
-    if (structuredType(&type))
-        return {Analyzer::Members(type).begin(), Analyzer::Members(type).end()};
-    const KdAsn1MdCollectionTypeC* list = collectionType(&type);
-    const AsnType* part = list ? list->elementType() : Analyzer::NamedType(type);
-    return part ? AsnTypes{part} : AsnTypes{};
-}
-
 // A basic type or a reference that is written inside another type needs no code of its own.
 bool needsOwnCode(const AsnType& type) {
     const bool isBorrowed = plainType(&type) || intType(&type) || anyType(&type) ||
@@ -58,7 +50,7 @@ private:
         if (!examinedTypes.mark(&type))
             return;
         typeStack.push(&type);
-        frames_.push_back({&type, partsOf(type)});
+        frames_.push_back({&type, Analyzer::Parts(type)});
     }
 
     void visitPart(const AsnType& whole, const AsnType& part) {
@@ -184,6 +176,14 @@ const BkAsnAnalyzer::Lists& BkAsnAnalyzer::Analyze(const Syntaxes& encoding,
     listTopLevel(decoding, lists.Decodings);
     settleNames(lists.ContentEncAndDecodings);
     return lists;
+}
+
+AsnTypes BkAsnAnalyzer::Parts(const AsnType& type) {
+    if (structuredType(&type))
+        return {Members(type).begin(), Members(type).end()};
+    const KdAsn1MdCollectionTypeC* list = collectionType(&type);
+    const AsnType* part = list ? list->elementType() : NamedType(type);
+    return part ? AsnTypes{part} : AsnTypes{};
 }
 
 bool BkAsnAnalyzer::isRecursive(const AsnType& type) {

@@ -112,6 +112,9 @@ public:
     // The components of a SEQUENCE or SET, or the alternatives of a CHOICE.
     static const KdAsn1MdStructuredTypeC::Components& Members(const AsnType& type);
 
+    // The types that a type is made of: its members, its list's element, or what it names.
+    static AsnTypes Parts(const AsnType& type);
+
     // The C value that a BOOLEAN, INTEGER or ENUMERATED member with a DEFAULT takes when absent.
     static std::optional<std::string> GetDefault(const AsnType& member);
 

@@ -403,7 +403,7 @@ bool Conditions::sameValue(const KdAsn1MdValueC* one, const KdAsn1MdValueC* othe
     Conditions first(stem_, nullptr), second(stem_, nullptr);
     return first.singleValue(one, Mode::Value, subject) ==
                second.singleValue(other, Mode::Value, subject) &&
-           first.helpers() == second.helpers();
+           first.functions() == second.functions();
 }
 
 std::string Conditions::listValueTest(const KdAsn1MdValueC& held, const AsnType& shape,
@@ -444,9 +444,9 @@ std::string Conditions::listValueTest(const KdAsn1MdValueC& held, const AsnType&
 )",
                       "test"_arg = test);
     }
-    const std::string name = newHelper();
+    const std::string name = newFunction();
     if (inOrder)
-        helpers_.push_back(
+        functions_.push_back(
             codeText(R"(/* Whether the elements are those of the single value, in its order */
 static int ${name}(const ${list} *value)
 {
@@ -458,7 +458,7 @@ ${steps}	return item == NULL;
 )",
                      "name"_arg = name, "list"_arg = listName, "steps"_arg = steps));
     else
-        helpers_.push_back(codeText(
+        functions_.push_back(codeText(
             R"(/* Whether the elements are those of the single value, in any order */
 static int ${name}(const ${list} *value)
 {
@@ -498,12 +498,12 @@ std::string Conditions::size(const SubType* operand, const Subject& subject) {
 
 const char* Conditions::shared(const char* name, const char* text) {
     if (written_ && written_->insert(name).second)
-        helpers_.push_back(text);
+        functions_.push_back(text);
     return name;
 }
 
-std::string Conditions::newHelper() {
-    return "chk_" + stem_ + "_" + std::to_string(++helperCount_);
+std::string Conditions::newFunction() {
+    return "chk_" + stem_ + "_" + std::to_string(++functionCount_);
 }
 
 std::string Conditions::alphabet(const SubType* operand, const Subject& subject) {
@@ -512,8 +512,8 @@ std::string Conditions::alphabet(const SubType* operand, const Subject& subject)
     const std::string each = of(operand, Mode::Character, {nullptr, "c"});
     if (each == "1")
         return "1";
-    const std::string name = newHelper();
-    helpers_.push_back(codeText(R"(/* Whether each character is of the permitted alphabet */
+    const std::string name = newFunction();
+    functions_.push_back(codeText(R"(/* Whether each character is of the permitted alphabet */
 static int ${name}(const OM_string *value)
 {
 	OM_uint32 i;
@@ -528,7 +528,7 @@ static int ${name}(const OM_string *value)
 }
 
 )",
-                                "name"_arg = name, "each"_arg = each));
+                                  "name"_arg = name, "each"_arg = each));
     return name + "(" + subject.value + ")";
 }
 
@@ -552,8 +552,8 @@ std::string Conditions::eachElement(const SubType* operand, const Subject& subje
         of(operand, Mode::Value, {&Analyzer::TypeMappedOnto(element), place.value});
     if (each == "1")
         return "1";
-    const std::string name = newHelper();
-    helpers_.push_back(codeText(R"(/* Whether each element meets the inner constraint */
+    const std::string name = newFunction();
+    functions_.push_back(codeText(R"(/* Whether each element meets the inner constraint */
 static int ${name}(const ${list} *value)
 {
 	const ${list}Node *item;
@@ -565,8 +565,8 @@ static int ${name}(const ${list} *value)
 }
 
 )",
-                                "name"_arg = name, "list"_arg = Analyzer::GetDeclName(list),
-                                "unlessNull"_arg = place.unlessNull, "each"_arg = each));
+                                  "name"_arg = name, "list"_arg = Analyzer::GetDeclName(list),
+                                  "unlessNull"_arg = place.unlessNull, "each"_arg = each));
     return name + "(" + subject.value + ")";
 }
 
@@ -603,7 +603,7 @@ std::string Conditions::components(const KdAsn1MdMultiInnerSubTypeC& inner,
             terms.push_back("(" + (present.empty() ? "" : "!" + present + " || ") +
                             place.unlessNull + met + ")");
     }
-    // A full specification leaves out only what must be absent.
+    // A full list of components leaves out only what must be absent.
     if (inner.mode() == KdAsn1MdMultiInnerSubTypeC::Mode::Full)
         for (const AsnType* member : Analyzer::Members(shape)) {
             if (named.contains(member))
@@ -622,7 +622,7 @@ std::string Conditions::components(const KdAsn1MdMultiInnerSubTypeC& inner,
 std::string Conditions::counter(const AsnType& list) {
     const std::string& name = Analyzer::GetDeclName(list);
     if (written_ && written_->insert("count_" + name).second)
-        helpers_.push_back(codeText(R"(/* The number of elements of a ${list} */
+        functions_.push_back(codeText(R"(/* The number of elements of a ${list} */
 static OM_uint32 count_${list}(const ${list} *value)
 {
 	const ${list}Node *item;
@@ -634,7 +634,7 @@ static OM_uint32 count_${list}(const ${list} *value)
 }
 
 )",
-                                    "list"_arg = name));
+                                      "list"_arg = name));
     return "count_" + name;
 }
 

@@ -52,7 +52,7 @@ public:
     std::string of(const KdAsn1MdSubTypeC* constraint, Mode mode, const Subject& subject);
 
     // The functions to write before the condition's.
-    const std::vector<std::string>& helpers() const { return helpers_; }
+    const std::vector<std::string>& functions() const { return functions_; }
 
 private:
     std::string range(const KdAsn1MdRangeSubTypeC& range, Mode mode, const Subject& subject);
@@ -71,15 +71,15 @@ private:
     std::string included(const AsnType* type, Mode mode, const Subject& subject);
     std::string eachElement(const KdAsn1MdSubTypeC* operand, const Subject& subject);
     std::string components(const KdAsn1MdMultiInnerSubTypeC& inner, const Subject& subject);
-    std::string newHelper();
+    std::string newFunction();
     std::string counter(const AsnType& list);
     // Names a function that the conditions share, and writes it before the first that calls it.
     const char* shared(const char* name, const char* text);
 
     std::string stem_;
     std::unordered_set<std::string>* written_;
-    std::vector<std::string> helpers_;
-    int helperCount_ = 0;
+    std::vector<std::string> functions_;
+    int functionCount_ = 0;
 };
 
 } // namespace check

@@ -41,20 +41,6 @@ using check::Mode;
 using check::Place;
 using check::placeOf;
 
-AsnTypes partsOf(const AsnType& type) {
-    if (const AsnType* named = Analyzer::NamedType(type))
-        return {named};
-    if (structuredType(&type)) {
-        AsnTypes parts;
-        for (const AsnType* member : Analyzer::Members(type))
-            parts.push_back(member);
-        return parts;
-    }
-    if (const KdAsn1MdCollectionTypeC* list = collectionType(&type))
-        return {list->elementType()};
-    return {};
-}
-
 bool needsCheck(const AsnType& type) {
     const auto found = state().needs.find(&type);
     return found != state().needs.end() && found->second;
@@ -189,7 +175,7 @@ void BkAsnChecker::Analyze(const AsnTypes& roots) {
         if (!type || !met.insert(type).second)
             continue;
         checks.order.push_back(type);
-        const AsnTypes parts = partsOf(*type);
+        const AsnTypes parts = Analyzer::Parts(*type);
         pending.insert(pending.end(), parts.rbegin(), parts.rend());
     }
     // A type needs a check when it or anything in it has a constraint; cycles settle in turns.
@@ -207,7 +193,7 @@ void BkAsnChecker::Analyze(const AsnTypes& roots) {
             bool& needs = checks.needs[type];
             if (needs)
                 continue;
-            for (const AsnType* part : partsOf(*type))
+            for (const AsnType* part : Analyzer::Parts(*type))
                 needs = needs || needsCheck(*part);
             changed = changed || needs;
         }
@@ -246,9 +232,9 @@ void BkAsnChecker::writeCheck(const AsnType& type) {
     const std::string own =
         conditions.of(type.subType(), Mode::Value, {&Analyzer::TypeMappedOnto(type), "value"});
     const std::string parts = partChecks(type);
-    for (const std::string& helper : conditions.helpers()) {
+    for (const std::string& function : conditions.functions()) {
         asnC.BeginFunction();
-        asnC.AddString(helper);
+        asnC.AddString(function);
     }
     const std::string_view cType = Analyzer::GetTypeName(type);
     asnH.Write("/* Whether a value of ${type} meets its constraints */\n\nextern int "
@@ -288,9 +274,9 @@ void BkAsnChecker::writePermittedCheck(const KdAsn1MdTypeRefBaseC& syntax,
     if (met == "1")
         return;
     state().permittedNames[{syntaxName, Analyzer::GetDeclName(permitted)}] = "chk_" + name;
-    for (const std::string& helper : conditions.helpers()) {
+    for (const std::string& function : conditions.functions()) {
         asnC.BeginFunction();
-        asnC.AddString(helper);
+        asnC.AddString(function);
     }
     asnH.Write("/* Whether a value of ${syntax} is one that ${permitted} permits */\n\nextern int "
                "chk_${name}(const ${syntax} *value);\n\n",

@@ -131,16 +131,9 @@ void recover(int line, const KdMessageOf<>& message, Skip skip) {
 
 void clauseMissing(Name label, const char* kind, const char* clause, int errorLine,
                    const KdMessageOf<>& otherwise) {
-    if (isRecoveryResumed()) {
-        SkipToNext(Skip::ToDefinition);
-        return;
-    }
-    if (ga_token().foreign)
-        KdCbGdmoParserC::MdRepos_p()->grammarStatus = false;
-    else if (atNextDefinition())
-        grammarError(label.line, cbmsg::kClauseMissing, kind, *label.text, clause);
-    else
-        grammarError(errorLine, otherwise);
+    if (isRecoveryResumed() || ga_token().foreign || !atNextDefinition())
+        return recover(errorLine, otherwise, Skip::ToDefinition);
+    grammarError(label.line, cbmsg::kClauseMissing, kind, *label.text, clause);
     SkipToNext(Skip::ToDefinition);
 }
 
