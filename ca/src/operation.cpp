@@ -144,22 +144,15 @@ void Operations::letGo(std::size_t count) {
     }
 }
 
-namespace {
-
-void printMissing() {
-    static xom::RepeatedLine line;
-    line.print("PB: deletion of an operation no longer in the list !!");
-}
-
-} // namespace
-
 void Operations::unlist(Operation& operation) {
     stopWalk(operation);
     operation.answered = true;
     if (operation.place)
         opList_.erase(*std::exchange(operation.place, std::nullopt));
-    else
-        printMissing();
+    else {
+        static xom::RepeatedLine line;
+        line.print("PB: deletion of an operation no longer in the list !!");
+    }
 }
 
 } // namespace quaro

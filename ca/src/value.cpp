@@ -81,9 +81,7 @@ OM_return_code ca_xom_strcpy0(OM_string* destination, const char* text) {
 }
 
 OM_string* ca_xom_strfree(OM_string* string) {
-    if (string->length != 0)
-        std::free(string->elements);
-    *string = {};
+    quaro::freeOctets(*string);
     return string;
 }
 

@@ -6,6 +6,7 @@
 #include "xmp_cmis.h"
 
 #include <compare>
+#include <cstdlib>
 
 namespace quaro {
 
@@ -35,6 +36,13 @@ inline xom::Values identifierIn(OM_private_object object) {
 inline xom::Values nameIn(OM_private_object instance) {
     static constexpr OM_type kForms[] = {MP_DISTINGUISHED_NAME, MP_LOCAL_DN, OM_NO_MORE_TYPES};
     return {instance, kForms};
+}
+
+// What ca_xom_strfree does, inline for the paths that free a value for each attribute.
+[[gnu::always_inline]] inline void freeOctets(OM_string& string) {
+    if (string.length != 0)
+        std::free(string.elements);
+    string = {};
 }
 
 } // namespace quaro

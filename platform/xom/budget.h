@@ -65,10 +65,7 @@ public:
     std::size_t traffic() const { return peers() + decoded(); }
 
     // Whether a decoding that has taken `taking` so far may take more.
-    bool mayDecode(std::size_t taking) const {
-        const std::size_t limit = trafficLimit();
-        return limit == 0 || traffic() + taking <= limit;
-    }
+    bool mayDecode(std::size_t taking) const { return !isOver(traffic(), taking); }
 
     // What decoding a request of so many octets is reckoned to take before it is measured, beside
     // what the requests decoded already hold: a copy of its parts and the values made from them.

@@ -51,13 +51,6 @@ struct Subject {
 const ca_instance_t& instanceHooks(const ca_class_t& moClass);
 const ca_access_t& accessHooks(const ca_class_t& moClass);
 
-// As ca_xom_strfree.
-[[gnu::always_inline]] inline void freeOctets(OM_string& string) {
-    if (string.length != 0)
-        std::free(string.elements);
-    string = {};
-}
-
 // Hands a value that `get` or `set` wrote back to the attribute's freeEncoding. The generated
 // method frees nothing in a number, which most values are: they need no call.
 inline void releaseValue(const ca_attribute_t& attribute, OM_descriptor& value) {
